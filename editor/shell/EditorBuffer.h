@@ -1,0 +1,110 @@
+#pragma once
+// The document as every editing routine sees it. Offsets are UTF-16 code units of text() with
+// CR LF counted as two; line and column are 1-based. Routines that search the text hand out
+// 1-based positions (QString index + 1); the selection start is 0-based.
+
+#include <QString>
+
+enum class Highlighter { Html, Css, Php, JavaScript, Xml };
+
+// How a file's bytes became the text, so that a plain save writes them back the same way.
+enum class TextEncoding { Ansi, Utf8, Utf8NoBom, Utf16LE, Utf16BE };
+enum class LineEnds { CrLf, Lf, Cr };
+
+struct FileFormat {
+    TextEncoding encoding = TextEncoding::Ansi;
+    LineEnds lineEnds = LineEnds::CrLf;
+    bool operator==(const FileFormat&) const = default;
+};
+
+// Colour values as the settings file stores them: red in the low byte, blue in the high byte.
+// The defaults are the HTML highlighter's own: entities red, comments olive.
+struct HtmlColors {
+    int tagNames = 0x800000;
+    int attrNames = 0x000080;
+    int attrValues = 0x800080;
+    int comments = 0x008080;
+    int entities = 0x0000FF;
+    bool operator==(const HtmlColors&) const = default;
+};
+
+class EditorBuffer {
+public:
+    static constexpr int BookmarkCount = 10;
+
+    virtual ~EditorBuffer() = default;
+
+    // Whole text, CR LF between lines. Setting it marks the document modified.
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+
+    // Selection: 0-based start, length. Setting the start (or a zero length) collapses the
+    // selection at the start; a length reaching past the end selects to the end.
+    virtual int selStart() const = 0;
+    virtual int selLength() const = 0;
+    virtual void setSelStart(int start) = 0;
+    virtual void setSelLength(int length) = 0;
+    void select(int start, int length) {
+        setSelStart(start);
+        setSelLength(length);
+    }
+    virtual QString selText() const = 0;
+    // Puts the text in place of the selection; nothing stays selected and the caret stands
+    // directly after the new text.
+    virtual void replaceSelection(const QString& text) = 0;
+
+    virtual int caretLine() const = 0;
+    virtual int caretColumn() const = 0;
+    virtual void setCaret(int line, int column) = 0;
+    virtual int offsetOf(int line, int column) const;
+    virtual void lineColumnOf(int offset, int& line, int& column) const;
+    int lineCount() const;
+    virtual void gotoLineCentered(int line) = 0;
+
+    virtual bool isModified() const = 0;
+    virtual void setModified(bool modified) = 0;
+
+    virtual void undo() = 0;
+    virtual void cut() = 0;
+    virtual void copy() = 0;
+    virtual void paste() = 0;
+    virtual void selectAll() = 0;
+
+    // Bookmarks 0..9, each at a line and column (1-based) or unset.
+    virtual void setBookmark(int number, int line, int column) = 0;
+    virtual void clearBookmark(int number) = 0;
+    virtual bool bookmark(int number, int& line, int& column) const = 0;
+    void clearAllBookmarks() {
+        for (int i = 0; i < BookmarkCount; ++i) clearBookmark(i);
+    }
+    bool gotoBookmark(int number);
+
+    // View.
+    virtual void setWordWrap(bool on) = 0;
+    virtual bool wordWrap() const = 0;
+    virtual void setGutter(int widthPixels, bool lineNumbers) = 0;
+    virtual void setEdgeColumn(int column) = 0;
+    virtual void setEditorFont(const QString& family, int pointSize) = 0;
+    virtual QString fontFamily() const = 0;
+    virtual int fontPointSize() const = 0;
+    virtual void setHighlighter(Highlighter h) = 0;
+    virtual Highlighter highlighter() const = 0;
+    virtual void setHtmlColors(const HtmlColors& colors) = 0;
+    virtual HtmlColors htmlColors() const = 0;
+    virtual void focus() {}
+    virtual void repaint() {}
+
+    // Lines: load from and save to a file. The file's encoding and line ends are remembered
+    // and a plain save writes them back. Both return false with a readable reason on failure;
+    // a failed load leaves the buffer as it was.
+    void clearLines() {
+        setText(QString());
+    }
+    bool loadLines(const QString& path, QString* error = nullptr);
+    bool saveLines(const QString& path, QString* error = nullptr) const;
+    FileFormat fileFormat() const { return m_format; }
+    void setFileFormat(const FileFormat& f) { m_format = f; }
+
+private:
+    FileFormat m_format;
+};

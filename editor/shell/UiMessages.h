@@ -1,0 +1,23 @@
+#pragma once
+// The user-interface language and the numbered message lists.
+
+#include <QString>
+#include <QStringList>
+
+constexpr int UiMessageCount = 222;
+
+// 0 German, anything else English.
+int uiLanguage();
+void setUiLanguage(int language);
+inline bool uiGerman() { return uiLanguage() == 0; }
+
+const QStringList& germanMessages();
+const QStringList& englishMessages();
+
+// Entry n of the current list (empty for an unused or out-of-range number).
+QString uiMessage(int n);
+
+// German text for language 0, English otherwise.
+inline QString byLanguage(int language, const QString& german, const QString& english) {
+    return language == 0 ? german : english;
+}
