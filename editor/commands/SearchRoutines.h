@@ -1,0 +1,29 @@
+#pragma once
+// The text-search routines behind every search, tag lookup and table operation. Positions
+// are 1-based (QString index + 1).
+
+#include <QString>
+
+class EditorBuffer;
+
+// Lower-cases 'A'..'Z' only; every other character stays as it is.
+QString asciiLower(const QString& s);
+QString asciiUpper(const QString& s);
+
+// First occurrence of subStr at or after start (1-based), passing the whole-word test when
+// asked: 0 when there is none, -1 when limit <= 0 or the occurrence begins after limit.
+int FindInText(const QString& text, const QString& subStr, int start, int limit, bool wholeWord,
+               bool caseSensitive);
+
+// Case-insensitive (ASCII) search of subStr in text from offset, guarded by the length of the
+// whole document in buf; 0 when nothing is found or the guards fail.
+int FindIgnoreCase(const EditorBuffer& buf, const QString& subStr, const QString& text, int offset);
+
+// Collapses a selection that holds nothing but characters 0..32.
+void TrimBlankSelection(EditorBuffer& buf);
+
+// After a whole-text rewrite: goes to the line three below the one holding offset, centred.
+void CenterNearOffset(EditorBuffer& buf, int offset);
+
+// Characters 0..32 trimmed from both ends (the trim of the original platform).
+QString trimBlanks(const QString& s);
