@@ -9,6 +9,7 @@
 #include <QQueue>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class ScriptedPrompts : public Prompts {
 public:
