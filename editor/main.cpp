@@ -1,7 +1,1 @@
-#include <QApplication>
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Tagwright"));
-    return 0;
-}
+int main(){return 0;}

@@ -55,6 +55,7 @@ bool EditorBuffer::loadLines(const QString& path, QString* error) {
     DecodedText d = decodeDocument(bytes);
     m_format = d.format;
     setText(d.text);
+    resetUndo();
     return true;
 }
 

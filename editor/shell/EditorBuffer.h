@@ -91,6 +91,8 @@ public:
     virtual Highlighter highlighter() const = 0;
     virtual void setHtmlColors(const HtmlColors& colors) = 0;
     virtual HtmlColors htmlColors() const = 0;
+    // Forgets the undo history (a freshly loaded file starts a new one).
+    virtual void resetUndo() {}
     virtual void focus() {}
     virtual void repaint() {}
 

@@ -1,0 +1,87 @@
+#pragma once
+// EditorBuffer over the QScintilla control. Scintilla counts UTF-8 bytes; everything here
+// speaks UTF-16 code units of the whole text, so every position is converted on the way.
+
+#include "shell/EditorBuffer.h"
+
+#include <QObject>
+#include <array>
+
+class QsciScintilla;
+class QsciLexer;
+
+class ScintillaBuffer : public QObject, public EditorBuffer {
+    Q_OBJECT
+public:
+    explicit ScintillaBuffer(QsciScintilla* editor, QObject* parent = nullptr);
+    ~ScintillaBuffer() override;
+
+    QsciScintilla* editor() const { return m_ed; }
+
+    QString text() const override;
+    void setText(const QString& text) override;
+
+    int selStart() const override;
+    int selLength() const override;
+    void setSelStart(int start) override;
+    void setSelLength(int length) override;
+    QString selText() const override;
+    void replaceSelection(const QString& text) override;
+
+    int caretLine() const override;
+    int caretColumn() const override;
+    void setCaret(int line, int column) override;
+    int offsetOf(int line, int column) const override;
+    void lineColumnOf(int offset, int& line, int& column) const override;
+    void gotoLineCentered(int line) override;
+
+    bool isModified() const override;
+    void setModified(bool modified) override;
+
+    void undo() override;
+    void cut() override;
+    void copy() override;
+    void paste() override;
+    void selectAll() override;
+
+    void setBookmark(int number, int line, int column) override;
+    void clearBookmark(int number) override;
+    bool bookmark(int number, int& line, int& column) const override;
+
+    void setWordWrap(bool on) override;
+    bool wordWrap() const override;
+    void setGutter(int widthPixels, bool lineNumbers) override;
+    void setEdgeColumn(int column) override;
+    void setEditorFont(const QString& family, int pointSize) override;
+    QString fontFamily() const override { return m_family; }
+    int fontPointSize() const override { return m_pointSize; }
+    void setHighlighter(Highlighter h) override;
+    Highlighter highlighter() const override { return m_highlighter; }
+    void setHtmlColors(const HtmlColors& colors) override;
+    HtmlColors htmlColors() const override { return m_colors; }
+    void resetUndo() override;
+    void focus() override;
+    void repaint() override;
+
+    // UTF-16 offset <-> Scintilla byte position.
+    long toPos(int offset) const;
+    int toOffset(long pos) const;
+
+signals:
+    void gutterClicked(int line); // 1-based
+    void modificationChanged(bool modified);
+
+private:
+    void applyFontAndColors();
+    long send(unsigned int msg, unsigned long w = 0, long l = 0) const;
+
+    QsciScintilla* m_ed;
+    QsciLexer* m_lexer = nullptr;
+    Highlighter m_highlighter = Highlighter::Html;
+    HtmlColors m_colors;
+    QString m_family;
+    int m_pointSize = 10;
+    bool m_forcedModified = false;
+    struct Mark { int handle = -1; int column = 1; };
+    std::array<Mark, BookmarkCount> m_marks{};
+};

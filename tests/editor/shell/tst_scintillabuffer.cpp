@@ -1,0 +1,116 @@
+// The editor control behind the document: offsets in UTF-16 units with CR LF as two, whatever
+// Scintilla counts inside.
+#include "shell/ScintillaBufferUi.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestScintillaBuffer : public QObject {
+    Q_OBJECT
+    const QString sample = QString::fromUtf8("ä€😀x\r\nzweite Zeile ä\r\n\r\nende");
+
+private slots:
+    void textRoundTrips() {
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        buf.setText(sample);
+        QCOMPARE(buf.text(), sample);
+        QVERIFY(buf.isModified());
+        buf.setModified(false);
+        QVERIFY(!buf.isModified());
+        buf.setModified(true);
+        QVERIFY(buf.isModified());
+    }
+
+    void selectionLandsOnCharacters_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("umlaut") << 0 << 1 << QString::fromUtf8("ä");
+        QTest::newRow("euro") << 1 << 1 << QString::fromUtf8("€");
+        QTest::newRow("surrogate pair") << 2 << 2 << QString::fromUtf8("😀");
+        QTest::newRow("across line break") << 4 << 4 << QString::fromUtf8("x\r\nz");
+        QTest::newRow("past the end") << 23 << 99 << QString::fromUtf8("\r\nende");
+    }
+    void selectionLandsOnCharacters() {
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, selected);
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        buf.setText(sample);
+        buf.select(start, length);
+        QCOMPARE(buf.selStart(), start);
+        QCOMPARE(buf.selText(), selected);
+        QCOMPARE(buf.selLength(), int(selected.size()));
+    }
+
+    void replaceSelectionPutsCaretAfter() {
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        buf.setText(sample);
+        buf.select(2, 2); // the emoji
+        buf.replaceSelection(QStringLiteral("<b>ö</b>"));
+        QCOMPARE(buf.text(), QString(sample).replace(2, 2, QStringLiteral("<b>ö</b>")));
+        QCOMPARE(buf.selStart(), 10);
+        QCOMPARE(buf.selLength(), 0);
+        QCOMPARE(buf.caretLine(), 1);
+        QCOMPARE(buf.caretColumn(), 11);
+    }
+
+    void lineAndColumn() {
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        buf.setText(sample);
+        int l = 0, c = 0;
+        buf.lineColumnOf(21, l, c); // the "ä" at the end of line 2
+        QCOMPARE(l, 2);
+        QCOMPARE(c, 15);
+        QCOMPARE(buf.offsetOf(2, 15), 21);
+        QCOMPARE(buf.offsetOf(4, 1), 25);
+        buf.setCaret(2, 15);
+        QCOMPARE(buf.selStart(), 21);
+        QCOMPARE(buf.caretColumn(), 15);
+        QCOMPARE(buf.lineCount(), 4);
+    }
+
+    void bookmarksFollowTheirLine() {
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        buf.setText(sample);
+        buf.setBookmark(3, 2, 4);
+        int l = 0, c = 0;
+        QVERIFY(buf.bookmark(3, l, c));
+        QCOMPARE(l, 2);
+        QCOMPARE(c, 4);
+        buf.setSelStart(0);
+        buf.replaceSelection(QStringLiteral("neu\r\n"));
+        QVERIFY(buf.bookmark(3, l, c));
+        QCOMPARE(l, 3);
+        buf.clearAllBookmarks();
+        QVERIFY(!buf.bookmark(3, l, c));
+    }
+
+    void loadKeepsBytes() {
+        QTemporaryDir dir;
+        const QString in = dir.filePath("a.html"), out = dir.filePath("b.html");
+        const QByteArray bytes = QString::fromUtf8("<p>grüß 😀</p>\n<p>x</p>\n").toUtf8();
+        QFile f(in);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        QVERIFY(buf.loadLines(in));
+        QCOMPARE(buf.text(), QString::fromUtf8("<p>grüß 😀</p>\r\n<p>x</p>\r\n"));
+        QVERIFY(buf.saveLines(out));
+        QFile g(out);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), bytes);
+    }
+};
+
+QTEST_MAIN(TestScintillaBuffer)
+#include "tst_scintillabuffer.moc"
