@@ -1,0 +1,122 @@
+#include "shell/DocumentOps.h"
+
+#include "commands/SearchRoutines.h"
+#include "shell/Prompts.h"
+#include "shell/UiMessages.h"
+#include "shell/UnitCheckEnc.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Index of the extension's dot within the path, or -1. Only the file-name part counts, so a
+// dot in a folder name is no extension.
+qsizetype extensionDot(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > slash ? dot : -1;
+}
+
+QString lineEndsOf(const QString& text, LineEnds ends) {
+    if (ends == LineEnds::CrLf) return text;
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), ends == LineEnds::Lf ? QLatin1String("\n") : QLatin1String("\r"));
+    return t;
+}
+
+} // namespace
+
+bool DeclaresUtf8(const QString& text) {
+    // ASCII-only folding: the markers are ASCII, and no other character can turn into one.
+    const QString lower = asciiLower(text);
+    return lower.contains(QLatin1String("charset=utf-8")) ||
+           lower.contains(QLatin1String("encoding=\"utf-8\"")) ||
+           lower.contains(QLatin1String("encoding=utf-8"));
+}
+
+void UpdateGeneratorMeta(EditorBuffer& buf) {
+    const QString tag = QString::fromLatin1(GeneratorTag);
+    const QString text = buf.text();
+    // asciiLower keeps every position, so an index found in the copy is one in the text.
+    const QString lower = asciiLower(text);
+    qsizetype p = lower.indexOf(QLatin1String("<meta name=generator"));
+    if (p < 0) p = lower.indexOf(QLatin1String("<meta name=\"generator"));
+    if (p >= 0) {
+        const qsizetype q = text.indexOf(u'>', p);
+        if (q < 0) return;
+        buf.select(int(p), int(q - p + 1));
+        buf.replaceSelection(tag);
+        return;
+    }
+    QString t = text;
+    const qsizetype head = lower.indexOf(QLatin1String("</head>"));
+    if (head >= 0) t.replace(head, 7, tag + QLatin1String("\r\n</head>"));
+    buf.setText(t);
+}
+
+QString removeContentEditable(const QString& text, bool firstOnly) {
+    static const QLatin1String marker("contenteditable=\"true\"");
+    QString t = text;
+    if (firstOnly) {
+        const qsizetype i = t.indexOf(marker, 0, Qt::CaseInsensitive);
+        if (i >= 0) t.remove(i, marker.size());
+        return t;
+    }
+    return t.remove(marker, Qt::CaseInsensitive);
+}
+
+Highlighter highlighterForPath(const QString& path) {
+    const qsizetype dot = extensionDot(path);
+    const QString ext = dot < 0 ? QString() : asciiLower(path.mid(dot));
+    if (ext == QLatin1String(".css")) return Highlighter::Css;
+    if (ext == QLatin1String(".js")) return Highlighter::JavaScript;
+    if (ext == QLatin1String(".xml")) return Highlighter::Xml;
+    if (ext == QLatin1String(".php")) return Highlighter::Php;
+    return Highlighter::Html;
+}
+
+QString backupPathFor(const QString& path) {
+    const qsizetype dot = extensionDot(path);
+    return (dot < 0 ? path : path.left(dot)) + QLatin1String(".BAK");
+}
+
+BackupResult makeBackupCopy(const QString& openedPath) {
+    if (openedPath.isEmpty() || openedPath == QLatin1String("untitled")) return BackupResult::Skipped;
+    const QString backup = backupPathFor(openedPath);
+    // QFileInfo::exists is false for a dangling link, which QFile::copy would then follow.
+    if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink()) return BackupResult::AlreadyThere;
+    // QFile::copy refuses an existing target, so a backup that appears meanwhile survives too.
+    return QFile::copy(openedPath, backup) ? BackupResult::Created : BackupResult::Failed;
+}
+
+bool SaveAsPlainText(const EditorBuffer& buf, const QString& path, QString* error) {
+    const QString text = buf.text();
+    const QString content = text.isEmpty() ? text : text + QLatin1String("\r\n");
+    return WriteTextFile(content, path, WriteEncoding::Ansi, false, error);
+}
+
+bool SaveWithEncoding(EditorBuffer& buf, const QString& path, const QString& encodingName) {
+    const QString text = buf.text();
+    if (DocumentIsBlank(text)) return false;
+    WriteEncoding enc;
+    if (encodingName == QLatin1String("UTF-8"))
+        enc = WriteEncoding::Utf8;
+    else if (encodingName == QLatin1String("ASCII"))
+        enc = WriteEncoding::Ansi;
+    else
+        return false;
+    // A page loaded with LF line ends goes back to its file with LF ends.
+    if (!WriteTextFile(lineEndsOf(text, buf.fileFormat().lineEnds), path, enc, true)) {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + path);
+        return false;
+    }
+    buf.setModified(false);
+    return true;
+}
+
+bool DocumentIsBlank(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() > 32) return false;
+    return true;
+}
