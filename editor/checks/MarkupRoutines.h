@@ -1,0 +1,33 @@
+#pragma once
+// Markup routines shared by the HTML check, the list and table commands and the whole-text
+// rewrites: the first tag of a text, the document type declaration, script and style blocks
+// set aside behind placeholders, and colour values written as HTML codes.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+class EditorBuffer;
+
+// From the first '<' through the first '>', both included; from the start when there is no
+// '<'; empty when there is no '>' or the first '>' stands before the first '<'.
+QString ExtractTag(QStringView text);
+
+// The "<!DOCTYPE ...>" declaration of text (found ignoring case), or empty. The search is
+// guarded by the length of the document in buf, as every case-insensitive lookup is.
+QString DoctypeDeclaration(const EditorBuffer& buf, const QString& text);
+
+enum class BlockKind { Script, Style };
+
+// Cuts every "<script" ... "</script>" (or "<style" ... "</style>") block out of text into
+// blocks and leaves "<!--script0-->", "<!--script1-->", ... in their places. An opening
+// without a closing ends the pass with an empty last entry and the rest of the text as it was.
+QString ProtectBlocks(const QString& text, BlockKind kind, QStringList& blocks);
+
+// Puts the blocks back in place of their placeholders (found ignoring case). With
+// newLineBefore each block is preceded by CR LF.
+QString RestoreBlocks(const QString& text, BlockKind kind, const QStringList& blocks,
+                      bool newLineBefore = false);
+
+// "#RRGGBB" in upper-case hexadecimal for a colour value with red in the low byte.
+QString Color2HTML(int colourValue);

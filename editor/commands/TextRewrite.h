@@ -1,0 +1,23 @@
+#pragma once
+// Whole-text rewrites in one pass. The commands that use these run on documents of several
+// megabytes, so each helper builds its result once instead of shifting the text per match.
+// "Ignoring case" here always means the ASCII letters only, as every search of the editor does.
+
+#include <QString>
+#include <QStringView>
+
+// Index (0-based) of needle in text at or after from, ASCII letters folded when
+// caseInsensitive; -1 when there is none or the needle is empty.
+qsizetype indexOfAscii(QStringView text, QStringView needle, qsizetype from, bool caseInsensitive);
+
+// Every non-overlapping occurrence of from, left to right, replaced by to.
+QString replaceAllAscii(const QString& text, QStringView from, QStringView to, bool caseInsensitive);
+
+// The effect of "replace every two spaces by one" run passes times: each run of k spaces
+// becomes ceil(k / 2) per pass. passes < 0 repeats until no two spaces stand together.
+QString collapseSpaces(const QString& text, int passes);
+
+// Contains, with ASCII letters folded.
+inline bool containsAscii(QStringView text, QStringView needle) {
+    return indexOfAscii(text, needle, 0, true) >= 0;
+}
