@@ -1,0 +1,81 @@
+#pragma once
+// The non-modal find and replace dialogs of the main window. They search the EditorBuffer
+// they were given and stay open while the user works in the editor.
+
+#include "commands/SearchCommands.h"
+
+#include <QDialog>
+
+class EditorBuffer;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TFindDialog : public QDialog {
+    Q_OBJECT
+public:
+    // state is the main window's search state, which find again (F3) shares.
+    TFindDialog(EditorBuffer* buffer, SearchState* state, QWidget* parent = nullptr);
+
+    int Language = 1;
+
+    // The Find command: caret to offset 1, the clipboard's text (if any) as the search text,
+    // captions for the user-interface language, and the dialog shown and brought forward.
+    void Find1Click();
+    // Find Next.
+    bool FindDialog1Find();
+
+    void setBuffer(EditorBuffer* buffer) { m_buffer = buffer; }
+
+    QLabel* LabelFind;
+    QLineEdit* EditFind;
+    QCheckBox* CheckBoxWholeWord;
+    QCheckBox* CheckBoxMatchCase;
+    QPushButton* ButtonFindNext;
+    QPushButton* ButtonCancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setCaptions();
+
+    EditorBuffer* m_buffer;
+    SearchState* m_state;
+};
+
+class TReplaceDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TReplaceDialog(EditorBuffer* buffer, QWidget* parent = nullptr);
+
+    int Language = 1;
+
+    // The Replace command: caret to offset 1, the search field emptied and filled from the
+    // clipboard, the replacement emptied, the dialog shown, and the document marked modified.
+    void Replace1Click();
+    bool ReplaceDialog1Find();
+    void ReplaceDialog1Replace();
+    int ReplaceDialog1ReplaceAll();
+
+    void setBuffer(EditorBuffer* buffer) { m_buffer = buffer; }
+
+    QLabel* LabelFind;
+    QLineEdit* EditFind;
+    QLabel* LabelReplace;
+    QLineEdit* EditReplace;
+    QCheckBox* CheckBoxMatchCase;
+    QPushButton* ButtonFindNext;
+    QPushButton* ButtonReplace;
+    QPushButton* ButtonReplaceAll;
+    QPushButton* ButtonCancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setCaptions();
+
+    EditorBuffer* m_buffer;
+};
