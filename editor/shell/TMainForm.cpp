@@ -1,0 +1,778 @@
+#include "shell/TMainForm.h"
+
+#include "commands/DocTypes.h"
+#include "commands/TFormDocType.h"
+#include "shell/CommandTable.h"
+#include "shell/DocumentOps.h"
+#include "shell/QtPromptsUi.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/UiMessages.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QSet>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QString withSlash(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+bool isUntitled(const QString& name) { return name.toLower() == QLatin1String("untitled"); }
+
+// Menu titles that come from the message list; the others keep their designed caption.
+struct MenuTitle {
+    const char* path;
+    const char* caption;
+    int msg;
+};
+const MenuTitle kMenuTitles[] = {
+    {"File", "Datei", 129},          {"Edit", "Bearbeiten", 130},      {"HTML", "HTML", -1},
+    {"Extra", "Extra", -1},          {"Help", "Hilfe", 131},           {"Extra/Sprache", "Sprache", 179},
+    {"HTML/Forms...", "Forms...", -1}, {"HTML/Frames...", "Frames...", -1}, {"HTML/Table...", "Table...", -1},
+    {"HTML/Format", "Format", -1},   {"HTML/Format/Headline", "Headline", -1},
+};
+
+} // namespace
+
+TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments(options.arguments) {
+    m_programFolder = withSlash(options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                : options.programFolder);
+    m_dataFolder = withSlash(options.dataFolder.isEmpty()
+                                 ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                       QStringLiteral("/tagwright")
+                                 : options.dataFolder);
+    if (options.realPrompts) {
+        m_prompts = std::make_unique<QtPrompts>(this);
+        setPrompts(m_prompts.get());
+    }
+
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Tagwright Pro"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(238, 237, 234));
+    setPalette(pal);
+
+    SynMemo1 = new QsciScintilla(this);
+    SynMemo1->setObjectName(QStringLiteral("SynMemo1"));
+    m_buffer = new ScintillaBuffer(SynMemo1, this);
+    setCentralWidget(SynMemo1);
+    QFont ui(QStringLiteral("Arial"));
+    ui.setPixelSize(12);
+
+    auto* sb = statusBar();
+    const int widths[4] = {120, 120, 60, 120};
+    for (int i = 0; i < 4; ++i) {
+        m_panels[i] = new QLabel(sb);
+        m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        m_panels[i]->setMinimumWidth(widths[i]);
+        m_panels[i]->setFrameShape(QFrame::StyledPanel);
+        m_panels[i]->setFrameShadow(QFrame::Sunken);
+        if (i == 1) m_panels[i]->setAlignment(Qt::AlignCenter);
+        sb->addWidget(m_panels[i], i == 3 ? 1 : 0);
+    }
+
+    buildCommands();
+    unbindEditorKeys();
+    installOwnHandlers();
+
+    connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
+    connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });
+    SynMemo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SynMemo1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->popup(SynMemo1->mapToGlobal(p)); });
+    SynMemo1->viewport()->installEventFilter(this);
+    SynMemo1->installEventFilter(this);
+    qApp->installEventFilter(this);
+
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+    if (m_prompts) setPrompts(nullptr);
+}
+
+QString TMainForm::settingsFile() const { return m_dataFolder + QStringLiteral("tagwright.ini"); }
+
+// ---------------------------------------------------------------- commands
+
+QMenu* TMainForm::ensureMenu(const QString& path) {
+    if (QMenu* m = m_menus.value(path)) return m;
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    QMenu* m = nullptr;
+    if (slash < 0) {
+        m = menuBar()->addMenu(path);
+    } else {
+        m = ensureMenu(path.left(slash))->addMenu(path.mid(slash + 1));
+    }
+    m->setObjectName(QString(path).replace(QLatin1Char('/'), QLatin1Char('_')).remove(QLatin1Char('.')));
+    m_menus.insert(path, m);
+    return m;
+}
+
+void TMainForm::buildCommands() {
+    for (const MenuTitle& t : kMenuTitles) ensureMenu(QString::fromLatin1(t.path));
+    StandardToolBar = addToolBar(QStringLiteral("StandardToolBar"));
+    StandardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
+    addToolBarBreak();
+    ToolBar2 = addToolBar(QStringLiteral("ToolBar2"));
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    for (QToolBar* tb : {StandardToolBar, ToolBar2}) {
+        tb->setMovable(false);
+        tb->setIconSize(QSize(20, 20));
+    }
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+
+    QSet<QString> placed;
+    for (const CommandRow& row : commandTable()) {
+        const QString name = QString::fromLatin1(row.name);
+        const QString place = QString::fromLatin1(row.place);
+        auto* a = new QAction(this);
+        a->setObjectName(name);
+        if (row.icon) a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(row.icon))));
+        if (row.shortcut) {
+            a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        a->setCheckable(row.flags & CommandFlag::Checkable);
+        a->setVisible(!(row.flags & CommandFlag::Hidden));
+        a->setEnabled(false);
+        connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+        m_actions.insert(name, a);
+
+        QWidget* container = nullptr;
+        if (place == QLatin1String("@Standard"))
+            container = StandardToolBar;
+        else if (place == QLatin1String("@Lower"))
+            container = ToolBar2;
+        else if (place == QLatin1String("#Editor"))
+            container = PopupMenu2;
+        else if (place == QLatin1String("#Browser"))
+            container = PopupMenu1;
+        else
+            container = ensureMenu(place);
+        if ((row.flags & CommandFlag::Separator) && placed.contains(place)) {
+            if (auto* tb = qobject_cast<QToolBar*>(container))
+                tb->addSeparator();
+            else
+                static_cast<QMenu*>(container)->addSeparator();
+        }
+        placed.insert(place);
+
+        if (name == QLatin1String("Bookmark1") || name == QLatin1String("GotoBookmark1")) {
+            // The ten numbered entries of the two bookmark sub-menus.
+            auto* sub = new QMenu(PopupMenu2);
+            sub->setObjectName(name + QStringLiteral("Menu"));
+            a->setMenu(sub);
+            const bool set = name == QLatin1String("Bookmark1");
+            for (int i = 0; i < 10; ++i) {
+                const QString entry = (set ? QStringLiteral("SetBookmark%1") : QStringLiteral("GotoBookmark%1")).arg(i);
+                auto* b = sub->addAction(QString());
+                b->setObjectName(entry);
+                b->setCheckable(true);
+                b->setEnabled(false);
+                b->setShortcut(QKeySequence((set ? Qt::CTRL | Qt::SHIFT : Qt::CTRL) | Qt::Key(Qt::Key_0 + i)));
+                b->setShortcutContext(Qt::WindowShortcut);
+                addAction(b);
+                connect(b, &QAction::triggered, this, [this, entry] { runCommand(entry); });
+                m_actions.insert(entry, b);
+            }
+            connect(sub, &QMenu::aboutToShow, this, [this, set] {
+                for (int i = 0; i < 10; ++i) {
+                    int l = 0, c = 0;
+                    const QString entry =
+                        (set ? QStringLiteral("SetBookmark%1") : QStringLiteral("GotoBookmark%1")).arg(i);
+                    m_actions.value(entry)->setChecked(m_buffer->bookmark(i, l, c));
+                }
+            });
+            a->setEnabled(true);
+        }
+
+        if (auto* tb = qobject_cast<QToolBar*>(container)) {
+            tb->addAction(a);
+            if (auto* btn = qobject_cast<QToolButton*>(tb->widgetForAction(a))) btn->setObjectName(name);
+            if (name == QLatin1String("ToolButtonBrowser")) {
+                // The browser button offers the browser choice.
+                if (auto* btn = qobject_cast<QToolButton*>(tb->widgetForAction(a))) {
+                    btn->setMenu(PopupMenu1);
+                    btn->setPopupMode(QToolButton::MenuButtonPopup);
+                }
+            }
+        } else {
+            static_cast<QMenu*>(container)->addAction(a);
+        }
+        // Shortcuts of entries that live only in popups must still work.
+        if (container == PopupMenu2 || container == PopupMenu1) addAction(a);
+    }
+
+    // Keys the window sees first, whichever control has the focus.
+    auto* f1 = new QAction(this);
+    f1->setObjectName(QStringLiteral("FormKeyF1"));
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    f1->setShortcutContext(Qt::WindowShortcut);
+    connect(f1, &QAction::triggered, this, [this] {
+        if (showHelp) showHelp(60);
+    });
+    addAction(f1);
+    auto* f4 = new QAction(this);
+    f4->setObjectName(QStringLiteral("FormKeyF4"));
+    f4->setShortcut(QKeySequence(Qt::Key_F4));
+    f4->setShortcutContext(Qt::WindowShortcut);
+    connect(f4, &QAction::triggered, this, [this] {
+        if (showNextProblem) showNextProblem();
+    });
+    addAction(f4);
+}
+
+void TMainForm::unbindEditorKeys() {
+    // The editor control's own bindings would swallow the window's shortcuts while it has the
+    // focus (Ctrl+L, Ctrl+U, Ctrl+D ...): every key the window uses is taken away from it.
+    QSet<int> keys;
+    for (QAction* a : std::as_const(m_actions))
+        if (!a->shortcut().isEmpty()) keys.insert(a->shortcut()[0].toCombined());
+    keys.insert(Qt::Key_F1);
+    keys.insert(Qt::Key_F4);
+    for (QsciCommand* c : SynMemo1->standardCommands()->commands()) {
+        if (keys.contains(c->key())) c->setKey(0);
+        if (keys.contains(c->alternateKey())) c->setAlternateKey(0);
+    }
+}
+
+void TMainForm::bindHandler(const QString& handler, Handler fn) {
+    m_handlers.insert(handler, std::move(fn));
+    for (const CommandRow& row : commandTable())
+        if (handler == QLatin1String(row.handler)) m_actions.value(QString::fromLatin1(row.name))->setEnabled(true);
+    // The bookmark entries are bound as "SetBookmarkClick" / "GotoBookmarkClick".
+    for (int i = 0; i < 10; ++i) {
+        if (handler == QLatin1String("SetBookmarkClick"))
+            m_actions.value(QStringLiteral("SetBookmark%1").arg(i))->setEnabled(true);
+        if (handler == QLatin1String("GotoBookmarkClick"))
+            m_actions.value(QStringLiteral("GotoBookmark%1").arg(i))->setEnabled(true);
+    }
+}
+
+bool TMainForm::runCommand(const QString& controlName) {
+    QString handler;
+    if (const CommandRow* row = findCommand(controlName))
+        handler = QString::fromLatin1(row->handler);
+    else if (controlName.startsWith(QLatin1String("SetBookmark")))
+        handler = QStringLiteral("SetBookmarkClick");
+    else if (controlName.startsWith(QLatin1String("GotoBookmark")))
+        handler = QStringLiteral("GotoBookmarkClick");
+    const auto it = m_handlers.constFind(handler);
+    if (it == m_handlers.cend()) return false;
+    QAction* a = m_actions.value(controlName);
+    if (a && !a->isEnabled()) return false;
+    (*it)(controlName);
+    return true;
+}
+
+void TMainForm::installOwnHandlers() {
+    bindHandler(QStringLiteral("FileNew"), [this](const QString& s) { FileNew(s); });
+    bindHandler(QStringLiteral("FileOpen"), [this](const QString&) { FileOpen(); });
+    bindHandler(QStringLiteral("FileSave"), [this](const QString&) { FileSave(); });
+    bindHandler(QStringLiteral("FileSaveAs"), [this](const QString&) { FileSaveAs(); });
+    bindHandler(QStringLiteral("ASCIITextspeichern1Click"), [this](const QString&) { ASCIITextspeichern1Click(); });
+    bindHandler(QStringLiteral("Utf8speichern1Click"), [this](const QString&) { Utf8speichern1Click(); });
+    bindHandler(QStringLiteral("FilePrint"), [this](const QString&) { FilePrint(); });
+    bindHandler(QStringLiteral("FileExit"), [this](const QString&) { FileExit(); });
+    bindHandler(QStringLiteral("ToolButton3Click"), [this](const QString&) { ToolButton3Click(); });
+    bindHandler(QStringLiteral("ButtonReloadClick"), [this](const QString&) { ButtonReloadClick(); });
+    bindHandler(QStringLiteral("EditUndo"), [this](const QString&) { m_buffer->undo(); });
+    bindHandler(QStringLiteral("EditCut"), [this](const QString&) { m_buffer->cut(); });
+    bindHandler(QStringLiteral("EditCopy"), [this](const QString&) { m_buffer->copy(); });
+    bindHandler(QStringLiteral("EditPaste"), [this](const QString&) { m_buffer->paste(); });
+    bindHandler(QStringLiteral("Selectall1Click"), [this](const QString&) { m_buffer->selectAll(); });
+    bindHandler(QStringLiteral("Englisch1Click"), [this](const QString&) { Englisch1Click(); });
+    bindHandler(QStringLiteral("Deutsch1Click"), [this](const QString&) { Deutsch1Click(); });
+}
+
+// ---------------------------------------------------------------- start-up and shutdown
+
+void TMainForm::FormCreate() {
+    setAcceptDrops(true);
+    SetDocumentFileName(uiMessage(0));
+    FFileName.clear(); // the list is not applied yet: the very first name is empty
+    m_panels[3]->clear();
+    SelectionChange();
+    sizeToScreen();
+}
+
+void TMainForm::sizeToScreen() {
+    resize(764, 553 + menuBar()->sizeHint().height() + 2 * 30 + statusBar()->sizeHint().height());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QSize s = screen->size();
+    int w = width(), h = height();
+    if (s.width() > 1000) {
+        w = 1000;
+        if (s.height() > 700) h = 700;
+    }
+    if (s.width() > 1200) w = 1150;
+    if (s.height() > 800) h = 800;
+    resize(w, h);
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!m_shown) QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TMainForm::FormShow() {
+    if (m_shown) return;
+    m_shown = true;
+    EditInBrowserPending = false;
+    m_buffer->clearAllBookmarks();
+    if (!QDir().mkpath(m_dataFolder)) {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
+                          QStringLiteral("Cannot create the folder %1").arg(m_dataFolder));
+        return;
+    }
+    loadSettings();
+    ApplyUiLanguage();
+    UpdateCaretStatus();
+    m_buffer->focus();
+    if (!m_arguments.isEmpty() && QFileInfo(m_arguments.constFirst()).isFile())
+        PerformFileOpen(QFileInfo(m_arguments.constFirst()).absoluteFilePath());
+    m_buffer->setGutter(LineNumbers ? 35 : 20, LineNumbers);
+    if (onFormShowFinished) onFormShowFinished();
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    e->accept();
+}
+
+bool TMainForm::FormCloseQuery() {
+    if (DocumentIsBlank()) return true;
+    SaveCancelled = false;
+    ConfirmSaveChanges();
+    saveSettings();
+    return !SaveCancelled;
+}
+
+void TMainForm::FormClose() {
+    const bool saved = saveSettings();
+    if (onFormClose) onFormClose(saved);
+}
+
+void TMainForm::FileExit() {
+    SaveCancelled = false;
+    ConfirmSaveChanges();
+    if (!SaveCancelled) close();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    FormResize();
+}
+
+void TMainForm::FormResize() {
+    SelectionChange();
+    // Nearest integer, halves to even, as the edge column has always been computed.
+    const double w = SynMemo1->width() / 10.0;
+    m_buffer->setEdgeColumn(int(std::nearbyint(w)) + 10);
+}
+
+void TMainForm::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) ApplicationEvents1Activate();
+}
+
+void TMainForm::ApplicationEvents1Activate() {
+    if (!EditInBrowserPending) return;
+    EditInBrowserPending = false;
+    QString error;
+    if (!m_buffer->loadLines(FFileName, &error)) {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + FFileName);
+        return;
+    }
+    m_buffer->setText(removeContentEditable(m_buffer->text(), true));
+}
+
+// ---------------------------------------------------------------- settings
+
+void TMainForm::loadSettings() {
+    EditorSettings s;
+    QString error;
+    if (!LoadEditorSettings(settingsFile(), s, &error))
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), error);
+    settings = s;
+    if (s.fontSize && *s.fontSize > 0) m_buffer->setEditorFont(m_buffer->fontFamily(), *s.fontSize);
+    LineNumbers = s.lineNumbers;
+    DocCharset = s.docCharset;
+    Utf8SaveMarker = s.utf8SaveMarker;
+    m_buffer->setHtmlColors(s.colorsOver(HtmlColors{}));
+    setUiLanguage(s.uiLanguage);
+}
+
+bool TMainForm::saveSettings() {
+    settings.uiLanguage = uiLanguage();
+    settings.utf8SaveMarker = Utf8SaveMarker;
+    QString error;
+    if (SaveEditorSettings(settingsFile(), settings, &error)) return true;
+    // One more try after a moment: another program may hold the file briefly.
+    QThread::msleep(400);
+    if (SaveEditorSettings(settingsFile(), settings, &error)) return true;
+    prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), error);
+    return false;
+}
+
+// ---------------------------------------------------------------- status and language
+
+void TMainForm::SetDocumentFileName(const QString& name) {
+    FFileName = name;
+    m_panels[3]->setText(name);
+    if (name != uiMessage(0) && onRecentFile) onRecentFile(name);
+}
+
+void TMainForm::UpdateCaretStatus() {
+    QString t = uiMessage(2);
+    // "%3d" twice: line, then column, right-aligned in three places.
+    t.replace(t.indexOf(QLatin1String("%3d")), 3, QStringLiteral("%1").arg(m_buffer->caretLine(), 3));
+    t.replace(t.indexOf(QLatin1String("%3d")), 3, QStringLiteral("%1").arg(m_buffer->caretColumn(), 3));
+    m_panels[0]->setText(t);
+    const int start = m_buffer->selStart();
+    if (start >= 0) m_panels[1]->setText(QString::number(start));
+}
+
+void TMainForm::SelectionChange() {
+    FUpdating = true;
+    UpdateCaretStatus();
+    FUpdating = false;
+}
+
+QString TMainForm::statusPanelText(int panel) const {
+    return panel >= 0 && panel < 4 ? m_panels[panel]->text() : QString();
+}
+
+void TMainForm::ApplyUiLanguage() {
+    const bool german = uiLanguage() == 0;
+    m_actions.value(QStringLiteral("Deutsch1"))->setChecked(german);
+    m_actions.value(QStringLiteral("Englisch1"))->setChecked(!german);
+    for (const MenuTitle& t : kMenuTitles) {
+        QMenu* m = m_menus.value(QString::fromLatin1(t.path));
+        m->setTitle(t.msg >= 0 ? uiMessage(t.msg) : QString::fromUtf8(t.caption));
+        if (QAction* a = m->menuAction()) a->setText(m->title());
+    }
+    for (const CommandRow& row : commandTable()) {
+        QAction* a = m_actions.value(QString::fromLatin1(row.name));
+        const QString place = QString::fromLatin1(row.place);
+        if (place.startsWith(QLatin1Char('@'))) {
+            a->setText(commandHint(row));
+            a->setToolTip(commandHint(row));
+            a->setStatusTip(commandHint(row));
+        } else if (QString::fromLatin1(row.name).startsWith(QLatin1String("file")) && row.captionMsg < 0 &&
+                   !*row.caption) {
+            // recent-file entries keep what the list gave them
+        } else {
+            a->setText(commandCaption(row));
+        }
+    }
+    m_actions.value(QStringLiteral("HTMLRef"))->setText(german ? QStringLiteral("HTML Referenz")
+                                                               : QStringLiteral("HTML reference"));
+    m_actions.value(QStringLiteral("DefBrowser"))->setText(german ? QStringLiteral("Standard")
+                                                                  : QStringLiteral("Default"));
+    for (int i = 0; i < 10; ++i) {
+        m_actions.value(QStringLiteral("SetBookmark%1").arg(i))->setText(uiMessage(213) + QString::number(i));
+        m_actions.value(QStringLiteral("GotoBookmark%1").arg(i))->setText(uiMessage(213) + QString::number(i));
+    }
+    UpdateCaretStatus();
+    if (onLanguageApplied) onLanguageApplied();
+}
+
+void TMainForm::Englisch1Click() {
+    setUiLanguage(1);
+    ApplyUiLanguage();
+}
+
+void TMainForm::Deutsch1Click() {
+    setUiLanguage(0);
+    ApplyUiLanguage();
+}
+
+// ---------------------------------------------------------------- documents
+
+bool TMainForm::DocumentIsBlank() const { return ::DocumentIsBlank(m_buffer->text()); }
+
+void TMainForm::ConfirmSaveChanges() {
+    if (DocumentIsBlank() || !m_buffer->isModified()) return;
+    QString name = QFileInfo(FFileName.trimmed()).fileName();
+    if (name.isEmpty()) name = QStringLiteral("untitled.html");
+    const MsgAnswer a = prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
+                                          uiMessage(21) + QLatin1Char(' ') + name, MsgButtons::YesNoCancel);
+    if (a == MsgAnswer::Yes)
+        FileSave();
+    else if (a == MsgAnswer::No)
+        SaveCancelled = false;
+    else
+        SaveCancelled = true;
+}
+
+bool TMainForm::PerformFileOpen(const QString& fileName) {
+    // A file that cannot be read leaves the current document, its name and its state alone;
+    // emptying the editor first would let a later Save write the empty text over the old file.
+    QString error;
+    const Highlighter previous = m_buffer->highlighter();
+    m_buffer->setHighlighter(highlighterForPath(fileName));
+    if (!m_buffer->loadLines(fileName, &error)) {
+        m_buffer->setHighlighter(previous);
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + fileName);
+        return false;
+    }
+    m_buffer->clearAllBookmarks();
+    SetDocumentFileName(fileName);
+    m_buffer->setModified(false);
+    m_buffer->setSelStart(0);
+    if (!FFileName.isEmpty() && FFileName != QLatin1String("untitled")) {
+        if (makeBackupCopy(FFileName) == BackupResult::Failed)
+            prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(23));
+    }
+    return true;
+}
+
+void TMainForm::FileOpen() {
+    SaveCancelled = false;
+    if (!m_buffer->text().isEmpty() && m_buffer->isModified()) {
+        ConfirmSaveChanges();
+        if (SaveCancelled) return;
+    }
+    FileRequest r;
+    r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php *.css *.js *.xml *.txt);;All files (*)");
+    if (!DocumentIsBlank() && !isUntitled(FFileName) && !FFileName.isEmpty())
+        r.folder = QFileInfo(FFileName).absolutePath();
+    else
+        r.folder = QDir::homePath();
+    QString path;
+    if (prompts().openFileName(r, path)) PerformFileOpen(path);
+    SaveCancelled = false;
+}
+
+void TMainForm::FileNew(const QString& sender) {
+    m_buffer->clearAllBookmarks();
+    SetDocumentFileName(uiMessage(0));
+    m_buffer->setFileFormat(FileFormat{});
+    m_buffer->setHighlighter(Highlighter::Html);
+    m_buffer->setText(QStringLiteral(" "));
+    m_buffer->resetUndo();
+    m_buffer->setModified(false);
+    m_buffer->setSelStart(0);
+    if (sender == QLatin1String("Frameset1")) return;
+    TFormDocType& dlg = docTypeDialog();
+    dlg.Language = uiLanguage();
+    if (prompts().execDialog(dlg) != QDialog::Accepted || dlg.DType == 0) return;
+    m_buffer->setText(newDocumentTemplate(dlg.DType, DocCharset));
+    m_buffer->setModified(true);
+    m_buffer->setSelStart(0);
+}
+
+void TMainForm::FileSave() {
+    SaveCancelled = false;
+    if (m_buffer->text().isEmpty()) return;
+    const QString cleaned = removeContentEditable(m_buffer->text(), false);
+    if (cleaned != m_buffer->text()) m_buffer->setText(cleaned);
+    if (FFileName.isEmpty() || FFileName == uiMessage(0)) {
+        FileSaveAs();
+        return;
+    }
+    if (DeclaresUtf8(m_buffer->text())) {
+        Utf8SaveMarker = QStringLiteral("UTF-8");
+        // The page says UTF-8: the file is written as UTF-8 with its mark from now on.
+        if (!SaveWithEncoding(*m_buffer, FFileName, QStringLiteral("UTF-8"))) return;
+        m_buffer->setFileFormat({TextEncoding::Utf8, m_buffer->fileFormat().lineEnds});
+    } else {
+        Utf8SaveMarker.clear();
+        UpdateGeneratorMeta(*m_buffer);
+        QString error;
+        if (!m_buffer->saveLines(FFileName, &error)) {
+            // The document stays modified: the failure must not look like a save.
+            prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + FFileName);
+            return;
+        }
+    }
+    m_buffer->setModified(false);
+}
+
+void TMainForm::FileSaveAs() {
+    SaveCancelled = false;
+    FileRequest r;
+    r.filter = QStringLiteral("HTML (*.htm *.html);;All files (*)");
+    if (!FFileName.isEmpty() && FFileName != uiMessage(0)) {
+        r.folder = QFileInfo(FFileName).absolutePath();
+        r.fileName = QFileInfo(FFileName).fileName();
+    } else {
+        r.folder = QDir::homePath();
+    }
+    QString p;
+    if (!prompts().saveFileName(r, p)) return;
+    if (QFileInfo::exists(p) &&
+        prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
+                          uiMessage(25) + QLatin1Char(' ') + QFileInfo(p).fileName(),
+                          MsgButtons::OkCancel) != MsgAnswer::Ok)
+        return;
+    QString error;
+    bool ok = false;
+    if (QFileInfo(p).fileName().right(3).toLower() != QLatin1String("txt")) {
+        ok = m_buffer->saveLines(p, &error);
+        if (ok) {
+            SetDocumentFileName(p);
+            m_buffer->setHighlighter(highlighterForPath(p));
+            m_buffer->setModified(false);
+        }
+    } else {
+        ok = SaveAsPlainText(*m_buffer, p, &error);
+    }
+    if (!ok)
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + QLatin1Char(' ') + p);
+}
+
+static void saveInEncoding(TMainForm& w, const QString& encoding, QString& lastFolder, QString& lastName) {
+    if (w.DocumentIsBlank()) return;
+    FileRequest r;
+    r.filter = QStringLiteral("HTML (*.htm *.html);;All files (*)");
+    if (!isUntitled(w.FFileName) && !w.FFileName.trimmed().isEmpty()) {
+        r.folder = QFileInfo(w.FFileName).absolutePath();
+        r.fileName = QFileInfo(w.FFileName).fileName();
+    } else {
+        r.folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+        r.fileName = lastName;
+    }
+    QString p;
+    if (!prompts().saveFileName(r, p)) return;
+    lastFolder = QFileInfo(p).absolutePath();
+    lastName = QFileInfo(p).fileName();
+    SaveWithEncoding(w.buffer(), p, encoding);
+}
+
+void TMainForm::ASCIITextspeichern1Click() {
+    saveInEncoding(*this, QStringLiteral("ASCII"), m_lastSaveFolder, m_lastSaveName);
+}
+
+void TMainForm::Utf8speichern1Click() {
+    saveInEncoding(*this, QStringLiteral("UTF-8"), m_lastSaveFolder, m_lastSaveName);
+}
+
+void TMainForm::FilePrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(FFileName.isEmpty() ? QStringLiteral("Tagwright") : QFileInfo(FFileName).fileName());
+    if (!prompts().choosePrinter(printer)) return;
+    printDocument(printer);
+}
+
+void TMainForm::printDocument(QPrinter& printer) {
+    // 1.0 cm on the left, 0.5 cm elsewhere.
+    printer.setPageMargins(QMarginsF(10, 5, 5, 5), QPageLayout::Millimeter);
+    QTextDocument doc;
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    doc.setDefaultFont(f);
+    doc.setDocumentMargin(0);
+    QTextCharFormat fmt;
+    fmt.setForeground(QColor(0, 0, 128));
+    QTextCursor cur(&doc);
+    cur.insertText(QString(m_buffer->text()).replace(QLatin1String("\r\n"), QLatin1String("\n")), fmt);
+    doc.print(&printer);
+}
+
+TFormDocType& TMainForm::docTypeDialog() {
+    if (!m_docType) m_docType = new TFormDocType(this);
+    return *m_docType;
+}
+
+void TMainForm::ToolButton3Click() {
+    const bool on = !m_buffer->wordWrap();
+    m_buffer->setWordWrap(on);
+    m_panels[2]->setText(on ? QStringLiteral("WW=on") : QStringLiteral("WW=off"));
+    m_actions.value(QStringLiteral("ToolButton3"))
+        ->setIcon(QIcon(on ? QStringLiteral(":/icons/wrap-on.svg") : QStringLiteral(":/icons/wrap-off.svg")));
+}
+
+void TMainForm::ButtonReloadClick() {
+    QString error;
+    m_buffer->clearLines();
+    if (!m_buffer->loadLines(FFileName, &error))
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + FFileName);
+}
+
+// ---------------------------------------------------------------- dropped files
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* e) {
+    QStringList paths;
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile()) paths << u.toLocalFile();
+    e->acceptProposedAction();
+    droppedFiles(paths);
+}
+
+void TMainForm::droppedFiles(const QStringList& paths) {
+    if (paths.isEmpty()) return;
+    const QString first = paths.constFirst().left(4096);
+    if (first.isEmpty()) return;
+    SaveCancelled = false;
+    ConfirmSaveChanges();
+    if (SaveCancelled) return;
+    PerformFileOpen(first);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+    // Files dropped on the editor open as documents; dragged text is the editor's own business.
+    if (watched == SynMemo1->viewport() || watched == SynMemo1) {
+        if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+            auto* d = static_cast<QDragMoveEvent*>(e);
+            if (d->mimeData()->hasUrls() && !d->mimeData()->hasText()) {
+                d->acceptProposedAction();
+                return true;
+            }
+        } else if (e->type() == QEvent::Drop) {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (d->mimeData()->hasUrls()) {
+                dropEvent(d);
+                return true;
+            }
+        } else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonRelease) {
+            SelectionChange();
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The editor's main window: owns the editor control, the document state and every command.
+
+#include "shell/EditorSettings.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QsciScintilla;
+class ScintillaBuffer;
+class QtPrompts;
+struct CommandRow;
+class TFormDocType;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Options {
+        QString dataFolder;     // empty: ~/.config/tagwright/
+        QString programFolder;  // empty: the folder of the running program
+        QStringList arguments;  // the command line without the program name
+        bool realPrompts = true; // false: the caller installed its own prompts
+    };
+
+    explicit TMainForm(const Options& options);
+    ~TMainForm() override;
+
+    // Document state.
+    QString FFileName;
+    bool FUpdating = false;
+    bool SaveCancelled = false;
+    bool EditInBrowserPending = false;
+
+    // Settings the window keeps (filled by the settings loader).
+    QString DocCharset = QStringLiteral("ISO-8859-1");
+    QString Utf8SaveMarker;
+    bool LineNumbers = false;
+    EditorSettings settings;
+
+    ScintillaBuffer& buffer() const { return *m_buffer; }
+    QsciScintilla* SynMemo1 = nullptr;
+
+    QString dataFolder() const { return m_dataFolder; }
+    QString programFolder() const { return m_programFolder; }
+    QString settingsFile() const;
+
+    // Handlers are bound by name; the sender is the name of the control that ran it.
+    using Handler = std::function<void(const QString& sender)>;
+    void bindHandler(const QString& handler, Handler fn);
+    bool runCommand(const QString& controlName);
+    QAction* action(const QString& controlName) const { return m_actions.value(controlName); }
+    QMenu* menu(const QString& path) const { return m_menus.value(path); }
+    QToolBar* StandardToolBar = nullptr;
+    QToolBar* ToolBar2 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+
+    // The window's operations other parts call.
+    bool PerformFileOpen(const QString& fileName);
+    void ConfirmSaveChanges();
+    void SetDocumentFileName(const QString& name);
+    void UpdateCaretStatus();
+    void SelectionChange();
+    bool DocumentIsBlank() const;
+    void ApplyUiLanguage();
+    QString statusPanelText(int panel) const;
+
+    // Handlers of this window.
+    void FileNew(const QString& sender = QString());
+    void FileOpen();
+    void FileSave();
+    void FileSaveAs();
+    void ASCIITextspeichern1Click();
+    void Utf8speichern1Click();
+    void FilePrint();
+    void FileExit();
+    void ToolButton3Click();
+    void ButtonReloadClick();
+    void Englisch1Click();
+    void Deutsch1Click();
+
+    // Hooks filled by the parts that own them.
+    std::function<void(int topic)> showHelp;          // F1 and the help menu
+    std::function<void()> showNextProblem;            // F4
+    std::function<void()> onFormShowFinished;         // recent files, start screen, update check
+    std::function<void(bool settingsSaved)> onFormClose; // recent files, update result
+    std::function<void(const QString& path)> onRecentFile; // a document got a file name
+    std::function<void()> onLanguageApplied;          // captions owned by other parts
+
+    // Settings file: read into the window's state, and the window's lines written back.
+    void loadSettings();
+    bool saveSettings();
+
+    // Runs the start-up once (also from the first show).
+    void FormShow();
+    bool formShown() const { return m_shown; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+public:
+    bool FormCloseQuery();
+    void FormClose();
+    void FormResize();
+    void droppedFiles(const QStringList& paths);
+    void ApplicationEvents1Activate();
+
+private:
+    void FormCreate();
+    void buildCommands();
+    QMenu* ensureMenu(const QString& path);
+    void unbindEditorKeys();
+    void installOwnHandlers();
+    void sizeToScreen();
+    void printDocument(class QPrinter& printer);
+    TFormDocType& docTypeDialog();
+
+    QString m_dataFolder;
+    QString m_programFolder;
+    QStringList m_arguments;
+    std::unique_ptr<QtPrompts> m_prompts;
+    ScintillaBuffer* m_buffer = nullptr;
+    QLabel* m_panels[4] = {};
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_menus;
+    QHash<QString, Handler> m_handlers;
+    bool m_shown = false;
+    bool m_closing = false;
+    QString m_lastSaveFolder;
+    QString m_lastSaveName;
+    TFormDocType* m_docType = nullptr;
+};
