@@ -75,12 +75,15 @@ QString RestoreBlocks(const QString& text, BlockKind kind, const QStringList& bl
     while (at >= 0) {
         // A placeholder is the word, decimal digits and "-->"; anything else stays text.
         qsizetype d = at + word.size();
-        while (d < text.size() && text.at(d).unicode() >= '0' && text.at(d).unicode() <= '9') ++d;
+        while (d < text.size() && text.at(d).unicode() >= '0' && text.at(d).unicode() <= '9')
+            ++d;
         bool ok = false;
         const qsizetype digits = d - (at + word.size());
-        const int n = digits > 0 && digits < 10 ? QStringView(text).mid(at + word.size(), digits).toInt(&ok) : -1;
+        const int n =
+            digits > 0 && digits < 10 ? QStringView(text).mid(at + word.size(), digits).toInt(&ok) : -1;
         // "<!--script01-->" is not the placeholder of entry 1.
-        if (ok && QString::number(n).size() == digits && n < blocks.size() && QStringView(text).mid(d, 3) == QLatin1String("-->")) {
+        if (ok && QString::number(n).size() == digits && n < blocks.size() &&
+            QStringView(text).mid(d, 3) == QLatin1String("-->")) {
             if (out.isEmpty()) out.reserve(text.size() * 2);
             out.append(QStringView(text).mid(done, at - done));
             if (newLineBefore) out.append(QLatin1String("\r\n"));

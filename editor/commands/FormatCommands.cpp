@@ -52,11 +52,12 @@ bool colorFromCode(QString s, int& color) {
 QString fixedSelectList(const QString& name, const QString& size) {
     return QStringLiteral("<select name=\"") + name + QStringLiteral("\" size=\"") + size +
            QStringLiteral("\" onchange=\"alert(this.form.") + name + QStringLiteral(".options[this.form.") +
-           name + QStringLiteral(".selectedIndex].value)\">\r\n"
-                                 "<option value=\"Option1\">This is Caption1</option>\r\n"
-                                 "<option value=\"Option2\">This is Caption2</option>\r\n"
-                                 "<option value=\"Option3\">This is Caption3</option>\r\n"
-                                 "</select>\r\n");
+           name +
+           QStringLiteral(".selectedIndex].value)\">\r\n"
+                          "<option value=\"Option1\">This is Caption1</option>\r\n"
+                          "<option value=\"Option2\">This is Caption2</option>\r\n"
+                          "<option value=\"Option3\">This is Caption3</option>\r\n"
+                          "</select>\r\n");
 }
 
 } // namespace
@@ -83,10 +84,18 @@ void AlignButtonClick(EditorBuffer& buf, int tagNumber) {
     TrimBlankSelection(buf);
     QString open;
     switch (tagNumber) {
-    case 0: open = QStringLiteral("<div align=\"left\">"); break;
-    case 1: open = QStringLiteral("<div align=\"right\">"); break;
-    case 2: open = QStringLiteral("<div align=\"justify\">"); break;
-    default: open = QStringLiteral("<div align=\"center\">"); break;
+    case 0:
+        open = QStringLiteral("<div align=\"left\">");
+        break;
+    case 1:
+        open = QStringLiteral("<div align=\"right\">");
+        break;
+    case 2:
+        open = QStringLiteral("<div align=\"justify\">");
+        break;
+    default:
+        open = QStringLiteral("<div align=\"center\">");
+        break;
     }
     buf.replaceSelection(open + buf.selText() + QStringLiteral(" </div>"));
 }
@@ -99,7 +108,8 @@ void Font3Click(EditorBuffer& buf) {
     buf.replaceSelection(QStringLiteral("<span style=\"") + QStringLiteral(" font-family:") + f.family +
                          QLatin1Char(';') + QStringLiteral(" font-size:") + QString::number(f.pointSize) +
                          QStringLiteral("pt;") + QStringLiteral(" color:") + Color2HTML(f.color) +
-                         QLatin1Char(';') + QStringLiteral("\">") + buf.selText() + QStringLiteral(" </span>"));
+                         QLatin1Char(';') + QStringLiteral("\">") + buf.selText() +
+                         QStringLiteral(" </span>"));
 }
 
 void Color1Click(EditorBuffer& buf) {

@@ -2,9 +2,13 @@
 
 namespace {
 
-inline char16_t fold(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+inline char16_t fold(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
 
-inline bool isAsciiLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+inline bool isAsciiLetter(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
 
 bool matchesFoldedAt(QStringView text, qsizetype at, QStringView needle) {
     for (qsizetype k = 0; k < needle.size(); ++k)
@@ -65,14 +69,17 @@ QString collapseSpaces(const QString& text, int passes) {
         }
         out.append(QStringView(text).mid(i, sp - i));
         qsizetype run = sp;
-        while (run < n && text.at(run) == u' ') ++run;
+        while (run < n && text.at(run) == u' ')
+            ++run;
         qsizetype k = run - sp;
         if (passes < 0) {
             k = 1;
         } else {
-            for (int p = 0; p < passes && k > 1; ++p) k = (k + 1) / 2;
+            for (int p = 0; p < passes && k > 1; ++p)
+                k = (k + 1) / 2;
         }
-        for (qsizetype j = 0; j < k; ++j) out.append(QChar(u' '));
+        for (qsizetype j = 0; j < k; ++j)
+            out.append(QChar(u' '));
         i = run;
     }
     return out;

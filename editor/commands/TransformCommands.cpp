@@ -11,7 +11,9 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString messageCaption() { return QStringLiteral("Tagwright"); }
+QString messageCaption() {
+    return QStringLiteral("Tagwright");
+}
 
 // Sets the rewritten text only when something changed, keeping the caret where it was.
 void setWholeText(EditorBuffer& buf, const QString& before, const QString& after) {
@@ -95,10 +97,12 @@ void RemoveFormatting(EditorBuffer& buf) {
     if (trimBlanks(part).isEmpty()) return;
 
     static const char16_t* const plainTags[] = {
-        u"<b>",  u"</b>",  u"<i>",  u"</i>",  u"<u>",  u"</u>",  u"<strike>", u"</strike>", u"<sub>",    u"</sub>",
-        u"<sup>", u"</sup>", u"<strong>", u"</strong>", u"<em>", u"</em>", u"<h1>", u"</h1>", u"<h2>", u"</h2>",
-        u"<h3>", u"</h3>", u"<h4>", u"</h4>", u"<h5>", u"</h5>", u"<h6>", u"</h6>"};
-    for (const char16_t* tag : plainTags) part = replaceAllAscii(part, tag, u"", true);
+        u"<b>",       u"</b>",  u"<i>",    u"</i>",  u"<u>",    u"</u>",     u"<strike>",
+        u"</strike>", u"<sub>", u"</sub>", u"<sup>", u"</sup>", u"<strong>", u"</strong>",
+        u"<em>",      u"</em>", u"<h1>",   u"</h1>", u"<h2>",   u"</h2>",    u"<h3>",
+        u"</h3>",     u"<h4>",  u"</h4>",  u"<h5>",  u"</h5>",  u"<h6>",     u"</h6>"};
+    for (const char16_t* tag : plainTags)
+        part = replaceAllAscii(part, tag, u"", true);
 
     static const struct {
         const char16_t* prefix;
@@ -136,17 +140,38 @@ QString EntitiesForSpecialLetters(const QString& text) {
         if (c < 0xA9) continue;
         const char* entity = nullptr;
         switch (c) {
-        case 0x20AC: entity = "&euro;"; break;
-        case 0x00A9: entity = "&copy;"; break;
-        case 0x00AE: entity = "&reg;"; break;
-        case 0x00C4: entity = "&Auml;"; break;
-        case 0x00DC: entity = "&Uuml;"; break;
-        case 0x00D6: entity = "&Ouml;"; break;
-        case 0x00E4: entity = "&auml;"; break;
-        case 0x00FC: entity = "&uuml;"; break;
-        case 0x00F6: entity = "&ouml;"; break;
-        case 0x00DF: entity = "&szlig;"; break;
-        default: continue;
+        case 0x20AC:
+            entity = "&euro;";
+            break;
+        case 0x00A9:
+            entity = "&copy;";
+            break;
+        case 0x00AE:
+            entity = "&reg;";
+            break;
+        case 0x00C4:
+            entity = "&Auml;";
+            break;
+        case 0x00DC:
+            entity = "&Uuml;";
+            break;
+        case 0x00D6:
+            entity = "&Ouml;";
+            break;
+        case 0x00E4:
+            entity = "&auml;";
+            break;
+        case 0x00FC:
+            entity = "&uuml;";
+            break;
+        case 0x00F6:
+            entity = "&ouml;";
+            break;
+        case 0x00DF:
+            entity = "&szlig;";
+            break;
+        default:
+            continue;
         }
         if (out.isEmpty()) out.reserve(text.size() + text.size() / 16);
         out.append(QStringView(text).mid(done, i - done));
@@ -185,8 +210,7 @@ QString RestoreBlocksOnNewLine(const QString& text, BlockKind kind, const QStrin
 
 namespace {
 
-template <typename Rewrite>
-QString outsideBlocks(const QString& text, Rewrite rewrite) {
+template <typename Rewrite> QString outsideBlocks(const QString& text, Rewrite rewrite) {
     QStringList scripts, styles;
     QString t = ProtectBlocks(text, BlockKind::Script, scripts);
     t = ProtectBlocks(t, BlockKind::Style, styles);
@@ -200,7 +224,8 @@ QString outsideBlocks(const QString& text, Rewrite rewrite) {
 } // namespace
 
 QString RemoveLineBreaks(const QString& text) {
-    return outsideBlocks(text, [](const QString& t) { return collapseSpaces(replaceAllAscii(t, u"\r\n", u"", false), 6); });
+    return outsideBlocks(
+        text, [](const QString& t) { return collapseSpaces(replaceAllAscii(t, u"\r\n", u"", false), 6); });
 }
 
 QString InsertLineBreaks(const QString& text) {
@@ -239,10 +264,14 @@ QString RemoveHyphens(const QString& text, int& count, qsizetype* lastRemovedAt)
 
     QString out; // the text before the hyphen at h, with the hyphens removed so far
     qsizetype done = 0;
+    // Inside a tag (or a brace block) when its closing character comes before the next
+    // opening one. With no opening character after it the hyphen still sits in the last tag
+    // or block of the text, and removing it there would break the markup or the code.
     const auto inside = [&](Next& open, Next& close, qsizetype at) {
         const qsizetype c = close.from(text, at);
+        if (c < 0) return false;
         const qsizetype o = open.from(text, at);
-        return c >= 0 && o >= 0 && c < o;
+        return o < 0 || c < o;
     };
     // The exceptions look back into the text as it is now, after the removals before h.
     const auto window = [&](qsizetype back, qsizetype length) {
@@ -351,4 +380,6 @@ QString ExtractPageText(const QString& text) {
     return trimBlanks(kept.join(crlf));
 }
 
-QString FilterText1Click(EditorBuffer& buf) { return ExtractPageText(buf.text()); }
+QString FilterText1Click(EditorBuffer& buf) {
+    return ExtractPageText(buf.text());
+}

@@ -22,9 +22,13 @@ void insertAtSelectionStart(EditorBuffer& buf, const QString& snippet) {
 
 } // namespace
 
-void BoldButtonClick(EditorBuffer& buf) { wrapTrimmed(buf, QStringLiteral("<b>"), QStringLiteral(" </b>")); }
+void BoldButtonClick(EditorBuffer& buf) {
+    wrapTrimmed(buf, QStringLiteral("<b>"), QStringLiteral(" </b>"));
+}
 
-void ItalicButtonClick(EditorBuffer& buf) { wrapTrimmed(buf, QStringLiteral("<i>"), QStringLiteral(" </i>")); }
+void ItalicButtonClick(EditorBuffer& buf) {
+    wrapTrimmed(buf, QStringLiteral("<i>"), QStringLiteral(" </i>"));
+}
 
 void UnderlineButtonClick(EditorBuffer& buf, bool strikeThrough) {
     if (strikeThrough)
@@ -33,9 +37,13 @@ void UnderlineButtonClick(EditorBuffer& buf, bool strikeThrough) {
         wrapTrimmed(buf, QStringLiteral("<u>"), QStringLiteral(" </u>"));
 }
 
-void Sup1Click(EditorBuffer& buf) { wrapTrimmed(buf, QStringLiteral("<sup>"), QStringLiteral(" </sup>")); }
+void Sup1Click(EditorBuffer& buf) {
+    wrapTrimmed(buf, QStringLiteral("<sup>"), QStringLiteral(" </sup>"));
+}
 
-void Sub1Click(EditorBuffer& buf) { wrapTrimmed(buf, QStringLiteral("<sub>"), QStringLiteral(" </sub>")); }
+void Sub1Click(EditorBuffer& buf) {
+    wrapTrimmed(buf, QStringLiteral("<sub>"), QStringLiteral(" </sub>"));
+}
 
 void HeadingClick(EditorBuffer& buf, int level) {
     level = qBound(1, level, 6);
@@ -43,14 +51,28 @@ void HeadingClick(EditorBuffer& buf, int level) {
     wrap(buf, QLatin1String("<h") + n + QLatin1Char('>'), QLatin1String("</h") + n + QLatin1Char('>'));
 }
 
-void h11Click(EditorBuffer& buf) { HeadingClick(buf, 1); }
-void h21Click(EditorBuffer& buf) { HeadingClick(buf, 2); }
-void h31Click(EditorBuffer& buf) { HeadingClick(buf, 3); }
-void h41Click(EditorBuffer& buf) { HeadingClick(buf, 4); }
-void h51Click(EditorBuffer& buf) { HeadingClick(buf, 5); }
-void h61Click(EditorBuffer& buf) { HeadingClick(buf, 6); }
+void h11Click(EditorBuffer& buf) {
+    HeadingClick(buf, 1);
+}
+void h21Click(EditorBuffer& buf) {
+    HeadingClick(buf, 2);
+}
+void h31Click(EditorBuffer& buf) {
+    HeadingClick(buf, 3);
+}
+void h41Click(EditorBuffer& buf) {
+    HeadingClick(buf, 4);
+}
+void h51Click(EditorBuffer& buf) {
+    HeadingClick(buf, 5);
+}
+void h61Click(EditorBuffer& buf) {
+    HeadingClick(buf, 6);
+}
 
-void Kommentar1Click(EditorBuffer& buf) { wrap(buf, QStringLiteral("<!-- "), QStringLiteral(" -->")); }
+void Kommentar1Click(EditorBuffer& buf) {
+    wrap(buf, QStringLiteral("<!-- "), QStringLiteral(" -->"));
+}
 
 void ToolButtonIndentClick(EditorBuffer& buf) {
     // Reads before it trims: an all-blank selection is copied into the paragraph and stays
@@ -61,7 +83,9 @@ void ToolButtonIndentClick(EditorBuffer& buf) {
                          QStringLiteral(" </p>"));
 }
 
-void Linebreak1Click(EditorBuffer& buf) { insertAtSelectionStart(buf, QStringLiteral(" <br />")); }
+void Linebreak1Click(EditorBuffer& buf) {
+    insertAtSelectionStart(buf, QStringLiteral(" <br />"));
+}
 
 void Horizontalline1Click(EditorBuffer& buf) {
     insertAtSelectionStart(buf, QStringLiteral(" <br /><hr style=\"width:300px; color:gray; "

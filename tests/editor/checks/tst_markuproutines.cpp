@@ -1,0 +1,180 @@
+// The shared markup routines: first tag, document type, script and style blocks set aside and
+// put back, colour codes; and the one-pass rewrite helpers beneath them.
+#include "checks/MarkupRoutines.h"
+#include "commands/TextRewrite.h"
+#include "shell/MemoryBuffer.h"
+
+#include <QTest>
+
+class TestMarkupRoutines : public QObject {
+    Q_OBJECT
+private slots:
+    void extractTag_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("first tag") << "x<b class=k>y<i>"
+                                   << "<b class=k>";
+        QTest::newRow("no '<': from the start") << "ab>c"
+                                                << "ab>";
+        QTest::newRow("no '>'") << "a<b"
+                                << "";
+        QTest::newRow("'>' before '<'") << "a>b<c>"
+                                        << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void extractTag() {
+        QFETCH(QString, text);
+        QFETCH(QString, tag);
+        QCOMPARE(ExtractTag(text), tag);
+    }
+
+    void doctypeDeclaration_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("declaration");
+        const QString strict = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"\r\n"
+                                              " \"http://www.w3.org/TR/html4/strict.dtd\">");
+        QTest::newRow("html 5, any case") << "<!doctype html>\r\n<html>"
+                                          << "<!doctype html>";
+        QTest::newRow("public identifiers exactly") << strict + "\r\n<html>" << strict;
+        QTest::newRow("after other text") << "x <!DocType html><p>"
+                                          << "<!DocType html>";
+        QTest::newRow("none") << "<html></html>"
+                              << "";
+        QTest::newRow("unclosed") << "<!DOCTYPE html"
+                                  << "";
+    }
+    void doctypeDeclaration() {
+        QFETCH(QString, text);
+        QFETCH(QString, declaration);
+        MemoryBuffer buf(text);
+        QCOMPARE(DoctypeDeclaration(buf, text), declaration);
+    }
+
+    void protectBlocks() {
+        const QString text = QStringLiteral("a<SCRIPT>1</script>b<script src=x></Script>c");
+        QStringList blocks{QStringLiteral("stale")};
+        const QString kept = ProtectBlocks(text, BlockKind::Script, blocks);
+        QCOMPARE(kept, QStringLiteral("a<!--script0-->b<!--script1-->c"));
+        QCOMPARE(blocks, (QStringList{"<SCRIPT>1</script>", "<script src=x></Script>"}));
+        QCOMPARE(RestoreBlocks(kept, BlockKind::Script, blocks), text);
+        QCOMPARE(RestoreBlocks(kept, BlockKind::Script, blocks, true),
+                 QStringLiteral("a\r\n<SCRIPT>1</script>b\r\n<script src=x></Script>c"));
+    }
+
+    void protectBlocksEdges_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QStringList>("blocks");
+        QTest::newRow("empty text") << 1 << ""
+                                    << "" << QStringList{};
+        QTest::newRow("none") << 1 << "<p>x</p>"
+                              << "<p>x</p>" << QStringList{};
+        QTest::newRow("style at the end") << 1 << "x<style>p{}</style>"
+                                          << "x<!--style0-->" << QStringList{"<style>p{}</style>"};
+        QTest::newRow("unclosed: empty last entry, rest as it was")
+            << 0 << "<script>a</script><script>b"
+            << "<!--script0--><script>b" << QStringList{"<script>a</script>", ""};
+    }
+    void protectBlocksEdges() {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QFETCH(QStringList, blocks);
+        QStringList got;
+        const BlockKind k = kind == 0 ? BlockKind::Script : BlockKind::Style;
+        QCOMPARE(ProtectBlocks(text, k, got), kept);
+        QCOMPARE(got, blocks);
+        QCOMPARE(RestoreBlocks(kept, k, got), text);
+    }
+
+    void restoreBlocksPlaceholders_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("restored");
+        QTest::newRow("letter case ignored") << "<!--SCRIPT1-->"
+                                             << "B";
+        QTest::newRow("every occurrence") << "<!--script0--><!--script0-->"
+                                          << "AA";
+        QTest::newRow("ten is not one") << "<!--script10-->"
+                                        << "<!--script10-->";
+        QTest::newRow("leading zero is no placeholder") << "<!--script01-->"
+                                                        << "<!--script01-->";
+        QTest::newRow("unfinished") << "<!--script0 -->"
+                                    << "<!--script0 -->";
+    }
+    void restoreBlocksPlaceholders() {
+        QFETCH(QString, text);
+        QFETCH(QString, restored);
+        QCOMPARE(RestoreBlocks(text, BlockKind::Script, {"A", "B"}), restored);
+    }
+
+    void color2Html_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("black") << 0 << "#000000";
+        QTest::newRow("red is the low byte") << 0x0000FF << "#FF0000";
+        QTest::newRow("orange") << 0x0080FF << "#FF8000";
+        QTest::newRow("mixed, upper case") << 0xABCDEF << "#EFCDAB";
+        QTest::newRow("white") << 0xFFFFFF << "#FFFFFF";
+    }
+    void color2Html() {
+        QFETCH(int, value);
+        QFETCH(QString, code);
+        QCOMPARE(Color2HTML(value), code);
+    }
+
+    void collapseSpaces_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("passes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("three spaces, one pass") << "a   b" << 1 << "a  b";
+        QTest::newRow("64 in six passes") << "a" + QString(64, u' ') + "b" << 6 << "a b";
+        QTest::newRow("65 in six passes") << "a" + QString(65, u' ') + "b" << 6 << "a  b";
+        QTest::newRow("until none") << QString(200, u' ') + "x  y " << -1 << " x y ";
+        QTest::newRow("tabs are not spaces") << "a\t\tb" << -1 << "a\t\tb";
+    }
+    void collapseSpaces() {
+        QFETCH(QString, text);
+        QFETCH(int, passes);
+        QFETCH(QString, expected);
+        QCOMPARE(::collapseSpaces(text, passes), expected);
+    }
+
+    void replaceAllAscii_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("ignoreCase");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("case folded") << "<LI>a<li>b<Li>"
+                                     << "<li>"
+                                     << "" << true << "ab";
+        QTest::newRow("case kept") << "<LI>a<li>"
+                                   << "<li>"
+                                   << "-" << false << "<LI>a-";
+        QTest::newRow("non-overlapping, left to right") << "aaaa"
+                                                        << "aa"
+                                                        << "b" << false << "bb";
+        QTest::newRow("growing") << "<a><b>"
+                                 << ">"
+                                 << ">\r\n"
+                                 << false << "<a>\r\n<b>\r\n";
+        QTest::newRow("umlauts not folded")
+            << QString::fromUtf8("Ä") << QString::fromUtf8("ä") << "x" << true << QString::fromUtf8("Ä");
+        QTest::newRow("letter first") << "xBODYx"
+                                      << "body"
+                                      << "-" << true << "x-x";
+    }
+    void replaceAllAscii() {
+        QFETCH(QString, text);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, ignoreCase);
+        QFETCH(QString, expected);
+        QCOMPARE(::replaceAllAscii(text, from, to, ignoreCase), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMarkupRoutines)
+#include "tst_markuproutines.moc"
