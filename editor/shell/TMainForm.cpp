@@ -7,6 +7,7 @@
 #include "shell/QtPromptsUi.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/UiMessages.h"
+#include "shell/WiringUi.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -103,6 +104,7 @@ TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments
     buildCommands();
     unbindEditorKeys();
     installOwnHandlers();
+    wireMainWindow(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });

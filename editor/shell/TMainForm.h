@@ -102,6 +102,7 @@ public:
     // Runs the start-up once (also from the first show).
     void FormShow();
     bool formShown() const { return m_shown; }
+    TFormDocType& docTypeDialog();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -127,7 +128,6 @@ private:
     void installOwnHandlers();
     void sizeToScreen();
     void printDocument(class QPrinter& printer);
-    TFormDocType& docTypeDialog();
 
     QString m_dataFolder;
     QString m_programFolder;
