@@ -6,6 +6,7 @@
 #include "sitetools/PlainTextFile.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -117,7 +118,14 @@ TFormText::TFormText(QWidget* parent) : QDialog(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(4, 2, 4, 4);
     lay->setSpacing(2);
-    lay->addWidget(ToolBar1);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 0, 0);
+    m_indent = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    bar->addSpacerItem(m_indent);
+    bar->addWidget(ToolBar1);
+    bar->addStretch(1);
+    m_barRow = bar;
+    lay->addLayout(bar);
     lay->addWidget(Memo, 1);
     resize(640, 480);
 
@@ -191,10 +199,13 @@ void TFormText::resizeEvent(QResizeEvent* event) {
 
 void TFormText::FormResize() {
     const int half = width() / 2;
-    QMargins m = ToolBar1->contentsMargins();
-    m.setLeft(half > 250 ? half - 250 : 0);
-    ToolBar1->setContentsMargins(m);
+    const int indent = half > 250 ? half - 250 : 0;
+    if (m_indent->sizeHint().width() == indent) return;
+    m_indent->changeSize(indent, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_barRow->invalidate();
 }
+
+int TFormText::toolBarIndent() const { return m_indent->sizeHint().width(); }
 
 bool TFormText::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Memo && event->type() == QEvent::KeyPress) {

@@ -107,7 +107,7 @@ private slots:
             if (reference == QLatin1String("&nbsp;"))
                 QCOMPARE(b->text(), QStringLiteral("Space"));
             else
-                QCOMPARE(b->text(), shown);
+                QCOMPARE(b->text().replace(QStringLiteral("&&"), QStringLiteral("&")), shown);
         }
     }
 

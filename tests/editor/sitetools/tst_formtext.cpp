@@ -136,9 +136,13 @@ private slots:
         TFormText w;
         w.resize(900, 400);
         w.show();
-        QCOMPARE(w.ToolBar1->contentsMargins().left(), 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.toolBarIndent(), 200);
+        QVERIFY(w.ToolBar1->geometry().left() >= 200);
         w.resize(400, 400);
-        QCOMPARE(w.ToolBar1->contentsMargins().left(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.toolBarIndent(), 0);
+        QVERIFY(w.ToolBar1->geometry().left() < 20);
     }
 };
 
