@@ -14,8 +14,7 @@
 
 namespace {
 
-template <typename F>
-double bestOf(int runs, F&& f) {
+template <typename F> double bestOf(int runs, F&& f) {
     double best = 1e18;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -46,22 +45,24 @@ int main(int argc, char** argv) {
 
     int count = 0;
     QString result;
-    const double folded = bestOf(5, [&] { result = ReplaceAllInText(text, search, replacement, false, &count); });
+    const double folded =
+        bestOf(5, [&] { result = ReplaceAllInText(text, search, replacement, false, &count); });
     out << "replace all, case ignored:  " << count << " replacements, " << folded << " ms\n";
-    const double exact = bestOf(5, [&] { result = ReplaceAllInText(text, search, replacement, true, &count); });
+    const double exact =
+        bestOf(5, [&] { result = ReplaceAllInText(text, search, replacement, true, &count); });
     out << "replace all, match case:    " << count << " replacements, " << exact << " ms\n";
 
     // The whole command as the document sees it: read the text, replace, set the text.
     MemoryBuffer doc(text);
-    const double whole = bestOf(3, [&] {
-        doc.setText(ReplaceAllInText(text, search, replacement, false, &count));
-    });
+    const double whole =
+        bestOf(3, [&] { doc.setText(ReplaceAllInText(text, search, replacement, false, &count)); });
     out << "with the document's text:   " << whole << " ms\n";
 
     // One find-again step near the end of the page: what a user waits for after pressing F3.
     const int last = int(text.lastIndexOf(search)) + 1;
     int found = 0;
-    const double findLast = bestOf(5, [&] { found = FindInText(text, search, qMax(1, last - 10), int(text.size()), false, false); });
+    const double findLast = bestOf(
+        5, [&] { found = FindInText(text, search, qMax(1, last - 10), int(text.size()), false, false); });
     out << "one search from near the end: position " << found << ", " << findLast << " ms\n";
     return 0;
 }

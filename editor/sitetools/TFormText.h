@@ -29,7 +29,7 @@ public:
     void setText(const QString& text);
 
     QToolBar* ToolBar1;
-    int toolBarIndent() const; // the left indent of the tool bar, in pixels
+    int toolBarIndent() const;    // the left indent of the tool bar, in pixels
     QToolButton* ToolButton1;     // new
     QToolButton* ToolButton2;     // open
     QToolButton* ToolButton3;     // save as

@@ -17,8 +17,12 @@
 #include <QToolButton>
 
 namespace {
-TFormSpecial& special(QDialog& d) { return static_cast<TFormSpecial&>(d); }
-TFormDocType& doctype(QDialog& d) { return static_cast<TFormDocType&>(d); }
+TFormSpecial& special(QDialog& d) {
+    return static_cast<TFormSpecial&>(d);
+}
+TFormDocType& doctype(QDialog& d) {
+    return static_cast<TFormDocType&>(d);
+}
 } // namespace
 
 class TestCommandForms : public QObject {
@@ -192,10 +196,13 @@ private slots:
         });
         QVERIFY(ChangeDocumentType(doc, dlg));
         QCOMPARE(p.asked.first().caption, QStringLiteral("DocType"));
-        QCOMPARE(doc.text(), DoctypeText(11) + QStringLiteral("\r\n<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n</html>"));
+        QCOMPARE(doc.text(),
+                 DoctypeText(11) +
+                     QStringLiteral("\r\n<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n</html>"));
         QCOMPARE(p.messages().size(), 1);
-        QCOMPARE(dlg.Label1->text(), QStringLiteral("Wenn Sie sich nicht mit den DocType Spezifikationen auskennen, "
-                                                    "verwenden Sie die Voreinstellungen."));
+        QCOMPARE(dlg.Label1->text(),
+                 QStringLiteral("Wenn Sie sich nicht mit den DocType Spezifikationen auskennen, "
+                                "verwenden Sie die Voreinstellungen."));
     }
 };
 

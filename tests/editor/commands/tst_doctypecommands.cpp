@@ -11,7 +11,9 @@
 namespace {
 const QString M = QStringLiteral("<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">");
 const QString X = QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\">");
-QString crlf(const QStringList& l) { return l.join(QStringLiteral("\r\n")); }
+QString crlf(const QStringList& l) {
+    return l.join(QStringLiteral("\r\n"));
+}
 } // namespace
 
 class TestDoctypeCommands : public QObject {
@@ -22,11 +24,14 @@ private slots:
     void getDoctype_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("html 5") << "<!DOCTYPE html>\r\n<html>" << "<!DOCTYPE html>";
+        QTest::newRow("html 5") << "<!DOCTYPE html>\r\n<html>"
+                                << "<!DOCTYPE html>";
         QTest::newRow("lower case, not at the start") << "  x <!doctype html public \"a\">\r\n<html>"
                                                       << "<!doctype html public \"a\">";
-        QTest::newRow("none") << "<html><head></head></html>" << "";
-        QTest::newRow("not closed") << "<!DOCTYPE html" << "";
+        QTest::newRow("none") << "<html><head></head></html>"
+                              << "";
+        QTest::newRow("not closed") << "<!DOCTYPE html"
+                                    << "";
     }
     void getDoctype() {
         QFETCH(QString, text);
@@ -41,8 +46,11 @@ private slots:
         QTest::addColumn<bool>("modified");
         QTest::newRow("removed and trimmed") << "\r\n  <!doctype html>\r\n<html>\r\n</html>\r\n\r\n"
                                              << "<html>\r\n</html>" << true;
-        QTest::newRow("none: untouched") << "  <html></html>\r\n" << "  <html></html>\r\n" << false;
-        QTest::newRow("not closed: untouched") << " <!DOCTYPE html " << " <!DOCTYPE html " << false;
+        QTest::newRow("none: untouched") << "  <html></html>\r\n"
+                                         << "  <html></html>\r\n"
+                                         << false;
+        QTest::newRow("not closed: untouched") << " <!DOCTYPE html "
+                                               << " <!DOCTYPE html " << false;
     }
     void removeDoctype() {
         QFETCH(QString, text);
@@ -61,26 +69,31 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("asksForCheck");
 
-        const QString xhtmlPage = crlf({DoctypeText(12), X, "<head>", "<title>t</title>", "</head>",
-                                        "<body></body>", "</html>", ""});
+        const QString xhtmlPage = crlf(
+            {DoctypeText(12), X, "<head>", "<title>t</title>", "</head>", "<body></body>", "</html>", ""});
         QTest::newRow("xhtml strict to html 5")
             << xhtmlPage << 2 << 21
-            << crlf({"<!DOCTYPE html>", "<html>", "<HEAD>", M, "", "<title>t</title>", "</head>", "<body></body>",
-                     "</html>"})
+            << crlf({"<!DOCTYPE html>", "<html>", "<HEAD>", M, "", "<title>t</title>", "</head>",
+                     "<body></body>", "</html>"})
             << false;
         QTest::newRow("html 5 again adds the meta tag again")
             << crlf({"<!DOCTYPE html>", "<html>", "<HEAD>", M, "", "<title>t</title>", "</head>"}) << 2 << 23
-            << crlf({"<!DOCTYPE html>", "<html>", "<HEAD>", M, "", M, "", "<title>t</title>", "</head>"}) << false;
+            << crlf({"<!DOCTYPE html>", "<html>", "<HEAD>", M, "", M, "", "<title>t</title>", "</head>"})
+            << false;
         QTest::newRow("xhtml transitional, no declaration before")
             << crlf({"  <html>", "<head></head>", "</html>", ""}) << 1 << 11
             << crlf({DoctypeText(11), "  " + X, "<head></head>", "</html>", ""}) << true;
         QTest::newRow("html 4 strict drops the meta tag")
             << crlf({DoctypeText(1), "<html>", "<head>", M, "</head>", "</html>"}) << 0 << 2
-            << crlf({"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">",
+            << crlf({"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
+                     "\"http://www.w3.org/TR/html4/strict.dtd\">",
                      "<html>", "<head>", "", "</head>", "</html>"})
             << false;
         QTest::newRow("html 4 from xhtml root")
-            << crlf({DoctypeText(13), X.toUpper().replace(QStringLiteral("HTTP://WWW.W3.ORG/1999/XHTML"), QString::fromLatin1(XhtmlNamespace)), "</html>"})
+            << crlf({DoctypeText(13),
+                     X.toUpper().replace(QStringLiteral("HTTP://WWW.W3.ORG/1999/XHTML"),
+                                         QString::fromLatin1(XhtmlNamespace)),
+                     "</html>"})
             << 0 << 3 << crlf({DoctypeText(3), "<html>", "</html>"}) << false;
         QTest::newRow("head with attributes is left alone")
             << crlf({"<html>", "<head lang=\"de\">", "</html>"}) << 2 << 22
@@ -96,8 +109,9 @@ private slots:
         MemoryBuffer doc(text);
         ApplyDocumentType(doc, typNr, dtype);
         QCOMPARE(doc.text(), expected);
-        QCOMPARE(p.messages(), asksForCheck ? QStringList{QStringLiteral("Run code check (HTML menu) please.")}
-                                            : QStringList{});
+        QCOMPARE(p.messages(), asksForCheck
+                                   ? QStringList{QStringLiteral("Run code check (HTML menu) please.")}
+                                   : QStringList{});
     }
 
     void codeCheckRequestInGerman() {
@@ -105,7 +119,8 @@ private slots:
         setUiLanguage(0);
         MemoryBuffer doc(QStringLiteral("<html></html>"));
         ApplyDocumentType(doc, 1, 12);
-        QCOMPARE(p.messages(), QStringList{QString::fromUtf8("Bitte führen Sie eine Codeprüfung (HTML-Menü) durch.")});
+        QCOMPARE(p.messages(),
+                 QStringList{QString::fromUtf8("Bitte führen Sie eine Codeprüfung (HTML-Menü) durch.")});
         QCOMPARE(p.asked.first().kind, MsgKind::Information);
     }
 
@@ -113,10 +128,12 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("expected");
         QTest::newRow("c cedilla") << QString::fromUtf8("ç") << "&#231;";
-        QTest::newRow("first of several") << "AB" << "&#65;";
+        QTest::newRow("first of several") << "AB"
+                                          << "&#65;";
         QTest::newRow("euro") << QString::fromUtf8("€") << "&#8364;";
         QTest::newRow("outside the BMP") << QString::fromUtf8("😀x") << "&#128512;";
-        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
     }
     void keyCodeReference() {
         QFETCH(QString, selected);

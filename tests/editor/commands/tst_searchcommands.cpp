@@ -9,7 +9,8 @@
 namespace {
 QString lines(int n) {
     QStringList l;
-    for (int i = 1; i <= n; ++i) l << QStringLiteral("line %1").arg(i);
+    for (int i = 1; i <= n; ++i)
+        l << QStringLiteral("line %1").arg(i);
     return l.join(QStringLiteral("\r\n"));
 }
 } // namespace
@@ -131,17 +132,33 @@ private slots:
         QTest::addColumn<bool>("matchCase");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("count");
-        QTest::newRow("letter case ignored") << "Aa" << "a" << "b" << false << "bb" << 2;
-        QTest::newRow("match case") << "Aa" << "a" << "b" << true << "Ab" << 1;
+        QTest::newRow("letter case ignored") << "Aa"
+                                             << "a"
+                                             << "b" << false << "bb" << 2;
+        QTest::newRow("match case") << "Aa"
+                                    << "a"
+                                    << "b" << true << "Ab" << 1;
         // Only A-Z are folded, in the count and in the replacement alike.
-        QTest::newRow("umlauts not folded") << QString::fromUtf8("Ää") << QString::fromUtf8("ä") << "x" << false
-                                            << QString::fromUtf8("Äx") << 1;
-        QTest::newRow("non-overlapping") << "aaa" << "aa" << "b" << false << "ba" << 1;
-        QTest::newRow("replacement holds the search") << "a-A" << "a" << "aa" << false << "aa-aa" << 2;
-        QTest::newRow("nothing found") << "abc" << "x" << "y" << false << "abc" << 0;
-        QTest::newRow("empty search") << "abc" << "" << "y" << false << "abc" << 0;
-        QTest::newRow("delete") << "<B>x</b>" << "<b>" << "" << false << "x</b>" << 1;
-        QTest::newRow("line breaks") << "a\r\nb\r\n" << "\r\n" << "<br>" << false << "a<br>b<br>" << 2;
+        QTest::newRow("umlauts not folded") << QString::fromUtf8("Ää") << QString::fromUtf8("ä") << "x"
+                                            << false << QString::fromUtf8("Äx") << 1;
+        QTest::newRow("non-overlapping") << "aaa"
+                                         << "aa"
+                                         << "b" << false << "ba" << 1;
+        QTest::newRow("replacement holds the search") << "a-A"
+                                                      << "a"
+                                                      << "aa" << false << "aa-aa" << 2;
+        QTest::newRow("nothing found") << "abc"
+                                       << "x"
+                                       << "y" << false << "abc" << 0;
+        QTest::newRow("empty search") << "abc"
+                                      << ""
+                                      << "y" << false << "abc" << 0;
+        QTest::newRow("delete") << "<B>x</b>"
+                                << "<b>"
+                                << "" << false << "x</b>" << 1;
+        QTest::newRow("line breaks") << "a\r\nb\r\n"
+                                     << "\r\n"
+                                     << "<br>" << false << "a<br>b<br>" << 2;
     }
     void replaceAll() {
         QFETCH(QString, text);
@@ -265,14 +282,16 @@ private slots:
         QCOMPARE(doc.caretColumn(), 4);
         QVERIFY(!GotoBookmark(doc, 6));
         ClearAllBookmarks(doc);
-        for (bool t : BookmarkTicks(doc)) QVERIFY(!t);
+        for (bool t : BookmarkTicks(doc))
+            QVERIFY(!t);
     }
 
     void noBookmarkInAnEmptyDocument() {
         MemoryBuffer doc;
         SetBookmarkAtCaret(doc, 0);
         BookmarkGutterClick(doc, 1);
-        for (bool t : BookmarkTicks(doc)) QVERIFY(!t);
+        for (bool t : BookmarkTicks(doc))
+            QVERIFY(!t);
     }
 };
 

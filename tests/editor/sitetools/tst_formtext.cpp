@@ -53,7 +53,7 @@ private slots:
         QTest::keyClicks(w.Memo, QStringLiteral("new"));
         w.Buttonspeichern->click();
         QCOMPARE(readAll(path), QByteArray("new")); // LF file, ANSI: written back the same way
-        QCOMPARE(p.asked.size(), 1);                 // only the open dialog
+        QCOMPARE(p.asked.size(), 1);                // only the open dialog
     }
 
     void saveAsStartsAtTheCurrentFileAndAdoptsTheNewName() {
