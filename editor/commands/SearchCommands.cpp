@@ -102,7 +102,8 @@ int ReplaceAll(EditorBuffer& buf, const QString& search, const QString& replacem
     int n = 0;
     const QString result = ReplaceAllInText(buf.text(), search, replacement, matchCase, &n);
     if (n > 0) buf.setText(result);
-    const QString suffix = uiGerman() ? QStringLiteral(" Treffer ersetzt.") : QStringLiteral(" matches replaced.");
+    const QString suffix =
+        uiGerman() ? QStringLiteral(" Treffer ersetzt.") : QStringLiteral(" matches replaced.");
     prompts().message(MsgKind::Information, ProductCaption, QString::number(n) + suffix, MsgButtons::Ok);
     return n;
 }
@@ -111,7 +112,8 @@ void GoToLine(EditorBuffer& buf) {
     QString answer;
     bool number = false;
     int n = 0;
-    if (prompts().inputText(QStringLiteral("GoTo"), uiMessage(30), answer)) n = answer.trimmed().toInt(&number);
+    if (prompts().inputText(QStringLiteral("GoTo"), uiMessage(30), answer))
+        n = answer.trimmed().toInt(&number);
     if (!number) {
         prompts().message(MsgKind::Information, ProductCaption, uiMessage(31), MsgButtons::Ok);
         return;
@@ -126,11 +128,17 @@ void SetBookmarkAtCaret(EditorBuffer& buf, int number) {
     buf.setBookmark(number, buf.caretLine(), buf.caretColumn());
 }
 
-void ClearBookmark(EditorBuffer& buf, int number) { buf.clearBookmark(number); }
+void ClearBookmark(EditorBuffer& buf, int number) {
+    buf.clearBookmark(number);
+}
 
-void ClearAllBookmarks(EditorBuffer& buf) { buf.clearAllBookmarks(); }
+void ClearAllBookmarks(EditorBuffer& buf) {
+    buf.clearAllBookmarks();
+}
 
-bool GotoBookmark(EditorBuffer& buf, int number) { return buf.gotoBookmark(number); }
+bool GotoBookmark(EditorBuffer& buf, int number) {
+    return buf.gotoBookmark(number);
+}
 
 std::array<bool, 10> BookmarkTicks(const EditorBuffer& buf) {
     std::array<bool, 10> ticks{};

@@ -102,8 +102,8 @@ void TFindDialog::Find1Click() {
 
 bool TFindDialog::FindDialog1Find() {
     if (!m_buffer || !m_state) return false;
-    const bool found = FindFromSelection(*m_buffer, *m_state, EditFind->text(), CheckBoxMatchCase->isChecked(),
-                                         CheckBoxWholeWord->isChecked());
+    const bool found = FindFromSelection(*m_buffer, *m_state, EditFind->text(),
+                                         CheckBoxMatchCase->isChecked(), CheckBoxWholeWord->isChecked());
     if (found && parentWidget()) parentWidget()->window()->activateWindow();
     return found;
 }

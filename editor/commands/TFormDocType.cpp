@@ -38,8 +38,9 @@ TFormDocType::TFormDocType(QWidget* parent) : QDialog(parent) {
     Label1->setWordWrap(true);
     RadioGroup1 = radioGroup(this, RadioGroup1Items,
                              {QStringLiteral("HTML 4"), QStringLiteral("XHTML"), QStringLiteral("HTML 5")});
-    RadioGroup2 = radioGroup(this, RadioGroup2Items,
-                             {QStringLiteral("Transitional"), QStringLiteral("Strict"), QStringLiteral("Frameset")});
+    RadioGroup2 =
+        radioGroup(this, RadioGroup2Items,
+                   {QStringLiteral("Transitional"), QStringLiteral("Strict"), QStringLiteral("Frameset")});
     // The dialog keeps its size when the specification group hides for HTML 5.
     QSizePolicy keep = RadioGroup2->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -65,9 +66,8 @@ TFormDocType::TFormDocType(QWidget* parent) : QDialog(parent) {
     main->addLayout(buttons);
     setMinimumWidth(420);
 
-    connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool) {
-        RadioGroup2->setVisible(RadioGroup1Items->checkedId() != 2);
-    });
+    connect(RadioGroup1Items, &QButtonGroup::idToggled, this,
+            [this](int, bool) { RadioGroup2->setVisible(RadioGroup1Items->checkedId() != 2); });
     connect(BitBtn1, &QPushButton::clicked, this, &TFormDocType::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormDocType::reject);
 }

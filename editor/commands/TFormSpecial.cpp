@@ -26,7 +26,8 @@ TFormSpecial::TFormSpecial(QWidget* parent) : QDialog(parent) {
     charFont.setPointSizeF(charFont.pointSizeF() * 1.25);
     for (const SpecialCharacter& sc : specialCharacters()) {
         auto* b = new QToolButton(ToolBar1);
-        b->setText(sc.caption);
+        // A lone "&" would be read as a mnemonic marker and vanish from the button.
+        b->setText(QString(sc.caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
         b->setToolTip(sc.reference);
         b->setFont(charFont);
         b->setMinimumWidth(30);

@@ -6,6 +6,7 @@
 #include "sitetools/PlainTextFile.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -20,8 +21,9 @@
 namespace {
 
 // Small drawings for the tool buttons, so that the window does not depend on an icon theme.
-const char* const SvgHead = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' "
-                            "stroke='#404850' stroke-width='1.6' stroke-linejoin='round' stroke-linecap='round'>";
+const char* const SvgHead =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' "
+    "stroke='#404850' stroke-width='1.6' stroke-linejoin='round' stroke-linecap='round'>";
 
 QIcon svgIcon(const char* body) {
     const QByteArray svg = QByteArray(SvgHead) + body + "</svg>";
@@ -39,13 +41,16 @@ QIcon svgIcon(const char* body) {
 }
 
 const char* const IconNew = "<path d='M6 3h8l4 4v14H6z' fill='#fff'/><path d='M14 3v4h4'/>";
-const char* const IconOpen = "<path d='M3 6h6l2 2h9v11H3z' fill='#f3d27a'/><path d='M3 19l3-8h16l-2 8' fill='#f8e3a8'/>";
+const char* const IconOpen =
+    "<path d='M3 6h6l2 2h9v11H3z' fill='#f3d27a'/><path d='M3 19l3-8h16l-2 8' fill='#f8e3a8'/>";
 const char* const IconSave = "<path d='M4 4h13l3 3v13H4z' fill='#7aa6da'/><path d='M7 4h9v5H7z' fill='#fff'/>"
                              "<path d='M7 13h10v7H7z' fill='#fff'/>";
-const char* const IconSaveAs = "<path d='M3 5h12l3 3v12H3z' fill='#7aa6da'/><path d='M6 5h8v4H6z' fill='#fff'/>"
-                               "<path d='M6 13h9v7H6z' fill='#fff'/>"
-                               "<path d='M13 20l1-3 7-7 2 2-7 7z' fill='#f0b44c' stroke='#805010'/>";
-const char* const IconSelectAll = "<path d='M4 4h16v16H4z' stroke-dasharray='2 2'/><path d='M8 9h8M8 12h8M8 15h5'/>";
+const char* const IconSaveAs =
+    "<path d='M3 5h12l3 3v12H3z' fill='#7aa6da'/><path d='M6 5h8v4H6z' fill='#fff'/>"
+    "<path d='M6 13h9v7H6z' fill='#fff'/>"
+    "<path d='M13 20l1-3 7-7 2 2-7 7z' fill='#f0b44c' stroke='#805010'/>";
+const char* const IconSelectAll =
+    "<path d='M4 4h16v16H4z' stroke-dasharray='2 2'/><path d='M8 9h8M8 12h8M8 15h5'/>";
 const char* const IconCopy = "<path d='M8 7h10v13H8z' fill='#fff'/><path d='M5 4h10v3M5 4v13h3'/>";
 const char* const IconPaste = "<path d='M5 5h14v16H5z' fill='#d9b27c'/><path d='M9 3h6v4H9z' fill='#ddd'/>"
                               "<path d='M8 10h8v8H8z' fill='#fff'/>";
@@ -117,7 +122,14 @@ TFormText::TFormText(QWidget* parent) : QDialog(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(4, 2, 4, 4);
     lay->setSpacing(2);
-    lay->addWidget(ToolBar1);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 0, 0);
+    m_indent = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    bar->addSpacerItem(m_indent);
+    bar->addWidget(ToolBar1);
+    bar->addStretch(1);
+    m_barRow = bar;
+    lay->addLayout(bar);
     lay->addWidget(Memo, 1);
     resize(640, 480);
 
@@ -152,7 +164,9 @@ void TFormText::showText(const QString& text, int language) {
     Startsimpletexteditor1Click(language);
 }
 
-QString TFormText::text() const { return Memo->toPlainText(); }
+QString TFormText::text() const {
+    return Memo->toPlainText();
+}
 
 void TFormText::setText(const QString& text) {
     QString t = text;
@@ -191,9 +205,14 @@ void TFormText::resizeEvent(QResizeEvent* event) {
 
 void TFormText::FormResize() {
     const int half = width() / 2;
-    QMargins m = ToolBar1->contentsMargins();
-    m.setLeft(half > 250 ? half - 250 : 0);
-    ToolBar1->setContentsMargins(m);
+    const int indent = half > 250 ? half - 250 : 0;
+    if (m_indent->sizeHint().width() == indent) return;
+    m_indent->changeSize(indent, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_barRow->invalidate();
+}
+
+int TFormText::toolBarIndent() const {
+    return m_indent->sizeHint().width();
 }
 
 bool TFormText::eventFilter(QObject* watched, QEvent* event) {
@@ -207,7 +226,9 @@ bool TFormText::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormText::ToolButton1Click() { Memo->clear(); }
+void TFormText::ToolButton1Click() {
+    Memo->clear();
+}
 
 void TFormText::ToolButton2Click() {
     FileRequest req;

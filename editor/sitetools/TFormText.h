@@ -6,7 +6,9 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QPlainTextEdit;
+class QSpacerItem;
 class QToolBar;
 class QToolButton;
 
@@ -27,6 +29,7 @@ public:
     void setText(const QString& text);
 
     QToolBar* ToolBar1;
+    int toolBarIndent() const;    // the left indent of the tool bar, in pixels
     QToolButton* ToolButton1;     // new
     QToolButton* ToolButton2;     // open
     QToolButton* ToolButton3;     // save as
@@ -62,4 +65,6 @@ private:
     bool saveTo(const QString& path);
 
     FileFormat m_format;
+    QSpacerItem* m_indent = nullptr; // keeps the tool bar near the middle of a wide window
+    QHBoxLayout* m_barRow = nullptr;
 };
