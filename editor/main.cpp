@@ -1,3 +1,4 @@
+#include "shell/PasswordStoreUi.h"
 #include "shell/TMainForm.h"
 
 #include <QApplication>
@@ -6,7 +7,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Tagwright"));
     app.setApplicationDisplayName(QStringLiteral("Tagwright"));
-    Q_INIT_RESOURCE(icons);
+
+    installKeyringPasswordStore();
 
     TMainForm::Options options;
     options.arguments = app.arguments().mid(1);

@@ -6,6 +6,7 @@
 #include "shell/DocumentOps.h"
 #include "shell/QtPromptsUi.h"
 #include "shell/ScintillaBufferUi.h"
+#include "shell/TFormSetup.h"
 #include "shell/UiMessages.h"
 #include "shell/WiringUi.h"
 
@@ -25,7 +26,9 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -40,6 +43,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+// The icons live in the widget library; a static library's resources must be pulled in.
+static void initIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace {
 
@@ -65,6 +71,7 @@ const MenuTitle kMenuTitles[] = {
 } // namespace
 
 TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments(options.arguments) {
+    initIconResources();
     m_programFolder = withSlash(options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                 : options.programFolder);
     m_dataFolder = withSlash(options.dataFolder.isEmpty()
@@ -319,6 +326,7 @@ void TMainForm::installOwnHandlers() {
     bindHandler(QStringLiteral("Selectall1Click"), [this](const QString&) { m_buffer->selectAll(); });
     bindHandler(QStringLiteral("Englisch1Click"), [this](const QString&) { Englisch1Click(); });
     bindHandler(QStringLiteral("Deutsch1Click"), [this](const QString&) { Deutsch1Click(); });
+    bindHandler(QStringLiteral("Settings2Click"), [this](const QString&) { Settings2Click(); });
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
@@ -455,6 +463,35 @@ bool TMainForm::saveSettings() {
     if (SaveEditorSettings(settingsFile(), settings, &error)) return true;
     prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), error);
     return false;
+}
+
+TFormSetup& TMainForm::setupDialog() {
+    if (!m_setup) {
+        m_setup = new TFormSetup(this);
+        m_setup->helpRequested = [this](int topic) {
+            if (showHelp) showHelp(topic);
+        };
+    }
+    return *m_setup;
+}
+
+void TMainForm::Settings2Click() {
+    TFormSetup& dlg = setupDialog();
+    dlg.PLanguage = uiLanguage();
+    const HtmlColors c = m_buffer->htmlColors();
+    dlg.EditIdentifier->setText(QString::number(c.tagNames));
+    dlg.EditParameter->setText(QString::number(c.attrNames));
+    dlg.EditValue->setText(QString::number(c.attrValues));
+    dlg.EditComment->setText(QString::number(c.comments));
+    dlg.EditAnd->setText(QString::number(c.entities));
+    dlg.Edit1->setText(m_buffer->fontFamily());
+    dlg.Edit2->setCurrentText(QString::number(m_buffer->fontPointSize()));
+    dlg.IniDatei = settingsFile();
+    dlg.AllProgDir = QStringLiteral("/usr/bin");
+    prompts().execDialog(dlg);
+    loadSettings();
+    m_buffer->setGutter(LineNumbers ? 45 : 25, LineNumbers);
+    m_buffer->repaint();
 }
 
 // ---------------------------------------------------------------- status and language

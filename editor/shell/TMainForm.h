@@ -19,6 +19,7 @@ class ScintillaBuffer;
 class QtPrompts;
 struct CommandRow;
 class TFormDocType;
+class TFormSetup;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -85,6 +86,7 @@ public:
     void ToolButton3Click();
     void ButtonReloadClick();
     void Englisch1Click();
+    void Settings2Click();
     void Deutsch1Click();
 
     // Hooks filled by the parts that own them.
@@ -103,6 +105,7 @@ public:
     void FormShow();
     bool formShown() const { return m_shown; }
     TFormDocType& docTypeDialog();
+    TFormSetup& setupDialog();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -143,4 +146,5 @@ private:
     QString m_lastSaveFolder;
     QString m_lastSaveName;
     TFormDocType* m_docType = nullptr;
+    TFormSetup* m_setup = nullptr;
 };

@@ -1,0 +1,332 @@
+// The main window's document flows, answered through scripted prompts.
+#include "commands/TFormDocType.h"
+#include "shell/EditorSettings.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TFormSetup.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    std::unique_ptr<TMainForm> makeWindow(const QStringList& args = {}) {
+        TMainForm::Options o;
+        o.dataFolder = dir.filePath("data");
+        o.programFolder = dir.filePath("prog");
+        o.arguments = args;
+        o.realPrompts = false;
+        auto w = std::make_unique<TMainForm>(o);
+        w->FormShow();
+        return w;
+    }
+
+private slots:
+    void init() {
+        QDir(dir.filePath("data")).removeRecursively();
+        setUiLanguage(1);
+    }
+
+    void newDocumentFromTheChosenType_data() {
+        QTest::addColumn<int>("document");
+        QTest::addColumn<int>("specification");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("html 4 transitional")
+            << 0 << 0 << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\">"
+            << "<html>";
+        QTest::newRow("xhtml strict")
+            << 1 << 1 << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\"  \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">"
+            << "<html xmlns=\"http://www.w3.org/1999/xhtml\">";
+        QTest::newRow("html 5") << 2 << 0 << "<!DOCTYPE html>" << "<html>";
+    }
+    void newDocumentFromTheChosenType() {
+        QFETCH(int, document);
+        QFETCH(int, specification);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, secondLine);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        p.dialogAnswers.enqueue([=](QDialog& d) {
+            auto& dt = dynamic_cast<TFormDocType&>(d);
+            dt.RadioGroup1Items->button(document)->setChecked(true);
+            dt.RadioGroup2Items->button(specification)->setChecked(true);
+            dt.BitBtn1Click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand("FileNewItem"));
+        const QStringList lines = w->buffer().text().split("\r\n");
+        QCOMPARE(lines.value(0), firstLine);
+        QCOMPARE(lines.value(1), secondLine);
+        QCOMPARE(lines.value(3).startsWith("<meta http-equiv=\"X-UA-Compatible\""), document == 2);
+        QVERIFY(w->buffer().isModified());
+        QCOMPARE(w->FFileName, QString("Untitled"));
+        QCOMPARE(w->buffer().selStart(), 0);
+    }
+
+    void newCancelledLeavesASingleSpace() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->buffer().setText("old");
+        QVERIFY(w->runCommand("ToolButton1"));
+        QCOMPARE(p.asked.last().text, QString("TFormDocType"));
+        QCOMPARE(w->buffer().text(), QString(" "));
+        QVERIFY(!w->buffer().isModified());
+    }
+
+    void openSaveKeepsEncodingAndWritesGenerator() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString path = dir.filePath("page.html");
+        const QByteArray page = QString::fromUtf8("<html>\n<head>\n<title>ä</title>\n</head>\n<body>€</body>\n</html>\n").toUtf8();
+        writeFile(path, page);
+        p.fileAnswers.enqueue(path);
+        QVERIFY(w->runCommand("FileOpenItem"));
+        QCOMPARE(w->FFileName, path);
+        QCOMPARE(w->statusPanelText(3), path);
+        QVERIFY(QFile::exists(dir.filePath("page.BAK")));
+        QVERIFY(!w->buffer().isModified());
+        QCOMPARE(w->buffer().highlighter(), Highlighter::Html);
+
+        w->buffer().setCaret(3, 9);
+        w->UpdateCaretStatus();
+        QCOMPARE(w->statusPanelText(0), QString("Row   3   Col:   9"));
+        w->buffer().replaceSelection("x");
+        QVERIFY(w->runCommand("FileSaveItem"));
+        QVERIFY(!w->buffer().isModified());
+        QCOMPARE(readAll(path),
+                 QString::fromUtf8("<html>\n<head>\n<title>äx</title>\n<meta name=\"GENERATOR\" content=\"Tagwright\">\n"
+                                   "</head>\n<body>€</body>\n</html>\n")
+                     .toUtf8());
+        QCOMPARE(readAll(dir.filePath("page.BAK")), page);
+        QVERIFY(p.messages().isEmpty());
+    }
+
+    void failedOpenKeepsTheDocument() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString path = dir.filePath("keep.html");
+        writeFile(path, "<p>keep</p>");
+        QVERIFY(w->PerformFileOpen(path));
+        w->buffer().replaceSelection("edited ");
+        QVERIFY(!w->PerformFileOpen(dir.filePath("missing.html")));
+        QCOMPARE(p.messages().value(0), "Cannot open file:" + dir.filePath("missing.html"));
+        QCOMPARE(w->FFileName, path);
+        QCOMPARE(w->buffer().text(), QString("edited <p>keep</p>"));
+        QVERIFY(w->buffer().isModified());
+    }
+
+    void saveOfUntitledRunsSaveAs() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->SetDocumentFileName(uiMessage(0));
+        w->buffer().setText("<p>new</p>");
+        const QString target = dir.filePath("fresh.htm");
+        QFile::remove(target);
+        p.fileAnswers.enqueue(target);
+        w->FileSave();
+        QCOMPARE(p.asked.value(0).what, QString("save"));
+        QCOMPARE(readAll(target), QByteArray("<p>new</p>"));
+        QCOMPARE(w->FFileName, target);
+        QVERIFY(!w->buffer().isModified());
+    }
+
+    void saveAsTextKeepsTheName() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString path = dir.filePath("doc.html");
+        writeFile(path, "a\r\nb");
+        QVERIFY(w->PerformFileOpen(path));
+        w->buffer().setText(QString::fromUtf8("a\r\nbä"));
+        const QString txt = dir.filePath("notes.txt");
+        QFile::remove(txt);
+        p.fileAnswers.enqueue(txt);
+        w->FileSaveAs();
+        QCOMPARE(readAll(txt), QByteArray("a\r\nb\xE4\r\n"));
+        QCOMPARE(w->FFileName, path);
+        QVERIFY(w->buffer().isModified());
+
+        // An existing target is only replaced after OK.
+        p.fileAnswers.enqueue(txt);
+        p.messageAnswers.enqueue(MsgAnswer::Cancel);
+        w->buffer().setText("changed");
+        w->FileSaveAs();
+        QCOMPARE(p.messages().last(), QString("OK to overwrite notes.txt"));
+        QCOMPARE(readAll(txt), QByteArray("a\r\nb\xE4\r\n"));
+    }
+
+    void failedSaveKeepsTheDocumentModified() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString path = dir.filePath("gone/page.html");
+        w->SetDocumentFileName(path);
+        w->buffer().setText("<p>work</p>");
+        w->FileSave();
+        QCOMPARE(p.messages().value(0), "Cannot save file:" + path);
+        QVERIFY(w->buffer().isModified());
+    }
+
+    void savePromptInBothLanguages_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("german, two spaces") << 0 << QString::fromUtf8("Änderungen speichern in:  a b.html");
+        QTest::newRow("english") << 1 << QString("Save changes to: a b.html");
+    }
+    void savePromptInBothLanguages() {
+        QFETCH(int, language);
+        QFETCH(QString, question);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        setUiLanguage(language);
+        w->ApplyUiLanguage();
+        w->SetDocumentFileName(dir.filePath("a b.html"));
+        w->buffer().setText("<p>x</p>");
+        p.messageAnswers.enqueue(MsgAnswer::No);
+        w->ConfirmSaveChanges();
+        QCOMPARE(p.messages(), QStringList{question});
+        QCOMPARE(p.asked.value(0).buttons, MsgButtons::YesNoCancel);
+        QVERIFY(!w->SaveCancelled);
+    }
+
+    void closing() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->buffer().setText("  \r\n ");
+        QVERIFY(w->FormCloseQuery()); // blank: no question
+        QVERIFY(p.asked.isEmpty());
+
+        w->buffer().setText("<p>x</p>");
+        p.messageAnswers.enqueue(MsgAnswer::Cancel);
+        QVERIFY(!w->FormCloseQuery());
+        QVERIFY(w->SaveCancelled);
+        p.messageAnswers.enqueue(MsgAnswer::No);
+        QVERIFY(w->FormCloseQuery()); // asked again
+        QCOMPARE(p.messages().size(), 2);
+    }
+
+    void exitWithNoAsksAgainOnClose() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->show();
+        w->buffer().setText("<p>x</p>");
+        p.messageAnswers.enqueue(MsgAnswer::No);
+        p.messageAnswers.enqueue(MsgAnswer::Cancel);
+        QVERIFY(w->runCommand("FileExitItem"));
+        QCOMPARE(p.messages().size(), 2);
+        QVERIFY(w->isVisible()); // the close request's Cancel kept it
+    }
+
+    void droppingTwoFilesOpensTheFirst() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        writeFile(dir.filePath("one.css"), "a{}");
+        writeFile(dir.filePath("two.html"), "<b>");
+        w->droppedFiles({dir.filePath("one.css"), dir.filePath("two.html")});
+        QCOMPARE(w->FFileName, dir.filePath("one.css"));
+        QCOMPARE(w->buffer().text(), QString("a{}"));
+        QCOMPARE(w->buffer().highlighter(), Highlighter::Css);
+    }
+
+    void commandLineOpensOnlyAnExistingFirstArgument() {
+        ScriptedPrompts p;
+        writeFile(dir.filePath("arg.html"), "<i>");
+        {
+            auto w = makeWindow({dir.filePath("arg.html"), dir.filePath("other.html")});
+            QCOMPARE(w->FFileName, dir.filePath("arg.html"));
+        }
+        auto w = makeWindow({dir.filePath("nothing.html")});
+        QVERIFY(w->FFileName.isEmpty());
+        QCOMPARE(w->buffer().text(), QString());
+    }
+
+    void languageSwitchRecaptions() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QVERIFY(w->runCommand("Deutsch1"));
+        QCOMPARE(w->menu("File")->title(), QString("Datei"));
+        QCOMPARE(w->action("FileExitItem")->text(), QString("Beenden"));
+        QCOMPARE(w->action("BoldButton")->toolTip(), QString("Schrift fett setzen (Bold)"));
+        QCOMPARE(w->action("GotoBookmark7")->text(), QString("Lesezeichen 7"));
+        QVERIFY(w->action("Deutsch1")->isChecked());
+        QVERIFY(!w->action("Englisch1")->isChecked());
+        QVERIFY(w->runCommand("Englisch1"));
+        QCOMPARE(w->menu("File")->title(), QString("File"));
+        QCOMPARE(w->action("SetBookmark0")->text(), QString("Bookmark 0"));
+        QCOMPARE(w->action("Sitemap Generator") ? QString() : w->action("SitemapGenerator1")->text(),
+                 QString("Sitemap Generator"));
+        QCOMPARE(w->statusPanelText(0), QString("Row   1   Col:   1"));
+    }
+
+    void settingsSurviveARestart() {
+        ScriptedPrompts p;
+        {
+            auto w = makeWindow();
+            p.dialogAnswers.enqueue([](QDialog& d) {
+                auto& s = dynamic_cast<TFormSetup&>(d);
+                s.Edit2->setCurrentText("14");
+                s.RadioOn->setChecked(true);
+                s.ButtonOKClick();
+                return d.result();
+            });
+            QVERIFY(w->runCommand("Settings2"));
+            QCOMPARE(w->buffer().fontPointSize(), 14);
+            QVERIFY(w->LineNumbers);
+            w->Deutsch1Click();
+            w->FormClose();
+        }
+        setUiLanguage(1);
+        auto w = makeWindow();
+        QCOMPARE(uiLanguage(), 0);
+        QCOMPARE(w->buffer().fontPointSize(), 14);
+        QVERIFY(w->LineNumbers);
+        QCOMPARE(w->menu("File")->title(), QString("Datei"));
+    }
+
+    void wordWrapToggles() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QCOMPARE(w->statusPanelText(2), QString());
+        QVERIFY(w->runCommand("ToolButton3"));
+        QCOMPARE(w->statusPanelText(2), QString("WW=on"));
+        QVERIFY(w->buffer().wordWrap());
+        QVERIFY(w->runCommand("ToolButton3"));
+        QCOMPARE(w->statusPanelText(2), QString("WW=off"));
+    }
+
+    void unboundEntriesAreDisabled() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QVERIFY(!w->action("Table1")->isEnabled());
+        QVERIFY(!w->runCommand("Table1"));
+        QVERIFY(w->action("FileSaveItem")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
