@@ -225,6 +225,7 @@ TFormSetup::TFormSetup(QWidget* parent) : QDialog(parent) {
 }
 
 void TFormSetup::setCaptions() {
+    m_captionLanguage = PLanguage;
     const int l = PLanguage;
     auto t = [l](const char* german, const char* english) {
         return byLanguage(l, QString::fromUtf8(german), QString::fromUtf8(english));
@@ -322,7 +323,12 @@ void TFormSetup::FormShow() {
     Reserved12 = line(12).trimmed();
     Reserved13 = line(13).trimmed();
     Reserved14 = line(14).trimmed();
-    PLanguage = blank(15) ? 0 : line(15).trimmed().toInt();
+    // The file's language wins; a file without one (a first start) keeps the caller's, so
+    // that OK does not switch an English user to German.
+    if (bool ok = false; !blank(15)) {
+        const int language = line(15).trimmed().toInt(&ok);
+        if (ok) PLanguage = language;
+    }
     Utf8Marker = line(16).trimmed();
     if (!blank(17)) EditClient->setText(localProgram(line(17).trimmed()));
     EditMyUrl->setText(blank(19) ? QString() : line(19));
@@ -355,14 +361,14 @@ QString TFormSetup::chooseProgram() {
     FileRequest r;
     r.folder = AllProgDir;
     // Programs here carry no extension, so the chooser shows every file.
-    r.filter = byLanguage(PLanguage, QStringLiteral("Alle (*)"), QStringLiteral("All (*)"));
+    r.filter = byLanguage(m_captionLanguage, QStringLiteral("Alle (*)"), QStringLiteral("All (*)"));
     QString path;
     return prompts().openFileName(r, path) ? path : QString();
 }
 
 void TFormSetup::ButtonBrowserClick() {
     Abbruch = true;
-    SelectBrowser->setText(byLanguage(PLanguage, QString::fromUtf8("Anderen Browser auswählen..."),
+    SelectBrowser->setText(byLanguage(m_captionLanguage, QString::fromUtf8("Anderen Browser auswählen..."),
                                       QStringLiteral("Select new browser...")));
     BrowserFirefox->setVisible(!Firefox.isEmpty());
     BrowserChrome->setVisible(!Chrome.isEmpty());
@@ -423,7 +429,7 @@ QStringList TFormSetup::settingsLines() const {
 void TFormSetup::ButtonOKClick() {
     QString error;
     if (!writeSettingsLines(IniDatei, settingsLines(), &error)) {
-        const QString text = byLanguage(PLanguage, germanMessages().value(24), englishMessages().value(24));
+        const QString text = byLanguage(m_captionLanguage, germanMessages().value(24), englishMessages().value(24));
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), text + IniDatei);
         return;
     }

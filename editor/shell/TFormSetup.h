@@ -96,6 +96,7 @@ private:
     void anonymousToggled(bool anonymous);
     QString chooseProgram();
 
+    int m_captionLanguage = 0; // the language the dialog speaks while it is open
     QLabel* m_labelFontSize;
     QGroupBox* m_groupLineNumbers;
     QLabel* m_labelCharset;
