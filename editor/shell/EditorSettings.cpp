@@ -67,7 +67,14 @@ QStringList readSettingsLines(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = f.readAll();
     QString text = ansiToText(bytes);
-    if (LooksEnciphered(text)) text = ansiToText(decipher(bytes, settingsCipherKey()));
+    if (LooksEnciphered(text)) return splitLines(ansiToText(decipher(bytes, settingsCipherKey())));
+    // Empty lines encipher to printable characters, so a file of mostly empty lines passes
+    // for plain text. A plain settings file has line breaks; that one has them only once
+    // deciphered.
+    if (!bytes.contains('\n') && !bytes.contains('\r')) {
+        const QByteArray deciphered = decipher(bytes, settingsCipherKey());
+        if (deciphered.contains("\r\n")) return splitLines(ansiToText(deciphered));
+    }
     return splitLines(text);
 }
 

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(encipher(all, QByteArray()), all);
     }
 
-    void enciphereAndPlainFilesReadAlike_data() {
+    void encipheredAndPlainFilesReadAlike_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("enciphered") << enciphered(fullLines());
         QTest::newRow("plain, written by hand") << textToAnsi(fullLines().join(QLatin1String("\r\n")));
@@ -105,10 +105,23 @@ private slots:
             << textToAnsi(fullLines().join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
         QTest::newRow("plain with lf") << textToAnsi(fullLines().join(QLatin1String("\n")));
     }
-    void enciphereAndPlainFilesReadAlike() {
+    void encipheredAndPlainFilesReadAlike() {
         QFETCH(QByteArray, bytes);
         writeAll(m_path, bytes);
         QCOMPARE(readSettingsLines(m_path), fullLines());
+    }
+
+    void nearlyBlankEncipheredFileIsRecognised() {
+        // Enciphered empty lines are printable characters: the text alone passes for plain.
+        QStringList lines;
+        for (int i = 0; i < SettingsLineCount; ++i) lines << QString();
+        lines[3] = QStringLiteral("anna");
+        lines[15] = QStringLiteral("1");
+        const QByteArray bytes = enciphered(lines);
+        QVERIFY(!LooksEnciphered(ansiToText(bytes)));
+        writeAll(m_path, bytes);
+        const QStringList read = readSettingsLines(m_path);
+        for (int i = 0; i < SettingsLineCount; ++i) QCOMPARE(settingsLine(read, i), lines.at(i));
     }
 
     void loadAppliesEveryLine() {
