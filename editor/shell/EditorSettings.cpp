@@ -41,9 +41,13 @@ std::optional<int> wholeNumber(const QString& line) {
 }
 
 // The value of a line that must hold a number when it is not blank.
-bool numberOrBlank(const QString& line) { return isBlankSetting(line) || wholeNumber(line).has_value(); }
+bool numberOrBlank(const QString& line) {
+    return isBlankSetting(line) || wholeNumber(line).has_value();
+}
 
-QString untrimmedOrEmpty(const QString& line) { return isBlankSetting(line) ? QString() : line; }
+QString untrimmedOrEmpty(const QString& line) {
+    return isBlankSetting(line) ? QString() : line;
+}
 
 } // namespace
 
@@ -57,10 +61,16 @@ HtmlColors EditorSettings::colorsOver(const HtmlColors& base) const {
     return c;
 }
 
-QByteArray encipher(const QByteArray& data, const QByteArray& key) { return shifted(data, key, 1); }
-QByteArray decipher(const QByteArray& data, const QByteArray& key) { return shifted(data, key, -1); }
+QByteArray encipher(const QByteArray& data, const QByteArray& key) {
+    return shifted(data, key, 1);
+}
+QByteArray decipher(const QByteArray& data, const QByteArray& key) {
+    return shifted(data, key, -1);
+}
 
-QByteArray settingsCipherKey() { return textToAnsi(QString::fromUtf8(TW_CIPHER_KEY)); }
+QByteArray settingsCipherKey() {
+    return textToAnsi(QString::fromUtf8(TW_CIPHER_KEY));
+}
 
 QStringList readSettingsLines(const QString& path) {
     QFile f(path);
@@ -78,7 +88,9 @@ QStringList readSettingsLines(const QString& path) {
     return splitLines(text);
 }
 
-QString settingsLine(const QStringList& lines, int n) { return n >= 0 && n < lines.size() ? lines.at(n) : QString(); }
+QString settingsLine(const QStringList& lines, int n) {
+    return n >= 0 && n < lines.size() ? lines.at(n) : QString();
+}
 
 bool isBlankSetting(const QString& line) {
     for (QChar c : line)
@@ -176,9 +188,11 @@ bool SaveEditorSettings(const QString& path, const EditorSettings& s, QString* e
         }
         probe.close();
         lines = readSettingsLines(path);
-        while (lines.size() < SettingsLineCount) lines << QStringLiteral(" ");
+        while (lines.size() < SettingsLineCount)
+            lines << QStringLiteral(" ");
     } else {
-        for (int i = 0; i < SettingsLineCount; ++i) lines << QStringLiteral(" ");
+        for (int i = 0; i < SettingsLineCount; ++i)
+            lines << QStringLiteral(" ");
     }
 
     // An older file still holds the password in the clear: it moves to the keyring (or, where

@@ -17,7 +17,8 @@ class TestKeyring : public QObject {
 
     static void writeOldFile(const QString& path, const QString& password) {
         QStringList lines;
-        for (int i = 0; i < SettingsLineCount; ++i) lines << QString();
+        for (int i = 0; i < SettingsLineCount; ++i)
+            lines << QString();
         lines[3] = QStringLiteral("anna");
         lines[4] = password;
         lines[15] = QStringLiteral("1");

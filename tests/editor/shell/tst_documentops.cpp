@@ -58,8 +58,8 @@ private slots:
         QTest::newRow("quoted tag replaced")
             << "<head>\r\n<META NAME=\"Generator\" content=\"Penwick\">\r\n</head>"
             << "<head>\r\n" + tag + "\r\n</head>";
-        QTest::newRow("unquoted tag replaced")
-            << "<head><meta name=generator content=x></head>" << "<head>" + tag + "</head>";
+        QTest::newRow("unquoted tag replaced") << "<head><meta name=generator content=x></head>"
+                                               << "<head>" + tag + "</head>";
         QTest::newRow("only the first of two")
             << "<meta name=\"generator\" content=\"a\"><meta name=\"generator\" content=\"b\">"
             << tag + "<meta name=\"generator\" content=\"b\">";
@@ -69,8 +69,10 @@ private slots:
         QTest::newRow("single quotes not recognised: a second tag")
             << "<meta name='generator' content='x'></head>"
             << "<meta name='generator' content='x'>" + tag + "\r\n</head>";
-        QTest::newRow("no head end: unchanged") << "<p>no head</p>" << "<p>no head</p>";
-        QTest::newRow("tag never closed: unchanged") << "<meta name=\"generator\" content=" << "<meta name=\"generator\" content=";
+        QTest::newRow("no head end: unchanged") << "<p>no head</p>"
+                                                << "<p>no head</p>";
+        QTest::newRow("tag never closed: unchanged") << "<meta name=\"generator\" content="
+                                                     << "<meta name=\"generator\" content=";
         QTest::newRow("umlauts before keep positions")
             << QString::fromUtf8("<title>Ärger 😀</title><meta name=\"generator\" content=\"x\">")
             << QString::fromUtf8("<title>Ärger 😀</title>") + tag;
@@ -113,11 +115,16 @@ private slots:
     void backupPathFor_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("backup");
-        QTest::newRow("html") << "/w/index.html" << "/w/index.BAK";
-        QTest::newRow("htm shares it") << "/w/index.htm" << "/w/index.BAK";
-        QTest::newRow("no extension") << "/w/readme" << "/w/readme.BAK";
-        QTest::newRow("dot in the folder") << "/w.d/readme" << "/w.d/readme.BAK";
-        QTest::newRow("only the last extension") << "/w/site.tar.gz" << "/w/site.tar.BAK";
+        QTest::newRow("html") << "/w/index.html"
+                              << "/w/index.BAK";
+        QTest::newRow("htm shares it") << "/w/index.htm"
+                                       << "/w/index.BAK";
+        QTest::newRow("no extension") << "/w/readme"
+                                      << "/w/readme.BAK";
+        QTest::newRow("dot in the folder") << "/w.d/readme"
+                                           << "/w.d/readme.BAK";
+        QTest::newRow("only the last extension") << "/w/site.tar.gz"
+                                                 << "/w/site.tar.BAK";
     }
     void backupPathFor() {
         QFETCH(QString, path);
@@ -182,11 +189,13 @@ private slots:
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<LineEnds>("lineEnds");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("utf-8 with mark") << "UTF-8" << LineEnds::CrLf
-                                         << QByteArray("\xEF\xBB\xBF\xC3\xA4\r\n\xE2\x82\xAC\xF0\x9F\x98\x80");
-        QTest::newRow("ascii is the ansi code page") << "ASCII" << LineEnds::CrLf << QByteArray("\xE4\r\n\x80?");
-        QTest::newRow("lf page keeps lf") << "UTF-8" << LineEnds::Lf
-                                          << QByteArray("\xEF\xBB\xBF\xC3\xA4\n\xE2\x82\xAC\xF0\x9F\x98\x80");
+        QTest::newRow("utf-8 with mark")
+            << "UTF-8" << LineEnds::CrLf
+            << QByteArray("\xEF\xBB\xBF\xC3\xA4\r\n\xE2\x82\xAC\xF0\x9F\x98\x80");
+        QTest::newRow("ascii is the ansi code page")
+            << "ASCII" << LineEnds::CrLf << QByteArray("\xE4\r\n\x80?");
+        QTest::newRow("lf page keeps lf")
+            << "UTF-8" << LineEnds::Lf << QByteArray("\xEF\xBB\xBF\xC3\xA4\n\xE2\x82\xAC\xF0\x9F\x98\x80");
     }
     void saveWithEncoding() {
         QFETCH(QString, encoding);

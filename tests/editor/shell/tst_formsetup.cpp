@@ -60,12 +60,26 @@ class TestFormSetup : public QObject {
     QByteArray m_oldPath;
 
     QStringList fileLines() const {
-        return {QStringLiteral("Courier New"), QStringLiteral("14"), QStringLiteral("false"),
-                QStringLiteral("anna"), QStringLiteral("old-pw"), QStringLiteral("ftp.example.org"),
-                QStringLiteral("UserLogin"), QStringLiteral("UTF-8"), QStringLiteral("/usr/bin/browser"),
-                QStringLiteral("255"), QStringLiteral("x"), QStringLiteral("1;2;3"), QStringLiteral("r12"),
-                QStringLiteral("r13"), QStringLiteral("r14"), QStringLiteral("0"), QStringLiteral("UTF-8"),
-                QString(), QStringLiteral("true"), QStringLiteral("http://www.example.org/"),
+        return {QStringLiteral("Courier New"),
+                QStringLiteral("14"),
+                QStringLiteral("false"),
+                QStringLiteral("anna"),
+                QStringLiteral("old-pw"),
+                QStringLiteral("ftp.example.org"),
+                QStringLiteral("UserLogin"),
+                QStringLiteral("UTF-8"),
+                QStringLiteral("/usr/bin/browser"),
+                QStringLiteral("255"),
+                QStringLiteral("x"),
+                QStringLiteral("1;2;3"),
+                QStringLiteral("r12"),
+                QStringLiteral("r13"),
+                QStringLiteral("r14"),
+                QStringLiteral("0"),
+                QStringLiteral("UTF-8"),
+                QString(),
+                QStringLiteral("true"),
+                QStringLiteral("http://www.example.org/"),
                 QStringLiteral("r20")};
     }
 
@@ -132,14 +146,27 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(p.asked.isEmpty());
         QCOMPARE(keyring.stored, QStringLiteral("new-pw"));
-        const QStringList expected = {QStringLiteral("Courier New"), QStringLiteral("14"), QStringLiteral("false"),
-                                      QStringLiteral("anna"), QString(), QStringLiteral("ftp.example.org"),
-                                      QStringLiteral("Anonymous"), QStringLiteral("ISO-8859-2"),
-                                      QStringLiteral("/usr/bin/browser"), QStringLiteral("255"), QStringLiteral("x"),
-                                      QStringLiteral("1;2;3"), QStringLiteral("r12"), QStringLiteral("r13"),
-                                      QStringLiteral("r14"), QStringLiteral("0"), QString(),
-                                      QStringLiteral("xdg-open"), QStringLiteral("false"),
-                                      QStringLiteral("https://mine.example/"), QStringLiteral("r20")};
+        const QStringList expected = {QStringLiteral("Courier New"),
+                                      QStringLiteral("14"),
+                                      QStringLiteral("false"),
+                                      QStringLiteral("anna"),
+                                      QString(),
+                                      QStringLiteral("ftp.example.org"),
+                                      QStringLiteral("Anonymous"),
+                                      QStringLiteral("ISO-8859-2"),
+                                      QStringLiteral("/usr/bin/browser"),
+                                      QStringLiteral("255"),
+                                      QStringLiteral("x"),
+                                      QStringLiteral("1;2;3"),
+                                      QStringLiteral("r12"),
+                                      QStringLiteral("r13"),
+                                      QStringLiteral("r14"),
+                                      QStringLiteral("0"),
+                                      QString(),
+                                      QStringLiteral("xdg-open"),
+                                      QStringLiteral("false"),
+                                      QStringLiteral("https://mine.example/"),
+                                      QStringLiteral("r20")};
         QCOMPARE(readSettingsLines(m_ini), expected);
     }
 
@@ -217,8 +244,8 @@ private slots:
 
         answers << dlg.BrowserChrome;
         dlg.ButtonBrowserClick();
-        QCOMPARE(shown, (QStringList{QStringLiteral("Anderen Browser auswählen..."), QStringLiteral("Firefox"),
-                                     QStringLiteral("Chrome")}));
+        QCOMPARE(shown, (QStringList{QStringLiteral("Anderen Browser auswählen..."),
+                                     QStringLiteral("Firefox"), QStringLiteral("Chrome")}));
         QCOMPARE(dlg.EditBrowser->text(), dlg.Chrome);
         QVERIFY(p.asked.isEmpty());
 

@@ -92,7 +92,8 @@ private slots:
         QCOMPARE(encipher(QByteArray("AAAAA"), "pomr"), QByteArray("\xB1\xB0\xAE\xB3\xB1"));
         QCOMPARE(encipher(QByteArray("\xFF\x00", 2), "pomr"), QByteArray("\x6F\x6F"));
         QByteArray all;
-        for (int i = 0; i < 256; ++i) all.append(char(i));
+        for (int i = 0; i < 256; ++i)
+            all.append(char(i));
         QCOMPARE(decipher(encipher(all, "pomr"), "pomr"), all);
         QCOMPARE(encipher(all, QByteArray()), all);
     }
@@ -114,14 +115,16 @@ private slots:
     void nearlyBlankEncipheredFileIsRecognised() {
         // Enciphered empty lines are printable characters: the text alone passes for plain.
         QStringList lines;
-        for (int i = 0; i < SettingsLineCount; ++i) lines << QString();
+        for (int i = 0; i < SettingsLineCount; ++i)
+            lines << QString();
         lines[3] = QStringLiteral("anna");
         lines[15] = QStringLiteral("1");
         const QByteArray bytes = enciphered(lines);
         QVERIFY(!LooksEnciphered(ansiToText(bytes)));
         writeAll(m_path, bytes);
         const QStringList read = readSettingsLines(m_path);
-        for (int i = 0; i < SettingsLineCount; ++i) QCOMPARE(settingsLine(read, i), lines.at(i));
+        for (int i = 0; i < SettingsLineCount; ++i)
+            QCOMPARE(settingsLine(read, i), lines.at(i));
     }
 
     void loadAppliesEveryLine() {
@@ -167,11 +170,11 @@ private slots:
 
     void looseValues() {
         QStringList lines = fullLines();
-        lines[1] = QStringLiteral("big");       // ignored
-        lines[2] = QStringLiteral("False");     // only exactly "false" is off
-        lines[7] = QStringLiteral("KOI8-R");    // not in the dialog's list, used as it is
-        lines[11] = QStringLiteral("1;;3");     // a blank field keeps its default
-        lines[15] = QString();                  // the system's language decides
+        lines[1] = QStringLiteral("big");    // ignored
+        lines[2] = QStringLiteral("False");  // only exactly "false" is off
+        lines[7] = QStringLiteral("KOI8-R"); // not in the dialog's list, used as it is
+        lines[11] = QStringLiteral("1;;3");  // a blank field keeps its default
+        lines[15] = QString();               // the system's language decides
         lines[17] = QStringLiteral("explorer.exe");
         writeAll(m_path, enciphered(lines));
         EditorSettings s;
@@ -257,7 +260,8 @@ private slots:
         QTest::addColumn<QString>("carried20");
         QTest::addColumn<QString>("line20");
         QTest::newRow("nothing held: one space") << QString() << " ";
-        QTest::newRow("held at the last load") << "kept" << "kept";
+        QTest::newRow("held at the last load") << "kept"
+                                               << "kept";
     }
     void twentyLineFileIsExtended() {
         QFETCH(QString, carried20);
@@ -297,8 +301,8 @@ private slots:
 
     void saveFailureIsReported() {
         QString error;
-        QVERIFY(!SaveEditorSettings(m_dir.filePath(QStringLiteral("no/such/folder/tagwright.ini")), EditorSettings(),
-                                    &error));
+        QVERIFY(!SaveEditorSettings(m_dir.filePath(QStringLiteral("no/such/folder/tagwright.ini")),
+                                    EditorSettings(), &error));
         QVERIFY(!error.isEmpty());
     }
 

@@ -96,11 +96,16 @@ private slots:
     void stripBlanks_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stripped");
-        QTest::newRow("line breaks, tabs, spaces") << "a\r\nb\tc d" << "abcd";
-        QTest::newRow("kqo in any case") << "xKqOy kqo" << "xy";
-        QTest::newRow("a tab inside kqo goes first") << "k\tqo" << "";
-        QTest::newRow("spaces go after kqo") << "k qo" << "kqo";
-        QTest::newRow("lone line feed stays") << "a\nb\rc" << "a\nb\rc";
+        QTest::newRow("line breaks, tabs, spaces") << "a\r\nb\tc d"
+                                                   << "abcd";
+        QTest::newRow("kqo in any case") << "xKqOy kqo"
+                                         << "xy";
+        QTest::newRow("a tab inside kqo goes first") << "k\tqo"
+                                                     << "";
+        QTest::newRow("spaces go after kqo") << "k qo"
+                                             << "kqo";
+        QTest::newRow("lone line feed stays") << "a\nb\rc"
+                                              << "a\nb\rc";
     }
     void stripBlanks() {
         QFETCH(QString, text);
@@ -109,7 +114,9 @@ private slots:
     }
 
     void printableOnly() {
-        QCOMPARE(PrintableOnly(QString::fromUtf8("a ä\x01" "b\r\n~c\x7F")), QStringLiteral("ab~c"));
+        QCOMPARE(PrintableOnly(QString::fromUtf8("a ä\x01"
+                                                 "b\r\n~c\x7F")),
+                 QStringLiteral("ab~c"));
         QCOMPARE(PrintableOnly(QString::fromUtf8("äöü")), QString());
     }
 
@@ -117,7 +124,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("enciphered");
         QTest::newRow("ordinary text") << "Courier New\r\n10\r\ntrue\r\nISO-8859-1" << false;
-        QTest::newRow("text with a few umlauts") << QString::fromUtf8("Grüße aus Köln, schöne Straße") << false;
+        QTest::newRow("text with a few umlauts")
+            << QString::fromUtf8("Grüße aus Köln, schöne Straße") << false;
         QTest::newRow("blank") << " \r\n\t" << false;
         QTest::newRow("nothing printable") << QString::fromUtf8("¤¥¦§¨©") << true;
         // 7 non-blank characters: round(7 / 1.4) = 5 must exceed the printable count.
@@ -134,8 +142,10 @@ private slots:
         QTest::addColumn<WriteEncoding>("enc");
         QTest::addColumn<bool>("mark");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("utf8 with mark") << WriteEncoding::Utf8 << true << QByteArray("\xEF\xBB\xBF\xC3\xA4\r\n\xE2\x82\xAC");
-        QTest::newRow("utf8 without mark") << WriteEncoding::Utf8 << false << QByteArray("\xC3\xA4\r\n\xE2\x82\xAC");
+        QTest::newRow("utf8 with mark")
+            << WriteEncoding::Utf8 << true << QByteArray("\xEF\xBB\xBF\xC3\xA4\r\n\xE2\x82\xAC");
+        QTest::newRow("utf8 without mark")
+            << WriteEncoding::Utf8 << false << QByteArray("\xC3\xA4\r\n\xE2\x82\xAC");
         QTest::newRow("ansi never has a mark") << WriteEncoding::Ansi << true << QByteArray("\xE4\r\n\x80");
     }
     void writeTextFile() {
@@ -156,8 +166,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.txt"));
         // U+001A itself is a byte of the code page and stays; the others become "?".
-        QVERIFY(WriteTextFile(QString::fromUtf8("a\x1A" "b😀ā€"), path, WriteEncoding::Ansi, false));
-        QCOMPARE(readAll(path), QByteArray("a\x1A" "b??\x80"));
+        QVERIFY(WriteTextFile(QString::fromUtf8("a\x1A"
+                                                "b😀ā€"),
+                              path, WriteEncoding::Ansi, false));
+        QCOMPARE(readAll(path), QByteArray("a\x1A"
+                                           "b??\x80"));
     }
 
     void writeTextFileFailureIsReported() {
