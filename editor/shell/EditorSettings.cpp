@@ -41,9 +41,13 @@ std::optional<int> wholeNumber(const QString& line) {
 }
 
 // The value of a line that must hold a number when it is not blank.
-bool numberOrBlank(const QString& line) { return isBlankSetting(line) || wholeNumber(line).has_value(); }
+bool numberOrBlank(const QString& line) {
+    return isBlankSetting(line) || wholeNumber(line).has_value();
+}
 
-QString untrimmedOrEmpty(const QString& line) { return isBlankSetting(line) ? QString() : line; }
+QString untrimmedOrEmpty(const QString& line) {
+    return isBlankSetting(line) ? QString() : line;
+}
 
 } // namespace
 
@@ -57,21 +61,36 @@ HtmlColors EditorSettings::colorsOver(const HtmlColors& base) const {
     return c;
 }
 
-QByteArray encipher(const QByteArray& data, const QByteArray& key) { return shifted(data, key, 1); }
-QByteArray decipher(const QByteArray& data, const QByteArray& key) { return shifted(data, key, -1); }
+QByteArray encipher(const QByteArray& data, const QByteArray& key) {
+    return shifted(data, key, 1);
+}
+QByteArray decipher(const QByteArray& data, const QByteArray& key) {
+    return shifted(data, key, -1);
+}
 
-QByteArray settingsCipherKey() { return textToAnsi(QString::fromUtf8(TW_CIPHER_KEY)); }
+QByteArray settingsCipherKey() {
+    return textToAnsi(QString::fromUtf8(TW_CIPHER_KEY));
+}
 
 QStringList readSettingsLines(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = f.readAll();
     QString text = ansiToText(bytes);
-    if (LooksEnciphered(text)) text = ansiToText(decipher(bytes, settingsCipherKey()));
+    if (LooksEnciphered(text)) return splitLines(ansiToText(decipher(bytes, settingsCipherKey())));
+    // Empty lines encipher to printable characters, so a file of mostly empty lines passes
+    // for plain text. A plain settings file has line breaks; that one has them only once
+    // deciphered.
+    if (!bytes.contains('\n') && !bytes.contains('\r')) {
+        const QByteArray deciphered = decipher(bytes, settingsCipherKey());
+        if (deciphered.contains("\r\n")) return splitLines(ansiToText(deciphered));
+    }
     return splitLines(text);
 }
 
-QString settingsLine(const QStringList& lines, int n) { return n >= 0 && n < lines.size() ? lines.at(n) : QString(); }
+QString settingsLine(const QStringList& lines, int n) {
+    return n >= 0 && n < lines.size() ? lines.at(n) : QString();
+}
 
 bool isBlankSetting(const QString& line) {
     for (QChar c : line)
@@ -169,9 +188,11 @@ bool SaveEditorSettings(const QString& path, const EditorSettings& s, QString* e
         }
         probe.close();
         lines = readSettingsLines(path);
-        while (lines.size() < SettingsLineCount) lines << QStringLiteral(" ");
+        while (lines.size() < SettingsLineCount)
+            lines << QStringLiteral(" ");
     } else {
-        for (int i = 0; i < SettingsLineCount; ++i) lines << QStringLiteral(" ");
+        for (int i = 0; i < SettingsLineCount; ++i)
+            lines << QStringLiteral(" ");
     }
 
     // An older file still holds the password in the clear: it moves to the keyring (or, where

@@ -27,14 +27,14 @@
 constexpr int SettingsLineCount = 21;
 
 struct EditorSettings {
-    std::optional<int> fontSize;        // line 1; unset keeps the designed size
-    bool lineNumbers = false;           // line 2; off while there is no settings file
-    QString ftpUser;                    // line 3
-    QString ftpPassword;                // keyring (line 4 of older files)
-    QString ftpServer;                  // line 5
+    std::optional<int> fontSize;                        // line 1; unset keeps the designed size
+    bool lineNumbers = false;                           // line 2; off while there is no settings file
+    QString ftpUser;                                    // line 3
+    QString ftpPassword;                                // keyring (line 4 of older files)
+    QString ftpServer;                                  // line 5
     QString ftpLoginMode = QStringLiteral("Anonymous"); // line 6
     QString docCharset = QStringLiteral("ISO-8859-1");  // line 7
-    QString externalBrowser;            // line 8; empty: the system's default program
+    QString externalBrowser;                            // line 8; empty: the system's default program
     // Lines 9, 10, 11; unset keeps the highlighter's own colour.
     std::optional<int> tagNameColor;
     std::optional<int> attrNameColor;
@@ -42,12 +42,12 @@ struct EditorSettings {
     std::optional<int> commentColor;
     std::optional<int> entityColor;
     QString carried12, carried13, carried14; // trimmed, written back as read
-    int uiLanguage = 1;                 // line 15
-    QString utf8SaveMarker;             // line 16
-    QString ftpClient;                  // line 17
-    bool reservedFlag = true;           // line 18
-    QString ownWebSite;                 // line 19
-    QString carried20;                  // line 20, when not blank
+    int uiLanguage = 1;                      // line 15
+    QString utf8SaveMarker;                  // line 16
+    QString ftpClient;                       // line 17
+    bool reservedFlag = true;                // line 18
+    QString ownWebSite;                      // line 19
+    QString carried20;                       // line 20, when not blank
 
     // The colours set here laid over the given ones.
     HtmlColors colorsOver(const HtmlColors& base) const;

@@ -21,4 +21,6 @@ PasswordStore& passwordStore() {
     return g_store ? *g_store : sessionOnly;
 }
 
-void setPasswordStore(PasswordStore* store) { g_store = store; }
+void setPasswordStore(PasswordStore* store) {
+    g_store = store;
+}

@@ -31,15 +31,21 @@ const char* const Charsets[] = {"ISO-8859-1",   "ISO-8859-13",  "ISO-8859-7",   
                                 "Windows-1253", "Windows-1250", "Windows-1256"};
 const char* const FontSizes[] = {"8", "9", "10", "12", "14", "16", "18", "20", "24", "26", "28"};
 
-QColor toQColor(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
-int fromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+QColor toQColor(int value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+int fromQColor(const QColor& c) {
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 
-QString findProgram(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+QString findProgram(const char* name) {
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
 
 // Settings written on the other platform name its file manager; here xdg-open does that job.
 QString localProgram(const QString& path) {
     return path.compare(QLatin1String("explorer.exe"), Qt::CaseInsensitive) == 0 ? QStringLiteral("xdg-open")
-                                                                                : path;
+                                                                                 : path;
 }
 
 } // namespace
@@ -56,7 +62,8 @@ TFormSetup::TFormSetup(QWidget* parent) : QDialog(parent) {
     Edit2 = new QComboBox(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setEditable(true);
-    for (const char* s : FontSizes) Edit2->addItem(QString::fromLatin1(s));
+    for (const char* s : FontSizes)
+        Edit2->addItem(QString::fromLatin1(s));
     Edit2->setInsertPolicy(QComboBox::NoInsert);
     m_labelFontSize->setBuddy(Edit2);
 
@@ -74,7 +81,8 @@ TFormSetup::TFormSetup(QWidget* parent) : QDialog(parent) {
     m_labelCharset = new QLabel(this);
     ComboISO = new QComboBox(this);
     ComboISO->setObjectName(QStringLiteral("ComboISO"));
-    for (const char* s : Charsets) ComboISO->addItem(QString::fromLatin1(s));
+    for (const char* s : Charsets)
+        ComboISO->addItem(QString::fromLatin1(s));
     m_labelCharset->setBuddy(ComboISO);
 
     auto* general = new QGridLayout;
@@ -88,7 +96,8 @@ TFormSetup::TFormSetup(QWidget* parent) : QDialog(parent) {
     m_groupColors = new QGroupBox(this);
     auto* colors = new QGridLayout(m_groupColors);
     QLineEdit** colorEdits[5] = {&EditIdentifier, &EditParameter, &EditValue, &EditComment, &EditAnd};
-    const char* const colorNames[5] = {"EditIdentifier", "EditParameter", "EditValue", "EditComment", "EditAnd"};
+    const char* const colorNames[5] = {"EditIdentifier", "EditParameter", "EditValue", "EditComment",
+                                       "EditAnd"};
     for (int row = 0; row < 5; ++row) {
         m_colorLabels[row] = new QLabel(m_groupColors);
         auto* edit = new QLineEdit(m_groupColors);
@@ -212,11 +221,28 @@ TFormSetup::TFormSetup(QWidget* parent) : QDialog(parent) {
     main->addSpacing(8);
     main->addWidget(buttons);
 
-    QWidget* order[] = {Edit2,         ComboISO,      RadioOn,          RadioOff,         m_colorButtons[0],
-                        m_colorButtons[1], m_colorButtons[2], m_colorButtons[3], m_colorButtons[4], EditUser,
-                        MaskEditPass,  EditServer,    CheckAnonym,      ButtonClient,     EditClient,
-                        EditBrowser,   ButtonBrowser, EditMyUrl,        ButtonOK,         ButtonCancel};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    QWidget* order[] = {Edit2,
+                        ComboISO,
+                        RadioOn,
+                        RadioOff,
+                        m_colorButtons[0],
+                        m_colorButtons[1],
+                        m_colorButtons[2],
+                        m_colorButtons[3],
+                        m_colorButtons[4],
+                        EditUser,
+                        MaskEditPass,
+                        EditServer,
+                        CheckAnonym,
+                        ButtonClient,
+                        EditClient,
+                        EditBrowser,
+                        ButtonBrowser,
+                        EditMyUrl,
+                        ButtonOK,
+                        ButtonCancel};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     // The read-only colour edits are shown, not typed into.
     for (QLineEdit* e : {EditIdentifier, EditParameter, EditValue, EditComment, EditAnd})
         e->setFocusPolicy(Qt::ClickFocus);
@@ -225,6 +251,7 @@ TFormSetup::TFormSetup(QWidget* parent) : QDialog(parent) {
 }
 
 void TFormSetup::setCaptions() {
+    m_captionLanguage = PLanguage;
     const int l = PLanguage;
     auto t = [l](const char* german, const char* english) {
         return byLanguage(l, QString::fromUtf8(german), QString::fromUtf8(english));
@@ -322,7 +349,12 @@ void TFormSetup::FormShow() {
     Reserved12 = line(12).trimmed();
     Reserved13 = line(13).trimmed();
     Reserved14 = line(14).trimmed();
-    PLanguage = blank(15) ? 0 : line(15).trimmed().toInt();
+    // The file's language wins; a file without one (a first start) keeps the caller's, so
+    // that OK does not switch an English user to German.
+    if (bool ok = false; !blank(15)) {
+        const int language = line(15).trimmed().toInt(&ok);
+        if (ok) PLanguage = language;
+    }
     Utf8Marker = line(16).trimmed();
     if (!blank(17)) EditClient->setText(localProgram(line(17).trimmed()));
     EditMyUrl->setText(blank(19) ? QString() : line(19));
@@ -334,7 +366,8 @@ void TFormSetup::FormShow() {
     Edge = findProgram("microsoft-edge");
 
     const int buttonFace = fromQColor(palette().color(QPalette::Button));
-    for (int row = 0; row < 3; ++row) setSwatch(row, buttonFace);
+    for (int row = 0; row < 3; ++row)
+        setSwatch(row, buttonFace);
     const QLineEdit* edits[5] = {EditIdentifier, EditParameter, EditValue, EditComment, EditAnd};
     for (int row = 0; row < 5; ++row) {
         const QString v = edits[row]->text();
@@ -346,7 +379,8 @@ void TFormSetup::FormShow() {
     }
 
     if (isBlankSetting(EditClient->text()))
-        EditClient->setText(!WinScp.isEmpty() && QFileInfo::exists(WinScp) ? WinScp : QStringLiteral("xdg-open"));
+        EditClient->setText(!WinScp.isEmpty() && QFileInfo::exists(WinScp) ? WinScp
+                                                                           : QStringLiteral("xdg-open"));
 
     LabelKeyring->setVisible(!passwordStore().available());
 }
@@ -355,14 +389,14 @@ QString TFormSetup::chooseProgram() {
     FileRequest r;
     r.folder = AllProgDir;
     // Programs here carry no extension, so the chooser shows every file.
-    r.filter = byLanguage(PLanguage, QStringLiteral("Alle (*)"), QStringLiteral("All (*)"));
+    r.filter = byLanguage(m_captionLanguage, QStringLiteral("Alle (*)"), QStringLiteral("All (*)"));
     QString path;
     return prompts().openFileName(r, path) ? path : QString();
 }
 
 void TFormSetup::ButtonBrowserClick() {
     Abbruch = true;
-    SelectBrowser->setText(byLanguage(PLanguage, QString::fromUtf8("Anderen Browser auswählen..."),
+    SelectBrowser->setText(byLanguage(m_captionLanguage, QString::fromUtf8("Anderen Browser auswählen..."),
                                       QStringLiteral("Select new browser...")));
     BrowserFirefox->setVisible(!Firefox.isEmpty());
     BrowserChrome->setVisible(!Chrome.isEmpty());
@@ -408,7 +442,8 @@ QStringList TFormSetup::settingsLines() const {
             EditBrowser->text(),
             EditIdentifier->text(),
             EditParameter->text(),
-            EditValue->text().trimmed() + u';' + EditComment->text().trimmed() + u';' + EditAnd->text().trimmed(),
+            EditValue->text().trimmed() + u';' + EditComment->text().trimmed() + u';' +
+                EditAnd->text().trimmed(),
             Reserved12,
             Reserved13,
             Reserved14,
@@ -423,7 +458,8 @@ QStringList TFormSetup::settingsLines() const {
 void TFormSetup::ButtonOKClick() {
     QString error;
     if (!writeSettingsLines(IniDatei, settingsLines(), &error)) {
-        const QString text = byLanguage(PLanguage, germanMessages().value(24), englishMessages().value(24));
+        const QString text =
+            byLanguage(m_captionLanguage, germanMessages().value(24), englishMessages().value(24));
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), text + IniDatei);
         return;
     }

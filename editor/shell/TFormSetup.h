@@ -31,8 +31,8 @@ public:
     QString AllProgDir; // where the program choosers start
 
     // Controls.
-    QLineEdit* Edit1;   // hidden: the editor font's name
-    QComboBox* Edit2;   // font size, free text allowed
+    QLineEdit* Edit1; // hidden: the editor font's name
+    QComboBox* Edit2; // font size, free text allowed
     QRadioButton* RadioOn;
     QRadioButton* RadioOff;
     QComboBox* ComboISO;
@@ -47,14 +47,14 @@ public:
     QCheckBox* CheckAnonym;
     QPushButton* ButtonClient;
     QLineEdit* EditClient;
-    QLabel* LabelKeyring;      // says when the password is kept for the session only
+    QLabel* LabelKeyring; // says when the password is kept for the session only
     QLineEdit* EditBrowser;
     QToolButton* ButtonBrowser;
     QLineEdit* EditMyUrl;
     QPushButton* ButtonOK;
     QPushButton* ButtonCancel;
     QMenu* PopupBrowser;
-    QAction* SelectBrowser;    // "select another browser": goes on to the program chooser
+    QAction* SelectBrowser; // "select another browser": goes on to the program chooser
     QAction* BrowserFirefox;
     QAction* BrowserChrome;
     QAction* BrowserEdge;
@@ -96,6 +96,7 @@ private:
     void anonymousToggled(bool anonymous);
     QString chooseProgram();
 
+    int m_captionLanguage = 0; // the language the dialog speaks while it is open
     QLabel* m_labelFontSize;
     QGroupBox* m_groupLineNumbers;
     QLabel* m_labelCharset;

@@ -62,7 +62,20 @@ QString ansiToText(const QByteArray& bytes) {
 
 QByteArray textToAnsi(const QString& text) {
     QStringEncoder enc(TW_ANSI_CODEPAGE);
-    return enc.isValid() ? QByteArray(enc(text)) : text.toLatin1();
+    if (!enc.isValid()) return text.toLatin1();
+    QByteArray bytes = enc(text);
+    if (!bytes.contains('\x1A')) return bytes;
+    // The converter marks what the code page cannot hold with SUB, a control character that
+    // would end up in the user's file; the system's own conversion writes "?" instead.
+    bytes.clear();
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString one = text.mid(i, n);
+        const QByteArray b = enc(one);
+        bytes += (b == "\x1A" && one != QLatin1String("\x1A")) ? QByteArray("?") : b;
+        i += n;
+    }
+    return bytes;
 }
 
 QByteArray textToUtf8(const QString& text) { return text.toUtf8(); }

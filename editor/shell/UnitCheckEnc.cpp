@@ -40,7 +40,9 @@ void SplitDelimited(QChar delim, const QString& text, QStringList& list) {
     list = text.split(delim);
 }
 
-int FirstCharCode(const QString& text) { return text.isEmpty() ? 0 : text.at(0).unicode(); }
+int FirstCharCode(const QString& text) {
+    return text.isEmpty() ? 0 : text.at(0).unicode();
+}
 
 qint64 FileSizeOf(const QString& path, bool* ok) {
     QFile f(path);

@@ -1,0 +1,311 @@
+// The setup dialog's wiring: the file in, the controls, OK writing the file.
+#include "shell/EditorSettings.h"
+#include "shell/PasswordStore.h"
+#include "shell/TFormSetup.h"
+#include "shell/TextCodec.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class RecordingStore : public PasswordStore {
+public:
+    bool available() override { return true; }
+    bool read(QString& password) override {
+        if (stored.isEmpty()) return false;
+        password = stored;
+        return true;
+    }
+    bool write(const QString& password) override {
+        stored = password;
+        ++writes;
+        return true;
+    }
+    QString stored;
+    int writes = 0;
+};
+
+void writeLines(const QString& path, const QStringList& lines) {
+    QVERIFY(writeSettingsLines(path, lines));
+}
+
+void makeProgram(const QString& dir, const QString& name) {
+    QFile f(dir + u'/' + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.close();
+    QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+} // namespace
+
+class TestFormSetup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_ini;
+    QString m_bin;
+    QByteArray m_oldPath;
+
+    QStringList fileLines() const {
+        return {QStringLiteral("Courier New"),
+                QStringLiteral("14"),
+                QStringLiteral("false"),
+                QStringLiteral("anna"),
+                QStringLiteral("old-pw"),
+                QStringLiteral("ftp.example.org"),
+                QStringLiteral("UserLogin"),
+                QStringLiteral("UTF-8"),
+                QStringLiteral("/usr/bin/browser"),
+                QStringLiteral("255"),
+                QStringLiteral("x"),
+                QStringLiteral("1;2;3"),
+                QStringLiteral("r12"),
+                QStringLiteral("r13"),
+                QStringLiteral("r14"),
+                QStringLiteral("0"),
+                QStringLiteral("UTF-8"),
+                QString(),
+                QStringLiteral("true"),
+                QStringLiteral("http://www.example.org/"),
+                QStringLiteral("r20")};
+    }
+
+private slots:
+    void initTestCase() {
+        m_oldPath = qgetenv("PATH");
+        m_bin = m_dir.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(m_bin));
+        qputenv("PATH", m_bin.toLocal8Bit());
+    }
+    void cleanupTestCase() { qputenv("PATH", m_oldPath); }
+    void init() {
+        m_ini = m_dir.filePath(QStringLiteral("tagwright.ini"));
+        QFile::remove(m_ini);
+        for (const char* p : {"firefox", "chromium", "google-chrome", "microsoft-edge", "filezilla"})
+            QFile::remove(m_bin + u'/' + QLatin1String(p));
+        setPasswordStore(nullptr);
+        passwordStore().write(QString());
+    }
+    void cleanup() { setPasswordStore(nullptr); }
+
+    void fileFillsTheControlsAndOkWritesIt() {
+        ScriptedPrompts p;
+        RecordingStore keyring;
+        setPasswordStore(&keyring);
+        writeLines(m_ini, fileLines());
+        TFormSetup dlg;
+        dlg.PLanguage = 1;
+        dlg.IniDatei = m_ini;
+        dlg.EditParameter->setText(QStringLiteral("128")); // the caller's current colour
+        dlg.EditAnd->setText(QStringLiteral("9"));
+        dlg.show();
+
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Settings"));
+        QCOMPARE(dlg.Edit1->text(), QStringLiteral("Courier New"));
+        QCOMPARE(dlg.Edit2->currentText(), QStringLiteral("14"));
+        QVERIFY(dlg.RadioOff->isChecked());
+        QCOMPARE(dlg.EditUser->text(), QStringLiteral("anna"));
+        QCOMPARE(dlg.MaskEditPass->text(), QStringLiteral("old-pw"));
+        QCOMPARE(dlg.MaskEditPass->echoMode(), QLineEdit::Password);
+        QVERIFY(!dlg.CheckAnonym->isChecked());
+        QVERIFY(dlg.EditUser->isEnabled());
+        QCOMPARE(dlg.ComboISO->currentText(), QStringLiteral("UTF-8"));
+        QCOMPARE(dlg.EditBrowser->text(), QStringLiteral("/usr/bin/browser"));
+        QCOMPARE(dlg.EditIdentifier->text(), QStringLiteral("255"));
+        QCOMPARE(dlg.EditParameter->text(), QStringLiteral("x"));
+        QCOMPARE(dlg.EditValue->text(), QStringLiteral("1"));
+        QCOMPARE(dlg.EditAnd->text(), QStringLiteral("3"));
+        QCOMPARE(dlg.swatchColor(0), 255);
+        // "x" ends the swatches: the value row after it keeps the button face.
+        QCOMPARE(dlg.swatchColor(2), dlg.swatchColor(1));
+        QCOMPARE(dlg.PLanguage, 0);
+        QCOMPARE(dlg.EditClient->text(), QStringLiteral("xdg-open"));
+        QCOMPARE(dlg.EditMyUrl->text(), QStringLiteral("http://www.example.org/"));
+        QVERIFY(!dlg.LabelKeyring->isVisibleTo(&dlg));
+
+        dlg.CheckAnonym->setChecked(true);
+        QVERIFY(!dlg.MaskEditPass->isEnabled());
+        dlg.ComboISO->setCurrentText(QStringLiteral("ISO-8859-2"));
+        dlg.EditMyUrl->setText(QStringLiteral("  https://mine.example/ "));
+        dlg.MaskEditPass->setText(QStringLiteral("new-pw"));
+        QTest::mouseClick(dlg.ButtonOK, Qt::LeftButton);
+
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(p.asked.isEmpty());
+        QCOMPARE(keyring.stored, QStringLiteral("new-pw"));
+        const QStringList expected = {QStringLiteral("Courier New"),
+                                      QStringLiteral("14"),
+                                      QStringLiteral("false"),
+                                      QStringLiteral("anna"),
+                                      QString(),
+                                      QStringLiteral("ftp.example.org"),
+                                      QStringLiteral("Anonymous"),
+                                      QStringLiteral("ISO-8859-2"),
+                                      QStringLiteral("/usr/bin/browser"),
+                                      QStringLiteral("255"),
+                                      QStringLiteral("x"),
+                                      QStringLiteral("1;2;3"),
+                                      QStringLiteral("r12"),
+                                      QStringLiteral("r13"),
+                                      QStringLiteral("r14"),
+                                      QStringLiteral("0"),
+                                      QString(),
+                                      QStringLiteral("xdg-open"),
+                                      QStringLiteral("false"),
+                                      QStringLiteral("https://mine.example/"),
+                                      QStringLiteral("r20")};
+        QCOMPARE(readSettingsLines(m_ini), expected);
+    }
+
+    void failedWriteKeepsTheDialogOpen() {
+        ScriptedPrompts p;
+        TFormSetup dlg;
+        dlg.PLanguage = 1;
+        dlg.IniDatei = m_dir.filePath(QStringLiteral("missing/folder/tagwright.ini"));
+        dlg.show();
+        dlg.ButtonOK->click();
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + dlg.IniDatei});
+        QCOMPARE(p.asked.first().kind, MsgKind::Error);
+    }
+
+    void withoutKeyringTheDialogSaysSo() {
+        ScriptedPrompts p;
+        TFormSetup dlg;
+        dlg.PLanguage = 1;
+        dlg.IniDatei = m_ini;
+        dlg.show();
+        QVERIFY(dlg.LabelKeyring->isVisibleTo(&dlg));
+        dlg.MaskEditPass->setText(QStringLiteral("session-pw"));
+        dlg.ButtonOK->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(readSettingsLines(m_ini).at(4), QString());
+        // A first start keeps the caller's language rather than turning German.
+        QCOMPARE(readSettingsLines(m_ini).at(15), QStringLiteral("1"));
+        QString password;
+        QVERIFY(passwordStore().read(password));
+        QCOMPARE(password, QStringLiteral("session-pw"));
+        // No file yet: the defaults.
+        QVERIFY(dlg.RadioOn->isChecked());
+        QVERIFY(dlg.CheckAnonym->isChecked());
+        QCOMPARE(dlg.ComboISO->currentText(), QStringLiteral("ISO-8859-1"));
+    }
+
+    void colourButtonSetsSwatchAndEdit() {
+        ScriptedPrompts p;
+        TFormSetup dlg;
+        dlg.IniDatei = m_ini;
+        dlg.EditComment->setText(QStringLiteral("32768"));
+        dlg.show();
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Einstellungen"));
+        QCOMPARE(dlg.swatchColor(3), 32768);
+        p.colorAnswers.enqueue(0x123456);
+        dlg.ColorButtonClick(3);
+        QCOMPARE(p.asked.last().text, QStringLiteral("32768")); // preset to the swatch
+        QCOMPARE(dlg.EditComment->text(), QString::number(0x123456));
+        QCOMPARE(dlg.swatchColor(3), 0x123456);
+        p.colorAnswers.enqueue(std::nullopt);
+        dlg.ColorButtonClick(3);
+        QCOMPARE(dlg.EditComment->text(), QString::number(0x123456));
+    }
+
+    void browserButton() {
+        makeProgram(m_bin, QStringLiteral("firefox"));
+        makeProgram(m_bin, QStringLiteral("chromium"));
+        ScriptedPrompts p;
+        TFormSetup dlg;
+        dlg.IniDatei = m_ini;
+        dlg.AllProgDir = QStringLiteral("/usr/bin");
+        QList<QAction*> answers;
+        QStringList shown;
+        dlg.popupMenu = [&](QMenu& menu, const QPoint&) -> QAction* {
+            shown.clear();
+            for (QAction* a : menu.actions())
+                if (a->isVisible() && !a->isSeparator()) shown << a->text();
+            return answers.takeFirst();
+        };
+        dlg.show();
+        QCOMPARE(dlg.Chrome, m_bin + QStringLiteral("/chromium"));
+        QVERIFY(dlg.Edge.isEmpty());
+
+        answers << dlg.BrowserChrome;
+        dlg.ButtonBrowserClick();
+        QCOMPARE(shown, (QStringList{QStringLiteral("Anderen Browser auswählen..."),
+                                     QStringLiteral("Firefox"), QStringLiteral("Chrome")}));
+        QCOMPARE(dlg.EditBrowser->text(), dlg.Chrome);
+        QVERIFY(p.asked.isEmpty());
+
+        answers << nullptr; // closed without a choice
+        dlg.ButtonBrowserClick();
+        QCOMPARE(dlg.EditBrowser->text(), dlg.Chrome);
+        QVERIFY(p.asked.isEmpty());
+
+        answers << dlg.SelectBrowser;
+        p.fileAnswers.enqueue(QStringLiteral("/opt/web/browser"));
+        dlg.ButtonBrowserClick();
+        QCOMPARE(dlg.EditBrowser->text(), QStringLiteral("/opt/web/browser"));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.first().what, QStringLiteral("open"));
+        QCOMPARE(p.asked.first().request.folder, QStringLiteral("/usr/bin"));
+        QVERIFY(!dlg.Abbruch);
+    }
+
+    void browserButtonWithoutCandidatesGoesToTheChooser() {
+        ScriptedPrompts p;
+        TFormSetup dlg;
+        dlg.IniDatei = m_ini;
+        bool popped = false;
+        dlg.popupMenu = [&](QMenu&, const QPoint&) -> QAction* {
+            popped = true;
+            return nullptr;
+        };
+        dlg.show();
+        p.fileAnswers.enqueue(QStringLiteral("/opt/other"));
+        dlg.ButtonBrowserClick();
+        QVERIFY(!popped);
+        QCOMPARE(dlg.EditBrowser->text(), QStringLiteral("/opt/other"));
+    }
+
+    void ftpClientDefaultAndButton() {
+        makeProgram(m_bin, QStringLiteral("filezilla"));
+        ScriptedPrompts p;
+        TFormSetup dlg;
+        dlg.IniDatei = m_ini;
+        dlg.show();
+        QCOMPARE(dlg.EditClient->text(), m_bin + QStringLiteral("/filezilla"));
+        p.fileAnswers.enqueue(std::nullopt);
+        dlg.ButtonClient->click();
+        QVERIFY(dlg.EditClient->text().isEmpty()); // emptied, and Cancel leaves it so
+        p.fileAnswers.enqueue(QStringLiteral("/opt/ftp/client"));
+        dlg.ButtonClient->click();
+        QCOMPARE(dlg.EditClient->text(), QStringLiteral("/opt/ftp/client"));
+    }
+
+    void f1AsksForHelpTopic90() {
+        ScriptedPrompts p;
+        TFormSetup dlg;
+        dlg.IniDatei = m_ini;
+        QList<int> topics;
+        dlg.helpRequested = [&](int topic) { topics << topic; };
+        dlg.show();
+        QTest::keyClick(dlg.EditUser, Qt::Key_F1);
+        QCOMPARE(topics, QList<int>{90});
+    }
+};
+
+QTEST_MAIN(TestFormSetup)
+#include "tst_formsetup.moc"
