@@ -739,8 +739,9 @@ void TMainForm::printDocument(QPrinter& printer) {
     // 1.0 cm on the left, 0.5 cm elsewhere.
     printer.setPageMargins(QMarginsF(10, 5, 5, 5), QPageLayout::Millimeter);
     QTextDocument doc;
+    // 11 pixels of a 96-dpi screen, in points so that the printer's resolution does not shrink it.
     QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);
+    f.setPointSizeF(11 * 72.0 / 96.0);
     doc.setDefaultFont(f);
     doc.setDocumentMargin(0);
     QTextCharFormat fmt;

@@ -76,8 +76,9 @@ bool ScriptedPrompts::chooseFont(FontChoice& font) {
     return true;
 }
 
-bool ScriptedPrompts::choosePrinter(QPrinter&) {
+bool ScriptedPrompts::choosePrinter(QPrinter& printer) {
     asked.append({QStringLiteral("print"), {}, {}, {}, {}, {}});
+    if (printerAnswer) return printerAnswer(printer);
     return !printAnswers.isEmpty() && printAnswers.dequeue();
 }
 

@@ -34,6 +34,8 @@ public:
     QQueue<std::optional<int>> colorAnswers;
     QQueue<std::optional<FontChoice>> fontAnswers;
     QQueue<bool> printAnswers;
+    // When set, answers the print dialog: it may point the printer at a PDF file.
+    std::function<bool(QPrinter&)> printerAnswer;
     // Runs against the dialog as if a user worked it; returns the dialog's result code.
     QQueue<std::function<int(QDialog&)>> dialogAnswers;
 

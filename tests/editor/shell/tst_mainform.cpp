@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -317,6 +318,24 @@ private slots:
         QVERIFY(w->buffer().wordWrap());
         QVERIFY(w->runCommand("ToolButton3"));
         QCOMPARE(w->statusPanelText(2), QString("WW=off"));
+    }
+
+    void printsToPdf() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QStringList lines;
+        for (int i = 0; i < 200; ++i) lines << QStringLiteral("<p>line %1 äöü</p>").arg(i);
+        w->buffer().setText(lines.join("\r\n"));
+        const QString pdf = dir.filePath("out.pdf");
+        p.printerAnswer = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        QVERIFY(w->runCommand("PrintButton"));
+        const QByteArray bytes = readAll(pdf);
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.count("/Type /Page") - bytes.count("/Type /Pages") >= 2);
     }
 
     void unboundEntriesAreDisabled() {
