@@ -149,7 +149,9 @@ QMenu* TMainForm::ensureMenu(const QString& path) {
 }
 
 void TMainForm::buildCommands() {
-    for (const MenuTitle& t : kMenuTitles) ensureMenu(QString::fromLatin1(t.path));
+    // The top-level menus in their order; sub-menus appear where their first entry stands.
+    for (const MenuTitle& t : kMenuTitles)
+        if (!QByteArray(t.path).contains('/')) ensureMenu(QString::fromLatin1(t.path));
     StandardToolBar = addToolBar(QStringLiteral("StandardToolBar"));
     StandardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
     addToolBarBreak();
