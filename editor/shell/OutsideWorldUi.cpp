@@ -41,7 +41,7 @@ void showHelp(int topic, const QString& programFolder, int language) {
     }
     // Owned by the window F1 was pressed in, so that a modal dialog does not lock it out.
     QWidget* owner = QApplication::activeWindow();
-    if (owner == g_help.data()) owner = g_help->parentWidget();
+    if (g_help && owner == g_help.data()) owner = g_help->parentWidget();
     if (!g_help) g_help = new HelpWindow(owner);
     else if (g_help->parentWidget() != owner) g_help->setParent(owner, g_help->windowFlags());
     g_help->showTopic(programFolder, language, topic);
