@@ -41,6 +41,16 @@ BrowserPaths findBrowsers(const QString& searchPath) {
     return b;
 }
 
+QString browserAfterChoice(const BrowserPaths& browsers, BrowserEntry choice, const QString& current) {
+    switch (choice) {
+    case BrowserEntry::Firefox: return browsers.firefox.isEmpty() ? current : browsers.firefox;
+    case BrowserEntry::Chrome: return browsers.chrome.isEmpty() ? current : browsers.chrome;
+    case BrowserEntry::Edge: return browsers.edge.isEmpty() ? current : browsers.edge;
+    case BrowserEntry::Standard: break;
+    }
+    return current;
+}
+
 QString findColorTool(const QString& programFolder, const QString& searchPath) {
     for (const QString& name : {QStringLiteral("chromasetc"), QStringLiteral("chromaset")}) {
         const QString beside = executableIn(programFolder, name);

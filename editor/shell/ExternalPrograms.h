@@ -12,6 +12,13 @@ struct BrowserPaths {
     bool any() const { return !firefox.isEmpty() || !chrome.isEmpty() || !edge.isEmpty(); }
 };
 
+// The entries of the browser menu after "Standard" / "Default".
+enum class BrowserEntry { Standard, Firefox, Chrome, Edge };
+
+// The external browser after a choice in the browser menu: a named browser replaces it for
+// the rest of the run; "Standard" keeps whatever was in force (so an earlier Firefox stays).
+QString browserAfterChoice(const BrowserPaths& browsers, BrowserEntry choice, const QString& current);
+
 // searchPath: a PATH-style list of folders; empty means the PATH of this process.
 BrowserPaths findBrowsers(const QString& searchPath = {});
 

@@ -9,7 +9,9 @@
 //   closing (FormClose)   recent.SaveRecentFiles(DataFolder); updateChecker.deleteResultFile();
 //   File menu             recent.menuEntry(i), recent.delLastVisible(), recent.pathToOpen(i),
 //                         recent.DelLastClick(DataFolder), Deletebackupfiles1Click(FFileName)
-//   browser commands      refuseWithoutFile(FFileName), openInBrowser(browser, FFileName),
+//   browser commands      refuseWithoutFile(FFileName), browsers.any() (menu needed?),
+//                         browser = browserAfterChoice(browsers, entry, browser),
+//                         openInBrowser(browser, FFileName),
 //                         markBodyEditable(text) / removeEditableMarker(text)
 //   Extra and Help menus  startColorTool(colorTool), openOwnWebsite(line 19),
 //                         openHtmlReference / openTutorial / openUpdatePage(uiLanguage()),

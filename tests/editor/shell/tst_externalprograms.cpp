@@ -63,6 +63,17 @@ private slots:
         QVERIFY(!findBrowsers(empty.path()).any());
     }
 
+    void browserMenuChoiceLasts() {
+        const BrowserPaths b{QStringLiteral("/usr/bin/firefox"), QString(), QStringLiteral("/usr/bin/microsoft-edge")};
+        QString browser = browserAfterChoice(b, BrowserEntry::Standard, QString());
+        QVERIFY(browser.isEmpty());
+        browser = browserAfterChoice(b, BrowserEntry::Firefox, browser);
+        QCOMPARE(browser, QStringLiteral("/usr/bin/firefox"));
+        // "Standard" afterwards keeps Firefox for the rest of the run.
+        QCOMPARE(browserAfterChoice(b, BrowserEntry::Standard, browser), QStringLiteral("/usr/bin/firefox"));
+        QCOMPARE(browserAfterChoice(b, BrowserEntry::Edge, browser), QStringLiteral("/usr/bin/microsoft-edge"));
+    }
+
     void colorToolBesideTheEditorFirst() {
         QTemporaryDir programs, bin;
         makeProgram(bin.filePath(QStringLiteral("chromaset")));
