@@ -1,0 +1,71 @@
+#include "shell/BackupFiles.h"
+
+#include "shell/ExternalPrograms.h"
+#include "shell/Prompts.h"
+#include "shell/UiMessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+// rename() replaces a file of the same name in one step, so the older copy in "bak" is never
+// lost when the move fails half-way. Across file systems ("bak" may be a link elsewhere) the
+// file is copied under a temporary name first.
+bool moveReplacing(const QString& from, const QString& to) {
+    const QByteArray src = QFile::encodeName(from);
+    const QByteArray dst = QFile::encodeName(to);
+    if (std::rename(src.constData(), dst.constData()) == 0) return true;
+    if (errno != EXDEV) return false;
+    const QString temp = to + QStringLiteral(".moving");
+    QFile::remove(temp);
+    if (!QFile::copy(from, temp)) return false;
+    if (std::rename(QFile::encodeName(temp).constData(), dst.constData()) != 0) {
+        QFile::remove(temp);
+        return false;
+    }
+    return QFile::remove(from);
+}
+
+} // namespace
+
+BackupMoveResult moveBackupFiles(const QString& documentPath) {
+    const QDir folder = QFileInfo(documentPath).absoluteDir();
+    BackupMoveResult r;
+    r.bakFolder = folder.filePath(QStringLiteral("bak")) + u'/';
+    QDir dir(folder);
+    dir.setNameFilters({QStringLiteral("*.bak")});
+    dir.setFilter(QDir::Files | QDir::Hidden);
+    dir.setSorting(QDir::Name);
+    r.found = dir.entryList(); // name filters ignore letter case
+    if (r.found.isEmpty()) return r;
+
+    const bool haveBak = QFileInfo(r.bakFolder).isDir() || folder.mkdir(QStringLiteral("bak"));
+    for (const QString& name : std::as_const(r.found))
+        if (!haveBak || !moveReplacing(folder.filePath(name), r.bakFolder + name)) r.failed << name;
+    return r;
+}
+
+QString backupMoveReport(const BackupMoveResult& result, int language) {
+    if (result.found.isEmpty())
+        return byLanguage(language, QStringLiteral("Keine Backup-Dateien gefunden."), QStringLiteral("No backup files found."));
+    QString text = QString::number(result.moved()) +
+                   byLanguage(language, QStringLiteral(" Datei(en) verschoben nach "), QStringLiteral(" file(s) moved to ")) +
+                   result.bakFolder;
+    if (!result.failed.isEmpty()) {
+        text += byLanguage(language, QStringLiteral("\n\nNicht verschoben:\n"), QStringLiteral("\n\nNot moved:\n"));
+        text += result.failed.join(u'\n');
+    }
+    return text;
+}
+
+void Deletebackupfiles1Click(const QString& fileName) {
+    if (documentHasNoFile(fileName)) return;
+    const BackupMoveResult r = moveBackupFiles(fileName);
+    prompts().message(r.failed.isEmpty() ? MsgKind::Information : MsgKind::Warning, QStringLiteral("Tagwright"),
+                      backupMoveReport(r, uiLanguage()), MsgButtons::Ok);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The last four documents of the File menu and their list file "files.txt" in DataFolder.
+
+#include <QString>
+#include <array>
+#include <functional>
+
+struct RecentFile {
+    QString name; // the file-name part, shown as the caption
+    QString path; // the full path, shown as the hint
+};
+
+// What one menu entry (file11 … file41) shows.
+struct RecentMenuEntry {
+    bool visible = false;
+    QString caption;
+    QString hint;
+};
+
+class RecentFileList {
+public:
+    static constexpr int SlotCount = 4;
+
+    // Blanks the four slots (which hides their entries and DelLast).
+    void ClearRecentFiles();
+    // A path already listed (in any letter case) stays where it is; otherwise the new entry
+    // takes the highest blank slot, or pushes the others down and takes slot 0.
+    void AddRecentFile(const QString& path);
+    // Reads "files.txt" of the folder; entries whose files are gone are blanked.
+    void LoadRecentFiles(const QString& dataFolder);
+    // Writes the eight lines, replacing the file. On a failure, beforeRetry runs (only when
+    // the file exists), and after 300 ms the file is written once more; false when that fails
+    // too.
+    bool SaveRecentFiles(const QString& dataFolder, const std::function<void()>& beforeRetry = {});
+    // "Clear last files...": deletes the list file and blanks the slots.
+    void DelLastClick(const QString& dataFolder);
+
+    const RecentFile& slot(int i) const { return m_slots.at(i); }
+    RecentMenuEntry menuEntry(int i) const;
+    // "Dateiliste leeren..." / "Clear last files..." is shown while any entry is.
+    bool delLastVisible() const;
+    // file11Click … file41Click: the path to open, or empty when no file is there (any more).
+    QString pathToOpen(int i) const;
+
+    static QString listFilePath(const QString& dataFolder);
+
+private:
+    std::array<RecentFile, SlotCount> m_slots;
+};

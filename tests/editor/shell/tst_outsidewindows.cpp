@@ -1,0 +1,200 @@
+// The start screen, the about box and the help window, offscreen.
+
+#include "shell/HelpWindowUi.h"
+#include "shell/OutsideWorld.h"
+#include "shell/TAboutBox.h"
+#include "shell/TFormFreeware.h"
+#include "shell/UiMessages.h"
+#include "support/RecordingLauncher.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+namespace {
+// The help pages as they are installed: ProgramFolder/help/<language>/.
+QString sourceProgramFolder() { return QDir::cleanPath(QStringLiteral(TW_FIXTURES "/../../editor/resources")) + u'/'; }
+} // namespace
+
+class TestOutsideWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startScreenRunsItsBarAndClosesItself() {
+        TFormFreeware form;
+        form.Language = 1;
+        form.show();
+        QVERIFY(form.Timer2.isActive());
+        QCOMPARE(form.Timer2.interval(), 60);
+        QCOMPARE(form.size(), QSize(340, 180));
+        QVERIFY(!form.mask().isEmpty());
+        QVERIFY(!form.mask().contains(QPoint(1, 1))); // rounded corners
+        QVERIFY(!form.BitBtn1->isVisible());
+        form.Timer2.stop(); // driven by hand from here
+
+        for (int i = 0; i < 50; ++i) form.Timer2Timer();
+        QCOMPARE(form.Balken->width(), 120); // half of the 240-pixel frame
+        for (int i = 0; i < 49; ++i) form.Timer2Timer();
+        QCOMPARE(form.Balken->width(), 238); // 99 × 240 / 100, rounded
+        QVERIFY(form.isVisible());
+        form.Timer2Timer(); // the hundredth: the bar is full, a short pause, then it closes
+        QVERIFY(!form.Timer2.isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 3000);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+
+    void startScreenIgnoresKeys() {
+        TFormFreeware form;
+        form.show();
+        QTest::keyClick(&form, Qt::Key_F4);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        form.Timer2.stop();
+    }
+
+    void startScreenAddress_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << 0;
+        QTest::newRow("English") << 1;
+    }
+
+    void startScreenAddress() {
+        QFETCH(int, language);
+        RecordingLauncher launcher;
+        TFormFreeware form;
+        form.Language = language;
+        form.show();
+        form.Timer2.stop();
+        QCOMPARE(form.Label3->text(), makerWebAddressText(language));
+        QVERIFY(form.Label3->font().underline());
+        QCOMPARE(form.Label3->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(form.Label3, Qt::LeftButton);
+        QCOMPARE(launcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://") + makerWebAddressText(language))});
+    }
+
+    void startScreenSkippedBesideTheSibling_data() {
+        QTest::addColumn<QString>("sibling");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("nothing beside") << QString() << true;
+        QTest::newRow("pellory") << "pellory" << false;
+        QTest::newRow("pellory64") << "pellory64" << false;
+    }
+
+    void startScreenSkippedBesideTheSibling() {
+        QFETCH(QString, sibling);
+        QFETCH(bool, shown);
+        QTemporaryDir programs;
+        if (!sibling.isEmpty()) {
+            QFile f(programs.filePath(sibling));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        ScriptedPrompts prompts;
+        prompts.dialogAnswers.enqueue([](QDialog& d) {
+            auto& form = static_cast<TFormFreeware&>(d);
+            form.Timer2.stop();
+            return form.LabelTitle->text() == QLatin1String("Tagwright") && form.Language == 0 ? 1 : 0;
+        });
+        setUiLanguage(0);
+        TFormFreeware form;
+        QCOMPARE(ShowStartScreen(form, programs.path()), shown);
+        QCOMPARE(prompts.asked.size(), shown ? 1 : 0);
+        if (shown) QVERIFY(prompts.dialogAnswers.isEmpty());
+    }
+
+    void aboutBox_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("German") << 0 << "Über...";
+        QTest::newRow("English") << 1 << "About...";
+    }
+
+    void aboutBox() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        ScriptedPrompts prompts;
+        RecordingLauncher launcher;
+        TAboutBox box;
+        setUiLanguage(language);
+        prompts.dialogAnswers.enqueue([&](QDialog& d) {
+            auto& b = static_cast<TAboutBox&>(d);
+            [&] {
+                QCOMPARE(b.windowTitle(), caption);
+                QCOMPARE(b.LabelVersion->text(), programVersionText());
+                QCOMPARE(b.Label5->text(), makerWebAddressText(language));
+                QVERIFY(b.ButtonClose->isDefault());
+                QVERIFY(!b.Mini);
+            }();
+            QTest::mouseClick(b.Label5, Qt::LeftButton);
+            return b.result();
+        });
+        HelpAbout(box);
+        QCOMPARE(box.ALanguage, language);
+        QVERIFY(box.Mini);
+        QCOMPARE(launcher.opened, QList<QUrl>{QUrl(makerWebAddress(language))});
+    }
+
+    void aboutBoxCloses() {
+        TAboutBox box;
+        box.show();
+        QTest::mouseClick(box.ButtonClose, Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+        QVERIFY(!box.Mini);
+        box.show();
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(10, 300)); // beside the controls
+        QVERIFY(!box.isVisible());
+    }
+
+    void helpOpensAtTheTopic_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("contents, German") << 0 << 0 << "de/index.html";
+        QTest::newRow("main window, English") << 1 << 60 << "en/editor.html";
+        QTest::newRow("settings, German") << 0 << 90 << "de/settings.html";
+        QTest::newRow("unknown topic gives the contents") << 1 << 999 << "en/index.html";
+    }
+
+    void helpOpensAtTheTopic() {
+        QFETCH(int, language);
+        QFETCH(int, topic);
+        QFETCH(QString, page);
+        showHelp(topic, sourceProgramFolder(), language);
+        HelpWindow* w = helpWindow();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->browser()->source().toLocalFile(), sourceProgramFolder() + QStringLiteral("help/") + page);
+        QVERIFY(!w->windowTitle().isEmpty());
+        QVERIFY(!w->browser()->toPlainText().trimmed().isEmpty());
+    }
+
+    void helpLinks() {
+        RecordingLauncher launcher;
+        showHelp(0, sourceProgramFolder(), 1);
+        HelpWindow* w = helpWindow();
+        emit w->browser()->anchorClicked(QUrl(QStringLiteral("sitemap.html")));
+        QCOMPARE(w->browser()->source().fileName(), QStringLiteral("sitemap.html"));
+        w->browser()->backward();
+        QCOMPARE(w->browser()->source().fileName(), QStringLiteral("index.html"));
+        // Pages outside the help go to the desktop's browser.
+        emit w->browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
+        QCOMPARE(launcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))});
+        QCOMPARE(w->browser()->source().fileName(), QStringLiteral("index.html"));
+    }
+
+    void missingHelpIsReported() {
+        ScriptedPrompts prompts;
+        QTemporaryDir empty;
+        showHelp(60, empty.path() + u'/', 1);
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(prompts.messages().first().startsWith(QLatin1String("The help pages are missing: ")));
+    }
+};
+
+QTEST_MAIN(TestOutsideWindows)
+#include "tst_outsidewindows.moc"
