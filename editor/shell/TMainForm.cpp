@@ -8,6 +8,7 @@
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TFormSetup.h"
 #include "shell/UiMessages.h"
+#include "shell/OutsideWiringUi.h"
 #include "shell/WiringUi.h"
 
 #include <Qsci/qscicommand.h>
@@ -112,6 +113,7 @@ TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments
     unbindEditorKeys();
     installOwnHandlers();
     wireMainWindow(*this);
+    wireOutsideWorld(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });
@@ -368,6 +370,7 @@ void TMainForm::FormShow() {
     m_shown = true;
     EditInBrowserPending = false;
     m_buffer->clearAllBookmarks();
+    if (onFormShowStarting) onFormShowStarting();
     if (!QDir().mkpath(m_dataFolder)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
                           QStringLiteral("Cannot create the folder %1").arg(m_dataFolder));
@@ -453,6 +456,7 @@ void TMainForm::loadSettings() {
     Utf8SaveMarker = s.utf8SaveMarker;
     m_buffer->setHtmlColors(s.colorsOver(HtmlColors{}));
     setUiLanguage(s.uiLanguage);
+    if (onSettingsLoaded) onSettingsLoaded();
 }
 
 bool TMainForm::saveSettings() {

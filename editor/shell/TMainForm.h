@@ -92,7 +92,11 @@ public:
     // Hooks filled by the parts that own them.
     std::function<void(int topic)> showHelp;          // F1 and the help menu
     std::function<void()> showNextProblem;            // F4
+    std::function<void()> onFormShowStarting;         // recent files cleared, programs looked for
+    std::function<void()> onSettingsLoaded;           // after every read of the settings file
     std::function<void()> onFormShowFinished;         // recent files, start screen, update check
+    // Answers the browser choice menu; unset, the menu pops up (tests answer it here).
+    std::function<QAction*(QMenu& menu)> browserChoice;
     std::function<void(bool settingsSaved)> onFormClose; // recent files, update result
     std::function<void(const QString& path)> onRecentFile; // a document got a file name
     std::function<void()> onLanguageApplied;          // captions owned by other parts

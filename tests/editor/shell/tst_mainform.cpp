@@ -37,7 +37,13 @@ class TestMainForm : public QObject {
 
     QTemporaryDir dir;
 
-    std::unique_ptr<TMainForm> makeWindow(const QStringList& args = {}) {
+    // The sibling program beside the editor keeps the start screen away.
+    std::unique_ptr<TMainForm> makeWindow(const QStringList& args = {}, bool startScreen = false) {
+        QDir().mkpath(dir.filePath("prog"));
+        if (startScreen)
+            QFile::remove(dir.filePath("prog/pellory"));
+        else
+            writeFile(dir.filePath("prog/pellory"), "");
         TMainForm::Options o;
         o.dataFolder = dir.filePath("data");
         o.programFolder = dir.filePath("prog");
@@ -336,6 +342,48 @@ private slots:
         const QByteArray bytes = readAll(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY(bytes.count("/Type /Page") - bytes.count("/Type /Pages") >= 2);
+    }
+
+    void startScreenUnlessTheSiblingIsInstalled() {
+        ScriptedPrompts p;
+        auto w = makeWindow({}, true);
+        QCOMPARE(p.asked.value(0).text, QString("TFormFreeware"));
+        p.clear();
+        auto w2 = makeWindow();
+        QVERIFY(p.asked.isEmpty());
+    }
+
+    void recentFilesReopenFromTheFileMenu() {
+        ScriptedPrompts p;
+        QStringList paths;
+        for (int i = 0; i < 5; ++i) {
+            paths << dir.filePath(QStringLiteral("r%1.html").arg(i));
+            writeFile(paths.last(), "x");
+        }
+        {
+            auto w = makeWindow();
+            for (const QString& path : paths) QVERIFY(w->PerformFileOpen(path));
+            QCOMPARE(w->action("file11")->text(), QString("r4.html"));
+            QCOMPARE(w->action("file41")->text(), QString("r1.html"));
+            QVERIFY(w->action("DelLast")->isVisible());
+            w->FormClose();
+        }
+        auto w = makeWindow();
+        QCOMPARE(w->action("file21")->text(), QString("r3.html"));
+        QVERIFY(w->action("file21")->isVisible());
+        QVERIFY(w->runCommand("file21"));
+        QCOMPARE(w->FFileName, paths[3]);
+        QVERIFY(w->runCommand("DelLast"));
+        QVERIFY(!w->action("file11")->isVisible());
+        QVERIFY(!w->action("DelLast")->isVisible());
+    }
+
+    void browserNeedsAFile() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->SetDocumentFileName(uiMessage(0));
+        QVERIFY(w->runCommand("ToolButtonBrowser"));
+        QCOMPARE(p.messages(), QStringList{"No file/page loaded!"});
     }
 
     void unboundEntriesAreDisabled() {

@@ -1,0 +1,158 @@
+#include "shell/OutsideWiringUi.h"
+
+#include "shell/OutsideWorld.h"
+#include "shell/Prompts.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TAboutBox.h"
+#include "shell/TFormFreeware.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+struct OutsideState : QObject {
+    explicit OutsideState(TMainForm* w) : QObject(w), update(this) {}
+    RecentFileList recent;
+    UpdateChecker update;
+    BrowserPaths browsers;
+    QString colorTool;
+    QString externalBrowser; // settings line 8, replaced by the browser menu for this run
+    TFormFreeware* startScreen = nullptr;
+    TAboutBox* about = nullptr;
+};
+
+const char* const kRecentEntries[4] = {"file11", "file21", "file31", "file41"};
+
+void refreshRecentMenu(TMainForm& w, const RecentFileList& recent) {
+    for (int i = 0; i < 4; ++i) {
+        const RecentMenuEntry e = recent.menuEntry(i);
+        QAction* a = w.action(QString::fromLatin1(kRecentEntries[i]));
+        if (!e.visible) continue; // entries of blank slots are left as they are
+        a->setText(e.caption);
+        a->setStatusTip(e.hint);
+        a->setToolTip(e.hint);
+        a->setVisible(true);
+    }
+    w.action(QStringLiteral("DelLast"))->setVisible(recent.delLastVisible());
+}
+
+void clearRecentMenu(TMainForm& w, RecentFileList& recent) {
+    recent.ClearRecentFiles();
+    for (const char* name : kRecentEntries) w.action(QString::fromLatin1(name))->setVisible(false);
+    w.action(QStringLiteral("DelLast"))->setVisible(false);
+}
+
+// Saves the page and asks which browser, when there is a choice. False when the user closed
+// the menu without choosing.
+bool prepareForBrowser(TMainForm& w, OutsideState& st) {
+    QString error;
+    if (!w.buffer().saveLines(w.FFileName, &error)) {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + w.FFileName);
+        return false;
+    }
+    if (!st.browsers.any()) return true;
+    QAction* chosen = nullptr;
+    if (w.browserChoice)
+        chosen = w.browserChoice(*w.PopupMenu1);
+    else
+        chosen = w.PopupMenu1->exec(w.mapToGlobal(QPoint(40, 100)));
+    if (!chosen) return false;
+    const QString name = chosen->objectName();
+    const BrowserEntry entry = name == QLatin1String("Firefox1") ? BrowserEntry::Firefox
+                               : name == QLatin1String("Chrome1") ? BrowserEntry::Chrome
+                               : name == QLatin1String("Edge1")   ? BrowserEntry::Edge
+                                                                  : BrowserEntry::Standard;
+    st.externalBrowser = browserAfterChoice(st.browsers, entry, st.externalBrowser);
+    return true;
+}
+
+} // namespace
+
+void wireOutsideWorld(TMainForm& w) {
+    auto* st = new OutsideState(&w);
+    st->startScreen = new TFormFreeware(&w);
+    st->about = new TAboutBox(&w);
+    installDesktopLauncher();
+
+    w.showHelp = [](int topic) { showHelp(topic); };
+
+    w.onRecentFile = [&w, st](const QString& path) {
+        st->recent.AddRecentFile(path);
+        refreshRecentMenu(w, st->recent);
+    };
+
+    w.onFormShowStarting = [&w, st] {
+        clearRecentMenu(w, st->recent);
+        st->browsers = findBrowsers();
+        w.action(QStringLiteral("Firefox1"))->setVisible(!st->browsers.firefox.isEmpty());
+        w.action(QStringLiteral("Chrome1"))->setVisible(!st->browsers.chrome.isEmpty());
+        w.action(QStringLiteral("Edge1"))->setVisible(!st->browsers.edge.isEmpty());
+        st->colorTool = findColorTool(w.programFolder());
+        w.action(QStringLiteral("ColorPicker1"))->setVisible(!st->colorTool.isEmpty());
+    };
+
+    w.onSettingsLoaded = [&w, st] { st->externalBrowser = w.settings.externalBrowser; };
+
+    w.onFormShowFinished = [&w, st] {
+        st->recent.LoadRecentFiles(w.dataFolder());
+        refreshRecentMenu(w, st->recent);
+        ShowStartScreen(*st->startScreen, w.programFolder());
+        st->update.StartVersionCheck(findCheckup(w.programFolder()),
+                                     QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    };
+
+    w.onFormClose = [&w, st](bool settingsSaved) {
+        if (settingsSaved) st->recent.SaveRecentFiles(w.dataFolder());
+        st->update.deleteResultFile();
+    };
+
+    for (int i = 0; i < 4; ++i) {
+        w.bindHandler(QStringLiteral("file%1Click").arg((i + 1) * 10 + 1), [&w, st, i](const QString&) {
+            const QString path = st->recent.pathToOpen(i);
+            if (!path.isEmpty()) w.PerformFileOpen(path);
+        });
+    }
+    w.bindHandler(QStringLiteral("DelLastClick"), [&w, st](const QString&) {
+        st->recent.DelLastClick(w.dataFolder());
+        clearRecentMenu(w, st->recent);
+    });
+    w.bindHandler(QStringLiteral("Deletebackupfiles1Click"),
+                  [&w](const QString&) { Deletebackupfiles1Click(w.FFileName); });
+
+    auto showInBrowser = [&w, st](const QString&) {
+        if (refuseWithoutFile(w.FFileName)) return;
+        if (!prepareForBrowser(w, *st)) return;
+        openInBrowser(st->externalBrowser, w.FFileName);
+    };
+    w.bindHandler(QStringLiteral("ToolButtonBrowserClick"), showInBrowser);
+    w.bindHandler(QStringLiteral("MenKontrollClick"), showInBrowser);
+    // The browser menu's entries are answered inside the browser command.
+    for (const char* h : {"DefBrowserClick", "Firefox1Click", "Chrome1Click", "Edge1Click"})
+        w.bindHandler(QString::fromLatin1(h), [](const QString&) {});
+
+    auto editInBrowser = [&w, st](const QString&) {
+        if (refuseWithoutFile(w.FFileName)) return;
+        w.buffer().setText(markBodyEditable(w.buffer().text()));
+        if (!prepareForBrowser(w, *st)) return;
+        w.EditInBrowserPending = openInBrowser(st->externalBrowser, w.FFileName);
+    };
+    w.bindHandler(QStringLiteral("ToolButtonEditbClick"), editInBrowser);
+    w.bindHandler(QStringLiteral("MenEditClick"), editInBrowser);
+
+    w.bindHandler(QStringLiteral("ColorPicker1Click"), [st](const QString&) { startColorTool(st->colorTool); });
+    w.bindHandler(QStringLiteral("Registrierung1Click"),
+                  [&w](const QString&) { openOwnWebsite(w.settings.ownWebSite); });
+    w.bindHandler(QStringLiteral("HTMLRefClick"), [](const QString&) { openHtmlReference(uiLanguage()); });
+    w.bindHandler(QStringLiteral("OnlineTutorialTagwright1Click"),
+                  [](const QString&) { openTutorial(uiLanguage()); });
+    w.bindHandler(QStringLiteral("NachUpdatesuchen1Click"), [](const QString&) { openUpdatePage(uiLanguage()); });
+    w.bindHandler(QStringLiteral("Help1Click"), [](const QString&) { showHelp(0); });
+    w.bindHandler(QStringLiteral("HelpAbout"), [st](const QString&) { HelpAbout(*st->about); });
+}
