@@ -84,7 +84,7 @@ ColorValue colorToRgb(ColorValue value, const SystemColorResolver& resolve) {
     if ((value & 0xFFFFFF00u) == kSystemColorFlag) {
         const int index = int(value & 0xFF);
         // An index the system does not know reads as black, as it does there.
-        if (index > kLastSystemColorIndex || !resolve) return 0;
+        if (index > kLastSystemColorIndex || index == kUnnamedSystemColorIndex || !resolve) return 0;
         return resolve(index) & 0xFFFFFFu;
     }
     return value & 0xFFFFFFu;

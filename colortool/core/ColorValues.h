@@ -16,6 +16,7 @@ constexpr ColorValue kSystemColorFlag = 0xFF000000u;
 constexpr ColorValue kClDefault = 0x20000000u;
 constexpr ColorValue kClNone = 0x1FFFFFFFu;
 constexpr int kLastSystemColorIndex = 30;
+constexpr int kUnnamedSystemColorIndex = 25; // the one index of 0..30 without a colour
 
 struct NamedColor {
     const char* name;

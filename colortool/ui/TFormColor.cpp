@@ -265,7 +265,7 @@ TFormColor::TFormColor(QWidget* parent) : QMainWindow(parent) {
     connect(Updates1, &QAction::triggered, this, &TFormColor::ButtonUpdateClick);
     connect(About1, &QAction::triggered, this, &TFormColor::About1Click);
     connect(Beenden1, &QAction::triggered, this, &TFormColor::ButtonQuitClick);
-    Button1->installEventFilter(this);
+    // One application-wide filter sees every key of the window first and the picker's mouse.
     qApp->installEventFilter(this);
 
     setTabOrder(EditRed, ColorBarRed);

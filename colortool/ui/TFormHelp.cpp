@@ -7,7 +7,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// The pages are built into a static library; its resources must be registered by hand.
+static void registerHelpResources() { Q_INIT_RESOURCE(chromaset); }
+
 static QString helpPagePath(const QString& pageName) {
+    registerHelpResources();
     const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/help/") + pageName;
     if (QFile::exists(installed)) return installed;
     return QStringLiteral(":/chromaset/help/") + pageName;
