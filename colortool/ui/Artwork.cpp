@@ -8,13 +8,14 @@
 namespace chroma {
 
 // A pipette lying from the upper right to its tip at the lower left, drawn in a 32 x 32 box.
-static void paintPipette(QPainter& p, double scale, const QColor& outline, const QColor& body) {
+// With a halo its outline gets a light rim, so that the cursor stays visible on dark areas.
+static void paintPipette(QPainter& p, double scale, const QColor& outline, const QColor& body, bool halo = false) {
     p.save();
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(16, 16);
     p.rotate(45);
-    // Along the y axis, tip downward after the rotation brings it to the lower left.
+    // Along the y axis, tip downward; the rotation brings it to the lower left.
     QPainterPath glass;
     glass.moveTo(-2.5, -2);
     glass.lineTo(2.5, -2);
@@ -22,6 +23,15 @@ static void paintPipette(QPainter& p, double scale, const QColor& outline, const
     glass.lineTo(0, 19.5);
     glass.lineTo(-2.5, 12);
     glass.closeSubpath();
+    QPainterPath collar;
+    collar.addRoundedRect(QRectF(-5, -5, 10, 3.5), 1, 1);
+    QPainterPath bulb;
+    bulb.addRoundedRect(QRectF(-3.5, -17, 7, 12.5), 3, 3);
+    if (halo) {
+        p.setPen(QPen(QColor(255, 255, 255, 230), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(glass.united(collar).united(bulb));
+    }
     p.setPen(QPen(outline, 1.4));
     p.setBrush(QColor(235, 245, 255));
     p.drawPath(glass);
@@ -30,8 +40,8 @@ static void paintPipette(QPainter& p, double scale, const QColor& outline, const
     p.drawRect(QRectF(-1.5, 6, 3, 6.5));
     p.setPen(QPen(outline, 1.4));
     p.setBrush(body);
-    p.drawRoundedRect(QRectF(-5, -5, 10, 3.5), 1, 1);   // collar
-    p.drawRoundedRect(QRectF(-3.5, -17, 7, 12.5), 3, 3); // bulb
+    p.drawPath(collar);
+    p.drawPath(bulb);
     p.restore();
 }
 
@@ -40,7 +50,7 @@ QCursor pipetteCursor() {
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    paintPipette(p, 1.0, Qt::black, QColor(60, 60, 60));
+    paintPipette(p, 1.0, Qt::black, QColor(60, 60, 60), true);
     p.end();
     // The hot spot is the tip: (16,16) + 19.5 along the 45-degree-rotated axis.
     return QCursor(pm, 2, 29);

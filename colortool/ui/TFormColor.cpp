@@ -11,6 +11,7 @@
 #include "core/ColorSettings.h"
 #include "core/VersionCheck.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -101,9 +102,15 @@ TFormColor::TFormColor(QWidget* parent) : QMainWindow(parent) {
     SpeedButton3 = copyButton(central);
     SpeedButton3->setFixedSize(30, 86);
     Panel1 = new QFrame(central);
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Sunken);
+    Panel1->setFrameShape(QFrame::Box);
+    Panel1->setFrameShadow(QFrame::Plain);
     Panel1->setLineWidth(1);
+    {
+        // A plain dark edge, so that white and light colours still show where the swatch ends.
+        QPalette edge = Panel1->palette();
+        edge.setColor(QPalette::WindowText, QColor(110, 110, 110));
+        Panel1->setPalette(edge);
+    }
     Panel1->setAutoFillBackground(true);
     Panel1->setFixedSize(96, 86);
 
@@ -222,6 +229,11 @@ TFormColor::TFormColor(QWidget* parent) : QMainWindow(parent) {
     Neu1 = Men1->addMenu(QString());
     English1 = Neu1->addAction(QStringLiteral("English"));
     German1 = Neu1->addAction(QStringLiteral("German"));
+    auto* languages = new QActionGroup(this);
+    for (QAction* a : {English1, German1}) {
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
     Men1->addSeparator();
     Reset1 = Men1->addAction(QStringLiteral("Reset"));
     Men1->addSeparator();
@@ -549,6 +561,7 @@ void TFormColor::German1Click() {
 
 void TFormColor::ApplyLanguage() {
     const bool de = Language == 0;
+    (de ? German1 : English1)->setChecked(true);
     Men1->setTitle(de ? QStringLiteral("Optionen") : QStringLiteral("Options"));
     Neu1->setTitle(de ? QStringLiteral("Sprache") : QStringLiteral("Language"));
     ButtonNew->setText(de ? QStringLiteral("Neu") : QStringLiteral("New"));

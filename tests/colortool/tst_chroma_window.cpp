@@ -443,6 +443,8 @@ void TestChromaWindow::languageTexts() {
     QCOMPARE(got, texts);
     QCOMPARE(form->English1->text(), QString("English"));
     QCOMPARE(form->German1->text(), QString("German"));
+    QCOMPARE(form->German1->isChecked(), language == 0);
+    QCOMPARE(form->English1->isChecked(), language == 1);
     QVERIFY(!form->Palette1->isVisible());
     // The invalid-value message follows the language.
     form->EditTColor->setText("nothing");
