@@ -5,22 +5,46 @@ namespace chroma {
 const QList<NamedColor>& colorNames() {
     static const QList<NamedColor> table = [] {
         QList<NamedColor> t = {
-            {"clBlack", 0x000000}, {"clMaroon", 0x000080}, {"clGreen", 0x008000},
-            {"clOlive", 0x008080}, {"clNavy", 0x800000}, {"clPurple", 0x800080},
-            {"clTeal", 0x808000}, {"clGray", 0x808080}, {"clSilver", 0xC0C0C0},
-            {"clRed", 0x0000FF}, {"clLime", 0x00FF00}, {"clYellow", 0x00FFFF},
-            {"clBlue", 0xFF0000}, {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},
+            {"clBlack", 0x000000}, {"clMaroon", 0x000080},     {"clGreen", 0x008000},
+            {"clOlive", 0x008080}, {"clNavy", 0x800000},       {"clPurple", 0x800080},
+            {"clTeal", 0x808000},  {"clGray", 0x808080},       {"clSilver", 0xC0C0C0},
+            {"clRed", 0x0000FF},   {"clLime", 0x00FF00},       {"clYellow", 0x00FFFF},
+            {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF},    {"clAqua", 0xFFFF00},
             {"clWhite", 0xFFFFFF}, {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
             {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0},
         };
         const char* system[] = {
-            "clScrollBar", "clBackground", "clActiveCaption", "clInactiveCaption", "clMenu",
-            "clWindow", "clWindowFrame", "clMenuText", "clWindowText", "clCaptionText",
-            "clActiveBorder", "clInactiveBorder", "clAppWorkSpace", "clHighlight",
-            "clHighlightText", "clBtnFace", "clBtnShadow", "clGrayText", "clBtnText",
-            "clInactiveCaptionText", "clBtnHighlight", "cl3DDkShadow", "cl3DLight", "clInfoText",
-            "clInfoBk", nullptr, "clHotLight", "clGradientActiveCaption",
-            "clGradientInactiveCaption", "clMenuHighlight", "clMenuBar",
+            "clScrollBar",
+            "clBackground",
+            "clActiveCaption",
+            "clInactiveCaption",
+            "clMenu",
+            "clWindow",
+            "clWindowFrame",
+            "clMenuText",
+            "clWindowText",
+            "clCaptionText",
+            "clActiveBorder",
+            "clInactiveBorder",
+            "clAppWorkSpace",
+            "clHighlight",
+            "clHighlightText",
+            "clBtnFace",
+            "clBtnShadow",
+            "clGrayText",
+            "clBtnText",
+            "clInactiveCaptionText",
+            "clBtnHighlight",
+            "cl3DDkShadow",
+            "cl3DLight",
+            "clInfoText",
+            "clInfoBk",
+            nullptr,
+            "clHotLight",
+            "clGradientActiveCaption",
+            "clGradientInactiveCaption",
+            "clMenuHighlight",
+            "clMenuBar",
         };
         for (int i = 0; i <= kLastSystemColorIndex; ++i)
             if (system[i]) t.append({system[i], kSystemColorFlag | ColorValue(i)});
@@ -118,7 +142,8 @@ std::optional<QString> normalizeHtml(const QString& html) {
     if (digits.size() == 6) return html;
     if (digits.size() == 3) {
         QString out = QStringLiteral("#");
-        for (QChar c : digits) out += QString(2, c);
+        for (QChar c : digits)
+            out += QString(2, c);
         return out;
     }
     return std::nullopt;

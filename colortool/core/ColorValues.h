@@ -29,9 +29,15 @@ const QList<NamedColor>& colorNames();
 constexpr ColorValue rgbValue(int r, int g, int b) {
     return ColorValue(r & 0xFF) | (ColorValue(g & 0xFF) << 8) | (ColorValue(b & 0xFF) << 16);
 }
-constexpr int redOf(ColorValue v) { return int(v & 0xFF); }
-constexpr int greenOf(ColorValue v) { return int((v >> 8) & 0xFF); }
-constexpr int blueOf(ColorValue v) { return int((v >> 16) & 0xFF); }
+constexpr int redOf(ColorValue v) {
+    return int(v & 0xFF);
+}
+constexpr int greenOf(ColorValue v) {
+    return int((v >> 8) & 0xFF);
+}
+constexpr int blueOf(ColorValue v) {
+    return int((v >> 16) & 0xFF);
+}
 
 // A name of the table when the value is one, else "$" and eight upper-case hex digits.
 QString colorToText(ColorValue value);

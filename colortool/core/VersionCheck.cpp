@@ -28,7 +28,8 @@ QString updateServer() {
 
 QString checkAddress(const QString& server) {
     QString base = server;
-    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
     return base + QStringLiteral("/resources/checkfree.php");
 }
 
@@ -137,7 +138,8 @@ static bool allDigits(const QString& s) {
 static bool lessAsNumber(QString a, QString b) {
     auto strip = [](QString& s) {
         qsizetype i = 0;
-        while (i < s.size() - 1 && s.at(i) == QLatin1Char('0')) ++i;
+        while (i < s.size() - 1 && s.at(i) == QLatin1Char('0'))
+            ++i;
         s.remove(0, i);
     };
     strip(a);
@@ -153,7 +155,8 @@ bool IsUpdateAvailable(const QString& localVersion, const QString& reply) {
     r.remove(QLatin1Char('.'));
     if (l.isEmpty() || r.isEmpty()) return false;
     if (!allDigits(l) || !allDigits(r)) return false;
-    while (r.size() < l.size()) r += QLatin1Char('0');
+    while (r.size() < l.size())
+        r += QLatin1Char('0');
     return lessAsNumber(l, r);
 }
 

@@ -9,7 +9,8 @@ namespace chroma {
 
 // A pipette lying from the upper right to its tip at the lower left, drawn in a 32 x 32 box.
 // With a halo its outline gets a light rim, so that the cursor stays visible on dark areas.
-static void paintPipette(QPainter& p, double scale, const QColor& outline, const QColor& body, bool halo = false) {
+static void paintPipette(QPainter& p, double scale, const QColor& outline, const QColor& body,
+                         bool halo = false) {
     p.save();
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
@@ -75,7 +76,8 @@ QIcon copyIcon() {
     p.setBrush(QColor(220, 235, 255));
     p.drawRoundedRect(QRectF(12, 10, 15, 19), 2, 2);
     p.setPen(QPen(QColor(90, 120, 170), 1.4));
-    for (int y = 16; y <= 24; y += 4) p.drawLine(QPointF(15.5, y), QPointF(23.5, y));
+    for (int y = 16; y <= 24; y += 4)
+        p.drawLine(QPointF(15.5, y), QPointF(23.5, y));
     return QIcon(pm);
 }
 
@@ -110,7 +112,8 @@ QPixmap logoPixmap(int size) {
     const QRectF r(1, 1, size - 2, size - 2);
     QConicalGradient wheel(r.center(), 90);
     const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta, Qt::red};
-    for (int i = 0; i < 7; ++i) wheel.setColorAt(i / 6.0, stops[i]);
+    for (int i = 0; i < 7; ++i)
+        wheel.setColorAt(i / 6.0, stops[i]);
     p.setPen(QPen(QColor(40, 40, 40), size / 40.0));
     p.setBrush(wheel);
     p.drawEllipse(r);

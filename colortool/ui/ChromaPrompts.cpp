@@ -15,16 +15,18 @@ ChromaPrompts& chromaPrompts() {
     return installed ? *installed : real;
 }
 
-void setChromaPrompts(ChromaPrompts* p) { installed = p; }
+void setChromaPrompts(ChromaPrompts* p) {
+    installed = p;
+}
 
 MsgAnswer QtChromaPrompts::message(MsgKind kind, const QString& caption, const QString& text,
                                    MsgButtons buttons) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
     box.setText(text);
-    box.setIcon(kind == MsgKind::Error         ? QMessageBox::Critical
-                : kind == MsgKind::Warning     ? QMessageBox::Warning
-                                               : QMessageBox::Information);
+    box.setIcon(kind == MsgKind::Error     ? QMessageBox::Critical
+                : kind == MsgKind::Warning ? QMessageBox::Warning
+                                           : QMessageBox::Information);
     if (buttons == MsgButtons::OkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
@@ -44,8 +46,12 @@ bool QtChromaPrompts::chooseColor(QColor& color) {
     return true;
 }
 
-int QtChromaPrompts::execDialog(QDialog& dialog) { return dialog.exec(); }
+int QtChromaPrompts::execDialog(QDialog& dialog) {
+    return dialog.exec();
+}
 
-bool QtChromaPrompts::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtChromaPrompts::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
 
 } // namespace chroma

@@ -26,7 +26,9 @@ void ColorTrackBar::setGradient(const QColor& from, const QColor& to) {
     update();
 }
 
-QRect ColorTrackBar::grooveRect() const { return rect().adjusted(6, 5, -6, -7); }
+QRect ColorTrackBar::grooveRect() const {
+    return rect().adjusted(6, 5, -6, -7);
+}
 
 int ColorTrackBar::positionAt(int x) const {
     const QRect g = grooveRect();
@@ -53,7 +55,8 @@ void ColorTrackBar::paintEvent(QPaintEvent*) {
     thumb.lineTo(x + 5, height() - 1);
     thumb.lineTo(x - 5, height() - 1);
     thumb.closeSubpath();
-    const QColor accent = hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText);
+    const QColor accent =
+        hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText);
     p.setBrush(accent);
     p.setPen(QPen(palette().color(QPalette::Base), 1));
     p.drawPath(thumb);
@@ -72,13 +75,29 @@ void ColorTrackBar::mouseMoveEvent(QMouseEvent* e) {
 void ColorTrackBar::keyPressEvent(QKeyEvent* e) {
     int target = m_position;
     switch (e->key()) {
-    case Qt::Key_Left: case Qt::Key_Down: target -= 1; break;
-    case Qt::Key_Right: case Qt::Key_Up: target += 1; break;
-    case Qt::Key_PageDown: target -= 16; break;
-    case Qt::Key_PageUp: target += 16; break;
-    case Qt::Key_Home: target = minimum(); break;
-    case Qt::Key_End: target = maximum(); break;
-    default: QWidget::keyPressEvent(e); return;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        target -= 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        target += 1;
+        break;
+    case Qt::Key_PageDown:
+        target -= 16;
+        break;
+    case Qt::Key_PageUp:
+        target += 16;
+        break;
+    case Qt::Key_Home:
+        target = minimum();
+        break;
+    case Qt::Key_End:
+        target = maximum();
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
     }
     setPosition(qBound(minimum(), target, maximum()));
 }

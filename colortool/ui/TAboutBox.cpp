@@ -77,4 +77,6 @@ void TAboutBox::FormShow() {
     OKButton->setFocus();
 }
 
-void TAboutBox::OpenMakerPage() { chroma::chromaPrompts().openUrl(QUrl(chroma::makerPage(ALanguage))); }
+void TAboutBox::OpenMakerPage() {
+    chroma::chromaPrompts().openUrl(QUrl(chroma::makerPage(ALanguage)));
+}

@@ -311,7 +311,9 @@ TFormColor::~TFormColor() {
     }
 }
 
-QString TFormColor::updatePageAddress() const { return updatePage(Language); }
+QString TFormColor::updatePageAddress() const {
+    return updatePage(Language);
+}
 
 // ---- the channel rule -----------------------------------------------------------------------
 
@@ -336,12 +338,24 @@ void TFormColor::barPosChange(ColorTrackBar* bar, QLineEdit* edit) {
     BitBtn1Click();
 }
 
-void TFormColor::EditRedChange() { channelChange(EditRed, ColorBarRed); }
-void TFormColor::EditGreenChange() { channelChange(EditGreen, ColorBarGreen); }
-void TFormColor::EditBlueChange() { channelChange(EditBlue, ColorBarBlue); }
-void TFormColor::ColorBarRedPosChange() { barPosChange(ColorBarRed, EditRed); }
-void TFormColor::ColorBarGreenPosChange() { barPosChange(ColorBarGreen, EditGreen); }
-void TFormColor::ColorBarBluePosChange() { barPosChange(ColorBarBlue, EditBlue); }
+void TFormColor::EditRedChange() {
+    channelChange(EditRed, ColorBarRed);
+}
+void TFormColor::EditGreenChange() {
+    channelChange(EditGreen, ColorBarGreen);
+}
+void TFormColor::EditBlueChange() {
+    channelChange(EditBlue, ColorBarBlue);
+}
+void TFormColor::ColorBarRedPosChange() {
+    barPosChange(ColorBarRed, EditRed);
+}
+void TFormColor::ColorBarGreenPosChange() {
+    barPosChange(ColorBarGreen, EditGreen);
+}
+void TFormColor::ColorBarBluePosChange() {
+    barPosChange(ColorBarBlue, EditBlue);
+}
 
 void TFormColor::paintSwatch(ColorValue value) {
     m_swatch = value;
@@ -356,12 +370,15 @@ void TFormColor::paintSwatch(ColorValue value) {
 
 void TFormColor::BitBtn1Click() {
     const bool de = Language == 0;
-    const QString noValues = de ? QStringLiteral("Bitte RGB Werte angeben!") : QStringLiteral("Please enter RGB values!");
+    const QString noValues =
+        de ? QStringLiteral("Bitte RGB Werte angeben!") : QStringLiteral("Please enter RGB values!");
     const QString outOfRange = de ? QStringLiteral("Ungültige RGB Werte! Gültiger Wertebereich: 0 bis 255.")
                                   : QStringLiteral("Invalid RGB values! 0 to 255 only!");
-    const QString failed = de ? QStringLiteral("Farbkonvertierung fehlgeschlagen!") : QStringLiteral("Converting color failed!");
+    const QString failed =
+        de ? QStringLiteral("Farbkonvertierung fehlgeschlagen!") : QStringLiteral("Converting color failed!");
 
-    const QString texts[] = {EditRed->text().trimmed(), EditGreen->text().trimmed(), EditBlue->text().trimmed()};
+    const QString texts[] = {EditRed->text().trimmed(), EditGreen->text().trimmed(),
+                             EditBlue->text().trimmed()};
     for (const QString& t : texts)
         if (t.isEmpty()) {
             showError(noValues);
@@ -390,8 +407,10 @@ void TFormColor::BitBtn1Click() {
 
 void TFormColor::BitBtn3Click() {
     const bool de = Language == 0;
-    const QString noValue = de ? QStringLiteral("Bitte HTML Farbwert angeben") : QStringLiteral("Please enter html value!");
-    const QString failed = de ? QStringLiteral("Farbconvertierun fehlgeschlagen!") : QStringLiteral("Converting color failed!");
+    const QString noValue =
+        de ? QStringLiteral("Bitte HTML Farbwert angeben") : QStringLiteral("Please enter html value!");
+    const QString failed =
+        de ? QStringLiteral("Farbconvertierun fehlgeschlagen!") : QStringLiteral("Converting color failed!");
 
     QString html = EditHtml->text().trimmed();
     if (html.isEmpty()) {
@@ -470,12 +489,17 @@ void TFormColor::SpeedButton2Click() {
 }
 
 void TFormColor::SpeedButton3Click() {
-    copyToClipboard(QStringLiteral("rgb(%1,%2,%3)").arg(EditRed->text(), EditGreen->text(), EditBlue->text()));
+    copyToClipboard(
+        QStringLiteral("rgb(%1,%2,%3)").arg(EditRed->text(), EditGreen->text(), EditBlue->text()));
 }
 
-void TFormColor::ButtonNewClick() { ClearAll(); }
+void TFormColor::ButtonNewClick() {
+    ClearAll();
+}
 
-void TFormColor::ButtonQuitClick() { close(); }
+void TFormColor::ButtonQuitClick() {
+    close();
+}
 
 void TFormColor::ClearAll() {
     // New sets every control itself; letting the channel rule run on the way would only
@@ -506,17 +530,20 @@ void TFormColor::showEvent(QShowEvent* e) {
 void TFormColor::FormShow() {
     m_paletteHtml.clear();
     Language = 1;
-    if (programFileName.isEmpty()) programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (programFileName.isEmpty())
+        programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 
     const QString folder = dataFolderPath();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), ec);
     if (ec)
-        chromaPrompts().message(MsgKind::Error, kErrorTitle,
-                                QStringLiteral("%1\n%2").arg(folder, QString::fromLocal8Bit(ec.message().c_str())));
+        chromaPrompts().message(
+            MsgKind::Error, kErrorTitle,
+            QStringLiteral("%1\n%2").arg(folder, QString::fromLocal8Bit(ec.message().c_str())));
     m_settingsPath = settingsFilePath(folder);
 
-    for (QWidget* w : findChildren<QWidget*>()) w->setToolTipDuration(6000);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setToolTipDuration(6000);
     ClearAll();
     const QString languageName =
         systemLanguageName.isEmpty() ? QLocale::system().nativeLanguageName() : systemLanguageName;
@@ -535,7 +562,9 @@ void TFormColor::startUpSequence() {
     StartUpdateCheck();
 }
 
-void TFormColor::LoadSettings() { Language = loadLanguage(m_settingsPath, Language); }
+void TFormColor::LoadSettings() {
+    Language = loadLanguage(m_settingsPath, Language);
+}
 
 void TFormColor::SaveSettings() {
     if (m_settingsPath.isEmpty()) return;
@@ -570,10 +599,12 @@ void TFormColor::ApplyLanguage() {
     Beenden1->setText(de ? QStringLiteral("Beenden") : QStringLiteral("Quit"));
     m_invalidValueText = de ? QStringLiteral("Unültiger Farbwert!") : QStringLiteral("Invalid color value!");
     m_updateNotice = de ? QStringLiteral("Update verfügbar") : QStringLiteral("Update available");
-    m_clipboardText = de ? QStringLiteral("Wert(e) in die Zwischenablage kopiert") : QStringLiteral("Value(s) copied to clipboard");
-    Button1->setToolTip(de ? QStringLiteral("Halten Sie die linke Maustaste gedrückt und ziehen sie über den "
-                                            "gewünschten Bildschirmbereich")
-                           : QStringLiteral("Hold down left mouse button and drag cursor over the desired desktop area"));
+    m_clipboardText = de ? QStringLiteral("Wert(e) in die Zwischenablage kopiert")
+                         : QStringLiteral("Value(s) copied to clipboard");
+    Button1->setToolTip(
+        de ? QStringLiteral("Halten Sie die linke Maustaste gedrückt und ziehen sie über den "
+                            "gewünschten Bildschirmbereich")
+           : QStringLiteral("Hold down left mouse button and drag cursor over the desired desktop area"));
     ButtonPalette->setToolTip(de ? QStringLiteral("Farbpalette") : QStringLiteral("Color palette"));
     SpeedButton1->setToolTip(de ? QStringLiteral("Html Code in die Zwischenablage kopieren")
                                 : QStringLiteral("Copy Html color to clipboard"));
@@ -608,8 +639,8 @@ void TFormColor::ButtonPaletteClick() {
 
 void TFormColor::About1Click() {
     AboutBox->ALanguage = Language;
-    AboutBox->LabelVersion->setText((Language == 0 ? QStringLiteral("Version ") : QStringLiteral("Release ")) +
-                                    localVersionText());
+    AboutBox->LabelVersion->setText(
+        (Language == 0 ? QStringLiteral("Version ") : QStringLiteral("Release ")) + localVersionText());
     chromaPrompts().execDialog(*AboutBox);
 }
 
@@ -702,7 +733,8 @@ void TFormColor::StartUpdateCheck() {
         RequestOptions options;
         options.cancel = &m_cancelUpdate;
         const QString reply = RequestLatestVersion(server, name, options);
-        QMetaObject::invokeMethod(this, [this, reply] { updateCheckReplied(reply); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, reply] { updateCheckReplied(reply); }, Qt::QueuedConnection);
     });
     m_updateThread->start();
 }
@@ -714,14 +746,15 @@ void TFormColor::updateCheckReplied(const QString& reply) {
         m_updateThread = nullptr;
     }
     const bool offered = IsUpdateAvailable(localVersionText(), reply);
-    if (offered &&
-        chromaPrompts().message(MsgKind::Information, QStringLiteral("Updates"), m_updateNotice, MsgButtons::OkCancel) ==
-            MsgAnswer::Ok)
+    if (offered && chromaPrompts().message(MsgKind::Information, QStringLiteral("Updates"), m_updateNotice,
+                                           MsgButtons::OkCancel) == MsgAnswer::Ok)
         OpenInShell(updatePageAddress());
     emit updateCheckFinished(offered);
 }
 
-void TFormColor::ButtonUpdateClick() { OpenInShell(updatePageAddress()); }
+void TFormColor::ButtonUpdateClick() {
+    OpenInShell(updatePageAddress());
+}
 
 void TFormColor::OpenInShell(const QString& address) {
     if (!chromaPrompts().openUrl(QUrl::fromUserInput(address)))

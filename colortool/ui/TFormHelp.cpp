@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 // The pages are built into a static library; its resources must be registered by hand.
-static void registerHelpResources() { Q_INIT_RESOURCE(chromaset); }
+static void registerHelpResources() {
+    Q_INIT_RESOURCE(chromaset);
+}
 
 static QString helpPagePath(const QString& pageName) {
     registerHelpResources();

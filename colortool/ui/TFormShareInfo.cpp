@@ -38,8 +38,7 @@ protected:
 
 } // namespace
 
-TFormShareInfo::TFormShareInfo(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+TFormShareInfo::TFormShareInfo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setWindowTitle(QStringLiteral("Chromaset free"));
     setModal(true);
     setFixedSize(460, 250);
@@ -127,7 +126,9 @@ void TFormShareInfo::Timer1Timer() {
     QTimer::singleShot(pauseMs, this, [this] { accept(); });
 }
 
-void TFormShareInfo::OpenMakerPage() { chroma::chromaPrompts().openUrl(QUrl(chroma::makerPage(SLanguage))); }
+void TFormShareInfo::OpenMakerPage() {
+    chroma::chromaPrompts().openUrl(QUrl(chroma::makerPage(SLanguage)));
+}
 
 void TFormShareInfo::closeEvent(QCloseEvent* e) {
     // Only the end of the bar closes the start screen; the window manager's close does not.

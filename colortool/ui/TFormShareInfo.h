@@ -17,10 +17,10 @@ public:
     int tickIntervalMs = 40;
     int pauseMs = 700;
 
-    ClickLabel* Image1 = nullptr;     // the logo
+    ClickLabel* Image1 = nullptr; // the logo
     ClickLabel* LabelAddress = nullptr;
-    QFrame* Panel1 = nullptr;         // the bar's frame
-    QWidget* Balken = nullptr;        // the bar
+    QFrame* Panel1 = nullptr;  // the bar's frame
+    QWidget* Balken = nullptr; // the bar
     QTimer Timer1;
     int counter() const { return m_counter; }
     bool finished() const { return m_finished; }

@@ -20,7 +20,8 @@ inline QString shownAddress(const QString& url) {
     QString s = url;
     for (const char* scheme : {"https://", "http://"})
         if (s.startsWith(QLatin1String(scheme))) s.remove(0, int(qstrlen(scheme)));
-    while (s.endsWith(QLatin1Char('/'))) s.chop(1);
+    while (s.endsWith(QLatin1Char('/')))
+        s.chop(1);
     return s;
 }
 

@@ -48,7 +48,10 @@ struct ScriptedChromaPrompts : chroma::ChromaPrompts {
         return true;
     }
     int execDialog(QDialog& dialog) override {
-        asked.append({QStringLiteral("dialog"), {}, {}, dialog.windowTitle(),
+        asked.append({QStringLiteral("dialog"),
+                      {},
+                      {},
+                      dialog.windowTitle(),
                       QString::fromLatin1(dialog.metaObject()->className())});
         if (dialogAnswers.isEmpty()) return QDialog::Rejected;
         return dialogAnswers.dequeue()(dialog);

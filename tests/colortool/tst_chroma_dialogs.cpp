@@ -41,10 +41,12 @@ void TestChromaDialogs::startScreenBarFollowsTicks() {
     QCOMPARE(screen.Balken->width(), 0);
     const int full = screen.Panel1->width();
     QVERIFY(full > 100);
-    for (int i = 0; i < 37; ++i) screen.Timer1Timer();
+    for (int i = 0; i < 37; ++i)
+        screen.Timer1Timer();
     QCOMPARE(screen.counter(), 37);
     QCOMPARE(screen.Balken->width(), qRound(37.0 * full / 100));
-    for (int i = 37; i < 99; ++i) screen.Timer1Timer();
+    for (int i = 37; i < 99; ++i)
+        screen.Timer1Timer();
     QCOMPARE(screen.Balken->width(), qRound(99.0 * full / 100));
     QVERIFY(screen.isVisible());
     QSignalSpy accepted(&screen, &QDialog::accepted);
@@ -131,11 +133,11 @@ void TestChromaDialogs::helpPages_data() {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("headings");
-    QTest::newRow("German") << false << "Hilfe"
-                            << QStringList{"Konverter", "HTML-Codes", "Farbwerte", "Pipette", "Neu", "Palette"};
+    QTest::newRow("German") << false << "Hilfe" << QStringList{"Konverter", "HTML-Codes", "Farbwerte",
+                                                               "Pipette",   "Neu",        "Palette"};
     QTest::newRow("English") << true << "Quick Help"
-                             << QStringList{"Converter", "HTML codes", "Colour values", "Colour picker", "New",
-                                            "Palette", "About"};
+                             << QStringList{"Converter", "HTML codes", "Colour values", "Colour picker",
+                                            "New",       "Palette",    "About"};
 }
 
 void TestChromaDialogs::helpPages() {
@@ -149,7 +151,8 @@ void TestChromaDialogs::helpPages() {
         help = std::make_unique<TFormHilfe>();
     QCOMPARE(help->windowTitle(), caption);
     const QString text = help->Text->toPlainText();
-    for (const QString& h : headings) QVERIFY2(text.contains(h), qPrintable(h));
+    for (const QString& h : headings)
+        QVERIFY2(text.contains(h), qPrintable(h));
     QCOMPARE(help->ButtonOk->text(), QString("Ok"));
     help->show();
     QSignalSpy accepted(help.get(), &QDialog::accepted);

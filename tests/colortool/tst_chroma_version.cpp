@@ -34,21 +34,37 @@ void TestChromaVersion::comparesVersions_data() {
     QTest::addColumn<QString>("local");
     QTest::addColumn<QString>("reply");
     QTest::addColumn<bool>("update");
-    QTest::newRow("same") << "2.6.0.1" << "2.6.0.1" << false;
-    QTest::newRow("shorter and newer") << "2.6.0.1" << "2.7" << true;
-    QTest::newRow("longer and newer") << "2.6.0.1" << "2.6.0.10" << true;
-    QTest::newRow("shorter and older") << "2.6.0.1" << "2.6" << false;
-    QTest::newRow("older") << "2.6.0.1" << "2.5.9.9" << false;
-    QTest::newRow("empty reply") << "2.6.0.1" << "" << false;
-    QTest::newRow("blank reply") << "2.6.0.1" << "  \r\n" << false;
-    QTest::newRow("only the first line") << "2.6.0.1" << "2.7\r\n1.0" << true;
-    QTest::newRow("first line older") << "2.6.0.1" << "1.0\n9.9.9.9" << false;
-    QTest::newRow("blanks trimmed") << "2.6.0.1" << "  2.7  " << true;
-    QTest::newRow("not a number") << "2.6.0.1" << "<html>error</html>" << false;
-    QTest::newRow("letters in it") << "2.6.0.1" << "2.7b" << false;
-    QTest::newRow("very long number") << "2.6.0.1" << "99999999999999999999999" << true;
-    QTest::newRow("no local version") << "" << "2.7" << false;
-    QTest::newRow("project version") << "5.9.0.0" << "5.9.1" << true;
+    QTest::newRow("same") << "2.6.0.1"
+                          << "2.6.0.1" << false;
+    QTest::newRow("shorter and newer") << "2.6.0.1"
+                                       << "2.7" << true;
+    QTest::newRow("longer and newer") << "2.6.0.1"
+                                      << "2.6.0.10" << true;
+    QTest::newRow("shorter and older") << "2.6.0.1"
+                                       << "2.6" << false;
+    QTest::newRow("older") << "2.6.0.1"
+                           << "2.5.9.9" << false;
+    QTest::newRow("empty reply") << "2.6.0.1"
+                                 << "" << false;
+    QTest::newRow("blank reply") << "2.6.0.1"
+                                 << "  \r\n"
+                                 << false;
+    QTest::newRow("only the first line") << "2.6.0.1"
+                                         << "2.7\r\n1.0" << true;
+    QTest::newRow("first line older") << "2.6.0.1"
+                                      << "1.0\n9.9.9.9" << false;
+    QTest::newRow("blanks trimmed") << "2.6.0.1"
+                                    << "  2.7  " << true;
+    QTest::newRow("not a number") << "2.6.0.1"
+                                  << "<html>error</html>" << false;
+    QTest::newRow("letters in it") << "2.6.0.1"
+                                   << "2.7b" << false;
+    QTest::newRow("very long number") << "2.6.0.1"
+                                      << "99999999999999999999999" << true;
+    QTest::newRow("no local version") << ""
+                                      << "2.7" << false;
+    QTest::newRow("project version") << "5.9.0.0"
+                                     << "5.9.1" << true;
 }
 
 void TestChromaVersion::comparesVersions() {

@@ -146,10 +146,14 @@ void TestChromaWindow::channelsToCodes_data() {
     QTest::addColumn<int>("b");
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("value");
-    QTest::newRow("orange") << 255 << 128 << 0 << "#FF8000" << "$000080FF";
-    QTest::newRow("red") << 255 << 0 << 0 << "#FF0000" << "clRed";
-    QTest::newRow("white") << 255 << 255 << 255 << "#FFFFFF" << "clWhite";
-    QTest::newRow("bytes 12 34 56") << 0x12 << 0x34 << 0x56 << "#123456" << "$00563412";
+    QTest::newRow("orange") << 255 << 128 << 0 << "#FF8000"
+                            << "$000080FF";
+    QTest::newRow("red") << 255 << 0 << 0 << "#FF0000"
+                         << "clRed";
+    QTest::newRow("white") << 255 << 255 << 255 << "#FFFFFF"
+                           << "clWhite";
+    QTest::newRow("bytes 12 34 56") << 0x12 << 0x34 << 0x56 << "#123456"
+                                    << "$00563412";
 }
 
 void TestChromaWindow::channelsToCodes() {
@@ -178,10 +182,14 @@ void TestChromaWindow::htmlToChannels_data() {
     QTest::addColumn<int>("g");
     QTest::addColumn<int>("b");
     QTest::addColumn<QString>("value");
-    QTest::newRow("hash put in front") << "ff8000" << "#FF8000" << 255 << 128 << 0 << "$000080FF";
-    QTest::newRow("blanks trimmed") << "  #0000ff " << "#0000FF" << 0 << 0 << 255 << "clBlue";
-    QTest::newRow("short form") << "#F80" << "#FF8800" << 255 << 136 << 0 << "$000088FF";
-    QTest::newRow("black stays as typed") << "#000000" << "#000000" << 0 << 0 << 0 << "clBlack";
+    QTest::newRow("hash put in front") << "ff8000"
+                                       << "#FF8000" << 255 << 128 << 0 << "$000080FF";
+    QTest::newRow("blanks trimmed") << "  #0000ff "
+                                    << "#0000FF" << 0 << 0 << 255 << "clBlue";
+    QTest::newRow("short form") << "#F80"
+                                << "#FF8800" << 255 << 136 << 0 << "$000088FF";
+    QTest::newRow("black stays as typed") << "#000000"
+                                          << "#000000" << 0 << 0 << 0 << "clBlack";
 }
 
 void TestChromaWindow::htmlToChannels() {
@@ -212,7 +220,8 @@ void TestChromaWindow::colorValueToCodes_data() {
     QTest::newRow("dollar value") << "$00FF0000" << QColor(0, 0, 255) << "clBlue";
     QTest::newRow("decimal value") << "16711680" << QColor(0, 0, 255) << "clBlue";
     QTest::newRow("name in any case") << "clred" << QColor(255, 0, 0) << "clRed";
-    QTest::newRow("button face") << "clBtnFace" << face << colorToText(rgbValue(face.red(), face.green(), face.blue()));
+    QTest::newRow("button face") << "clBtnFace" << face
+                                 << colorToText(rgbValue(face.red(), face.green(), face.blue()));
     QTest::newRow("highlight") << "clHighlight" << highlight
                                << colorToText(rgbValue(highlight.red(), highlight.green(), highlight.blue()));
 }
@@ -238,7 +247,8 @@ void TestChromaWindow::messages_data() {
     QTest::addColumn<QString>("text");
     const char* situations[][3] = {
         {"channel empty", "Bitte RGB Werte angeben!", "Please enter RGB values!"},
-        {"channel out of range", "Ungültige RGB Werte! Gültiger Wertebereich: 0 bis 255.", "Invalid RGB values! 0 to 255 only!"},
+        {"channel out of range", "Ungültige RGB Werte! Gültiger Wertebereich: 0 bis 255.",
+         "Invalid RGB values! 0 to 255 only!"},
         {"channel unreadable", "Farbkonvertierung fehlgeschlagen!", "Converting color failed!"},
         {"html empty", "Bitte HTML Farbwert angeben", "Please enter html value!"},
         {"html not hex", "Farbconvertierun fehlgeschlagen!", "Converting color failed!"},
@@ -364,9 +374,12 @@ void TestChromaWindow::brightnessSliderByMouse() {
 void TestChromaWindow::copies_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("HTML code") << "SpeedButton1" << "#FF8000";
-    QTest::newRow("colour value") << "SpeedButton2" << "$000080FF";
-    QTest::newRow("rgb notation") << "SpeedButton3" << "rgb(255,128,0)";
+    QTest::newRow("HTML code") << "SpeedButton1"
+                               << "#FF8000";
+    QTest::newRow("colour value") << "SpeedButton2"
+                                  << "$000080FF";
+    QTest::newRow("rgb notation") << "SpeedButton3"
+                                  << "rgb(255,128,0)";
 }
 
 void TestChromaWindow::copies() {
@@ -374,7 +387,7 @@ void TestChromaWindow::copies() {
     QFETCH(QString, copied);
     QVERIFY(start());
     setChannels(255, 128, 0);
-    QToolButton* b = button == "SpeedButton1" ? form->SpeedButton1
+    QToolButton* b = button == "SpeedButton1"   ? form->SpeedButton1
                      : button == "SpeedButton2" ? form->SpeedButton2
                                                 : form->SpeedButton3;
     QGuiApplication::clipboard()->setText("before");
@@ -403,7 +416,8 @@ void TestChromaWindow::newClearsAll() {
     form->EditHtml->setText("#804020");
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     QTest::mouseClick(form->ButtonNew, Qt::LeftButton);
-    for (QLineEdit* e : {form->EditRed, form->EditGreen, form->EditBlue}) QCOMPARE(e->text(), QString("0"));
+    for (QLineEdit* e : {form->EditRed, form->EditGreen, form->EditBlue})
+        QCOMPARE(e->text(), QString("0"));
     for (ColorTrackBar* bar : {form->ColorBarRed, form->ColorBarGreen, form->ColorBarBlue, form->Slider4})
         QCOMPARE(bar->position(), 0);
     QVERIFY(form->EditHtml->text().isEmpty());
@@ -417,16 +431,31 @@ void TestChromaWindow::languageTexts_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("German") << 0
-                            << QStringList{"Optionen", "Sprache", "Neu", "Beenden", "Über..", "Beenden",
-                                           "Halten Sie die linke Maustaste gedrückt und ziehen sie über den gewünschten Bildschirmbereich",
-                                           "Farbpalette", "Html Code in die Zwischenablage kopieren",
+                            << QStringList{"Optionen",
+                                           "Sprache",
+                                           "Neu",
+                                           "Beenden",
+                                           "Über..",
+                                           "Beenden",
+                                           "Halten Sie die linke Maustaste gedrückt und ziehen sie über den "
+                                           "gewünschten Bildschirmbereich",
+                                           "Farbpalette",
+                                           "Html Code in die Zwischenablage kopieren",
                                            "TColor Wert in die Zwischenablage kopieren",
                                            "RGB Werte in die Zwischenablage kopieren"};
-    QTest::newRow("English") << 1
-                             << QStringList{"Options", "Language", "New", "Quit", "About...", "Quit",
-                                            "Hold down left mouse button and drag cursor over the desired desktop area",
-                                            "Color palette", "Copy Html color to clipboard", "Copy TColor to clipboard",
-                                            "Copy RGB values to clipboard"};
+    QTest::newRow("English")
+        << 1
+        << QStringList{"Options",
+                       "Language",
+                       "New",
+                       "Quit",
+                       "About...",
+                       "Quit",
+                       "Hold down left mouse button and drag cursor over the desired desktop area",
+                       "Color palette",
+                       "Copy Html color to clipboard",
+                       "Copy TColor to clipboard",
+                       "Copy RGB values to clipboard"};
 }
 
 void TestChromaWindow::languageTexts() {
@@ -435,9 +464,10 @@ void TestChromaWindow::languageTexts() {
     QVERIFY(start({"html"}, language == 0 ? "English" : "Deutsch"));
     (language == 0 ? form->German1 : form->English1)->trigger();
     QCOMPARE(form->Language, language);
-    const QStringList got{form->Men1->title(), form->Neu1->title(), form->ButtonNew->text(),
-                          form->ButtonQuit->text(), form->About1->text(), form->Beenden1->text(),
-                          form->Button1->toolTip(), form->ButtonPalette->toolTip(),
+    const QStringList got{form->Men1->title(),           form->Neu1->title(),
+                          form->ButtonNew->text(),       form->ButtonQuit->text(),
+                          form->About1->text(),          form->Beenden1->text(),
+                          form->Button1->toolTip(),      form->ButtonPalette->toolTip(),
                           form->SpeedButton1->toolTip(), form->SpeedButton2->toolTip(),
                           form->SpeedButton3->toolTip()};
     QCOMPARE(got, texts);
@@ -551,7 +581,8 @@ void TestChromaWindow::pickerFollowsPointerAndTakesRelease() {
     QVERIFY(!QWidget::mouseGrabber());
     QCOMPARE(form->EditTColor->text(), QString("clWhite"));
     QCOMPARE(form->EditHtml->text(), QString("#FFFFFF"));
-    for (QLineEdit* e : {form->EditRed, form->EditGreen, form->EditBlue}) QCOMPARE(e->text(), QString("255"));
+    for (QLineEdit* e : {form->EditRed, form->EditGreen, form->EditBlue})
+        QCOMPARE(e->text(), QString("255"));
     QVERIFY(prompts.messages().isEmpty());
 
     // A second pick over the coloured area gives its value text.
@@ -613,8 +644,10 @@ void TestChromaWindow::helpKey_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("German") << 0 << "TFormHilfe" << "Hilfe";
-    QTest::newRow("English") << 1 << "TFormHelp" << "Quick Help";
+    QTest::newRow("German") << 0 << "TFormHilfe"
+                            << "Hilfe";
+    QTest::newRow("English") << 1 << "TFormHelp"
+                             << "Quick Help";
 }
 
 void TestChromaWindow::helpKey() {
@@ -633,8 +666,10 @@ void TestChromaWindow::aboutBox_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("version");
-    QTest::newRow("German") << 0 << "Über..." << "Version 5.9.0.0";
-    QTest::newRow("English") << 1 << "About..." << "Release 5.9.0.0";
+    QTest::newRow("German") << 0 << "Über..."
+                            << "Version 5.9.0.0";
+    QTest::newRow("English") << 1 << "About..."
+                             << "Release 5.9.0.0";
 }
 
 void TestChromaWindow::aboutBox() {
@@ -664,7 +699,8 @@ void TestChromaWindow::updateNotice_data() {
     QTest::addColumn<QString>("page");
     QTest::newRow("English, OK") << "English" << int(MsgAnswer::Ok) << "Update available" << updatePage(1);
     QTest::newRow("German, OK") << "Deutsch" << int(MsgAnswer::Ok) << "Update verfügbar" << updatePage(0);
-    QTest::newRow("Cancel opens nothing") << "English" << int(MsgAnswer::Cancel) << "Update available" << QString();
+    QTest::newRow("Cancel opens nothing")
+        << "English" << int(MsgAnswer::Cancel) << "Update available" << QString();
 }
 
 void TestChromaWindow::updateNotice() {
