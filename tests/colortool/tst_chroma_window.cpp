@@ -58,6 +58,7 @@ private slots:
     void startScreenArgument_data();
     void startScreenArgument();
     void failedSaveStillCloses();
+    void dataFolderThatCannotBeMade();
     void pickerFollowsPointerAndTakesRelease();
     void pickerClickWithoutMoveUsesLastColour();
     void paletteAndReset();
@@ -138,6 +139,12 @@ void TestChromaWindow::windowShape() {
     QVERIFY(!shape.contains(QPoint(1, 1)));
     QVERIFY(!shape.contains(QPoint(form->width() - 2, form->height() - 2)));
     QVERIFY(shape.contains(QPoint(20, 1)));
+    QCOMPARE(form->EditRed->toolTip(), QString("0 - 255"));
+    QCOMPARE(form->Button2->text(), QString("Html->RGB/TColor"));
+    QCOMPARE(form->Button2->toolTip(), QString("Convert Html code to RGB/TColor"));
+    QCOMPARE(form->Button3->text(), QString("TColor->RGB/Html"));
+    QCOMPARE(form->Button3->toolTip(), QString("Convert TColor code to RGB/Html "));
+    QCOMPARE(form->Button1->toolTipDuration(), 6000);
 }
 
 void TestChromaWindow::channelsToCodes_data() {
@@ -542,6 +549,23 @@ void TestChromaWindow::failedSaveStillCloses() {
     QCOMPARE(prompts.messages(), QStringList{"Saving INI file failed!"});
     QCOMPARE(prompts.asked.last().caption, QString("Error"));
     QCOMPARE(int(prompts.asked.last().kind), int(MsgKind::Error));
+}
+
+void TestChromaWindow::dataFolderThatCannotBeMade() {
+    QString folder = dataFolderPath();
+    folder.chop(1);
+    QFile blocker(folder); // a file where the folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(start({"html"}, "Deutsch"));
+    QCOMPARE(prompts.messages().size(), 1);
+    QVERIFY(prompts.messages()[0].startsWith(dataFolderPath()));
+    // The rest of the start-up goes on.
+    QCOMPARE(form->Language, 0);
+    QCOMPARE(form->ButtonNew->text(), QString("Neu"));
+    form->close();
+    QCOMPARE(prompts.messages().last(), QString("Saving INI file failed!"));
+    QVERIFY(QFile::remove(folder));
 }
 
 static void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
