@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -79,12 +80,16 @@ private:
     QColor swatch() const { return form->Panel1->palette().color(QPalette::Window); }
     QString settingsFile() const { return dataFolderPath() + "color.ini"; }
 
+    QTemporaryDir configHome;
     ScriptedChromaPrompts prompts;
     std::unique_ptr<TFormColor> form;
 };
 
 void TestChromaWindow::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
+    // A configuration folder of this run's own, so that no other run and no real settings meet it.
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    QCOMPARE(dataFolderPath(), configHome.path() + "/chromadata/");
     // Nothing listens there: the start-up check finds no update unless a test says otherwise.
     qputenv("TAGWRIGHT_UPDATE_URL", "http://127.0.0.1:9");
 }
