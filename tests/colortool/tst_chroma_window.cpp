@@ -1,0 +1,781 @@
+#include "ScriptedChromaPrompts.h"
+#include "UpdateServer.h"
+
+#include "core/ColorSettings.h"
+#include "ui/ColorTrackBar.h"
+#include "ui/SystemColors.h"
+#include "ui/TAboutBox.h"
+#include "ui/TFormColor.h"
+#include "ui/TFormShareInfo.h"
+#include "ui/WebAddresses.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace chroma;
+
+class TestChromaWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowShape();
+    void channelsToCodes_data();
+    void channelsToCodes();
+    void htmlToChannels_data();
+    void htmlToChannels();
+    void colorValueToCodes_data();
+    void colorValueToCodes();
+    void messages_data();
+    void messages();
+    void outOfRangeTypingIsQuietUntilConverted();
+    void badHtmlChangesNothing();
+    void brightnessKeepsProportions();
+    void convertingKeepsTheColourExact();
+    void brightnessBeforeAnyConversionGivesRed();
+    void brightnessSliderByMouse();
+    void copies_data();
+    void copies();
+    void copyOfEmptyFieldDoesNothing();
+    void newClearsAll();
+    void languageTexts_data();
+    void languageTexts();
+    void languageDetectedLoadedAndSaved();
+    void unreadableSettingsKeepDetectedLanguage();
+    void startScreenArgument_data();
+    void startScreenArgument();
+    void failedSaveStillCloses();
+    void dataFolderThatCannotBeMade();
+    void pickerFollowsPointerAndTakesRelease();
+    void pickerClickWithoutMoveUsesLastColour();
+    void paletteAndReset();
+    void resetBeforePaletteDoesNothing();
+    void helpKey_data();
+    void helpKey();
+    void aboutBox_data();
+    void aboutBox();
+    void updateNotice_data();
+    void updateNotice();
+    void noNoticeWhenCurrent();
+    void updatesMenuOpensPage();
+
+private:
+    bool start(const QStringList& args = {"html"}, const QString& languageName = "English");
+    void setChannels(int r, int g, int b);
+    void typeInto(QLineEdit* edit, const QString& text);
+    QColor swatch() const { return form->Panel1->palette().color(QPalette::Window); }
+    QString settingsFile() const { return dataFolderPath() + "color.ini"; }
+
+    QTemporaryDir configHome;
+    ScriptedChromaPrompts prompts;
+    std::unique_ptr<TFormColor> form;
+};
+
+void TestChromaWindow::initTestCase() {
+    // A configuration folder of this run's own, so that no other run and no real settings meet it.
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    QCOMPARE(dataFolderPath(), configHome.path() + "/chromadata/");
+    // Nothing listens there: the start-up check finds no update unless a test says otherwise.
+    qputenv("TAGWRIGHT_UPDATE_URL", "http://127.0.0.1:9");
+}
+
+void TestChromaWindow::init() {
+    QDir(dataFolderPath()).removeRecursively();
+    prompts.asked.clear();
+    prompts.messageAnswers.clear();
+    prompts.colorAnswers.clear();
+    prompts.dialogAnswers.clear();
+    prompts.urlsOpen = true;
+}
+
+void TestChromaWindow::cleanup() {
+    form.reset();
+    qputenv("TAGWRIGHT_UPDATE_URL", "http://127.0.0.1:9");
+}
+
+bool TestChromaWindow::start(const QStringList& args, const QString& languageName) {
+    form = std::make_unique<TFormColor>();
+    form->arguments = args;
+    form->systemLanguageName = languageName;
+    form->programFileName = "chromaset";
+    QSignalSpy done(form.get(), &TFormColor::updateCheckFinished);
+    form->show();
+    return done.wait(15000);
+}
+
+void TestChromaWindow::setChannels(int r, int g, int b) {
+    form->EditRed->setText(QString::number(r));
+    form->EditGreen->setText(QString::number(g));
+    form->EditBlue->setText(QString::number(b));
+}
+
+void TestChromaWindow::typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void TestChromaWindow::windowShape() {
+    QVERIFY(start());
+    QCOMPARE(form->windowTitle(), QString("Chromaset free"));
+    QCOMPARE(form->centralWidget()->size(), QSize(421, 344));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    const QRegion shape = form->mask();
+    QVERIFY(shape.contains(form->rect().center()));
+    QVERIFY(!shape.contains(QPoint(1, 1)));
+    QVERIFY(!shape.contains(QPoint(form->width() - 2, form->height() - 2)));
+    QVERIFY(shape.contains(QPoint(20, 1)));
+    QCOMPARE(form->EditRed->toolTip(), QString("0 - 255"));
+    QCOMPARE(form->Button2->text(), QString("Html->RGB/TColor"));
+    QCOMPARE(form->Button2->toolTip(), QString("Convert Html code to RGB/TColor"));
+    QCOMPARE(form->Button3->text(), QString("TColor->RGB/Html"));
+    QCOMPARE(form->Button3->toolTip(), QString("Convert TColor code to RGB/Html "));
+    QCOMPARE(form->Button1->toolTipDuration(), 6000);
+}
+
+void TestChromaWindow::channelsToCodes_data() {
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("orange") << 255 << 128 << 0 << "#FF8000"
+                            << "$000080FF";
+    QTest::newRow("red") << 255 << 0 << 0 << "#FF0000"
+                         << "clRed";
+    QTest::newRow("white") << 255 << 255 << 255 << "#FFFFFF"
+                           << "clWhite";
+    QTest::newRow("bytes 12 34 56") << 0x12 << 0x34 << 0x56 << "#123456"
+                                    << "$00563412";
+}
+
+void TestChromaWindow::channelsToCodes() {
+    QFETCH(int, r);
+    QFETCH(int, g);
+    QFETCH(int, b);
+    QFETCH(QString, html);
+    QFETCH(QString, value);
+    QVERIFY(start());
+    typeInto(form->EditRed, QString::number(r));
+    typeInto(form->EditGreen, QString::number(g));
+    typeInto(form->EditBlue, QString::number(b));
+    QCOMPARE(form->EditHtml->text(), html);
+    QCOMPARE(form->EditTColor->text(), value);
+    QCOMPARE(swatch(), QColor(r, g, b));
+    QCOMPARE(form->ColorBarRed->position(), r);
+    QCOMPARE(form->ColorBarGreen->position(), g);
+    QCOMPARE(form->ColorBarBlue->position(), b);
+    QVERIFY(prompts.messages().isEmpty());
+}
+
+void TestChromaWindow::htmlToChannels_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("hash put in front") << "ff8000"
+                                       << "#FF8000" << 255 << 128 << 0 << "$000080FF";
+    QTest::newRow("blanks trimmed") << "  #0000ff "
+                                    << "#0000FF" << 0 << 0 << 255 << "clBlue";
+    QTest::newRow("short form") << "#F80"
+                                << "#FF8800" << 255 << 136 << 0 << "$000088FF";
+    QTest::newRow("black stays as typed") << "#000000"
+                                          << "#000000" << 0 << 0 << 0 << "clBlack";
+}
+
+void TestChromaWindow::htmlToChannels() {
+    QFETCH(QString, typed);
+    QFETCH(QString, html);
+    QFETCH(int, r);
+    QFETCH(int, g);
+    QFETCH(int, b);
+    QFETCH(QString, value);
+    QVERIFY(start());
+    typeInto(form->EditHtml, typed);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(form->EditHtml->text(), html);
+    QCOMPARE(form->EditRed->text(), QString::number(r));
+    QCOMPARE(form->EditGreen->text(), QString::number(g));
+    QCOMPARE(form->EditBlue->text(), QString::number(b));
+    QCOMPARE(form->EditTColor->text(), value);
+    QCOMPARE(swatch(), QColor(r, g, b));
+    QVERIFY(prompts.messages().isEmpty());
+}
+
+void TestChromaWindow::colorValueToCodes_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("valueAfter");
+    const QColor face = QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
+    const QColor highlight = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    QTest::newRow("dollar value") << "$00FF0000" << QColor(0, 0, 255) << "clBlue";
+    QTest::newRow("decimal value") << "16711680" << QColor(0, 0, 255) << "clBlue";
+    QTest::newRow("name in any case") << "clred" << QColor(255, 0, 0) << "clRed";
+    QTest::newRow("button face") << "clBtnFace" << face
+                                 << colorToText(rgbValue(face.red(), face.green(), face.blue()));
+    QTest::newRow("highlight") << "clHighlight" << highlight
+                               << colorToText(rgbValue(highlight.red(), highlight.green(), highlight.blue()));
+}
+
+void TestChromaWindow::colorValueToCodes() {
+    QFETCH(QString, typed);
+    QFETCH(QColor, color);
+    QFETCH(QString, valueAfter);
+    QVERIFY(start());
+    typeInto(form->EditTColor, typed);
+    QTest::keyClick(form->EditTColor, Qt::Key_Return);
+    QCOMPARE(form->EditHtml->text(), color.name().toUpper());
+    QCOMPARE(form->EditRed->text(), QString::number(color.red()));
+    QCOMPARE(form->EditGreen->text(), QString::number(color.green()));
+    QCOMPARE(form->EditBlue->text(), QString::number(color.blue()));
+    QCOMPARE(form->EditTColor->text(), valueAfter);
+    QVERIFY(prompts.messages().isEmpty());
+}
+
+void TestChromaWindow::messages_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("text");
+    const char* situations[][3] = {
+        {"channel empty", "Bitte RGB Werte angeben!", "Please enter RGB values!"},
+        {"channel out of range", "Ungültige RGB Werte! Gültiger Wertebereich: 0 bis 255.",
+         "Invalid RGB values! 0 to 255 only!"},
+        {"channel unreadable", "Farbkonvertierung fehlgeschlagen!", "Converting color failed!"},
+        {"html empty", "Bitte HTML Farbwert angeben", "Please enter html value!"},
+        {"html not hex", "Farbconvertierun fehlgeschlagen!", "Converting color failed!"},
+        {"colour value unreadable", "Unültiger Farbwert!", "Invalid color value!"},
+        {"channel typed not a number", "Unültiger Farbwert!", "Invalid color value!"},
+    };
+    for (const auto& s : situations) {
+        QTest::addRow("%s, German", s[0]) << 0 << QString(s[0]) << QString::fromUtf8(s[1]);
+        QTest::addRow("%s, English", s[0]) << 1 << QString(s[0]) << QString::fromUtf8(s[2]);
+    }
+}
+
+void TestChromaWindow::messages() {
+    QFETCH(int, language);
+    QFETCH(QString, situation);
+    QFETCH(QString, text);
+    QVERIFY(start());
+    form->Language = language;
+    form->ApplyLanguage();
+    if (situation == "channel empty") {
+        form->EditGreen->clear();
+        form->ColorBarRed->setPosition(10);
+    } else if (situation == "channel out of range") {
+        form->EditBlue->setText("256");
+        form->ColorBarRed->setPosition(10);
+    } else if (situation == "channel unreadable") {
+        // Only a program can put this there; the field takes digits when typed.
+        const QSignalBlocker quiet(form->EditBlue);
+        form->EditBlue->setText("1x");
+        form->ColorBarRed->setPosition(10);
+    } else if (situation == "html empty") {
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+    } else if (situation == "html not hex") {
+        form->EditHtml->setText("#GG8000");
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+    } else if (situation == "colour value unreadable") {
+        form->EditTColor->setText("clBogus");
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+    } else if (situation == "channel typed not a number") {
+        form->EditRed->setText("12a");
+    }
+    QCOMPARE(prompts.messages(), QStringList{text});
+    QCOMPARE(prompts.asked[0].caption, QString("Error"));
+    QCOMPARE(int(prompts.asked[0].kind), int(MsgKind::Error));
+    QCOMPARE(int(prompts.asked[0].buttons), int(MsgButtons::Ok));
+}
+
+void TestChromaWindow::outOfRangeTypingIsQuietUntilConverted() {
+    QVERIFY(start());
+    typeInto(form->EditGreen, "300");
+    QVERIFY(prompts.messages().isEmpty());
+    // "30" moved the slider on the way; "300" left it there.
+    QCOMPARE(form->ColorBarGreen->position(), 30);
+    QCOMPARE(form->EditHtml->text(), QString("#001E00"));
+    form->ColorBarRed->setPosition(40);
+    QCOMPARE(prompts.messages(), QStringList{"Invalid RGB values! 0 to 255 only!"});
+    QCOMPARE(form->EditHtml->text(), QString("#001E00"));
+}
+
+void TestChromaWindow::badHtmlChangesNothing() {
+    QVERIFY(start());
+    setChannels(10, 20, 30);
+    form->EditHtml->setText("#12345G");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(prompts.messages(), QStringList{"Converting color failed!"});
+    QCOMPARE(form->EditTColor->text(), QString("$001E140A"));
+    QCOMPARE(form->EditRed->text(), QString("10"));
+    QCOMPARE(swatch(), QColor(10, 20, 30));
+}
+
+void TestChromaWindow::brightnessKeepsProportions() {
+    QVERIFY(start());
+    form->EditHtml->setText("#804020");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(form->ratios().green, 50.f);
+    QCOMPARE(form->ratios().blue, 25.f);
+    QCOMPARE(form->Slider4->position(), 128);
+    form->Slider4->setPosition(200);
+    QCOMPARE(form->EditRed->text(), QString("200"));
+    QCOMPARE(form->EditGreen->text(), QString("100"));
+    QCOMPARE(form->EditBlue->text(), QString("50"));
+    QCOMPARE(form->EditHtml->text(), QString("#C86432"));
+    // Red 0 gives no proportions: the last ones stay.
+    form->EditHtml->setText("#000000");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(form->ratios().green, 50.f);
+    QCOMPARE(form->ratios().blue, 25.f);
+    QCOMPARE(form->Slider4->position(), 0);
+}
+
+void TestChromaWindow::convertingKeepsTheColourExact() {
+    // Green 1 and blue 2 against red 255 round to ratios 0 and 1; the conversion must not
+    // pass the colour through them.
+    QVERIFY(start());
+    form->EditHtml->setText("#FF0102");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(form->EditHtml->text(), QString("#FF0102"));
+    QCOMPARE(form->EditGreen->text(), QString("1"));
+    QCOMPARE(form->EditBlue->text(), QString("2"));
+    QCOMPARE(form->Slider4->position(), 255);
+}
+
+void TestChromaWindow::brightnessBeforeAnyConversionGivesRed() {
+    QVERIFY(start());
+    setChannels(0, 90, 90);
+    form->Slider4->setPosition(180);
+    QCOMPARE(form->EditHtml->text(), QString("#B40000"));
+    QCOMPARE(form->EditTColor->text(), QString("$000000B4"));
+}
+
+void TestChromaWindow::brightnessSliderByMouse() {
+    QVERIFY(start());
+    form->EditHtml->setText("#804020");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->Slider4, Qt::LeftButton, {}, QPoint(form->Slider4->width() - 2, 10));
+    QCOMPARE(form->Slider4->position(), 255);
+    QCOMPARE(form->EditRed->text(), QString("255"));
+    // 2.55 held in single precision lies just below 2.55: 50 x 2.55 rounds down to 127.
+    QCOMPARE(form->EditGreen->text(), QString("127"));
+    QCOMPARE(form->EditBlue->text(), QString("64"));
+}
+
+void TestChromaWindow::copies_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("HTML code") << "SpeedButton1"
+                               << "#FF8000";
+    QTest::newRow("colour value") << "SpeedButton2"
+                                  << "$000080FF";
+    QTest::newRow("rgb notation") << "SpeedButton3"
+                                  << "rgb(255,128,0)";
+}
+
+void TestChromaWindow::copies() {
+    QFETCH(QString, button);
+    QFETCH(QString, copied);
+    QVERIFY(start());
+    setChannels(255, 128, 0);
+    QToolButton* b = button == "SpeedButton1"   ? form->SpeedButton1
+                     : button == "SpeedButton2" ? form->SpeedButton2
+                                                : form->SpeedButton3;
+    QGuiApplication::clipboard()->setText("before");
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(form->PanelInfo->text(), QString("Value(s) copied to clipboard"));
+    form->German1->trigger();
+    QCOMPARE(form->PanelInfo->text(), QString("Wert(e) in die Zwischenablage kopiert"));
+}
+
+void TestChromaWindow::copyOfEmptyFieldDoesNothing() {
+    QVERIFY(start());
+    QGuiApplication::clipboard()->setText("before");
+    form->EditHtml->setText("   ");
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    QVERIFY(form->PanelInfo->text().isEmpty());
+    // The rgb notation is always built from the fields as they stand.
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("rgb(0,0,0)"));
+}
+
+void TestChromaWindow::newClearsAll() {
+    QVERIFY(start());
+    form->EditHtml->setText("#804020");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->ButtonNew, Qt::LeftButton);
+    for (QLineEdit* e : {form->EditRed, form->EditGreen, form->EditBlue})
+        QCOMPARE(e->text(), QString("0"));
+    for (ColorTrackBar* bar : {form->ColorBarRed, form->ColorBarGreen, form->ColorBarBlue, form->Slider4})
+        QCOMPARE(bar->position(), 0);
+    QVERIFY(form->EditHtml->text().isEmpty());
+    QVERIFY(form->EditTColor->text().isEmpty());
+    QCOMPARE(swatch(), QColor(Qt::white));
+    QCOMPARE(form->ratios().green, 50.f);
+    QVERIFY(prompts.messages().isEmpty());
+}
+
+void TestChromaWindow::languageTexts_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("German") << 0
+                            << QStringList{"Optionen",
+                                           "Sprache",
+                                           "Neu",
+                                           "Beenden",
+                                           "Über..",
+                                           "Beenden",
+                                           "Halten Sie die linke Maustaste gedrückt und ziehen sie über den "
+                                           "gewünschten Bildschirmbereich",
+                                           "Farbpalette",
+                                           "Html Code in die Zwischenablage kopieren",
+                                           "TColor Wert in die Zwischenablage kopieren",
+                                           "RGB Werte in die Zwischenablage kopieren"};
+    QTest::newRow("English")
+        << 1
+        << QStringList{"Options",
+                       "Language",
+                       "New",
+                       "Quit",
+                       "About...",
+                       "Quit",
+                       "Hold down left mouse button and drag cursor over the desired desktop area",
+                       "Color palette",
+                       "Copy Html color to clipboard",
+                       "Copy TColor to clipboard",
+                       "Copy RGB values to clipboard"};
+}
+
+void TestChromaWindow::languageTexts() {
+    QFETCH(int, language);
+    QFETCH(QStringList, texts);
+    QVERIFY(start({"html"}, language == 0 ? "English" : "Deutsch"));
+    (language == 0 ? form->German1 : form->English1)->trigger();
+    QCOMPARE(form->Language, language);
+    const QStringList got{form->Men1->title(),           form->Neu1->title(),
+                          form->ButtonNew->text(),       form->ButtonQuit->text(),
+                          form->About1->text(),          form->Beenden1->text(),
+                          form->Button1->toolTip(),      form->ButtonPalette->toolTip(),
+                          form->SpeedButton1->toolTip(), form->SpeedButton2->toolTip(),
+                          form->SpeedButton3->toolTip()};
+    QCOMPARE(got, texts);
+    QCOMPARE(form->English1->text(), QString("English"));
+    QCOMPARE(form->German1->text(), QString("German"));
+    QCOMPARE(form->German1->isChecked(), language == 0);
+    QCOMPARE(form->English1->isChecked(), language == 1);
+    QVERIFY(!form->Palette1->isVisible());
+    // The invalid-value message follows the language.
+    form->EditTColor->setText("nothing");
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    QCOMPARE(prompts.messages().value(0),
+             language == 0 ? QString("Unültiger Farbwert!") : QString("Invalid color value!"));
+}
+
+void TestChromaWindow::languageDetectedLoadedAndSaved() {
+    QVERIFY(start({"html"}, "Deutsch"));
+    QCOMPARE(form->Language, 0);
+    QCOMPARE(form->ButtonNew->text(), QString("Neu"));
+    QVERIFY(QDir(dataFolderPath()).exists());
+    form->English1->trigger();
+    QTest::mouseClick(form->ButtonQuit, Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+    QFile f(settingsFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("1\r\n"));
+    f.close();
+
+    QVERIFY(start({"html"}, "Deutsch"));
+    QCOMPARE(form->Language, 1);
+    QCOMPARE(form->ButtonNew->text(), QString("New"));
+}
+
+void TestChromaWindow::unreadableSettingsKeepDetectedLanguage() {
+    QVERIFY(QDir().mkpath(dataFolderPath()));
+    QFile f(settingsFile());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("abc\r\n");
+    f.close();
+    QVERIFY(start({"html"}, "Deutsch"));
+    QCOMPARE(form->Language, 0);
+}
+
+void TestChromaWindow::startScreenArgument_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("no argument") << QStringList{} << true;
+    QTest::newRow("html") << QStringList{"html"} << false;
+    QTest::newRow("HTML is not html") << QStringList{"HTML"} << true;
+    QTest::newRow("other argument") << QStringList{"page.html"} << true;
+    QTest::newRow("html first of two") << QStringList{"html", "x"} << false;
+}
+
+void TestChromaWindow::startScreenArgument() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, shown);
+    int language = -1;
+    prompts.dialogAnswers.enqueue([&language](QDialog& d) {
+        language = static_cast<TFormShareInfo&>(d).SLanguage;
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(start(args, "Deutsch"));
+    QCOMPARE(prompts.texts("dialog"), shown ? QStringList{"TFormShareInfo"} : QStringList{});
+    if (shown) QCOMPARE(language, 0);
+}
+
+void TestChromaWindow::failedSaveStillCloses() {
+    QVERIFY(start());
+    QVERIFY(QDir().mkpath(settingsFile())); // a folder where the file should go
+    form->Beenden1->trigger();
+    QVERIFY(!form->isVisible());
+    QCOMPARE(prompts.messages(), QStringList{"Saving INI file failed!"});
+    QCOMPARE(prompts.asked.last().caption, QString("Error"));
+    QCOMPARE(int(prompts.asked.last().kind), int(MsgKind::Error));
+}
+
+void TestChromaWindow::dataFolderThatCannotBeMade() {
+    QString folder = dataFolderPath();
+    folder.chop(1);
+    QFile blocker(folder); // a file where the folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(start({"html"}, "Deutsch"));
+    QCOMPARE(prompts.messages().size(), 1);
+    QVERIFY(prompts.messages()[0].startsWith(dataFolderPath()));
+    // The rest of the start-up goes on.
+    QCOMPARE(form->Language, 0);
+    QCOMPARE(form->ButtonNew->text(), QString("Neu"));
+    form->close();
+    QCOMPARE(prompts.messages().last(), QString("Saving INI file failed!"));
+    QVERIFY(QFile::remove(folder));
+}
+
+static void sendMouse(QWidget* w, QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
+    const QPoint local = w->mapFromGlobal(global);
+    QMouseEvent e(type, local, local, global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void TestChromaWindow::pickerFollowsPointerAndTakesRelease() {
+    QVERIFY(start());
+    QList<QPoint> read;
+    form->screenPixel = [&read](const QPoint& p) -> std::optional<QColor> {
+        read << p;
+        if (p.x() < 0) return std::nullopt; // a part of the screen that cannot be read
+        return p.x() < 500 ? QColor(0x33, 0x66, 0x99) : QColor(Qt::white);
+    };
+    QWidget* b = form->Button1;
+    const QPoint onButton = b->mapToGlobal(b->rect().center());
+    sendMouse(b, QEvent::MouseButtonPress, onButton, Qt::LeftButton);
+    QVERIFY(form->isPicking());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QWidget::mouseGrabber(), b);
+
+    sendMouse(b, QEvent::MouseMove, QPoint(100, 100), Qt::LeftButton);
+    QCOMPARE(swatch(), QColor(0x33, 0x66, 0x99));
+    QVERIFY(form->EditHtml->text().isEmpty()); // only the swatch follows while moving
+    sendMouse(b, QEvent::MouseMove, QPoint(900, 700), Qt::LeftButton);
+    QCOMPARE(swatch(), QColor(Qt::white));
+    sendMouse(b, QEvent::MouseMove, QPoint(-5, 700), Qt::LeftButton);
+    QCOMPARE(swatch(), QColor(Qt::white));
+    QCOMPARE(read, (QList<QPoint>{{100, 100}, {900, 700}, {-5, 700}}));
+
+    sendMouse(b, QEvent::MouseButtonRelease, QPoint(-5, 700), Qt::NoButton);
+    QVERIFY(!form->isPicking());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!QWidget::mouseGrabber());
+    QCOMPARE(form->EditTColor->text(), QString("clWhite"));
+    QCOMPARE(form->EditHtml->text(), QString("#FFFFFF"));
+    for (QLineEdit* e : {form->EditRed, form->EditGreen, form->EditBlue})
+        QCOMPARE(e->text(), QString("255"));
+    QVERIFY(prompts.messages().isEmpty());
+
+    // A second pick over the coloured area gives its value text.
+    sendMouse(b, QEvent::MouseButtonPress, onButton, Qt::LeftButton);
+    sendMouse(b, QEvent::MouseMove, QPoint(10, 10), Qt::LeftButton);
+    sendMouse(b, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::NoButton);
+    QCOMPARE(form->EditTColor->text(), QString("$00996633"));
+    QCOMPARE(form->EditHtml->text(), QString("#336699"));
+    QCOMPARE(form->EditBlue->text(), QString("153"));
+}
+
+void TestChromaWindow::pickerClickWithoutMoveUsesLastColour() {
+    QVERIFY(start());
+    form->screenPixel = [](const QPoint&) -> std::optional<QColor> { return QColor(Qt::white); };
+    setChannels(10, 20, 30);
+    QWidget* b = form->Button1;
+    const QPoint onButton = b->mapToGlobal(b->rect().center());
+    sendMouse(b, QEvent::MouseButtonPress, onButton, Qt::LeftButton);
+    sendMouse(b, QEvent::MouseButtonRelease, onButton, Qt::NoButton);
+    QCOMPARE(form->EditTColor->text(), QString("clBlack"));
+    QCOMPARE(form->EditHtml->text(), QString("#000000"));
+    QCOMPARE(form->EditRed->text(), QString("0"));
+}
+
+void TestChromaWindow::paletteAndReset() {
+    QVERIFY(start());
+    prompts.colorAnswers.enqueue(QColor(0x12, 0x34, 0x56));
+    setChannels(1, 2, 3);
+    QTest::mouseClick(form->ButtonPalette, Qt::LeftButton);
+    QCOMPARE(prompts.texts("color").size(), 1);
+    QCOMPARE(form->EditHtml->text(), QString("#123456"));
+    QCOMPARE(form->EditGreen->text(), QString("52"));
+    QCOMPARE(form->rememberedPaletteColor(), QString("#123456"));
+
+    QTest::mouseClick(form->ButtonNew, Qt::LeftButton);
+    QVERIFY(form->EditHtml->text().isEmpty());
+    form->Reset1->trigger();
+    QCOMPARE(form->EditHtml->text(), QString("#123456"));
+    QCOMPARE(form->EditTColor->text(), QString("$00563412"));
+    QCOMPARE(form->EditBlue->text(), QString("86"));
+
+    // A cancelled palette clears the fields and keeps the remembered colour.
+    QTest::mouseClick(form->ButtonPalette, Qt::LeftButton);
+    QVERIFY(form->EditHtml->text().isEmpty());
+    QCOMPARE(form->EditRed->text(), QString("0"));
+    QCOMPARE(form->rememberedPaletteColor(), QString("#123456"));
+    QVERIFY(prompts.messages().isEmpty());
+}
+
+void TestChromaWindow::resetBeforePaletteDoesNothing() {
+    QVERIFY(start());
+    setChannels(1, 2, 3);
+    form->Reset1->trigger();
+    QCOMPARE(form->EditHtml->text(), QString("#010203"));
+    QVERIFY(prompts.asked.isEmpty());
+}
+
+void TestChromaWindow::helpKey_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("German") << 0 << "TFormHilfe"
+                            << "Hilfe";
+    QTest::newRow("English") << 1 << "TFormHelp"
+                             << "Quick Help";
+}
+
+void TestChromaWindow::helpKey() {
+    QFETCH(int, language);
+    QFETCH(QString, dialog);
+    QFETCH(QString, caption);
+    QVERIFY(start());
+    form->Language = language;
+    form->EditHtml->setFocus();
+    QTest::keyClick(form->EditHtml, Qt::Key_F1);
+    QCOMPARE(prompts.texts("dialog"), QStringList{dialog});
+    QCOMPARE(prompts.asked.last().caption, caption);
+}
+
+void TestChromaWindow::aboutBox_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("German") << 0 << "Über..."
+                            << "Version 5.9.0.0";
+    QTest::newRow("English") << 1 << "About..."
+                             << "Release 5.9.0.0";
+}
+
+void TestChromaWindow::aboutBox() {
+    QFETCH(int, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, version);
+    QVERIFY(start());
+    form->Language = language;
+    QString shownCaption, shownVersion;
+    prompts.dialogAnswers.enqueue([&](QDialog& d) {
+        d.show();
+        shownCaption = d.windowTitle();
+        shownVersion = static_cast<TAboutBox&>(d).LabelVersion->text();
+        d.accept();
+        return int(QDialog::Accepted);
+    });
+    form->About1->trigger();
+    QCOMPARE(prompts.texts("dialog"), QStringList{"TAboutBox"});
+    QCOMPARE(shownCaption, caption);
+    QCOMPARE(shownVersion, version);
+}
+
+void TestChromaWindow::updateNotice_data() {
+    QTest::addColumn<QString>("languageName");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English, OK") << "English" << int(MsgAnswer::Ok) << "Update available" << updatePage(1);
+    QTest::newRow("German, OK") << "Deutsch" << int(MsgAnswer::Ok) << "Update verfügbar" << updatePage(0);
+    QTest::newRow("Cancel opens nothing")
+        << "English" << int(MsgAnswer::Cancel) << "Update available" << QString();
+}
+
+void TestChromaWindow::updateNotice() {
+    QFETCH(QString, languageName);
+    QFETCH(int, answer);
+    QFETCH(QString, notice);
+    QFETCH(QString, page);
+    UpdateServer server;
+    QVERIFY(server.start("9.0\\r\\n"));
+    qputenv("TAGWRIGHT_UPDATE_URL", server.address().toUtf8());
+    prompts.messageAnswers.enqueue(MsgAnswer(answer));
+    QVERIFY(start({"html"}, languageName));
+    QCOMPARE(prompts.messages(), QStringList{notice});
+    QCOMPARE(prompts.asked[0].caption, QString("Updates"));
+    QCOMPARE(int(prompts.asked[0].kind), int(MsgKind::Information));
+    QCOMPARE(int(prompts.asked[0].buttons), int(MsgButtons::OkCancel));
+    QCOMPARE(prompts.texts("url"), page.isEmpty() ? QStringList{} : QStringList{QUrl(page).toString()});
+    const auto got = server.requests();
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got[0]["body"].toString(), QString("AppName=chromaset&MM_SUBMIT=Absenden"));
+}
+
+void TestChromaWindow::noNoticeWhenCurrent() {
+    UpdateServer server;
+    QVERIFY(server.start("5.9.0.0"));
+    qputenv("TAGWRIGHT_UPDATE_URL", server.address().toUtf8());
+    form = std::make_unique<TFormColor>();
+    form->arguments = {"html"};
+    form->systemLanguageName = "English";
+    QSignalSpy done(form.get(), &TFormColor::updateCheckFinished);
+    form->show();
+    QVERIFY(done.wait(15000));
+    QCOMPARE(done.first().first().toBool(), false);
+    QCOMPARE(server.requests().size(), 1);
+    QVERIFY(prompts.asked.isEmpty());
+}
+
+void TestChromaWindow::updatesMenuOpensPage() {
+    QVERIFY(start());
+    form->Updates1->trigger();
+    QCOMPARE(prompts.texts("url"), QStringList{QUrl(updatePage(1)).toString()});
+    prompts.urlsOpen = false;
+    form->Updates1->trigger();
+    QCOMPARE(prompts.messages(), QStringList{"Could not launch page/app!"});
+    QCOMPARE(int(prompts.asked.last().kind), int(MsgKind::Warning));
+}
+
+QTEST_MAIN(TestChromaWindow)
+#include "tst_chroma_window.moc"
