@@ -41,7 +41,7 @@ TFormDocType::TFormDocType(QWidget* parent) : QDialog(parent) {
     RadioGroup2 =
         radioGroup(this, RadioGroup2Items,
                    {QStringLiteral("Transitional"), QStringLiteral("Strict"), QStringLiteral("Frameset")});
-    // The dialog keeps its size when the specification group hides for HTML 5.
+    // The dialog keeps its size when the variant group hides for HTML 5.
     QSizePolicy keep = RadioGroup2->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     RadioGroup2->setSizePolicy(keep);

@@ -1,5 +1,5 @@
 #pragma once
-// The document-type dialog: HTML 4, XHTML or HTML 5, and for the first two a specification.
+// The document-type dialog: HTML 4, XHTML or HTML 5, and for the first two a variant (Transitional, Strict, Frameset).
 // After OK, TypNr is 0/1/2 and DType the declaration code for DoctypeText; any other way of
 // closing leaves TypNr at -1 and DType at 0.
 

@@ -134,7 +134,7 @@ private slots:
 
     void doctypeDialog_data() {
         QTest::addColumn<int>("document");
-        QTest::addColumn<int>("specification");
+        QTest::addColumn<int>("variant");
         QTest::addColumn<int>("typNr");
         QTest::addColumn<int>("dtype");
         QTest::newRow("defaults") << -1 << -1 << 0 << 1;
@@ -145,7 +145,7 @@ private slots:
     }
     void doctypeDialog() {
         QFETCH(int, document);
-        QFETCH(int, specification);
+        QFETCH(int, variant);
         QFETCH(int, typNr);
         QFETCH(int, dtype);
         ScriptedPrompts p;
@@ -154,7 +154,7 @@ private slots:
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormDocType& f = doctype(d);
             if (f.TypNr != -1 || !f.RadioGroup2->isVisible()) return -1;
-            if (specification >= 0) f.RadioGroup2Items->button(specification)->click();
+            if (variant >= 0) f.RadioGroup2Items->button(variant)->click();
             if (document >= 0) f.RadioGroup1Items->button(document)->click();
             if (f.RadioGroup2->isVisible() != (document != 2)) return -1;
             f.BitBtn1->click();

@@ -62,7 +62,7 @@ private slots:
 
     void newDocumentFromTheChosenType_data() {
         QTest::addColumn<int>("document");
-        QTest::addColumn<int>("specification");
+        QTest::addColumn<int>("variant");
         QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("secondLine");
         QTest::newRow("html 4 transitional")
@@ -75,7 +75,7 @@ private slots:
     }
     void newDocumentFromTheChosenType() {
         QFETCH(int, document);
-        QFETCH(int, specification);
+        QFETCH(int, variant);
         QFETCH(QString, firstLine);
         QFETCH(QString, secondLine);
         ScriptedPrompts p;
@@ -83,7 +83,7 @@ private slots:
         p.dialogAnswers.enqueue([=](QDialog& d) {
             auto& dt = dynamic_cast<TFormDocType&>(d);
             dt.RadioGroup1Items->button(document)->setChecked(true);
-            dt.RadioGroup2Items->button(specification)->setChecked(true);
+            dt.RadioGroup2Items->button(variant)->setChecked(true);
             dt.BitBtn1Click();
             return d.result();
         });
