@@ -584,7 +584,9 @@ void TMainForm::ConfirmSaveChanges() {
     const MsgAnswer a = prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
                                           uiMessage(21) + QLatin1Char(' ') + name, MsgButtons::YesNoCancel);
     if (a == MsgAnswer::Yes)
-        FileSave();
+        // A save that failed or was abandoned in the file dialog must not let the caller go on
+        // and throw the work away: it counts as Cancel.
+        SaveCancelled = !FileSave();
     else if (a == MsgAnswer::No)
         SaveCancelled = false;
     else
@@ -648,19 +650,16 @@ void TMainForm::FileNew(const QString& sender) {
     m_buffer->setSelStart(0);
 }
 
-void TMainForm::FileSave() {
+bool TMainForm::FileSave() {
     SaveCancelled = false;
-    if (m_buffer->text().isEmpty()) return;
+    if (m_buffer->text().isEmpty()) return true;
     const QString cleaned = removeContentEditable(m_buffer->text(), false);
     if (cleaned != m_buffer->text()) m_buffer->setText(cleaned);
-    if (FFileName.isEmpty() || FFileName == uiMessage(0)) {
-        FileSaveAs();
-        return;
-    }
+    if (FFileName.isEmpty() || FFileName == uiMessage(0)) return FileSaveAs();
     if (DeclaresUtf8(m_buffer->text())) {
         Utf8SaveMarker = QStringLiteral("UTF-8");
         // The page says UTF-8: the file is written as UTF-8 with its mark from now on.
-        if (!SaveWithEncoding(*m_buffer, FFileName, QStringLiteral("UTF-8"))) return;
+        if (!SaveWithEncoding(*m_buffer, FFileName, QStringLiteral("UTF-8"))) return false;
         m_buffer->setFileFormat({TextEncoding::Utf8, m_buffer->fileFormat().lineEnds});
     } else {
         Utf8SaveMarker.clear();
@@ -669,13 +668,14 @@ void TMainForm::FileSave() {
         if (!m_buffer->saveLines(FFileName, &error)) {
             // The document stays modified: the failure must not look like a save.
             prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + FFileName);
-            return;
+            return false;
         }
     }
     m_buffer->setModified(false);
+    return true;
 }
 
-void TMainForm::FileSaveAs() {
+bool TMainForm::FileSaveAs() {
     SaveCancelled = false;
     FileRequest r;
     r.filter = QStringLiteral("HTML (*.htm *.html);;All files (*)");
@@ -686,12 +686,12 @@ void TMainForm::FileSaveAs() {
         r.folder = QDir::homePath();
     }
     QString p;
-    if (!prompts().saveFileName(r, p)) return;
+    if (!prompts().saveFileName(r, p)) return false;
     if (QFileInfo::exists(p) &&
         prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
                           uiMessage(25) + QLatin1Char(' ') + QFileInfo(p).fileName(),
                           MsgButtons::OkCancel) != MsgAnswer::Ok)
-        return;
+        return false;
     QString error;
     bool ok = false;
     if (QFileInfo(p).fileName().right(3).toLower() != QLatin1String("txt")) {
@@ -706,6 +706,7 @@ void TMainForm::FileSaveAs() {
     }
     if (!ok)
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + QLatin1Char(' ') + p);
+    return ok;
 }
 
 static void saveInEncoding(TMainForm& w, const QString& encoding, QString& lastFolder, QString& lastName) {

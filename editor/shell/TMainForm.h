@@ -77,8 +77,9 @@ public:
     // Handlers of this window.
     void FileNew(const QString& sender = QString());
     void FileOpen();
-    void FileSave();
-    void FileSaveAs();
+    // Both return whether the document reached a file.
+    bool FileSave();
+    bool FileSaveAs();
     void ASCIITextspeichern1Click();
     void Utf8speichern1Click();
     void FilePrint();

@@ -237,6 +237,22 @@ private slots:
         QCOMPARE(p.messages().size(), 2);
     }
 
+    void aSaveThatFailsKeepsTheWindowOpen() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->SetDocumentFileName(dir.filePath("gone/page.html"));
+        w->buffer().setText("<p>work</p>");
+        p.messageAnswers.enqueue(MsgAnswer::Yes); // save changes?
+        QVERIFY(!w->FormCloseQuery());
+        QCOMPARE(p.messages().value(1), "Cannot save file:" + dir.filePath("gone/page.html"));
+
+        // Save As abandoned in the file dialog: the same.
+        w->SetDocumentFileName(uiMessage(0));
+        p.messageAnswers.enqueue(MsgAnswer::Yes);
+        QVERIFY(!w->FormCloseQuery());
+        QVERIFY(w->buffer().isModified());
+    }
+
     void exitWithNoAsksAgainOnClose() {
         ScriptedPrompts p;
         auto w = makeWindow();
