@@ -79,7 +79,8 @@ TableMarkup BuildTable(const TableFields& f) {
     const int cellCount = qMin(f.cols.toInt(), MaxTableCount);
 
     TableMarkup m;
-    m.cells = cellCount > 0 ? cell.repeated(cellCount) : QString();
+    // The cells of the last row: none when no row was built.
+    m.cells = cellCount > 0 && rowCount > 0 ? cell.repeated(cellCount) : QString();
     // Each row puts a line break in front of what was built so far, so the rows text begins
     // with one empty line per row and then holds the rows in order.
     if (rowCount > 0) {
