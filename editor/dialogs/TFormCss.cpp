@@ -165,39 +165,39 @@ TFormCss::TFormCss(QWidget* parent) : QDialog(parent) {
     selector->addSpacing(8);
     selector->addWidget(EditClass, 1);
 
-    auto* misc = grid();
-    row(misc, QStringLiteral("position:"), ComboBoxPosition);
-    row(misc, QStringLiteral("top:"), EditTop);
-    row(misc, QStringLiteral("left:"), EditLeft);
-    row(misc, QStringLiteral("width:"), EditWidth);
-    row(misc, QStringLiteral("margin:"), EditMargin);
-    auto* border = grid();
-    row(border, QStringLiteral("border-width:"), EditBorder);
-    row(border, QStringLiteral("border-color:"), EditBColor, Panel3, BitBtn5);
-    row(border, QStringLiteral("border-style:"), ComboBStyle);
-    row(border, QStringLiteral("padding:"), EditPadding);
-    auto* left = new QVBoxLayout;
-    left->addWidget(Label8);
-    left->addLayout(misc);
-    left->addSpacing(10);
-    left->addWidget(Label25);
-    left->addLayout(border);
-    left->addStretch();
+    // One grid per column, so that the fields under both headings of a column line up.
+    auto headingRow = [](QGridLayout* g, QLabel* label, bool gap) {
+        const int r = g->rowCount();
+        if (gap) g->setRowMinimumHeight(r, 10);
+        g->addWidget(label, r + (gap ? 1 : 0), 0, 1, 4);
+    };
+    auto* left = grid();
+    headingRow(left, Label8, false);
+    row(left, QStringLiteral("position:"), ComboBoxPosition);
+    row(left, QStringLiteral("top:"), EditTop);
+    row(left, QStringLiteral("left:"), EditLeft);
+    row(left, QStringLiteral("width:"), EditWidth);
+    row(left, QStringLiteral("margin:"), EditMargin);
+    headingRow(left, Label25, true);
+    row(left, QStringLiteral("border-width:"), EditBorder);
+    row(left, QStringLiteral("border-color:"), EditBColor, Panel3, BitBtn5);
+    row(left, QStringLiteral("border-style:"), ComboBStyle);
+    row(left, QStringLiteral("padding:"), EditPadding);
+    left->setRowStretch(left->rowCount(), 1);
 
-    auto* font = grid();
-    row(font, QStringLiteral("font-family:"), EditFont);
-    row(font, QStringLiteral("font-size:"), EditFontSize);
-    row(font, QStringLiteral("font-weight:"), ComboBoxWeight);
-    row(font, QStringLiteral("font-style:"), ComboBoxStyle);
-    row(font, QStringLiteral("color"), EditFColor, Panel2, BitBtn4);
-    row(font, QStringLiteral("text-decoration:"), ComboBox1);
-    row(font, QStringLiteral("text-align:"), ComboBox2);
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(Label10);
-    middle->addLayout(font);
-    middle->addStretch();
+    auto* middle = grid();
+    headingRow(middle, Label10, false);
+    row(middle, QStringLiteral("font-family:"), EditFont);
+    row(middle, QStringLiteral("font-size:"), EditFontSize);
+    row(middle, QStringLiteral("font-weight:"), ComboBoxWeight);
+    row(middle, QStringLiteral("font-style:"), ComboBoxStyle);
+    row(middle, QStringLiteral("color"), EditFColor, Panel2, BitBtn4);
+    row(middle, QStringLiteral("text-decoration:"), ComboBox1);
+    row(middle, QStringLiteral("text-align:"), ComboBox2);
+    middle->setRowStretch(middle->rowCount(), 1);
 
-    auto* back = grid();
+    auto* right = grid();
+    headingRow(right, Label16, false);
     {
         auto* url = new QHBoxLayout;
         url->setSpacing(2);
@@ -205,23 +205,21 @@ TFormCss::TFormCss(QWidget* parent) : QDialog(parent) {
         url->addWidget(new QLabel(QStringLiteral(")"), this));
         auto* l = new QLabel(QStringLiteral("background-image:url("), this);
         l->setBuddy(EditBackUrl);
-        back->addWidget(l, 0, 0);
-        back->addLayout(url, 0, 1, 1, 3);
+        const int r = right->rowCount();
+        right->addWidget(l, r, 0);
+        right->addLayout(url, r, 1, 1, 3);
     }
-    row(back, QStringLiteral("background-repeat"), ComboRepeat);
-    row(back, QStringLiteral("background-position"), ComboPosition);
-    row(back, QStringLiteral("background-color"), EditBgColor, Panel1, BitBtn3);
-    row(back, QStringLiteral("background-attachment"), ComboAttach);
-    auto* right = new QVBoxLayout;
-    right->addWidget(Label16);
-    right->addLayout(back);
-    right->addStretch();
+    row(right, QStringLiteral("background-repeat"), ComboRepeat);
+    row(right, QStringLiteral("background-position"), ComboPosition);
+    row(right, QStringLiteral("background-color"), EditBgColor, Panel1, BitBtn3);
+    row(right, QStringLiteral("background-attachment"), ComboAttach);
+    right->setRowStretch(right->rowCount(), 1);
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(18);
-    columns->addLayout(left, 1);
-    columns->addLayout(middle, 1);
-    columns->addLayout(right, 1);
+    columns->addLayout(left, 3);
+    columns->addLayout(middle, 3);
+    columns->addLayout(right, 4);
 
     auto* links = grid();
     links->addWidget(Label28, 0, 0);

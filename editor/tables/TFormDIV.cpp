@@ -52,7 +52,7 @@ TFormDIV::TFormDIV(QWidget* parent) : QDialog(parent) {
     ComboBox1->addItems({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center"),
                          QStringLiteral("justify")});
     Edit3 = new QLineEdit(this);
-    Edit3->setMinimumWidth(380);
+    Edit3->setMinimumWidth(470);
     Button1 = new QPushButton(QStringLiteral("Style="), this);
     Button1->setAutoDefault(false);
     BitBtn3 = new QToolButton(this);
@@ -148,6 +148,7 @@ void TFormDIV::FormShow() {
     clearFields();
     TagName->setText(Typ == 0 ? QStringLiteral("<DIV>") : QStringLiteral("<SPAN>"));
     Edit3->setText(DefaultDivStyle(Typ));
+    Edit3->setCursorPosition(0);
     Edit1->setFocus();
 }
 
@@ -178,6 +179,7 @@ void TFormDIV::Button1Click() {
     FormCss->OneLine = true;
     prompts().execDialog(*FormCss);
     Edit3->setText(FormCss->MyStyle);
+    Edit3->setCursorPosition(0);
 }
 
 void TFormDIV::SpeedButton1Click() {

@@ -124,6 +124,8 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
     auto* t = new QGridLayout(GroupBox1);
     t->setColumnStretch(1, 1);
     t->setColumnStretch(3, 1);
+    // Both groups keep their label columns equally wide, so their fields line up.
+    t->setColumnMinimumWidth(0, 60);
     t->setColumnMinimumWidth(2, 80);
     label(t, 0, 0, "Rows", EditZeile, "Tabellenzeilen (TR)", "Table rows (TR)");
     t->addWidget(EditZeile, 0, 1);
@@ -147,6 +149,7 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
     auto* c = new QGridLayout(GroupBox2);
     c->setColumnStretch(1, 1);
     c->setColumnStretch(3, 1);
+    c->setColumnMinimumWidth(0, 60);
     c->setColumnMinimumWidth(2, 80);
     label(c, 0, 0, "Width", EditWidth, "Breite", "Width");
     c->addWidget(EditWidth, 0, 1);
