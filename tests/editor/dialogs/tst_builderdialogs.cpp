@@ -374,6 +374,29 @@ private slots:
         QCOMPARE(w->buffer().selLength(), 0);
     }
 
+    void helpButtonsOpenTheirTopics() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QList<int> topics;
+        w->showHelp = [&topics](int topic) { topics.append(topic); };
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            dynamic_cast<TFormCss&>(d).SpeedButton1->click();
+            return d.result();
+        });
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            dynamic_cast<TFormTable&>(d).SpeedButton1->click();
+            return d.result();
+        });
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            dynamic_cast<TFormDIV&>(d).SpeedButtonHelp->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand(QStringLiteral("Font2")));
+        QVERIFY(w->runCommand(QStringLiteral("Table1")));
+        QVERIFY(w->runCommand(QStringLiteral("Span1")));
+        QCOMPARE(topics, (QList<int>{140, 150, 140}));
+    }
+
     void divisionAndSpanCommandsWrapTheSelection_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("ok");
