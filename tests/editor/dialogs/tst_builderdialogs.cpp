@@ -1,0 +1,437 @@
+// The style builder, new-table and division/span dialogs worked as a user would, and the
+// main-window commands that show them.
+#include "dialogs/DialogsWiringUi.h"
+#include "dialogs/TFormCss.h"
+#include "shell/MemoryBuffer.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "sitetools/TFormText.h"
+#include "support/ScriptedPrompts.h"
+#include "tables/TFormDIV.h"
+#include "tables/TFormTable.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString Orange = QStringLiteral("#FF8000");
+constexpr int OrangeValue = 0x0080FF; // red in the low byte
+
+QColor swatchColour(const QFrame* f) {
+    return f->palette().color(QPalette::Window);
+}
+
+QColor buttonFace(const QWidget* w) {
+    return w->palette().color(QPalette::Button);
+}
+
+} // namespace
+
+class TestBuilderDialogs : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    std::unique_ptr<TMainForm> makeWindow() {
+        TMainForm::Options o;
+        o.dataFolder = dir.filePath("data");
+        o.programFolder = dir.filePath("prog");
+        o.realPrompts = false;
+        auto w = std::make_unique<TMainForm>(o);
+        w->FormShow();
+        wireBuilderDialogs(*w);
+        return w;
+    }
+
+private slots:
+    void init() {
+        QDir(dir.filePath("data")).removeRecursively();
+        setUiLanguage(1);
+    }
+
+    // ---- style builder
+
+    void cssFieldsInStyleOut() {
+        ScriptedPrompts p;
+        TFormCss css;
+        css.Sprache = 0;
+        css.OneLine = false;
+        p.colorAnswers.enqueue(OrangeValue);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            auto& f = dynamic_cast<TFormCss&>(d);
+            if (f.BitBtn2->text() != QStringLiteral("Abbrechen") ||
+                f.Label10->text() != QStringLiteral("Schrift") ||
+                f.CheckBox1->text() != QStringLiteral("Link Styles verwenden"))
+                return -1;
+            f.EditClass->setText(QStringLiteral("#nav"));
+            f.EditTop->setText(QStringLiteral(" 10px"));
+            f.ComboBoxWeight->setCurrentText(QStringLiteral("bold"));
+            f.ComboBStyle->setCurrentIndex(10); // the empty item
+            f.Edit2->clear();
+            f.CheckBox1->setChecked(true);
+            f.BitBtn4->click();
+            f.BitBtn1->click();
+            return d.result();
+        });
+        QCOMPARE(p.execDialog(css), int(QDialog::Accepted));
+        QCOMPARE(css.EditFColor->text(), Orange);
+        QCOMPARE(swatchColour(css.Panel2), QColor(255, 128, 0));
+        QCOMPARE(css.EditClass->text(), QStringLiteral(".nav"));
+        QCOMPARE(css.MyStyle,
+                 QStringLiteral("<style type=\"text/css\">\r\n<!--\r\n.nav{\r\ntop: 10px;\r\n"
+                                "font-family:Arial,Helvetica;\r\nfont-size:12px;\r\nfont-weight:bold;\r\n"
+                                "color:#FF8000;\r\n}\r\n\r\n"
+                                "a:link {font-weight:bold; color:blue; text-decoration:underline;}\r\n"
+                                "a:focus {font-weight:bold; color:red; text-decoration:underline;}\r\n"
+                                "a:hover {font-weight:bold; color:purple; text-decoration:none; }\r\n"
+                                "a:active {font-weight:bold; color:black; text-decoration:underline;}\r\n"
+                                "-->\r\n</style>"));
+    }
+
+    void cssShowResetsOnlyItsOwnFields() {
+        ScriptedPrompts p;
+        TFormCss css;
+        css.OneLine = true;
+        p.colorAnswers.enqueue(OrangeValue);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            auto& f = dynamic_cast<TFormCss&>(d);
+            f.RadioButton2->click();
+            f.EditTop->setText(QStringLiteral("5px"));
+            f.BitBtn3->click();
+            f.CheckBox1->setChecked(true);
+            f.BitBtn1->click();
+            return d.result();
+        });
+        p.execDialog(css);
+        QVERIFY(!css.RadioButton1->isChecked());
+        QCOMPARE(css.EditClass->text(), QStringLiteral("#myClass"));
+        QVERIFY(css.MyStyle.startsWith(QStringLiteral("top:5px;font-family:")));
+        QVERIFY(css.MyStyle.contains(QStringLiteral("background-color:#FF8000;a:link {")));
+
+        // The next show: the result, link box and colours are reset, the rest stays. Escape
+        // leaves the dialog open; Cancel returns nothing.
+        p.colorAnswers.enqueue(std::nullopt);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            auto& f = dynamic_cast<TFormCss&>(d);
+            if (f.CheckBox1->isChecked() || !f.EditBgColor->text().isEmpty() || !f.MyStyle.isEmpty())
+                return -1;
+            if (swatchColour(f.Panel1) != buttonFace(&f)) return -2;
+            if (f.EditTop->text() != QStringLiteral("5px") || !f.RadioButton2->isChecked()) return -3;
+            f.BitBtn5->click(); // the colour dialog is cancelled: nothing changes
+            if (!f.EditBColor->text().isEmpty()) return -4;
+            QTest::keyClick(f.EditTop, Qt::Key_Escape);
+            if (!f.isVisible()) return -5;
+            f.RadioButton1->click();
+            if (f.RadioButton2->isChecked()) return -6;
+            f.BitBtn2->click();
+            return d.result();
+        });
+        QCOMPARE(p.execDialog(css), int(QDialog::Rejected));
+        QVERIFY(css.MyStyle.isEmpty());
+        // The colour dialog opens on what it last returned.
+        const auto colours = std::count_if(p.asked.cbegin(), p.asked.cend(), [](const auto& a) {
+            return a.what == QLatin1String("color") && a.text == QString::number(OrangeValue);
+        });
+        QCOMPARE(colours, 1);
+    }
+
+    // ---- new-table dialog
+
+    void tableFieldsInTableOut() {
+        ScriptedPrompts p;
+        TFormTable t;
+        t.TLanguage = 0;
+        p.colorAnswers.enqueue(0x0000FF);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            auto& f = dynamic_cast<TFormTable&>(d);
+            if (f.windowTitle() != QStringLiteral("Tabelle") ||
+                f.BitBtn2->text() != QStringLiteral("Abbrechen"))
+                return -1;
+            if (f.EditColspan->isEnabled() || f.EditRowspan->isEnabled() || f.CheckBoxBehind->isEnabled() ||
+                f.LabelColspan->isEnabled() || !f.EditZeile->isEnabled() || !f.ComboBox3->isEnabled())
+                return -2;
+            if (f.EditZeile->toolTip() != QStringLiteral("Tabellenzeilen (TR)")) return -3;
+            f.EditZeile->setText(QStringLiteral("x"));
+            f.EditSpalte->setText(QStringLiteral("2"));
+            f.EditBorder->setText(QStringLiteral("thin"));
+            f.EditBreite->setText(QStringLiteral(" 100 "));
+            f.ComboBox2->setCurrentText(QStringLiteral("center"));
+            f.Button2->click();
+            f.BitBtn1->click();
+            return d.result();
+        });
+        QCOMPARE(p.execDialog(t), int(QDialog::Accepted));
+        QCOMPARE(t.EditZeile->text(), QStringLiteral("1"));
+        QCOMPARE(t.EditBorder->text(), QStringLiteral("0"));
+        QCOMPARE(t.EditFarbe->text(), QStringLiteral("#FF0000"));
+        QCOMPARE(swatchColour(t.Panel2), QColor(Qt::red));
+        const QString cell = QStringLiteral("<TD align=\"center\" valign=\"top\" >&nbsp;</TD>\r\n");
+        QCOMPARE(t.Tabelle,
+                 QStringLiteral("<TABLE width=\"100\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\" "
+                                "bgcolor=\"#FF0000\" >\r\n\r\n<TR>\r\n") +
+                     cell + cell + QStringLiteral("</TR>\r\n</TABLE>\r\n"));
+        QCOMPARE(t.TableData, cell + cell);
+
+        // The next show in English: the result is cleared, the swatches follow their fields,
+        // and Cancel leaves the table empty.
+        t.TLanguage = 1;
+        t.EditColor->setText(QStringLiteral("#00FF00"));
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            auto& f = dynamic_cast<TFormTable&>(d);
+            if (!f.Tabelle.isEmpty() || f.windowTitle() != QStringLiteral("Table")) return -1;
+            if (f.EditZeile->toolTip() != QStringLiteral("Table rows (TR)")) return -2;
+            if (swatchColour(f.Panel1) != QColor(Qt::green) || swatchColour(f.Panel2) != QColor(Qt::red))
+                return -3;
+            f.BitBtn2->click();
+            return d.result();
+        });
+        QCOMPARE(p.execDialog(t), int(QDialog::Rejected));
+        QVERIFY(t.Tabelle.isEmpty());
+    }
+
+    // ---- division/span dialog
+
+    void divisionFieldsInTagOut() {
+        ScriptedPrompts p;
+        TFormDIV dv;
+        dv.Sprache = 0;
+        dv.Typ = 0;
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            auto& f = dynamic_cast<TFormDIV&>(d);
+            if (f.TagName->text() != QStringLiteral("<DIV>") ||
+                f.BitBtn2->text() != QStringLiteral("Abbrechen"))
+                return -1;
+            if (f.Edit3->text() != QStringLiteral("width: 800px; margin: 0 auto")) return -2;
+            f.Edit2->setText(QStringLiteral("#main"));
+            f.Edit1->setText(QStringLiteral(".box"));
+            f.ComboBox1->setCurrentText(QStringLiteral("center"));
+            f.BitBtn1->click();
+            return d.result();
+        });
+        QCOMPARE(p.execDialog(dv), int(QDialog::Accepted));
+        QCOMPARE(dv.HtmlCode, QStringLiteral("<div id=\"main\" class=\"box\" style=\"width: 800px; margin: 0 "
+                                             "auto; text-align: center\">"));
+        QCOMPARE(dv.HTMClose, QStringLiteral("</div>"));
+        // Closing empties the fields.
+        QVERIFY(dv.Edit1->text().isEmpty());
+        QVERIFY(dv.Edit2->text().isEmpty());
+        QVERIFY(dv.Edit3->text().isEmpty());
+        QVERIFY(dv.ComboBox1->currentText().isEmpty());
+    }
+
+    void spanStyleFromTheBuilderThenCancel() {
+        ScriptedPrompts p;
+        TFormDIV dv;
+        TFormCss css;
+        dv.FormCss = &css;
+        dv.Sprache = 1;
+        dv.Typ = 1;
+        p.dialogAnswers.enqueue([&p](QDialog& d) {
+            auto& f = dynamic_cast<TFormDIV&>(d);
+            if (f.TagName->text() != QStringLiteral("<SPAN>") ||
+                f.Edit3->text() !=
+                    QStringLiteral("font-family: Arial, Hevetica; font-weight: normal; font-size: 12px"))
+                return -1;
+            f.Button1->click(); // the builder answers with its declarations
+            if (f.Edit3->text() != QStringLiteral("top:1px;font-family:Arial,Helvetica;font-size:12px;"))
+                return -2;
+            f.BitBtn3->click();
+            if (!f.Edit3->text().isEmpty()) return -3;
+            f.Button1->click(); // the builder is cancelled: the style field takes the empty result
+            if (!f.Edit3->text().isEmpty()) return -4;
+            f.Edit3->setText(QStringLiteral("x"));
+            f.BitBtn2->click();
+            return d.result();
+        });
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            auto& c = dynamic_cast<TFormCss&>(d);
+            if (!c.OneLine || c.Sprache != 1) return -1;
+            c.EditTop->setText(QStringLiteral("1px"));
+            c.BitBtn1->click();
+            return d.result();
+        });
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            dynamic_cast<TFormCss&>(d).BitBtn2->click();
+            return d.result();
+        });
+        QCOMPARE(p.execDialog(dv), int(QDialog::Rejected));
+        QVERIFY(dv.HtmlCode.isEmpty());
+        QVERIFY(dv.Edit3->text().isEmpty());
+    }
+
+    void ruleLookUp() {
+        ScriptedPrompts p;
+        TFormDIV dv;
+        TFormText text;
+        MemoryBuffer doc(QStringLiteral("<style>\r\n.box{color:red}\r\n</style>"));
+        dv.Document = &doc;
+        dv.FormText = &text;
+        dv.Sprache = 0;
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+        p.dialogAnswers.enqueue([&p](QDialog& d) {
+            auto& f = dynamic_cast<TFormDIV&>(d);
+            f.Edit1->setText(QStringLiteral("box"));
+            f.SpeedButton2->click(); // found: on the clipboard, text window shown
+            if (QGuiApplication::clipboard()->text() != QStringLiteral(".box{color:red}")) return -1;
+            f.Edit2->setText(QStringLiteral("box"));
+            f.SpeedButton1->click(); // no such id: message, clipboard cleared
+            if (!QGuiApplication::clipboard()->text().isEmpty()) return -2;
+            f.BitBtn2->click();
+            return d.result();
+        });
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            if (dynamic_cast<TFormText&>(d).Language != 0) return -1;
+            d.reject();
+            return d.result();
+        });
+        QCOMPARE(p.execDialog(dv), int(QDialog::Rejected));
+        QCOMPARE(p.messages(), QStringList{QString::fromUtf8(
+                                   "Style im Dokument nicht gefunden. Prüfen Sie externe CSS Datei(en).")});
+        QCOMPARE(p.asked.at(1).text, QStringLiteral("TFormText"));
+    }
+
+    // ---- main-window commands
+
+    void styleCommandInsertsBeforeHeadEnd_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("menu") << "Font2";
+        QTest::newRow("tool button") << "ToolButtonStyle";
+    }
+    void styleCommandInsertsBeforeHeadEnd() {
+        QFETCH(QString, control);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        setUiLanguage(0);
+        w->buffer().setText(QStringLiteral("<HTML><HEAD>\r\n</HEAD>\r\n<body>x</body>"));
+        w->buffer().select(28, 1);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            auto& c = dynamic_cast<TFormCss&>(d);
+            if (c.OneLine || c.Sprache != 0) return -1;
+            c.EditClass->setText(QStringLiteral("box"));
+            c.BitBtn1->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand(control));
+        QCOMPARE(
+            w->buffer().text(),
+            QStringLiteral("<HTML><HEAD>\r\n\r\n<style type=\"text/css\">\r\n<!--\r\n.box{\r\n"
+                           "font-family:Arial,Helvetica;\r\nfont-size:12px;\r\n}\r\n\r\n-->\r\n</style>\r\n"
+                           "</HEAD>\r\n<body>x</body>"));
+        QCOMPARE(w->buffer().selLength(), 0);
+
+        // Cancel inserts nothing.
+        const QString before = w->buffer().text();
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            dynamic_cast<TFormCss&>(d).BitBtn2->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand(control));
+        QCOMPARE(w->buffer().text(), before);
+    }
+
+    void tableCommandInsertsLowerCaseAtSelectionStart() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->buffer().setText(QStringLiteral("abcd"));
+        w->buffer().select(1, 2);
+        w->buffer().setModified(false);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            auto& t = dynamic_cast<TFormTable&>(d);
+            if (!t.NewTable || t.TLanguage != 1) return -1;
+            t.EditFarbe->setText(QStringLiteral("#FF0000"));
+            t.BitBtn1->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand(QStringLiteral("ToolButtonInsTable")));
+        QCOMPARE(w->buffer().text(),
+                 QStringLiteral(
+                     "a<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\" bgcolor=\"#ff0000\" >\r\n\r\n"
+                     "<tr>\r\n<td align=\"left\" valign=\"top\" >&nbsp;</td>\r\n</tr>\r\n</table>\r\nbcd"));
+        QVERIFY(w->buffer().isModified());
+
+        // Cancel: nothing inserted, the selection collapsed at its start.
+        w->buffer().setText(QStringLiteral("abcd"));
+        w->buffer().select(1, 2);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            dynamic_cast<TFormTable&>(d).BitBtn2->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand(QStringLiteral("Table1")));
+        QCOMPARE(w->buffer().text(), QStringLiteral("abcd"));
+        QCOMPARE(w->buffer().selStart(), 1);
+        QCOMPARE(w->buffer().selLength(), 0);
+    }
+
+    void helpButtonsOpenTheirTopics() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QList<int> topics;
+        w->showHelp = [&topics](int topic) { topics.append(topic); };
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            dynamic_cast<TFormCss&>(d).SpeedButton1->click();
+            return d.result();
+        });
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            dynamic_cast<TFormTable&>(d).SpeedButton1->click();
+            return d.result();
+        });
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            dynamic_cast<TFormDIV&>(d).SpeedButtonHelp->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand(QStringLiteral("Font2")));
+        QVERIFY(w->runCommand(QStringLiteral("Table1")));
+        QVERIFY(w->runCommand(QStringLiteral("Span1")));
+        QCOMPARE(topics, (QList<int>{140, 150, 140}));
+    }
+
+    void divisionAndSpanCommandsWrapTheSelection_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("division") << "Div1" << true
+                                  << "a<div style=\"width: 800px; margin: 0 auto\"> b</div>c";
+        QTest::newRow("span") << "Span1" << true
+                              << "a<span style=\"font-family: Arial, Hevetica; font-weight: normal; "
+                                 "font-size: 12px\"> b</span>c";
+        QTest::newRow("division cancelled") << "Div1" << false
+                                            << "a b"
+                                               "c";
+    }
+    void divisionAndSpanCommandsWrapTheSelection() {
+        QFETCH(QString, control);
+        QFETCH(bool, ok);
+        QFETCH(QString, expected);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->buffer().setText(QStringLiteral("a bc"));
+        w->buffer().select(1, 2);
+        p.dialogAnswers.enqueue([ok](QDialog& d) {
+            auto& f = dynamic_cast<TFormDIV&>(d);
+            if (f.InfoOnly) return -1;
+            (ok ? f.BitBtn1 : f.BitBtn2)->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand(control));
+        QCOMPARE(w->buffer().text(), expected);
+        if (!ok) {
+            QCOMPARE(w->buffer().selStart(), 1);
+            QCOMPARE(w->buffer().selLength(), 2);
+        }
+    }
+};
+
+QTEST_MAIN(TestBuilderDialogs)
+#include "tst_builderdialogs.moc"
