@@ -8,6 +8,7 @@
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TFormSetup.h"
 #include "shell/UiMessages.h"
+#include "dialogs/DialogsWiringUi.h"
 #include "shell/OutsideWiringUi.h"
 #include "shell/WiringUi.h"
 
@@ -114,6 +115,7 @@ TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments
     installOwnHandlers();
     wireMainWindow(*this);
     wireOutsideWorld(*this);
+    wireBuilderDialogs(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });
@@ -211,14 +213,11 @@ void TMainForm::buildCommands() {
             a->setMenu(sub);
             const bool set = name == QLatin1String("Bookmark1");
             for (int i = 0; i < 10; ++i) {
-                const QString entry = (set ? QStringLiteral("SetBookmark%1") : QStringLiteral("GotoBookmark%1")).arg(i);
+                const QString entry = (set ? QStringLiteral("SetBookmark%1") : QStringLiteral("GotoBookmarkN%1")).arg(i);
                 auto* b = sub->addAction(QString());
                 b->setObjectName(entry);
                 b->setCheckable(true);
                 b->setEnabled(false);
-                b->setShortcut(QKeySequence((set ? Qt::CTRL | Qt::SHIFT : Qt::CTRL) | Qt::Key(Qt::Key_0 + i)));
-                b->setShortcutContext(Qt::WindowShortcut);
-                addAction(b);
                 connect(b, &QAction::triggered, this, [this, entry] { runCommand(entry); });
                 m_actions.insert(entry, b);
             }
@@ -226,7 +225,7 @@ void TMainForm::buildCommands() {
                 for (int i = 0; i < 10; ++i) {
                     int l = 0, c = 0;
                     const QString entry =
-                        (set ? QStringLiteral("SetBookmark%1") : QStringLiteral("GotoBookmark%1")).arg(i);
+                        (set ? QStringLiteral("SetBookmark%1") : QStringLiteral("GotoBookmarkN%1")).arg(i);
                     m_actions.value(entry)->setChecked(m_buffer->bookmark(i, l, c));
                 }
             });
@@ -292,7 +291,7 @@ void TMainForm::bindHandler(const QString& handler, Handler fn) {
         if (handler == QLatin1String("SetBookmarkClick"))
             m_actions.value(QStringLiteral("SetBookmark%1").arg(i))->setEnabled(true);
         if (handler == QLatin1String("GotoBookmarkClick"))
-            m_actions.value(QStringLiteral("GotoBookmark%1").arg(i))->setEnabled(true);
+            m_actions.value(QStringLiteral("GotoBookmarkN%1").arg(i))->setEnabled(true);
     }
 }
 
@@ -557,7 +556,7 @@ void TMainForm::ApplyUiLanguage() {
                                                                   : QStringLiteral("Default"));
     for (int i = 0; i < 10; ++i) {
         m_actions.value(QStringLiteral("SetBookmark%1").arg(i))->setText(uiMessage(213) + QString::number(i));
-        m_actions.value(QStringLiteral("GotoBookmark%1").arg(i))->setText(uiMessage(213) + QString::number(i));
+        m_actions.value(QStringLiteral("GotoBookmarkN%1").arg(i))->setText(uiMessage(213) + QString::number(i));
     }
     UpdateCaretStatus();
     if (onLanguageApplied) onLanguageApplied();

@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(w->menu("File")->title(), QString("Datei"));
         QCOMPARE(w->action("FileExitItem")->text(), QString("Beenden"));
         QCOMPARE(w->action("BoldButton")->toolTip(), QString("Schrift fett setzen (Bold)"));
-        QCOMPARE(w->action("GotoBookmark7")->text(), QString("Lesezeichen 7"));
+        QCOMPARE(w->action("GotoBookmarkN7")->text(), QString("Lesezeichen 7"));
         QVERIFY(w->action("Deutsch1")->isChecked());
         QVERIFY(!w->action("Englisch1")->isChecked());
         QVERIFY(w->runCommand("Englisch1"));
@@ -405,8 +405,8 @@ private slots:
     void unboundEntriesAreDisabled() {
         ScriptedPrompts p;
         auto w = makeWindow();
-        QVERIFY(!w->action("Table1")->isEnabled());
-        QVERIFY(!w->runCommand("Table1"));
+        QVERIFY(!w->action("SEOCheck1")->isEnabled());
+        QVERIFY(!w->runCommand("SEOCheck1"));
         QVERIFY(w->action("FileSaveItem")->isEnabled());
     }
 };
