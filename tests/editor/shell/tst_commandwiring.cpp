@@ -450,6 +450,15 @@ private slots:
         QCOMPARE(buf().caretLine(), 2);
         w().action(QStringLiteral("DeleteBookmark1"))->trigger();
         QVERIFY(!buf().bookmark(3, line, column));
+
+        // A gutter click toggles a bookmark on the clicked line, taking the lowest free number.
+        w().action(QStringLiteral("SetBookmark0"))->trigger();
+        emit buf().gutterClicked(4);
+        QVERIFY(buf().bookmark(1, line, column));
+        QCOMPARE(line, 4);
+        emit buf().gutterClicked(4);
+        QVERIFY(!buf().bookmark(1, line, column));
+        QVERIFY(buf().bookmark(0, line, column));
     }
 
     void specialCharacterDialog() {
@@ -509,6 +518,15 @@ private slots:
         QVERIFY(text);
         QVERIFY(text->isVisible());
         QCOMPARE(text->Language, 1);
+        QCOMPARE(text->ToolButton2->toolTip(), QStringLiteral("Open file"));
+        setUiLanguage(0);
+        w().ApplyUiLanguage();
+        w().action(QStringLiteral("Startsimpletexteditor1"))->trigger(); // still open
+        QCOMPARE(text->ToolButton2->toolTip(), QStringLiteral("Datei öffen"));
+        text->hide();
+        setUiLanguage(1);
+        w().ApplyUiLanguage();
+        w().action(QStringLiteral("Startsimpletexteditor1"))->trigger();
         QCOMPARE(text->ToolButton2->toolTip(), QStringLiteral("Open file"));
         text->hide();
 
