@@ -153,6 +153,9 @@ TFormText::TFormText(QWidget* parent) : QDialog(parent) {
 
 void TFormText::Startsimpletexteditor1Click(int language) {
     Language = language;
+    // Showing a window that is already open runs no show handler: its hints would keep the
+    // language it was opened in.
+    if (isVisible()) FormShow();
     show();
     raise();
     activateWindow();
