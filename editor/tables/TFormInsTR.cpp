@@ -130,13 +130,16 @@ void TFormInsTR::FormShow() {
     setWindowTitle(de ? (cell ? QStringLiteral("TD einfügen") : QStringLiteral("TR einfügen"))
                       : (cell ? QStringLiteral("Insert TD") : QStringLiteral("Insert TR")));
     const QString before = (de ? QStringLiteral("Vor aktueller ") : QStringLiteral("Before current ")) + tag;
-    const QString atCaret = de ? QStringLiteral("An aktueller Cursorposition") : QStringLiteral("At current cursor position");
+    const QString atCaret =
+        de ? QStringLiteral("An aktueller Cursorposition") : QStringLiteral("At current cursor position");
     const QString behind = (de ? QStringLiteral("Nach aktueller ") : QStringLiteral("Behind current ")) + tag;
     const struct {
         QPushButton* button;
         QString hint;
         Picture picture;
-    } rows[] = {{BitBtn2, before, Picture::Before}, {BitBtn5, atCaret, Picture::AtCaret}, {BitBtn1, behind, Picture::Behind}};
+    } rows[] = {{BitBtn2, before, Picture::Before},
+                {BitBtn5, atCaret, Picture::AtCaret},
+                {BitBtn1, behind, Picture::Behind}};
     for (const auto& r : rows) {
         r.button->setText(r.hint);
         r.button->setToolTip(plainTip(r.hint));

@@ -44,7 +44,8 @@ void replaceAllIgnoreCase(QString& text, const QString& lowerNeedle, const QStri
 
 void confirmAndDelete(EditorBuffer& buf, bool selected) {
     if (!selected) return;
-    if (prompts().message(MsgKind::Confirmation, kCaption, uiMessage(29), MsgButtons::YesNo) == MsgAnswer::Yes)
+    if (prompts().message(MsgKind::Confirmation, kCaption, uiMessage(29), MsgButtons::YesNo) ==
+        MsgAnswer::Yes)
         buf.replaceSelection(QString());
 }
 
@@ -92,7 +93,8 @@ bool SelectEnclosingElement(EditorBuffer& buf, const QString& openStem, const QS
         return false;
     };
     found = test(S + 1);
-    for (int a = S - L; !found && a >= 1 - L; --a) found = test(a);
+    for (int a = S - L; !found && a >= 1 - L; --a)
+        found = test(a);
     if (!found) return false;
     if (start <= 0) {
         prompts().message(MsgKind::Information, kCaption, uiMessage(19), MsgButtons::Ok);
@@ -202,7 +204,8 @@ QString NormalizeWhitespace(const QString& text) {
     r.replace(QLatin1String("\r\n"), QLatin1String(" "));
     for (QChar& c : r)
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t')) c = QLatin1Char(' ');
-    for (int i = 0; i < 4; ++i) r.replace(QLatin1String("  "), QLatin1String(" "));
+    for (int i = 0; i < 4; ++i)
+        r.replace(QLatin1String("  "), QLatin1String(" "));
     return r;
 }
 
@@ -251,7 +254,8 @@ QString AdjustSpan(const QString& text) {
     const int count = tableState().MergeCount;
     const QString lowered = asciiLower(text);
     qsizetype lead = 0;
-    while (lead < lowered.size() && lowered.at(lead).unicode() <= 32) ++lead;
+    while (lead < lowered.size() && lowered.at(lead).unicode() <= 32)
+        ++lead;
     const QStringView rest = QStringView(lowered).mid(lead);
     qsizetype tagStart = 0;
     if (rest.startsWith(QLatin1String("<td"))) {
@@ -270,8 +274,8 @@ QString AdjustSpan(const QString& text) {
     const qsizetype attr = lowered.indexOf(QLatin1String("colspan="), tagStart);
     if (attr < 0 || attr > close) {
         if (count <= 0) return text;
-        return text.left(close) + QStringLiteral(" colspan=\"") + QString::number(count) + QStringLiteral("\" ")
-               + text.mid(close);
+        return text.left(close) + QStringLiteral(" colspan=\"") + QString::number(count) +
+               QStringLiteral("\" ") + text.mid(close);
     }
 
     QString digits;
@@ -329,7 +333,8 @@ void ToolButtonSplitClick(EditorBuffer& buf, const PlaceChooser& choosePlace) {
     // front of its closing tag, inside the row.
     if (endsWithIgnoreCase(placed, QStringLiteral("</tr>")))
         buf.setSelStart(buf.selStart() - 5);
-    else if (startsWithIgnoreCase(placed, QStringLiteral("<td")) && endsWithIgnoreCase(placed, QStringLiteral("</td>")))
+    else if (startsWithIgnoreCase(placed, QStringLiteral("<td")) &&
+             endsWithIgnoreCase(placed, QStringLiteral("</td>")))
         buf.select(at, int(placed.size()));
     InsertRowOrCell(buf, TableElement::Cell, [place](TableElement) { return place; });
 }

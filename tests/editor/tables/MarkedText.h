@@ -17,8 +17,10 @@ inline void loadMarked(EditorBuffer& buf, QString marked) {
         length = end - start;
     } else {
         start = int(marked.indexOf(QLatin1Char('|')));
-        if (start >= 0) marked.remove(start, 1);
-        else start = 0;
+        if (start >= 0)
+            marked.remove(start, 1);
+        else
+            start = 0;
     }
     buf.setText(marked);
     buf.setModified(false);

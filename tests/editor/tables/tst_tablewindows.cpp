@@ -52,8 +52,10 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("german") << 0 << "Auswählen" << "Abbrechen";
-        QTest::newRow("english") << 1 << "Select" << "Cancel";
+        QTest::newRow("german") << 0 << "Auswählen"
+                                << "Abbrechen";
+        QTest::newRow("english") << 1 << "Select"
+                                 << "Cancel";
     }
     void blockDialogTexts() {
         QFETCH(int, language);
@@ -76,17 +78,21 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("texts"); // title, before, at the caret, behind, cancel
         QTest::newRow("german row") << 0 << 0
-                                    << QStringList{"TR einfügen", "Vor aktueller <TR>", "An aktueller Cursorposition",
-                                                   "Nach aktueller <TR>", "Abbrechen"};
+                                    << QStringList{"TR einfügen", "Vor aktueller <TR>",
+                                                   "An aktueller Cursorposition", "Nach aktueller <TR>",
+                                                   "Abbrechen"};
         QTest::newRow("german cell") << 0 << 1
-                                     << QStringList{"TD einfügen", "Vor aktueller <TD>", "An aktueller Cursorposition",
-                                                    "Nach aktueller <TD>", "Abbrechen"};
+                                     << QStringList{"TD einfügen", "Vor aktueller <TD>",
+                                                    "An aktueller Cursorposition", "Nach aktueller <TD>",
+                                                    "Abbrechen"};
         QTest::newRow("english row") << 1 << 0
-                                     << QStringList{"Insert TR", "Before current <TR>", "At current cursor position",
-                                                    "Behind current <TR>", "Cancel"};
-        QTest::newRow("english cell") << 1 << 1
-                                      << QStringList{"Insert TD", "Before current <TD>", "At current cursor position",
-                                                     "Behind current <TD>", "Cancel"};
+                                     << QStringList{"Insert TR", "Before current <TR>",
+                                                    "At current cursor position", "Behind current <TR>",
+                                                    "Cancel"};
+        QTest::newRow("english cell")
+            << 1 << 1
+            << QStringList{"Insert TD", "Before current <TD>", "At current cursor position",
+                           "Behind current <TD>", "Cancel"};
     }
     void positionDialogTexts() {
         QFETCH(int, language);
@@ -156,10 +162,10 @@ private slots:
     void everyTableEntryIsBound() {
         ScriptedPrompts p;
         auto w = makeWindow();
-        for (const char* name : {"ToolButton8", "ToolButton11", "ToolButton12", "ToolButtonShowDiv", "ToolButton19",
-                                 "ToolButtonDelTable", "ToolButtonInsRow", "ToolButtonDelRow", "ToolButtonInsTD",
-                                 "ToolButtonDelTD", "ToolButtonMerge", "ToolButtonSplit", "InsertRow1",
-                                 "InsertColumn1", "Mergecells1", "Splitcell1"}) {
+        for (const char* name : {"ToolButton8", "ToolButton11", "ToolButton12", "ToolButtonShowDiv",
+                                 "ToolButton19", "ToolButtonDelTable", "ToolButtonInsRow", "ToolButtonDelRow",
+                                 "ToolButtonInsTD", "ToolButtonDelTD", "ToolButtonMerge", "ToolButtonSplit",
+                                 "InsertRow1", "InsertColumn1", "Mergecells1", "Splitcell1"}) {
             QAction* a = w->action(QString::fromLatin1(name));
             QVERIFY2(a && a->isEnabled(), name);
         }
@@ -198,7 +204,8 @@ private slots:
             return d.result();
         });
         QVERIFY(w->runCommand("ToolButtonShowDiv"));
-        QCOMPARE(markedText(w->buffer()), QStringLiteral("<body><div id=a><p><span>x|y</span></p></div></body>"));
+        QCOMPARE(markedText(w->buffer()),
+                 QStringLiteral("<body><div id=a><p><span>x|y</span></p></div></body>"));
         p.dialogAnswers.enqueue([](QDialog& d) {
             block(d).RadioGroup1Items->button(0)->setChecked(true);
             block(d).BitBtn1->click();
@@ -214,13 +221,17 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("after");
-        QTest::newRow("row button") << "ToolButtonInsRow" << "Insert TR"
+        QTest::newRow("row button") << "ToolButtonInsRow"
+                                    << "Insert TR"
                                     << "<table>[[<tr>" + kCell + "</tr>]]<tr><td>a</td></tr></table>";
-        QTest::newRow("row menu") << "InsertRow1" << "Insert TR"
+        QTest::newRow("row menu") << "InsertRow1"
+                                  << "Insert TR"
                                   << "<table>[[<tr>" + kCell + "</tr>]]<tr><td>a</td></tr></table>";
-        QTest::newRow("cell button") << "ToolButtonInsTD" << "Insert TD"
+        QTest::newRow("cell button") << "ToolButtonInsTD"
+                                     << "Insert TD"
                                      << "<table><tr>[[" + kCell + "]]<td>a</td></tr></table>";
-        QTest::newRow("cell menu") << "InsertColumn1" << "Insert TD"
+        QTest::newRow("cell menu") << "InsertColumn1"
+                                   << "Insert TD"
                                    << "<table><tr>[[" + kCell + "]]<td>a</td></tr></table>";
     }
     void insertFromButtonAndMenu() {
