@@ -1,0 +1,158 @@
+#include "tables/TFormInsTR.h"
+
+#include "shell/Prompts.h"
+#include "shell/UiMessages.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum class Picture { Before, AtCaret, Behind };
+
+// A small table with the current element in grey and the new one in green: above or below for
+// a row, left or right for a cell; for the caret a text cursor inside the current element.
+QIcon placePicture(Picture where, bool cell) {
+    const int w = 40, h = 28;
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    const QColor current(0xb8, 0xb8, 0xb8), fresh(0x5c, 0xb8, 0x5c), frame(0x50, 0x50, 0x50);
+    p.setPen(frame);
+    QRect a, b; // a first, b second in reading order
+    if (cell) {
+        a = QRect(1, 5, w / 2 - 2, h - 11);
+        b = QRect(w / 2, 5, w / 2 - 2, h - 11);
+    } else {
+        a = QRect(3, 1, w - 7, h / 2 - 2);
+        b = QRect(3, h / 2, w - 7, h / 2 - 2);
+    }
+    if (where == Picture::AtCaret) {
+        const QRect whole = a.united(b);
+        p.setBrush(current);
+        p.drawRect(whole);
+        p.setPen(QPen(fresh.darker(140), 2));
+        const int x = whole.center().x();
+        p.drawLine(x, whole.top() + 3, x, whole.bottom() - 2);
+        p.drawLine(x - 3, whole.top() + 3, x + 3, whole.top() + 3);
+        p.drawLine(x - 3, whole.bottom() - 2, x + 3, whole.bottom() - 2);
+        return QIcon(pm);
+    }
+    const QRect newOne = where == Picture::Before ? a : b;
+    const QRect old = where == Picture::Before ? b : a;
+    p.setBrush(current);
+    p.drawRect(old);
+    p.setBrush(fresh);
+    p.drawRect(newOne);
+    p.setPen(QPen(Qt::white, 2));
+    const QPoint c = newOne.center();
+    p.drawLine(c.x() - 3, c.y(), c.x() + 3, c.y());
+    p.drawLine(c.x(), c.y() - 3, c.x(), c.y() + 3);
+    return QIcon(pm);
+}
+
+// Tool tips guess rich text from tags such as "<TR>"; these are plain.
+QString plainTip(const QString& text) {
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace
+
+TFormInsTR::TFormInsTR(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormInsTR"));
+
+    auto makeButton = [this] {
+        auto* b = new QPushButton(this);
+        b->setIconSize(QSize(40, 28));
+        b->setMinimumHeight(40);
+        b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px; padding-right: 12px;"));
+        return b;
+    };
+    BitBtn2 = makeButton();
+    BitBtn5 = makeButton();
+    BitBtn1 = makeButton();
+    BitBtn1->setDefault(true);
+    BitBtn3 = new QPushButton(this);
+    BitBtn3->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn3);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(BitBtn2);
+    main->addWidget(BitBtn5);
+    main->addWidget(BitBtn1);
+    main->addSpacing(6);
+    main->addLayout(buttons);
+    setMinimumWidth(300);
+
+    setTabOrder(BitBtn2, BitBtn5);
+    setTabOrder(BitBtn5, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn3);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { choose(0); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { choose(1); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { choose(2); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+        Vor = -1;
+        Abbruch = true;
+        reject();
+    });
+}
+
+void TFormInsTR::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        emit helpRequested(150);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFormInsTR::choose(int place) {
+    Vor = place;
+    accept();
+}
+
+void TFormInsTR::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFormInsTR::FormShow() {
+    Vor = -1;
+    Abbruch = false;
+    const bool de = Sprache == 0;
+    const bool cell = Typ == 1;
+    const QString tag = cell ? QStringLiteral("<TD>") : QStringLiteral("<TR>");
+    setWindowTitle(de ? (cell ? QStringLiteral("TD einfügen") : QStringLiteral("TR einfügen"))
+                      : (cell ? QStringLiteral("Insert TD") : QStringLiteral("Insert TR")));
+    const QString before = (de ? QStringLiteral("Vor aktueller ") : QStringLiteral("Before current ")) + tag;
+    const QString atCaret =
+        de ? QStringLiteral("An aktueller Cursorposition") : QStringLiteral("At current cursor position");
+    const QString behind = (de ? QStringLiteral("Nach aktueller ") : QStringLiteral("Behind current ")) + tag;
+    const struct {
+        QPushButton* button;
+        QString hint;
+        Picture picture;
+    } rows[] = {{BitBtn2, before, Picture::Before},
+                {BitBtn5, atCaret, Picture::AtCaret},
+                {BitBtn1, behind, Picture::Behind}};
+    for (const auto& r : rows) {
+        r.button->setText(r.hint);
+        r.button->setToolTip(plainTip(r.hint));
+        r.button->setIcon(placePicture(r.picture, cell));
+    }
+    BitBtn3->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    BitBtn1->setFocus();
+}
+
+int ChooseInsertPlace(TFormInsTR& dialog, TableElement kind) {
+    dialog.Sprache = uiLanguage();
+    dialog.Typ = kind == TableElement::Cell ? 1 : 0;
+    dialog.Vor = -1; // a show that never happens answers "cancelled", not the last place
+    prompts().execDialog(dialog);
+    return dialog.Vor;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Where a new row or cell goes: before or behind the current one, or at the caret. Reset on
+// every show: Vor is -1 until a place button closes the dialog, and Abbruch tells a Cancel
+// from any other way of closing.
+
+#include "tables/TableRoutines.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+class TFormInsTR : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormInsTR(QWidget* parent = nullptr);
+
+    int Sprache = 0;
+    int Typ = 0;  // 0 row, 1 cell
+    int Vor = -1; // -1 cancelled, 0 before, 1 behind, 2 at the caret
+    bool Abbruch = false;
+
+    QPushButton* BitBtn2; // before
+    QPushButton* BitBtn5; // at the caret
+    QPushButton* BitBtn1; // behind
+    QPushButton* BitBtn3; // Cancel
+
+signals:
+    void helpRequested(int topic);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormShow();
+    void choose(int place);
+};
+
+// Asks the place for a new row or cell in the user-interface language; returns Vor.
+int ChooseInsertPlace(TFormInsTR& dialog, TableElement kind);

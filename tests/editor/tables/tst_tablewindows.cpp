@@ -1,0 +1,287 @@
+// The DIV/SPAN choice and the position dialog, and the table commands through the main window.
+#include "MarkedText.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "support/ScriptedPrompts.h"
+#include "tables/TFormBlock.h"
+#include "tables/TFormInsTR.h"
+#include "tables/TablesWiringUi.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kCell = QStringLiteral("<td align=\"left\" valign=\"top\">&nbsp;</td>");
+
+TFormBlock& block(QDialog& d) {
+    return dynamic_cast<TFormBlock&>(d);
+}
+TFormInsTR& place(QDialog& d) {
+    return dynamic_cast<TFormInsTR&>(d);
+}
+
+} // namespace
+
+class TestTableWindows : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    std::unique_ptr<TMainForm> makeWindow() {
+        TMainForm::Options o;
+        o.dataFolder = dir.filePath("data");
+        o.programFolder = dir.filePath("prog");
+        o.realPrompts = false;
+        auto w = std::make_unique<TMainForm>(o);
+        w->FormShow();
+        wireTables(*w);
+        return w;
+    }
+
+private slots:
+    void init() { setUiLanguage(1); }
+
+    void blockDialogTexts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("german") << 0 << "Auswählen"
+                                << "Abbrechen";
+        QTest::newRow("english") << 1 << "Select"
+                                 << "Cancel";
+    }
+    void blockDialogTexts() {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QFETCH(QString, cancel);
+        TFormBlock dlg;
+        dlg.Sprache = language;
+        dlg.show();
+        QCOMPARE(dlg.RadioGroup1->title(), title);
+        QCOMPARE(dlg.BitBtn2->text(), cancel);
+        QCOMPARE(dlg.BitBtn1->text(), QStringLiteral("OK"));
+        QVERIFY(dlg.BitBtn1->isDefault());
+        QCOMPARE(dlg.RadioGroup1Items->button(0)->text(), QStringLiteral("<div>"));
+        QCOMPARE(dlg.RadioGroup1Items->button(1)->text(), QStringLiteral("<span>"));
+        QCOMPARE(dlg.RadioGroup1Items->checkedId(), 0);
+    }
+
+    void positionDialogTexts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("texts"); // title, before, at the caret, behind, cancel
+        QTest::newRow("german row") << 0 << 0
+                                    << QStringList{"TR einfügen", "Vor aktueller <TR>",
+                                                   "An aktueller Cursorposition", "Nach aktueller <TR>",
+                                                   "Abbrechen"};
+        QTest::newRow("german cell") << 0 << 1
+                                     << QStringList{"TD einfügen", "Vor aktueller <TD>",
+                                                    "An aktueller Cursorposition", "Nach aktueller <TD>",
+                                                    "Abbrechen"};
+        QTest::newRow("english row") << 1 << 0
+                                     << QStringList{"Insert TR", "Before current <TR>",
+                                                    "At current cursor position", "Behind current <TR>",
+                                                    "Cancel"};
+        QTest::newRow("english cell")
+            << 1 << 1
+            << QStringList{"Insert TD", "Before current <TD>", "At current cursor position",
+                           "Behind current <TD>", "Cancel"};
+    }
+    void positionDialogTexts() {
+        QFETCH(int, language);
+        QFETCH(int, kind);
+        QFETCH(QStringList, texts);
+        TFormInsTR dlg;
+        dlg.Sprache = language;
+        dlg.Typ = kind;
+        dlg.show();
+        QCOMPARE(dlg.windowTitle(), texts.at(0));
+        QCOMPARE(dlg.BitBtn2->text(), texts.at(1));
+        QCOMPARE(dlg.BitBtn5->text(), texts.at(2));
+        QCOMPARE(dlg.BitBtn1->text(), texts.at(3));
+        QCOMPARE(dlg.BitBtn3->text(), texts.at(4));
+        // The hint shows the tag as text, not as markup.
+        QVERIFY(dlg.BitBtn2->toolTip().contains(texts.at(1).toHtmlEscaped()));
+        QVERIFY(!dlg.BitBtn1->icon().isNull());
+    }
+
+    void positionDialogButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("vor");
+        QTest::addColumn<bool>("abbruch");
+        QTest::addColumn<int>("result");
+        QTest::newRow("before") << "BitBtn2" << 0 << false << int(QDialog::Accepted);
+        QTest::newRow("behind") << "BitBtn1" << 1 << false << int(QDialog::Accepted);
+        QTest::newRow("at the caret") << "BitBtn5" << 2 << false << int(QDialog::Accepted);
+        QTest::newRow("cancel") << "BitBtn3" << -1 << true << int(QDialog::Rejected);
+        QTest::newRow("escape") << "" << -1 << false << int(QDialog::Rejected);
+    }
+    void positionDialogButtons() {
+        QFETCH(QString, button);
+        QFETCH(int, vor);
+        QFETCH(bool, abbruch);
+        QFETCH(int, result);
+        ScriptedPrompts p;
+        TFormInsTR dlg;
+        // Left over from an earlier use: the show resets both.
+        dlg.Vor = 1;
+        dlg.Abbruch = true;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormInsTR& f = place(d);
+            if (f.Vor != -1 || f.Abbruch) return 99;
+            if (button.isEmpty()) QTest::keyClick(&f, Qt::Key_Escape);
+            if (button == "BitBtn2") f.BitBtn2->click();
+            if (button == "BitBtn1") f.BitBtn1->click();
+            if (button == "BitBtn5") f.BitBtn5->click();
+            if (button == "BitBtn3") f.BitBtn3->click();
+            return d.result();
+        });
+        QCOMPARE(ChooseInsertPlace(dlg, TableElement::Row), vor);
+        QCOMPARE(dlg.Abbruch, abbruch);
+        QCOMPARE(dlg.result(), result);
+        QCOMPARE(dlg.Typ, 0);
+        QCOMPARE(dlg.Sprache, 1);
+    }
+
+    void positionDialogHelp() {
+        TFormInsTR dlg;
+        QSignalSpy help(&dlg, &TFormInsTR::helpRequested);
+        dlg.show();
+        QTest::keyClick(dlg.BitBtn5, Qt::Key_F1);
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.first().first().toInt(), 150);
+    }
+
+    void everyTableEntryIsBound() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        for (const char* name : {"ToolButton8", "ToolButton11", "ToolButton12", "ToolButtonShowDiv",
+                                 "ToolButton19", "ToolButtonDelTable", "ToolButtonInsRow", "ToolButtonDelRow",
+                                 "ToolButtonInsTD", "ToolButtonDelTD", "ToolButtonMerge", "ToolButtonSplit",
+                                 "InsertRow1", "InsertColumn1", "Mergecells1", "Splitcell1"}) {
+            QAction* a = w->action(QString::fromLatin1(name));
+            QVERIFY2(a && a->isEnabled(), name);
+        }
+        QCOMPARE(w->action("ToolButtonShowDiv")->toolTip(), QStringLiteral("Select DIV/SPAN"));
+    }
+
+    void selectAndDeleteThroughTheWindow() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        loadMarked(w->buffer(), "<body><table><tr><td>a|</td><td>b</td></tr></table></body>");
+        QVERIFY(w->runCommand("ToolButton11"));
+        QCOMPARE(w->buffer().selText(), QStringLiteral("<tr><td>a</td><td>b</td></tr>"));
+        w->buffer().setSelStart(22);
+        p.messageAnswers.enqueue(MsgAnswer::Yes);
+        QVERIFY(w->runCommand("ToolButtonDelTD"));
+        QCOMPARE(w->buffer().text(), QStringLiteral("<body><table><tr><td>b</td></tr></table></body>"));
+        QCOMPARE(p.messages(), QStringList{QStringLiteral("Delete?")});
+    }
+
+    void divOrSpanThroughTheWindow() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        loadMarked(w->buffer(), "<body><div id=a><p><span>x|y</span></p></div></body>");
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            block(d).RadioGroup1Items->button(1)->setChecked(true);
+            block(d).BitBtn1->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand("ToolButtonShowDiv"));
+        QCOMPARE(w->buffer().selText(), QStringLiteral("<span>xy</span>"));
+        // The choice stays for the next use; Cancel selects nothing.
+        w->buffer().setSelStart(26);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            if (block(d).RadioGroup1Items->checkedId() != 1) return 99;
+            block(d).BitBtn2->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand("ToolButtonShowDiv"));
+        QCOMPARE(markedText(w->buffer()),
+                 QStringLiteral("<body><div id=a><p><span>x|y</span></p></div></body>"));
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            block(d).RadioGroup1Items->button(0)->setChecked(true);
+            block(d).BitBtn1->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand("ToolButtonShowDiv"));
+        QCOMPARE(w->buffer().selText(), QStringLiteral("<div id=a><p><span>xy</span></p></div>"));
+        QCOMPARE(p.asked.size(), 3);
+        QCOMPARE(p.asked.first().text, QStringLiteral("TFormBlock"));
+    }
+
+    void insertFromButtonAndMenu_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("row button") << "ToolButtonInsRow"
+                                    << "Insert TR"
+                                    << "<table>[[<tr>" + kCell + "</tr>]]<tr><td>a</td></tr></table>";
+        QTest::newRow("row menu") << "InsertRow1"
+                                  << "Insert TR"
+                                  << "<table>[[<tr>" + kCell + "</tr>]]<tr><td>a</td></tr></table>";
+        QTest::newRow("cell button") << "ToolButtonInsTD"
+                                     << "Insert TD"
+                                     << "<table><tr>[[" + kCell + "]]<td>a</td></tr></table>";
+        QTest::newRow("cell menu") << "InsertColumn1"
+                                   << "Insert TD"
+                                   << "<table><tr>[[" + kCell + "]]<td>a</td></tr></table>";
+    }
+    void insertFromButtonAndMenu() {
+        QFETCH(QString, control);
+        QFETCH(QString, title);
+        QFETCH(QString, after);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        loadMarked(w->buffer(), "<table><tr><td>a|</td></tr></table>");
+        QString shownTitle;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            shownTitle = d.windowTitle();
+            place(d).BitBtn2->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand(control));
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(markedText(w->buffer()), after);
+    }
+
+    void mergeAndSplitThroughTheWindow() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        setUiLanguage(0);
+        loadMarked(w->buffer(), "<tr>[[<td>a</td><td>b</td>]]</tr>");
+        QVERIFY(w->runCommand("Mergecells1"));
+        QCOMPARE(w->buffer().text(), QStringLiteral("<tr><td colspan=\"2\" >a b</td></tr>"));
+        w->buffer().select(4, 25);
+        QCOMPARE(w->buffer().selText(), QStringLiteral("<td colspan=\"2\" >a b</td>"));
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            if (d.windowTitle() != QStringLiteral("TD einfügen")) return 99;
+            place(d).BitBtn1->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand("ToolButtonSplit"));
+        QCOMPARE(w->buffer().text(), "<tr><td colspan=\"1\" >a b</td>" + kCell + "</tr>");
+        QVERIFY(p.messages().isEmpty());
+    }
+
+    void helpOfThePositionDialogReachesTheWindow() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        int topic = 0;
+        w->showHelp = [&](int t) { topic = t; };
+        TFormInsTR* dlg = w->findChild<TFormInsTR*>();
+        QVERIFY(dlg);
+        emit dlg->helpRequested(150);
+        QCOMPARE(topic, 150);
+    }
+};
+
+QTEST_MAIN(TestTableWindows)
+#include "tst_tablewindows.moc"
