@@ -9,6 +9,7 @@
 #include "shell/TFormSetup.h"
 #include "shell/UiMessages.h"
 #include "dialogs/DialogsWiringUi.h"
+#include "tables/TablesWiringUi.h"
 #include "shell/OutsideWiringUi.h"
 #include "shell/WiringUi.h"
 
@@ -116,6 +117,7 @@ TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments
     wireMainWindow(*this);
     wireOutsideWorld(*this);
     wireBuilderDialogs(*this);
+    wireTables(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "support/TestWindow.h"
 #include <QToolButton>
 
 namespace {
@@ -44,16 +46,7 @@ class TestBuilderDialogs : public QObject {
 
     QTemporaryDir dir;
 
-    std::unique_ptr<TMainForm> makeWindow() {
-        TMainForm::Options o;
-        o.dataFolder = dir.filePath("data");
-        o.programFolder = dir.filePath("prog");
-        o.realPrompts = false;
-        auto w = std::make_unique<TMainForm>(o);
-        w->FormShow();
-        wireBuilderDialogs(*w);
-        return w;
-    }
+    std::unique_ptr<TMainForm> makeWindow() { return makeTestWindow(dir.path()); }
 
 private slots:
     void init() {

@@ -466,9 +466,6 @@ private slots:
             QVERIFY(buf().bookmark(n, line, column));
             QCOMPARE(line, n + 1);
             buf().setCaret(11, 2);
-            if (n == 1)
-                QEXPECT_FAIL("", "the window names entry 1 of \"Goto Bookmark...\" like the sub-menu itself",
-                             Continue);
             bookmarkEntry("GotoBookmark1", n)->trigger();
             QCOMPARE(buf().caretLine(), n + 1);
         }
@@ -782,9 +779,6 @@ private slots:
         QAction* a = w().action(control);
         QVERIFY(a);
         auto shown = [&] { return hint ? a->toolTip() : a->text(); };
-        if (control == QLatin1String("GotoBookmark1"))
-            QEXPECT_FAIL("", "the window names entry 1 of \"Goto Bookmark...\" like the sub-menu itself",
-                         Abort);
         QCOMPARE(shown(), english);
         setUiLanguage(0);
         w().ApplyUiLanguage();

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/TestWindow.h"
+
 namespace {
 
 const QString kCell = QStringLiteral("<td align=\"left\" valign=\"top\">&nbsp;</td>");
@@ -34,16 +36,7 @@ class TestTableWindows : public QObject {
 
     QTemporaryDir dir;
 
-    std::unique_ptr<TMainForm> makeWindow() {
-        TMainForm::Options o;
-        o.dataFolder = dir.filePath("data");
-        o.programFolder = dir.filePath("prog");
-        o.realPrompts = false;
-        auto w = std::make_unique<TMainForm>(o);
-        w->FormShow();
-        wireTables(*w);
-        return w;
-    }
+    std::unique_ptr<TMainForm> makeWindow() { return makeTestWindow(dir.path()); }
 
 private slots:
     void init() { setUiLanguage(1); }

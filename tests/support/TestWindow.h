@@ -1,0 +1,23 @@
+#pragma once
+// A main window for tests: its settings in a folder of the test's, the sibling program beside
+// it so that no start screen waits, start-up run. Install ScriptedPrompts before calling.
+
+#include "shell/TMainForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+inline std::unique_ptr<TMainForm> makeTestWindow(const QString& folder, const QStringList& args = {}) {
+    QDir().mkpath(folder + QStringLiteral("/prog"));
+    QFile sibling(folder + QStringLiteral("/prog/pellory"));
+    if (sibling.open(QIODevice::WriteOnly)) sibling.close();
+    TMainForm::Options o;
+    o.dataFolder = folder + QStringLiteral("/data");
+    o.programFolder = folder + QStringLiteral("/prog");
+    o.arguments = args;
+    o.realPrompts = false;
+    auto w = std::make_unique<TMainForm>(o);
+    w->FormShow();
+    return w;
+}
