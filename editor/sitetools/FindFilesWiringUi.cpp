@@ -22,6 +22,7 @@ TFormFiles* findFilesWindow(TMainForm& w) {
 }
 
 void wireFindFiles(TMainForm& w) {
+    if (findFilesWindow(w)) return; // one window per main window, however often this runs
     auto* dlg = new TFormFiles(&w);
     dlg->documentFileName = [&w] { return hasFile(w.FFileName) ? w.FFileName : QString(); };
 

@@ -121,6 +121,7 @@ TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
     g->addWidget(CheckBoxWord, 3, 0, 1, 2);
     g->addWidget(CheckBoxAll, 3, 2, 1, 2);
     auto* hits = new QHBoxLayout;
+    hits->setSpacing(8);
     hits->addWidget(LabelTreffer);
     hits->addWidget(EditTreffer);
     hits->addStretch(1);
@@ -138,6 +139,7 @@ TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
                              const char* openName, QToolButton*& extra, const char* extraName,
                              const char* extraIcon) {
         auto* col = new QVBoxLayout;
+        col->setSpacing(4);
         title = new QLabel(this);
         QFont f = title->font();
         f.setBold(true);
