@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -239,6 +240,18 @@ private slots:
         QVERIFY(SearchReplaceInFile(path, replaceAll(QStringLiteral("a"), QStringLiteral("b")), 1).written);
         QCOMPARE(readAll(path), QByteArray("b"));
         QCOMPARE(QFile::permissions(path) & 0x7077, perms); // owner, group, others
+    }
+
+    // A page reached through a link is changed where it lives; the link stays a link.
+    void linkedFileIsWrittenThroughTheLink() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target.htm"));
+        const QString link = dir.filePath(QStringLiteral("link.htm"));
+        writeAll(target, "a");
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(SearchReplaceInFile(link, replaceAll(QStringLiteral("a"), QStringLiteral("b")), 1).written);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(target), QByteArray("b"));
     }
 
     // A character the code page cannot hold would become "?" in the user's file.
