@@ -17,11 +17,13 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     QStringList paths;
-    const QByteArray line = "<p>Gr\xC3\xBC\xC3\x9F" "e, <b>bold</b> and plain text of a page.</p>";
+    const QByteArray line = "<p>Gr\xC3\xBC\xC3\x9F"
+                            "e, <b>bold</b> and plain text of a page.</p>";
     for (int i = 0; i < files; ++i) {
         QByteArray bytes = i % 3 == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
         const QByteArray eol = i % 2 ? "\r\n" : "\n";
-        while (bytes.size() < kilobytes * 1024) bytes += line + eol;
+        while (bytes.size() < kilobytes * 1024)
+            bytes += line + eol;
         if (i % 3 == 2) bytes.replace("\xC3\xBC\xC3\x9F", "\xFC\xDF"); // windows-1252
         const QString path = dir.filePath(QStringLiteral("page%1.htm").arg(i));
         QFile f(path);
