@@ -1,0 +1,64 @@
+#include "sitetools/FindFilesWiringUi.h"
+
+#include "shell/Prompts.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "sitetools/TFormFiles.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool hasFile(const QString& name) {
+    const QString n = name.trimmed();
+    return !n.isEmpty() && n.toLower() != QLatin1String("untitled") && n != uiMessage(0);
+}
+
+} // namespace
+
+TFormFiles* findFilesWindow(TMainForm& w) {
+    return w.findChild<TFormFiles*>();
+}
+
+void wireFindFiles(TMainForm& w) {
+    if (findFilesWindow(w)) return; // one window per main window, however often this runs
+    auto* dlg = new TFormFiles(&w);
+    dlg->documentFileName = [&w] { return hasFile(w.FFileName) ? w.FFileName : QString(); };
+
+    dlg->prepareDocumentForReplace = [&w] {
+        if (w.DocumentIsBlank() || !w.buffer().isModified()) return true;
+        const MsgAnswer a =
+            prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
+                              uiMessage(21) + QLatin1Char(' ') + QFileInfo(w.FFileName.trimmed()).fileName(),
+                              MsgButtons::YesNoCancel);
+        if (a == MsgAnswer::Cancel) return false;
+        if (a == MsgAnswer::No) return true; // the file's new content replaces the changes
+        w.FileSave();
+        return !w.buffer().isModified(); // a failed save keeps the changes and stops the run
+    };
+
+    dlg->reloadDocument = [&w](QString* error) {
+        ScintillaBuffer& buf = w.buffer();
+        const int line = buf.caretLine();
+        if (!buf.loadLines(w.FFileName, error)) return false;
+        buf.setModified(false);
+        buf.setCaret(std::min(line, buf.lineCount()), 1);
+        return true;
+    };
+
+    dlg->saveDocument = [&w] {
+        if (w.DocumentIsBlank() || !w.buffer().isModified()) return true;
+        w.FileSave();
+        return !w.buffer().isModified();
+    };
+
+    dlg->openFile = [&w](const QString& path) { w.PerformFileOpen(path); };
+
+    QObject::connect(dlg, &TFormFiles::helpRequested, &w, [&w](int topic) {
+        if (w.showHelp) w.showHelp(topic);
+    });
+
+    w.bindHandler(QStringLiteral("MultiReplace1Click"),
+                  [&w, dlg](const QString&) { dlg->MultiReplace1Click(w.FFileName, uiLanguage()); });
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Searching, and replacing, one text across a set of files. The files are the user's: a file
+// is rewritten only when every byte outside the replaced text comes back as it was (encoding,
+// byte-order mark, line ends), it is written whole or not at all, and every file that could
+// not be read or written is reported rather than stopping the run.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct FindFilesOptions {
+    QString search; // as typed, not trimmed
+    QString replacement;
+    bool replace = false; // "search only" not ticked
+    bool all = false;     // every occurrence, else only the first of each file
+    bool caseSensitive = false;
+    bool wholeWord = false;
+};
+
+// A neighbour that makes a match part of a longer word: codes 48..57 and 65..122 (digits,
+// A-Z, the six characters [ \ ] ^ _ ` and a-z). Nothing else, accented letters included.
+bool isFindWordChar(QChar c);
+
+// The first occurrence of search at or after the 1-based position p (below 1 counts as 1),
+// with case folding of A-Z only when caseSensitive is off, and passing the whole-word test
+// when asked. Returns the 1-based position, or -1 when there is none.
+int FindMatch(const QString& text, const QString& search, bool caseSensitive, bool wholeWord, int p);
+
+// One pass over text: counts the matches (at most one unless all is set) and, in replace mode,
+// puts the replacement in their place. Matches do not overlap, and replaced text is never
+// searched again. Returns the number of matches.
+int SearchReplaceText(QString& text, const FindFilesOptions& options);
+
+enum class FileOutcome {
+    NoMatch,
+    Matched,
+    ReadFailed,  // the file could not be read
+    WriteFailed, // the file could not be written; it is unchanged
+    Unencodable, // writing would change bytes outside the matches; the file is unchanged
+};
+
+struct FileRun {
+    FileOutcome outcome = FileOutcome::NoMatch;
+    int matches = 0;      // matches counted; 0 when the file was left unchanged by a failure
+    bool written = false; // the file on disk was replaced
+    QString reason;       // for the failures: a readable reason
+};
+
+// Searches one file and, in replace mode, writes it back once when something was replaced.
+// language chooses the texts of the reasons this routine words itself.
+FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& options, int language);
+
+// The lists of the find-in-files window: the loaded files, and how the last run sorted them
+// into the search list (no match) and the result list (at least one match). Entries are full
+// paths, so that equal file names in different folders stay apart.
+class FindFilesSession {
+public:
+    struct Failure {
+        QString path;
+        QString reason;
+    };
+    struct Summary {
+        int totalMatches = 0;
+        QStringList written; // files replaced on disk
+        QList<Failure> failures;
+    };
+
+    const QStringList& loadedPaths() const { return m_loaded; }
+    const QStringList& searchList() const { return m_search; }
+    const QStringList& resultList() const { return m_result; }
+
+    void clear();
+    // The chosen files, in the order the picker returned them (repeats dropped); all of them
+    // go into the search list.
+    void load(const QStringList& paths);
+    // Drops the given rows of the search list, and those files from the loaded ones.
+    void removeFromSearchList(QList<int> rows);
+    // Appends the result list to the search list and empties it.
+    void backToSearchList();
+
+    // Runs over every loaded file, in order; afterwards each loaded file stands in exactly one
+    // of the two lists: the result list when it matched, else the search list. progress is
+    // called after each file with the number done.
+    Summary run(const FindFilesOptions& options, int language,
+                const std::function<void(int done)>& progress = {});
+
+private:
+    QStringList m_loaded;
+    QStringList m_search;
+    QStringList m_result;
+};
+
+// The file name without its folder, as the lists show it.
+QString listNameOf(const QString& path);
+
+// The message for the files a run could not read or write, one line per file.
+QString failureReport(const QList<FindFilesSession::Failure>& failures, int language);

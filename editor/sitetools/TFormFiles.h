@@ -1,0 +1,99 @@
+#pragma once
+// The find-in-files window: one search text, and optionally its replacement, across files the
+// user picks, sorted into a search list (no match) and a result list. Shown without blocking
+// the main window; what it needs of the main window comes in through the hooks below.
+
+#include "sitetools/FindInFiles.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+class TFormFiles : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormFiles(QWidget* parent = nullptr);
+
+    int Sprache = 1;
+    QString CurDir;   // start folder of the file picker; emptied when the window closes
+    QString FileName; // the file being processed or to be opened
+    int TotalMatches = 0;
+
+    // What the window asks of the main window.
+    std::function<QString()> documentFileName;
+    // Before a replace run that rewrites the open document: false stops the run.
+    std::function<bool()> prepareDocumentForReplace;
+    // After a run that rewrote the open document: reads it again; false with a reason.
+    std::function<bool(QString* error)> reloadDocument;
+    // Before a file is shown: saves the document; false when unsaved changes remain.
+    std::function<bool()> saveDocument;
+    std::function<void(const QString& path)> openFile;
+
+    const FindFilesSession& session() const { return m_session; }
+
+    QGroupBox* GroupBox1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* EditSearch;
+    QLineEdit* EditReplace;
+    QLabel* LabelTreffer;
+    QLineEdit* EditTreffer;
+    QCheckBox* CheckBoxCase;
+    QCheckBox* CheckBoxWord;
+    QCheckBox* CheckBoxSearch;
+    QCheckBox* CheckBoxAll;
+    QPushButton* BitBtn3; // start
+    QProgressBar* ProgressBar1;
+    QLabel* StaticText1;
+    QLabel* StaticText2;
+    QListWidget* ListBoxSearch;
+    QListWidget* ListBoxResult;
+    QLabel* LabelFiles1;
+    QLabel* LabelFiles2;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QPushButton* ButtonSearchOpen;
+    QPushButton* ButtonResultOpen;
+    QToolButton* BitBtn5;         // remove from the search list
+    QToolButton* BtnBackToSearch; // result list back to the search list
+    QPushButton* BitBtn1;         // load
+    QPushButton* BitBtn4;         // new
+    QPushButton* BitBtn2;         // close
+
+    // The menu command of the main window: start folder and language, shown without blocking.
+    void MultiReplace1Click(const QString& documentPath, int language);
+
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BtnBackToSearchClick();
+    void ButtonSearchOpenClick();
+    void ButtonResultOpenClick();
+    void BitBtn2Click();
+
+signals:
+    void helpRequested(int topic);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void FormShow();
+    void FormClose();
+    void FillLists();
+    void openFrom(QListWidget* list, const QString& nothingSelected);
+    void tell(const QString& german, const QString& english);
+    FindFilesOptions options() const;
+
+    FindFilesSession m_session;
+};

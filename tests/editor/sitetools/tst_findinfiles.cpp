@@ -1,0 +1,397 @@
+// Search and replace across files: the match rule, the one-pass replacement, the bytes of the
+// files written back, and how a run sorts the files into the two lists.
+#include "sitetools/FindInFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+FindFilesOptions replaceAll(const QString& search, const QString& replacement) {
+    FindFilesOptions o;
+    o.search = search;
+    o.replacement = replacement;
+    o.replace = true;
+    o.all = true;
+    return o;
+}
+
+QByteArray utf16le(const QString& s) {
+    return QByteArray("\xFF\xFE") +
+           QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); // little-endian host
+}
+
+} // namespace
+
+class TestFindInFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void findMatch_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<bool>("wholeWord");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("first occurrence") << "xaaaa"
+                                          << "aa" << false << false << 1 << 2;
+        QTest::newRow("at or after start") << "aaaa"
+                                           << "aa" << false << false << 3 << 3;
+        QTest::newRow("start below one counts as one") << "ab"
+                                                       << "a" << false << false << -4 << 1;
+        QTest::newRow("none") << "abc"
+                              << "x" << false << false << 1 << -1;
+        QTest::newRow("empty search finds nothing") << "abc"
+                                                    << "" << false << false << 1 << -1;
+        QTest::newRow("case off folds A-Z") << "xABc"
+                                            << "ab" << false << false << 1 << 2;
+        QTest::newRow("case on keeps letters apart") << "xABc"
+                                                     << "ab" << true << false << 1 << -1;
+        QTest::newRow("case off leaves umlauts apart")
+            << QString::fromUtf8("ärger") << QString::fromUtf8("ÄRGER") << false << false << 1 << -1;
+        QTest::newRow("whole word, hyphen is no word character") << "Tag-Zeile"
+                                                                 << "Tag" << false << true << 1 << 1;
+        QTest::newRow("whole word, underscore is one") << "Tag_Zeile"
+                                                       << "Tag" << false << true << 1 << -1;
+        QTest::newRow("whole word at the end of the text") << "ein Tag"
+                                                           << "tag" << false << true << 1 << 5;
+        QTest::newRow("whole word skips a longer word") << "Tags Tag"
+                                                        << "Tag" << false << true << 1 << 6;
+        QTest::newRow("whole word, bracket is a word character") << "[x] (x)"
+                                                                 << "x" << false << true << 1 << 6;
+        QTest::newRow("whole word, digit is a word character") << "x1 x"
+                                                               << "x" << false << true << 1 << 4;
+        QTest::newRow("whole word, accented letter is not")
+            << QString::fromUtf8("éa") << "a" << false << true << 1 << 2;
+        QTest::newRow("whole word candidate inside a rejected one") << "xa.a."
+                                                                    << "a." << false << true << 1 << 4;
+    }
+    void findMatch() {
+        QFETCH(QString, text);
+        QFETCH(QString, search);
+        QFETCH(bool, caseSensitive);
+        QFETCH(bool, wholeWord);
+        QFETCH(int, start);
+        QFETCH(int, expected);
+        QCOMPARE(FindMatch(text, search, caseSensitive, wholeWord, start), expected);
+    }
+
+    void searchReplaceText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<bool>("wholeWord");
+        QTest::addColumn<int>("matches");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("search only counts, changes nothing") << "a b a"
+                                                             << "a"
+                                                             << "x" << false << true << false << 2 << "a b a";
+        QTest::newRow("all off: first match only") << "a b a"
+                                                   << "a"
+                                                   << "x" << true << false << false << 1 << "x b a";
+        QTest::newRow("all off counts one") << "a a a"
+                                            << "a"
+                                            << "" << false << false << false << 1 << "a a a";
+        QTest::newRow("adjacent matches are all found") << "aaaa"
+                                                        << "aa"
+                                                        << "b" << true << true << false << 2 << "bb";
+        QTest::newRow("tags side by side") << "<b><b>x"
+                                           << "<b>"
+                                           << "<strong>" << true << true << false << 2 << "<strong><strong>x";
+        QTest::newRow("match one apart") << "a,a"
+                                         << "a"
+                                         << "bb" << true << true << false << 2 << "bb,bb";
+        QTest::newRow("single character at the very end") << "xy"
+                                                          << "y"
+                                                          << "z" << true << true << false << 1 << "xz";
+        QTest::newRow("replacement holding the search text is not searched again")
+            << "a a"
+            << "a"
+            << "aa" << true << true << false << 2 << "aa aa";
+        QTest::newRow("replacement by nothing") << "<b>x</b>"
+                                                << "<b>"
+                                                << "" << true << true << false << 1 << "x</b>";
+        QTest::newRow("whole word leaves longer words")
+            << "cat concat cat."
+            << "cat"
+            << "dog" << true << true << true << 2 << "dog concat dog.";
+        QTest::newRow("case off, the replacement as typed")
+            << "Foo FOO"
+            << "foo"
+            << "Bar" << true << true << false << 2 << "Bar Bar";
+    }
+    void searchReplaceText() {
+        QFETCH(QString, text);
+        QFETCH(QString, search);
+        QFETCH(QString, replacement);
+        QFETCH(bool, replace);
+        QFETCH(bool, all);
+        QFETCH(bool, wholeWord);
+        QFETCH(int, matches);
+        QFETCH(QString, expected);
+        FindFilesOptions o;
+        o.search = search;
+        o.replacement = replacement;
+        o.replace = replace;
+        o.all = all;
+        o.wholeWord = wholeWord;
+        QCOMPARE(SearchReplaceText(text, o), matches);
+        QCOMPARE(text, expected);
+    }
+
+    // Everything outside the replaced text comes back byte for byte: encoding, mark, line ends.
+    void fileBytesKept_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("windows-1252, CR LF") << QByteArray("Gr\xFC\xDF"
+                                                           "e <b>\r\n\x80 <b>\r\n")
+                                             << "<b>" << QString::fromUtf8("<i>€")
+                                             << QByteArray("Gr\xFC\xDF"
+                                                           "e <i>\x80\r\n\x80 <i>\x80\r\n");
+        QTest::newRow("windows-1252, LF")
+            << QByteArray("\xE4 x\nx\n") << "x" << QString::fromUtf8("ö") << QByteArray("\xE4 \xF6\n\xF6\n");
+        QTest::newRow("UTF-8 with mark, CR LF")
+            << QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("ä <b>\r\n😀<b>").toUtf8() << "<b>"
+            << "<em>" << QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("ä <em>\r\n😀<em>").toUtf8();
+        QTest::newRow("UTF-8 without mark, LF")
+            << QString::fromUtf8("für\nfür x\n").toUtf8() << QString::fromUtf8("für") << "for"
+            << QString::fromUtf8("for\nfor x\n").toUtf8();
+        QTest::newRow("ASCII, no line end after the last line") << QByteArray("a\r\nb a") << "a"
+                                                                << "c" << QByteArray("c\r\nb c");
+        QTest::newRow("mixed line ends stay mixed") << QByteArray("a\r\nb\na\rc") << "a"
+                                                    << "x" << QByteArray("x\r\nb\nx\rc");
+        QTest::newRow("lone CR line ends") << QByteArray("a\ra\r") << "a"
+                                           << "b" << QByteArray("b\rb\r");
+        QTest::newRow("UTF-16 LE with mark") << utf16le(QString::fromUtf8("ä a\r\n")) << "a"
+                                             << "b" << utf16le(QString::fromUtf8("ä b\r\n"));
+        QTest::newRow("control bytes and NUL") << QByteArray("a\0\x01\x1A a", 7) << "a"
+                                               << "b" << QByteArray("b\0\x01\x1A b", 7);
+    }
+    void fileBytesKept() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, search);
+        QFETCH(QString, replacement);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        writeAll(path, before);
+        const FileRun r = SearchReplaceInFile(path, replaceAll(search, replacement), 1);
+        QCOMPARE(r.outcome, FileOutcome::Matched);
+        QVERIFY(r.written);
+        QCOMPARE(readAll(path), after);
+    }
+
+    void everyAnsiByteSurvivesAReplacement() {
+        QByteArray bytes;
+        for (int b = 0; b < 256; ++b)
+            bytes += char(b);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("all.bin"));
+        writeAll(path, bytes);
+        FindFilesOptions o = replaceAll(QStringLiteral("A"), QStringLiteral("@"));
+        o.caseSensitive = true;
+        const FileRun r = SearchReplaceInFile(path, o, 1);
+        QCOMPARE(r.outcome, FileOutcome::Matched);
+        QCOMPARE(r.matches, 1);
+        QByteArray expected = bytes;
+        expected['A'] = '@';
+        QCOMPARE(readAll(path), expected);
+    }
+
+    void searchOnlyNeverWrites() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.htm"));
+        writeAll(path, "x\nx\r\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        FindFilesOptions o = replaceAll(QStringLiteral("x"), QStringLiteral("y"));
+        o.replace = false;
+        const FileRun r = SearchReplaceInFile(path, o, 1);
+        QCOMPARE(r.outcome, FileOutcome::Matched);
+        QCOMPARE(r.matches, 2);
+        QVERIFY(!r.written);
+        QCOMPARE(readAll(path), QByteArray("x\nx\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.htm")});
+    }
+
+    void permissionsKept() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("run.php"));
+        writeAll(path, "a");
+        const auto perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup;
+        QFile::setPermissions(path, perms);
+        QVERIFY(SearchReplaceInFile(path, replaceAll(QStringLiteral("a"), QStringLiteral("b")), 1).written);
+        QCOMPARE(readAll(path), QByteArray("b"));
+        QCOMPARE(QFile::permissions(path) & 0x7077, perms); // owner, group, others
+    }
+
+    // A page reached through a link is changed where it lives; the link stays a link.
+    void linkedFileIsWrittenThroughTheLink() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target.htm"));
+        const QString link = dir.filePath(QStringLiteral("link.htm"));
+        writeAll(target, "a");
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(SearchReplaceInFile(link, replaceAll(QStringLiteral("a"), QStringLiteral("b")), 1).written);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(target), QByteArray("b"));
+    }
+
+    // A character the code page cannot hold would become "?" in the user's file.
+    void replacementOutsideTheCodePageLeavesTheFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ansi.htm"));
+        writeAll(path, "caf\xE9 smile");
+        const FileRun r =
+            SearchReplaceInFile(path, replaceAll(QStringLiteral("smile"), QString::fromUtf8("😀")), 0);
+        QCOMPARE(r.outcome, FileOutcome::Unencodable);
+        QVERIFY(!r.written);
+        QCOMPARE(r.matches, 0);
+        QVERIFY(r.reason.contains(QStringLiteral("Kodierung")));
+        QCOMPARE(readAll(path), QByteArray("caf\xE9 smile"));
+        // The same replacement fits a UTF-8 file.
+        writeAll(path, "\xEF\xBB\xBFsmile");
+        QVERIFY(SearchReplaceInFile(path, replaceAll(QStringLiteral("smile"), QString::fromUtf8("😀")), 0)
+                    .written);
+        QCOMPARE(readAll(path), QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("😀").toUtf8());
+    }
+
+    // A UTF-16 file with an odd byte at its end cannot be decoded and encoded back exactly.
+    void fileThatCannotBeWrittenBackExactlyIsLeft() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("odd.txt"));
+        const QByteArray bytes = utf16le(QStringLiteral("a b")) + QByteArray("\x00", 1);
+        writeAll(path, bytes);
+        const FileRun r = SearchReplaceInFile(path, replaceAll(QStringLiteral("a"), QStringLiteral("c")), 1);
+        QCOMPARE(r.outcome, FileOutcome::Unencodable);
+        QCOMPARE(readAll(path), bytes);
+    }
+
+    void unreadableAndUnwritableFiles() {
+        QTemporaryDir dir;
+        const FileRun missing =
+            SearchReplaceInFile(dir.filePath(QStringLiteral("gone.htm")), replaceAll("a", "b"), 1);
+        QCOMPARE(missing.outcome, FileOutcome::ReadFailed);
+        QVERIFY(!missing.reason.isEmpty());
+        // The process file system lets even the superuser read this file but create nothing
+        // beside it.
+        if (!QFile::exists(QStringLiteral("/proc/version"))) QSKIP("no /proc/version");
+        const QByteArray before = readAll(QStringLiteral("/proc/version"));
+        const FileRun r = SearchReplaceInFile(QStringLiteral("/proc/version"), replaceAll("Linux", "X"), 1);
+        QCOMPARE(r.outcome, FileOutcome::WriteFailed);
+        QVERIFY(!r.written);
+        QVERIFY(!r.reason.isEmpty());
+        QCOMPARE(readAll(QStringLiteral("/proc/version")), before);
+    }
+
+    void runSortsEveryLoadedFileIntoOneList() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.htm"), b = dir.filePath("b.htm"), c = dir.filePath("c.htm");
+        writeAll(a, "<b>1</b><b>2</b>");
+        writeAll(b, "nothing");
+        writeAll(c, "<B>3</B>");
+        FindFilesSession s;
+        s.load({a, b, c, a});
+        QCOMPARE(s.loadedPaths(), (QStringList{a, b, c}));
+        FindFilesOptions o = replaceAll(QStringLiteral("<b>"), QStringLiteral("<strong>"));
+        o.replace = false;
+        QList<int> progress;
+        FindFilesSession::Summary sum = s.run(o, 1, [&](int done) { progress << done; });
+        QCOMPARE(progress, (QList<int>{1, 2, 3}));
+        QCOMPARE(sum.totalMatches, 3);
+        QVERIFY(sum.written.isEmpty());
+        QCOMPARE(s.resultList(), (QStringList{a, c}));
+        QCOMPARE(s.searchList(), QStringList{b});
+
+        // A second run searches all loaded files again: a file that no longer matches goes
+        // back to the search list instead of vanishing from both.
+        o.search = QStringLiteral("nothing");
+        sum = s.run(o, 1);
+        QCOMPARE(sum.totalMatches, 1);
+        QCOMPARE(s.resultList(), QStringList{b});
+        QCOMPARE(s.searchList(), (QStringList{a, c}));
+
+        o = replaceAll(QStringLiteral("<b>"), QStringLiteral("<strong>"));
+        o.all = false;
+        sum = s.run(o, 1);
+        QCOMPARE(sum.totalMatches, 2);
+        QCOMPARE(sum.written, (QStringList{a, c}));
+        QCOMPARE(readAll(a), QByteArray("<strong>1</b><b>2</b>"));
+        QCOMPARE(readAll(c), QByteArray("<strong>3</B>"));
+        QCOMPARE(readAll(b), QByteArray("nothing"));
+    }
+
+    void runGoesOnPastFailuresAndReportsThem() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.htm"), gone = dir.filePath("gone.htm"), c = dir.filePath("c.htm");
+        writeAll(a, "x");
+        writeAll(gone, "x");
+        writeAll(c, "x x");
+        FindFilesSession s;
+        s.load({a, gone, c});
+        QVERIFY(QFile::remove(gone));
+        const FindFilesSession::Summary sum = s.run(replaceAll("x", "y"), 1);
+        QCOMPARE(sum.totalMatches, 3);
+        QCOMPARE(sum.written, (QStringList{a, c}));
+        QCOMPARE(sum.failures.size(), 1);
+        QCOMPARE(sum.failures.first().path, gone);
+        QCOMPARE(s.searchList(), QStringList{gone});
+        QCOMPARE(readAll(c), QByteArray("y y"));
+        const QString report = failureReport(sum.failures, 1);
+        QVERIFY(report.startsWith(QStringLiteral("These files could not be read or written")));
+        QVERIFY(report.contains(gone + QStringLiteral(": ")));
+        QVERIFY(failureReport(sum.failures, 0).startsWith(QStringLiteral("Diese Dateien")));
+    }
+
+    // Entries are paths: removing a.htm drops a.htm, not data.htm that merely ends the same.
+    void removeDropsExactlyTheChosenFiles() {
+        FindFilesSession s;
+        const QString data = QStringLiteral("/site/data.htm"), a = QStringLiteral("/site/a.htm"),
+                      a2 = QStringLiteral("/site/sub/a.htm"), b = QStringLiteral("/site/b.htm");
+        s.load({data, a, a2, b});
+        s.removeFromSearchList({3, 1, 1});
+        QCOMPARE(s.searchList(), (QStringList{data, a2}));
+        QCOMPARE(s.loadedPaths(), (QStringList{data, a2}));
+        s.removeFromSearchList({7, -1});
+        QCOMPARE(s.loadedPaths().size(), 2);
+        QCOMPARE(listNameOf(a2), QStringLiteral("a.htm"));
+    }
+
+    void backToSearchListAppendsTheResults() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.htm"), b = dir.filePath("b.htm"), c = dir.filePath("c.htm");
+        writeAll(a, "hit");
+        writeAll(b, "miss");
+        writeAll(c, "miss");
+        FindFilesSession s;
+        s.load({a, b, c});
+        FindFilesOptions o;
+        o.search = QStringLiteral("hit");
+        s.run(o, 1);
+        s.backToSearchList();
+        QCOMPARE(s.searchList(), (QStringList{b, c, a}));
+        QVERIFY(s.resultList().isEmpty());
+        s.clear();
+        QVERIFY(s.loadedPaths().isEmpty() && s.searchList().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFindInFiles)
+#include "tst_findinfiles.moc"

@@ -1,0 +1,403 @@
+// The find-in-files window, opened from the main window and worked through scripted prompts.
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "sitetools/FindFilesWiringUi.h"
+#include "sitetools/TFormFiles.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList texts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void selectRow(QListWidget* list, int row) {
+    list->clearSelection();
+    list->item(row)->setSelected(true);
+}
+
+} // namespace
+
+class TestFormFiles : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    std::unique_ptr<TMainForm> makeWindow() {
+        TMainForm::Options o;
+        o.dataFolder = dir.filePath(QStringLiteral("data"));
+        o.programFolder = dir.filePath(QStringLiteral("prog"));
+        o.realPrompts = false;
+        auto w = std::make_unique<TMainForm>(o);
+        w->FormShow();
+        wireFindFiles(*w);
+        return w;
+    }
+
+    QString site(const char* name) { return dir.filePath(QStringLiteral("site/") + QLatin1String(name)); }
+
+    // Opens the window from the main window and loads the given files through the picker.
+    TFormFiles& openAndLoad(TMainForm& w, ScriptedPrompts& p, const QStringList& files) {
+        w.runCommand(QStringLiteral("MultiReplace1"));
+        TFormFiles& f = *findFilesWindow(w);
+        p.filesAnswers.enqueue(files);
+        f.BitBtn1->click();
+        return f;
+    }
+
+    void setReplaceAll(TFormFiles& f, const QString& search, const QString& replacement) {
+        f.EditSearch->setText(search);
+        f.EditReplace->setText(replacement);
+        f.CheckBoxSearch->setChecked(false);
+        f.CheckBoxAll->setChecked(true);
+    }
+
+private slots:
+    void init() {
+        QDir(dir.filePath(QStringLiteral("site"))).removeRecursively();
+        QDir().mkpath(dir.filePath(QStringLiteral("site")));
+        setUiLanguage(1);
+    }
+
+    void ctrlMOpensTheWindowAtTheDocumentsFolder_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("searchOnly");
+        QTest::addColumn<QString>("load");
+        QTest::newRow("German") << 0 << "Suchen/Ersetzen"
+                                << "Suchen/Ersetzen Optionen"
+                                << "Nur suchen/nichts ersetzen"
+                                << "Dateien laden";
+        QTest::newRow("English") << 1 << "Search/Replace"
+                                 << "Search/Replace options"
+                                 << "Search only/Do not replace"
+                                 << "Load files";
+    }
+    void ctrlMOpensTheWindowAtTheDocumentsFolder() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, group);
+        QFETCH(QString, searchOnly);
+        QFETCH(QString, load);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        writeAll(site("index.htm"), "<p>x</p>");
+        QVERIFY(w->PerformFileOpen(site("index.htm")));
+        setUiLanguage(language);
+        QAction* a = w->action(QStringLiteral("MultiReplace1"));
+        QVERIFY(a && a->isEnabled());
+        QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+        QVERIFY(w->runCommand(QStringLiteral("MultiReplace1")));
+        TFormFiles& f = *findFilesWindow(*w);
+        QVERIFY(f.isVisible());
+        QVERIFY(!f.isModal());
+        QCOMPARE(f.Sprache, language);
+        QCOMPARE(f.CurDir, dir.filePath(QStringLiteral("site")) + QLatin1Char('/'));
+        QCOMPARE(f.windowTitle(), caption);
+        QCOMPARE(f.GroupBox1->title(), group);
+        QCOMPARE(f.CheckBoxSearch->text(), searchOnly);
+        QCOMPARE(f.BitBtn1->text(), load);
+        QVERIFY(f.CheckBoxSearch->isChecked());
+        QVERIFY(!f.CheckBoxAll->isChecked() && !f.CheckBoxCase->isChecked() && !f.CheckBoxWord->isChecked());
+        QVERIFY(!f.ButtonSearchOpen->isEnabled() && !f.ButtonResultOpen->isEnabled());
+        QVERIFY(f.BitBtn3->isDefault());
+
+        p.filesAnswers.enqueue(std::nullopt);
+        f.BitBtn1->click();
+        QCOMPARE(p.asked.last().what, QStringLiteral("openMany"));
+        QCOMPARE(p.asked.last().request.folder, f.CurDir);
+
+        // Closing empties the start folder; an untitled document gives none.
+        f.BitBtn2->click();
+        QVERIFY(!f.isVisible());
+        QVERIFY(f.CurDir.isEmpty());
+        w->SetDocumentFileName(QStringLiteral("Untitled"));
+        w->runCommand(QStringLiteral("MultiReplace1"));
+        QVERIFY(f.CurDir.isEmpty());
+        wireFindFiles(*w);
+        QCOMPARE(w->findChildren<TFormFiles*>().size(), 1);
+    }
+
+    void replaceAllRewritesTheFilesAndTheOpenDocument() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        writeAll(site("a.htm"), "<b>1</b>\n<b>2</b>\n");
+        writeAll(site("b.htm"), "\xEF\xBB\xBF<p>none</p>\r\n");
+        writeAll(site("c.htm"), "x<b>\r\n");
+        QVERIFY(w->PerformFileOpen(site("a.htm")));
+        TFormFiles& f = openAndLoad(*w, p, {site("a.htm"), site("b.htm"), site("c.htm")});
+        QCOMPARE(texts(f.ListBoxSearch), (QStringList{"a.htm", "b.htm", "c.htm"}));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("3"));
+        QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
+
+        setReplaceAll(f, QStringLiteral("<b>"), QStringLiteral("<strong>"));
+        f.BitBtn3->click();
+        QCOMPARE(texts(f.ListBoxResult), (QStringList{"a.htm", "c.htm"}));
+        QCOMPARE(texts(f.ListBoxSearch), QStringList{"b.htm"});
+        QCOMPARE(f.EditTreffer->text(), QStringLiteral("3"));
+        QCOMPARE(f.TotalMatches, 3);
+        QCOMPARE(f.Edit1->text(), QStringLiteral("1"));
+        QCOMPARE(f.Edit2->text(), QStringLiteral("2"));
+        QCOMPARE(readAll(site("a.htm")), QByteArray("<strong>1</b>\n<strong>2</b>\n"));
+        QCOMPARE(readAll(site("b.htm")), QByteArray("\xEF\xBB\xBF<p>none</p>\r\n"));
+        QCOMPARE(readAll(site("c.htm")), QByteArray("x<strong>\r\n"));
+        // The open document shows what its file now holds.
+        QCOMPARE(w->buffer().text(), QStringLiteral("<strong>1</b>\r\n<strong>2</b>\r\n"));
+        QVERIFY(!w->buffer().isModified());
+        QVERIFY(p.messages().isEmpty());
+    }
+
+    // Search only never touches the editor: reading the document again would throw away its
+    // unsaved changes.
+    void searchOnlyKeepsTheDocumentsUnsavedChanges() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        writeAll(site("a.htm"), "<b>1</b>");
+        QVERIFY(w->PerformFileOpen(site("a.htm")));
+        w->buffer().setText(QStringLiteral("edited <b>"));
+        TFormFiles& f = openAndLoad(*w, p, {site("a.htm")});
+        f.EditSearch->setText(QStringLiteral("<b>"));
+        f.BitBtn3->click();
+        QCOMPARE(f.EditTreffer->text(), QStringLiteral("1"));
+        QCOMPARE(w->buffer().text(), QStringLiteral("edited <b>"));
+        QVERIFY(w->buffer().isModified());
+        QCOMPARE(readAll(site("a.htm")), QByteArray("<b>1</b>"));
+        QCOMPARE(p.asked.size(), 1); // the picker only
+    }
+
+    void replacingInTheModifiedDocumentAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("cancel stops the run")
+            << int(MsgAnswer::Cancel) << QByteArray("<b>1</b>") << "edited <b>" << true;
+        QTest::newRow("no: the replaced file wins")
+            << int(MsgAnswer::No) << QByteArray("<i>1</b>") << "<i>1</b>" << false;
+        QTest::newRow("yes: the changes are saved, then replaced")
+            << int(MsgAnswer::Yes) << QByteArray("edited <i>") << "edited <i>" << false;
+    }
+    void replacingInTheModifiedDocumentAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, editor);
+        QFETCH(bool, modified);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        writeAll(site("a.htm"), "<b>1</b>");
+        QVERIFY(w->PerformFileOpen(site("a.htm")));
+        w->buffer().setText(QStringLiteral("edited <b>"));
+        TFormFiles& f = openAndLoad(*w, p, {site("a.htm")});
+        setReplaceAll(f, QStringLiteral("<b>"), QStringLiteral("<i>"));
+        p.messageAnswers.enqueue(MsgAnswer(answer));
+        f.BitBtn3->click();
+        QCOMPARE(p.asked.last().kind, MsgKind::Confirmation);
+        QCOMPARE(p.asked.last().buttons, MsgButtons::YesNoCancel);
+        QVERIFY(p.asked.last().text.endsWith(QStringLiteral("a.htm")));
+        QCOMPARE(readAll(site("a.htm")), file);
+        QCOMPARE(w->buffer().text(), editor);
+        QCOMPARE(w->buffer().isModified(), modified);
+    }
+
+    void messages_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no files, German")
+            << "no files" << 0 << "Bitte Dateien laden, um die Suche zu starten.";
+        QTest::newRow("no files, English") << "no files" << 1 << "Please load files to start operation.";
+        QTest::newRow("empty search, German") << "empty search" << 0 << "Bitte Suchtext angeben.";
+        QTest::newRow("empty search, English") << "empty search" << 1 << "Please enter a search string.";
+        QTest::newRow("search list, German")
+            << "search list" << 0 << "Bitte markieren Sie eine Datei in der Suchliste";
+        QTest::newRow("search list, English")
+            << "search list" << 1 << "Please select a file in the search list.";
+        QTest::newRow("result list, German")
+            << "result list" << 0 << "Bitte markieren Sie eine Datei in der Ergebnisliste";
+        QTest::newRow("result list, English")
+            << "result list" << 1 << "Please select a file an the result list.";
+    }
+    void messages() {
+        QFETCH(QString, situation);
+        QFETCH(int, language);
+        QFETCH(QString, message);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        setUiLanguage(language);
+        writeAll(site("a.htm"), "abc");
+        w->runCommand(QStringLiteral("MultiReplace1"));
+        TFormFiles& f = *findFilesWindow(*w);
+        if (situation == QLatin1String("no files")) {
+            f.EditSearch->setText(QStringLiteral("abc"));
+            f.BitBtn3->click();
+        } else {
+            p.filesAnswers.enqueue(QStringList{site("a.htm")});
+            f.BitBtn1->click();
+            p.clear();
+            if (situation == QLatin1String("empty search")) {
+                f.EditSearch->setText(QStringLiteral("  "));
+                f.BitBtn3->click();
+            } else if (situation == QLatin1String("search list")) {
+                f.ButtonSearchOpenClick();
+            } else {
+                f.ButtonResultOpenClick();
+            }
+        }
+        QCOMPARE(p.messages(), QStringList{message});
+        QCOMPARE(p.asked.first().kind, MsgKind::Information);
+        QCOMPARE(readAll(site("a.htm")), QByteArray("abc"));
+        QCOMPARE(f.EditTreffer->text(),
+                 situation == QLatin1String("no files") ? QStringLiteral("0") : QString());
+    }
+
+    void showFileSavesTheDocumentThenOpensTheFile() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        writeAll(site("a.htm"), "first");
+        writeAll(site("b.htm"), "second <b>");
+        QVERIFY(w->PerformFileOpen(site("a.htm")));
+        w->buffer().setText(QStringLiteral("first, edited"));
+        TFormFiles& f = openAndLoad(*w, p, {site("a.htm"), site("b.htm")});
+        f.EditSearch->setText(QStringLiteral("<b>"));
+        f.BitBtn3->click();
+        QCOMPARE(texts(f.ListBoxResult), QStringList{"b.htm"});
+        QVERIFY(!f.ButtonResultOpen->isEnabled());
+        selectRow(f.ListBoxResult, 0);
+        QVERIFY(f.ButtonResultOpen->isEnabled()); // choosing an entry enables its button
+        f.ButtonResultOpen->click();
+        QCOMPARE(readAll(site("a.htm")), QByteArray("first, edited"));
+        QCOMPARE(w->FFileName, site("b.htm"));
+        QCOMPARE(w->buffer().text(), QStringLiteral("second <b>"));
+        QCOMPARE(f.FileName, site("b.htm"));
+        QVERIFY(f.isVisible());
+
+        // A double click in the search list opens its file too.
+        const QRect r = f.ListBoxSearch->visualItemRect(f.ListBoxSearch->item(0));
+        QTest::mouseClick(f.ListBoxSearch->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(f.ListBoxSearch->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(w->FFileName, site("a.htm"));
+    }
+
+    // An untitled document whose Save As was cancelled stays: opening the file would lose it.
+    void showFileKeepsADocumentThatWasNotSaved() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        writeAll(site("a.htm"), "file");
+        w->buffer().setText(QStringLiteral("unsaved work"));
+        TFormFiles& f = openAndLoad(*w, p, {site("a.htm")});
+        selectRow(f.ListBoxSearch, 0);
+        f.ButtonSearchOpen->click();
+        QCOMPARE(p.asked.last().what, QStringLiteral("save"));
+        QCOMPARE(w->buffer().text(), QStringLiteral("unsaved work"));
+        QVERIFY(w->FFileName != site("a.htm"));
+    }
+
+    void filesThatCannotBeWrittenAreReported() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        writeAll(site("a.htm"), "\xEF\xBB\xBFx");
+        writeAll(site("gone.htm"), "x");
+        writeAll(site("ansi.htm"), "x \xE9");
+        TFormFiles& f = openAndLoad(*w, p, {site("a.htm"), site("gone.htm"), site("ansi.htm")});
+        QVERIFY(QFile::remove(site("gone.htm")));
+        setReplaceAll(f, QStringLiteral("x"), QString::fromUtf8("😀"));
+        p.clear();
+        f.BitBtn3->click();
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.first().kind, MsgKind::Error);
+        const QString text = p.asked.first().text;
+        QVERIFY(text.startsWith(QStringLiteral("These files could not be read or written")));
+        QVERIFY(text.contains(site("gone.htm")));
+        QVERIFY(text.contains(site("ansi.htm")));
+        QVERIFY(!text.contains(site("a.htm")));
+        QCOMPARE(readAll(site("ansi.htm")), QByteArray("x \xE9"));
+        QCOMPARE(readAll(site("a.htm")), QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("😀").toUtf8());
+        QCOMPARE(texts(f.ListBoxResult), QStringList{"a.htm"});
+        QCOMPARE(texts(f.ListBoxSearch), (QStringList{"gone.htm", "ansi.htm"}));
+        QCOMPARE(f.EditTreffer->text(), QStringLiteral("1"));
+    }
+
+    void removeAndBackToSearchList() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QDir().mkpath(site("sub"));
+        for (const char* n : {"data.htm", "a.htm", "sub/a.htm", "b.htm"})
+            writeAll(site(n), "hit");
+        TFormFiles& f =
+            openAndLoad(*w, p, {site("data.htm"), site("a.htm"), site("sub/a.htm"), site("b.htm")});
+        f.BitBtn5->click(); // nothing selected: nothing removed
+        QCOMPARE(f.ListBoxSearch->count(), 4);
+        f.ListBoxSearch->item(1)->setSelected(true);
+        f.ListBoxSearch->item(3)->setSelected(true);
+        f.BitBtn5->click();
+        QCOMPARE(texts(f.ListBoxSearch), (QStringList{"data.htm", "a.htm"}));
+        QCOMPARE(f.ListBoxSearch->item(1)->toolTip(), site("sub/a.htm"));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("2"));
+        QCOMPARE(f.session().loadedPaths(), (QStringList{site("data.htm"), site("sub/a.htm")}));
+
+        f.EditSearch->setText(QStringLiteral("hit"));
+        f.BitBtn3->click();
+        QCOMPARE(f.ListBoxResult->count(), 2);
+        f.BtnBackToSearch->click();
+        QCOMPARE(texts(f.ListBoxSearch), (QStringList{"data.htm", "a.htm"}));
+        QCOMPARE(f.ListBoxResult->count(), 0);
+        QCOMPARE(f.Edit1->text(), QStringLiteral("2"));
+        QVERIFY(f.Edit2->text().isEmpty());
+        QVERIFY(f.EditTreffer->text().isEmpty());
+    }
+
+    void reopeningStartsAfreshAndF1AsksForHelp() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QList<int> topics;
+        w->showHelp = [&](int topic) { topics << topic; };
+        writeAll(site("a.htm"), "a");
+        TFormFiles& f = openAndLoad(*w, p, {site("a.htm")});
+        f.EditSearch->setText(QStringLiteral("a"));
+        f.CheckBoxSearch->setChecked(false);
+        f.BitBtn3->click();
+        QCOMPARE(f.ListBoxResult->count(), 1);
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(f.EditSearch, Qt::Key_F1);
+        QCOMPARE(topics, QList<int>{60});
+        f.BitBtn2->click();
+        w->runCommand(QStringLiteral("MultiReplace1"));
+        QCOMPARE(f.ListBoxResult->count(), 0);
+        QCOMPARE(f.ListBoxSearch->count(), 0);
+        QVERIFY(f.EditSearch->text().isEmpty());
+        QVERIFY(f.CheckBoxSearch->isChecked());
+        QVERIFY(f.session().loadedPaths().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFormFiles)
+#include "tst_formfiles.moc"
