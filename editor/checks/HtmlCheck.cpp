@@ -322,9 +322,13 @@ QString NormalizeTag(QStringView text) {
         if (q <= 0) break;
         int start = 0;
         qsizetype end = 0;
-        if (q < tag.size() && tag.at(q) == u'"') {
+        bool singleQuoted = false;
+        // A value in single quotes is taken whole like one in double quotes; cut at its
+        // first blank it would come out as a broken attribute.
+        if (q < tag.size() && (tag.at(q) == u'"' || tag.at(q) == u'\'')) {
+            singleQuoted = tag.at(q) == u'\'';
             start = int(q) + 2;
-            end = tag.indexOf(u'"', start - 1) + 1;
+            end = tag.indexOf(tag.at(q), start - 1) + 1;
         } else {
             start = int(q) + 1;
             end = tag.indexOf(u' ', start - 1) + 1;
@@ -358,8 +362,16 @@ QString NormalizeTag(QStringView text) {
         value.replace(u'"', u'\'');
         const QString placeholder = "param"_L1 + QString::number(values.size());
         values.append(value);
-        tag.replace(start - 1, len, placeholder);
-        p = start + 2;
+        // Double quotes stay around the placeholder until all are removed below; single
+        // quotes go with the value.
+        qsizetype cutFrom = start - 1, cutLen = len;
+        if (singleQuoted) {
+            --cutFrom;
+            ++cutLen;
+            if (start - 1 + len < tag.size() && tag.at(start - 1 + len) == u'\'') ++cutLen;
+        }
+        tag.replace(cutFrom, cutLen, placeholder);
+        p = int(cutFrom) + 3;
     }
 
     tag = asciiLower(tag);
