@@ -468,13 +468,29 @@ QString CheckTagBalance(const QString& text, const QString& opening, const QStri
     return applyEdits(text, edits);
 }
 
-QString CleanUpMarkup(const QString& text, HtmlCheckState& state) {
+namespace {
+
+// The clean-up with script and style blocks still set aside: the balance checks, the empty
+// elements and the markers must not count or rewrite markup that a script writes or a style
+// block holds, so the blocks come back only when all of that is done.
+struct ProtectedText {
+    QString text;
+    QStringList scripts;
+    QStringList styles;
+    QString restored() const {
+        // Style blocks go back first: a script block that stood inside a style block was set
+        // aside before it and comes back with it.
+        return RestoreBlocks(RestoreBlocks(text, BlockKind::Style, styles), BlockKind::Script, scripts);
+    }
+};
+
+ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
     const MemoryBuffer guard(text);
     const QString kept = DoctypeDeclaration(guard, text);
 
-    QStringList scripts, styles;
-    QString t = ProtectBlocks(text, BlockKind::Script, scripts);
-    t = ProtectBlocks(t, BlockKind::Style, styles);
+    ProtectedText r;
+    QString t = ProtectBlocks(text, BlockKind::Script, r.scripts);
+    t = ProtectBlocks(t, BlockKind::Style, r.styles);
 
     for (int i = 0; i < 2; ++i) {
         t = rep(t, u"< ", u"<");
@@ -487,14 +503,9 @@ QString CleanUpMarkup(const QString& text, HtmlCheckState& state) {
 
     t = tagPass(t);
     t = replaceAllAscii(t, u"&NBSP;", u"&nbsp;", false);
-    for (const FixedReplacement& r : fixedReplacements())
-        t = rep(t, r.from, r.to);
+    for (const FixedReplacement& row : fixedReplacements())
+        t = rep(t, row.from, row.to);
     t = joinTagLineBreaks(t);
-
-    // Style blocks go back first: a script block that stood inside a style block was set
-    // aside before it and comes back with it.
-    t = RestoreBlocks(t, BlockKind::Style, styles);
-    t = RestoreBlocks(t, BlockKind::Script, scripts);
 
     t = completeSkeleton(t);
 
@@ -515,7 +526,14 @@ QString CleanUpMarkup(const QString& text, HtmlCheckState& state) {
     } else {
         t = "<!DOCTYPE html>"_L1 + CrLf + t;
     }
-    return t;
+    r.text = t;
+    return r;
+}
+
+} // namespace
+
+QString CleanUpMarkup(const QString& text, HtmlCheckState& state) {
+    return cleanUpProtected(text, state).restored();
 }
 
 QString RemoveEmptyElements(const QString& text, const QString& opening, const QString& closing, int& count) {
@@ -599,16 +617,16 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
     state.ClosingTagRepaired = false;
     if (busy) busy(true);
 
-    QString t = CleanUpMarkup(text, state);
+    ProtectedText t = cleanUpProtected(text, state);
     for (const Pair& pair : EmptyElementPairs)
-        t = RemoveEmptyElements(t, QString::fromLatin1(pair.opening), QString::fromLatin1(pair.closing),
-                                state.EmptyElementCount);
+        t.text = RemoveEmptyElements(t.text, QString::fromLatin1(pair.opening), QString::fromLatin1(pair.closing),
+                                     state.EmptyElementCount);
     for (const char* marker : OpenMarkers) {
         bool marked = false;
-        t = ExpandOpenMarkers(t, QString::fromLatin1(marker), marked);
+        t.text = ExpandOpenMarkers(t.text, QString::fromLatin1(marker), marked);
         if (marked) state.ProblemsMarked = true;
     }
-    buf.setText(t);
+    buf.setText(t.restored());
     buf.repaint();
     UpdateGeneratorMeta(buf);
 
