@@ -67,8 +67,10 @@ int main(int argc, char** argv) {
     Paragraph1Click(buf, target, whole);
     std::printf("%-28s %6lld ms   %9lld -> %9lld characters, %lld problem markers\n", "whole check",
                 static_cast<long long>(timer.elapsed()), static_cast<long long>(page.size()),
-                static_cast<long long>(buf.text().size()), static_cast<long long>(whole.ProblemMatches.size()));
-    std::printf("report:\n%s\n", qPrintable(QString(whole.CheckReport).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+                static_cast<long long>(buf.text().size()),
+                static_cast<long long>(whole.ProblemMatches.size()));
+    std::printf("report:\n%s\n",
+                qPrintable(QString(whole.CheckReport).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
     QFile::remove(target);
     setPrompts(nullptr);
     return 0;

@@ -239,17 +239,20 @@ struct Pair {
 };
 
 const Pair BalancePairs[] = {
-    {"<div", "</div>"},       {"<span", "</span>"},   {"<table", "</table>"},   {"<tr", "</tr>"},
-    {"<td", "</td>"},         {"<font", "</font>"},   {"<a ", "</a>"},          {"<strong>", "</strong>"},
-    {"<b>", "</b>"},          {"<ul", "</ul>"},       {"<i>", "</i>"},          {"<em>", "</em>"},
-    {"<p ", "</p>"},          {"<tbody", "</tbody>"}, {"<sup>", "</sup>"},      {"<sub>", "</sub>"},
-    {"<del>", "</del>"},      {"<strike>", "</strike>"}, {"<u>", "</u>"},      {"<small>", "</small>"},
+    {"<div", "</div>"},  {"<span", "</span>"},      {"<table", "</table>"}, {"<tr", "</tr>"},
+    {"<td", "</td>"},    {"<font", "</font>"},      {"<a ", "</a>"},        {"<strong>", "</strong>"},
+    {"<b>", "</b>"},     {"<ul", "</ul>"},          {"<i>", "</i>"},        {"<em>", "</em>"},
+    {"<p ", "</p>"},     {"<tbody", "</tbody>"},    {"<sup>", "</sup>"},    {"<sub>", "</sub>"},
+    {"<del>", "</del>"}, {"<strike>", "</strike>"}, {"<u>", "</u>"},        {"<small>", "</small>"},
 };
 
 const Pair EmptyElementPairs[] = {
-    {"<font", "</font>"}, {"<blockquote", "</blockquote>"}, {"<span", "</span>"}, {"<strike", "</strike>"},
-    {"<strong", "</strong>"}, {"<a href", "</a>"}, {"<h1", "</h1>"}, {"<h2", "</h2>"},
-    {"<h3", "</h3>"}, {"<h4", "</h4>"}, {"<h5", "</h5>"}, {"<h6", "</h6>"},
+    {"<font", "</font>"},     {"<blockquote", "</blockquote>"},
+    {"<span", "</span>"},     {"<strike", "</strike>"},
+    {"<strong", "</strong>"}, {"<a href", "</a>"},
+    {"<h1", "</h1>"},         {"<h2", "</h2>"},
+    {"<h3", "</h3>"},         {"<h4", "</h4>"},
+    {"<h5", "</h5>"},         {"<h6", "</h6>"},
 };
 
 const char* const OpenMarkers[] = {"<!div", "<!span", "<!table", "<!tbody", "<!td", "<!tr"};
@@ -619,8 +622,8 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
 
     ProtectedText t = cleanUpProtected(text, state);
     for (const Pair& pair : EmptyElementPairs)
-        t.text = RemoveEmptyElements(t.text, QString::fromLatin1(pair.opening), QString::fromLatin1(pair.closing),
-                                     state.EmptyElementCount);
+        t.text = RemoveEmptyElements(t.text, QString::fromLatin1(pair.opening),
+                                     QString::fromLatin1(pair.closing), state.EmptyElementCount);
     for (const char* marker : OpenMarkers) {
         bool marked = false;
         t.text = ExpandOpenMarkers(t.text, QString::fromLatin1(marker), marked);
@@ -666,11 +669,11 @@ void CountProblems(EditorBuffer& buf, HtmlCheckState& state) {
                           german ? u"Keine Probleme gefunden."_s : u"No problems found."_s);
         return;
     }
-    const QString text =
-        QString::number(state.ProblemMatches.size()) +
-        (german ? u" Probleme gefunden. F4 drücken um nächstes Problen anzuzeigen."_s
-                : u" problems found. Press F4 to show next problem."_s);
-    if (prompts().message(MsgKind::Information, messageCaption(), text, MsgButtons::OkCancel) == MsgAnswer::Ok)
+    const QString text = QString::number(state.ProblemMatches.size()) +
+                         (german ? u" Probleme gefunden. F4 drücken um nächstes Problen anzuzeigen."_s
+                                 : u" problems found. Press F4 to show next problem."_s);
+    if (prompts().message(MsgKind::Information, messageCaption(), text, MsgButtons::OkCancel) ==
+        MsgAnswer::Ok)
         ShowNextProblem(buf, state);
 }
 
@@ -682,7 +685,8 @@ void ShowNextProblem(EditorBuffer& buf, HtmlCheckState& state) {
         return;
     }
     prompts().message(MsgKind::Information, u"Penwick"_s,
-                      uiLanguage() == 0 ? u"Keine weiteren Fehler vorhanden."_s : u"No further errors found."_s);
+                      uiLanguage() == 0 ? u"Keine weiteren Fehler vorhanden."_s
+                                        : u"No further errors found."_s);
     state.ProblemIndex = 0;
 }
 

@@ -40,8 +40,8 @@ bool LineBreakInTag(QStringView text, int position);
 // Balances one kind of element in text: deletes surplus closings (blanked out), repairs a
 // broken closing after an unpaired opening or marks that opening ("<div" -> "<!div"), and
 // appends what it did to report. repaired is set when a broken closing was repaired.
-QString CheckTagBalance(const QString& text, const QString& opening, const QString& closing,
-                        QString& report, bool& repaired);
+QString CheckTagBalance(const QString& text, const QString& opening, const QString& closing, QString& report,
+                        bool& repaired);
 
 // The whole rewrite of the markup, with the balance checks; the report lines of the balance
 // checks are appended to state.CheckReport.

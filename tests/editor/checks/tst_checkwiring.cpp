@@ -55,7 +55,8 @@ private slots:
         QVERIFY(w->runCommand("Paragraph1"));
         QCOMPARE(w->buffer().text(),
                  QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>t</title><meta name=\"GENERATOR\" "
-                                "content=\"Tagwright\">\r\n</head>\r\n<body>\r\n<div><!/div>a\r\n<td><!/td>b\r\n</body></html>"));
+                                "content=\"Tagwright\">\r\n</head>\r\n<body>\r\n<div><!/div>a\r\n<td><!/"
+                                "td>b\r\n</body></html>"));
         QVERIFY(w->buffer().isModified());
         QCOMPARE(p.messages(), QStringList({"Code check finished.\r\n"
                                             "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing"

@@ -17,7 +17,8 @@ QString readFixture(const QString& path) {
 }
 
 // A complete page around a body fragment, so the skeleton and document type stay put.
-const QString Head = QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body>\r\n");
+const QString Head =
+    QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body>\r\n");
 const QString Tail = QStringLiteral("\r\n</body>\r\n</html>");
 
 } // namespace
@@ -33,20 +34,25 @@ private slots:
     void normalizeTag_data() {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("normal");
-        QTest::newRow("names lower, values quoted and kept")
-            << "<A HREF=index.html Target=\"_blank\">" << "<a href=\"index.html\" target=\"_blank\" >";
-        QTest::newRow("single quotes become double") << "<IMG ALT='x'>" << "<img alt=\"x\" >";
+        QTest::newRow("names lower, values quoted and kept") << "<A HREF=index.html Target=\"_blank\">"
+                                                             << "<a href=\"index.html\" target=\"_blank\" >";
+        QTest::newRow("single quotes become double") << "<IMG ALT='x'>"
+                                                     << "<img alt=\"x\" >";
         QTest::newRow("single-quoted value with blanks stays whole")
-            << "<img alt='Our Logo' src=a.gif>" << "<img alt=\"Our Logo\" src=\"a.gif\" >";
-        QTest::newRow("double quote inside a blank-cut value")
-            << "<a title=a\"b>" << "<a title=\"a'b\" >";
+            << "<img alt='Our Logo' src=a.gif>"
+            << "<img alt=\"Our Logo\" src=\"a.gif\" >";
+        QTest::newRow("double quote inside a blank-cut value") << "<a title=a\"b>"
+                                                               << "<a title=\"a'b\" >";
         QTest::newRow("blanks around punctuation") << "<P STYLE=\"a: b; c\"  ID=x>"
                                                    << "<p style=\"a:b;c\" id=\"x\" >";
         QTest::newRow("value ending at a parenthesis") << "<a onclick=f(a, B)>"
-                                                        << "<a onclick=\"f(a,B)\" >";
-        QTest::newRow("comment lower-cased like a tag") << "<!-- Mixed Case -->" << "<!-- mixed case -->";
-        QTest::newRow("only the first tag") << "<B>x</B>" << "<b>";
-        QTest::newRow("no '>'") << "<b" << "";
+                                                       << "<a onclick=\"f(a,B)\" >";
+        QTest::newRow("comment lower-cased like a tag") << "<!-- Mixed Case -->"
+                                                        << "<!-- mixed case -->";
+        QTest::newRow("only the first tag") << "<B>x</B>"
+                                            << "<b>";
+        QTest::newRow("no '>'") << "<b"
+                                << "";
         QTest::newRow("twelve values keep their case")
             << "<x a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9 j=10 k=11 L=\"Twelve Words\">"
             << "<x a=\"1\" b=\"2\" c=\"3\" d=\"4\" e=\"5\" f=\"6\" g=\"7\" h=\"8\" i=\"9\" j=\"10\" k=\"11\" "
@@ -78,38 +84,57 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("report");
         QTest::newRow("self-closing tags") << "<BR>a<br/>b<img src=a.gif><hr>"
-                                           << "<br />a<br/>b<img src=\"a.gif\"  /><hr />" << "";
-        QTest::newRow("blanks before '>' and after '<' and '='")
-            << "< b >x</b ><a  href= x>y</a>" << "<b>x</b><a href=\"x\">y</a>" << "";
+                                           << "<br />a<br/>b<img src=\"a.gif\"  /><hr />"
+                                           << "";
+        QTest::newRow("blanks before '>' and after '<' and '='") << "< b >x</b ><a  href= x>y</a>"
+                                                                 << "<b>x</b><a href=\"x\">y</a>"
+                                                                 << "";
         QTest::newRow("script and style untouched")
-            << "<SCRIPT>\r\nif (A < B) { X = \"<B>\" + \"</span> <div>\" }\r\n</SCRIPT><STYLE>\r\nP { Color : Red }\r\n</STYLE>"
-            << "<SCRIPT>\r\nif (A < B) { X = \"<B>\" + \"</span> <div>\" }\r\n</SCRIPT><STYLE>\r\nP { Color : Red }\r\n</STYLE>" << "";
-        QTest::newRow("script inside a style block comes back")
-            << "<style>a{}<script>x</script></style>" << "<style>a{}<script>x</script></style>" << "";
-        QTest::newRow("line break inside a tag, not before one")
-            << "<span\r\nclass=x>y</span>\r\n<b>z</b>" << "<span class=\"x\">y</span>\r\n<b>z</b>" << "";
-        QTest::newRow("entity letter case") << "&NBSP;&Nbsp;" << "&nbsp;&Nbsp;" << "";
+            << "<SCRIPT>\r\nif (A < B) { X = \"<B>\" + \"</span> <div>\" }\r\n</SCRIPT><STYLE>\r\nP { Color "
+               ": Red }\r\n</STYLE>"
+            << "<SCRIPT>\r\nif (A < B) { X = \"<B>\" + \"</span> <div>\" }\r\n</SCRIPT><STYLE>\r\nP { Color "
+               ": Red }\r\n</STYLE>"
+            << "";
+        QTest::newRow("script inside a style block comes back") << "<style>a{}<script>x</script></style>"
+                                                                << "<style>a{}<script>x</script></style>"
+                                                                << "";
+        QTest::newRow("line break inside a tag, not before one") << "<span\r\nclass=x>y</span>\r\n<b>z</b>"
+                                                                 << "<span class=\"x\">y</span>\r\n<b>z</b>"
+                                                                 << "";
+        QTest::newRow("entity letter case") << "&NBSP;&Nbsp;"
+                                            << "&nbsp;&Nbsp;"
+                                            << "";
         QTest::newRow("empty formatting elements")
             << "<b></b><i>&nbsp;</i><u>\r\n</u><strong><strong>x</strong>"
-            << "&nbsp;<br /><strong>x</strong>" << "";
-        QTest::newRow("unclosed div is marked")
-            << "<div class=a>x" << "<!div class=\"a\">x"
-            << "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing";
-        QTest::newRow("surplus closing blanked") << "<span>x</span></span>" << "<span>x</span>       "
+            << "&nbsp;<br /><strong>x</strong>"
+            << "";
+        QTest::newRow("unclosed div is marked") << "<div class=a>x"
+                                                << "<!div class=\"a\">x"
+                                                << "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing";
+        QTest::newRow("surplus closing blanked") << "<span>x</span></span>"
+                                                 << "<span>x</span>       "
                                                  << "\r\n1 redundant</span> deleted.";
-        QTest::newRow("bare paragraphs are surplus") << "<p>x</p>" << "<p>x    "
+        QTest::newRow("bare paragraphs are surplus") << "<p>x</p>"
+                                                     << "<p>x    "
                                                      << "\r\n1 redundant</p> deleted.";
         QTest::newRow("equal counts in the wrong order pass") << "</b>x<b>y</b>z<b>"
-                                                              << "</b>x<b>y</b>z<b>" << "";
-        QTest::newRow("broken closing repaired") << "<div>x /div>" << "<div>x</div>"
-                                                 << "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing";
+                                                              << "</b>x<b>y</b>z<b>"
+                                                              << "";
+        QTest::newRow("broken closing repaired")
+            << "<div>x /div>"
+            << "<div>x</div>"
+            << "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing";
         QTest::newRow("broken closing after a tag repaired")
-            << "<span><b>x</b>/span>" << "<span><b>x</b></span>"
+            << "<span><b>x</b>/span>"
+            << "<span><b>x</b></span>"
             << "\r\nFor <span  closing Tag(s) missing.\r\n1</span> missing";
         QTest::newRow("repair does not undo earlier rewrites")
-            << "<SPAN>a</SPAN></span><DIV>x /div>" << "<span>a</span>       <div>x</div>"
+            << "<SPAN>a</SPAN></span><DIV>x /div>"
+            << "<span>a</span>       <div>x</div>"
             << "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing\r\n1 redundant</span> deleted.";
-        QTest::newRow("blank between tags removed") << "<b>x</b> <i>y</i>" << "<b>x</b><i>y</i>" << "";
+        QTest::newRow("blank between tags removed") << "<b>x</b> <i>y</i>"
+                                                    << "<b>x</b><i>y</i>"
+                                                    << "";
     }
     void cleanUpRules() {
         QFETCH(QString, body);
@@ -118,25 +143,29 @@ private slots:
         HtmlCheckState state;
         QCOMPARE(CleanUpMarkup(Head + body + Tail, state), Head + expected + Tail);
         QCOMPARE(state.CheckReport, report);
-        QCOMPARE(state.ClosingTagRepaired, report.contains(QStringLiteral("missing")) && !expected.contains(QStringLiteral("<!")));
+        QCOMPARE(state.ClosingTagRepaired,
+                 report.contains(QStringLiteral("missing")) && !expected.contains(QStringLiteral("<!")));
     }
 
     void skeleton_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("nothing but text")
-            << "Hello" << "<!DOCTYPE html>\r\n\r\n<html>\r\n<head>\r\n<title></title>Hello\r\n</body></html>";
+            << "Hello"
+            << "<!DOCTYPE html>\r\n\r\n<html>\r\n<head>\r\n<title></title>Hello\r\n</body></html>";
         QTest::newRow("html without head")
             << "<html><body>x</body></html>"
             << "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n<body>x</body></html>";
         QTest::newRow("head without body")
             << "<html><head><title>a</title></head>x</html>"
             << "<!DOCTYPE html>\r\n<html><head><title>a</title></head>\r\n<body>x\r\n</body></html>";
-        QTest::newRow("unclosed title") << "<html><head><title>Home</head><body></body></html>"
-                                        << "<!DOCTYPE html>\r\n<html><head><title>Home</title></head><body></body></html>";
+        QTest::newRow("unclosed title")
+            << "<html><head><title>Home</head><body></body></html>"
+            << "<!DOCTYPE html>\r\n<html><head><title>Home</title></head><body></body></html>";
         QTest::newRow("declaration kept exactly, moved before html")
             << "x<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">"
-            << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\r\n<html>\r\n<head>\r\n<title></title>x\r\n</body></html>";
+            << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML "
+               "4.01//EN\">\r\n<html>\r\n<head>\r\n<title></title>x\r\n</body></html>";
     }
     void skeleton() {
         QFETCH(QString, text);
@@ -149,13 +178,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("count");
-        QTest::newRow("empty with attributes") << "..<span class=x></span>!" << "..!" << 1;
-        QTest::newRow("blanks and nbsp keep the content") << "..<span> &nbsp; </span>" << "..&nbsp;" << 1;
-        QTest::newRow("line break kept") << "..<span><br /></span>" << "..<br />" << 1;
-        QTest::newRow("text is content") << "..<span>x</span>" << "..<span>x</span>" << 0;
-        QTest::newRow("right after a removed one is skipped")
-            << "..<span></span><span></span>" << "..<span></span>" << 1;
-        QTest::newRow("the first two characters are never searched") << "<span></span>" << "<span></span>" << 0;
+        QTest::newRow("empty with attributes") << "..<span class=x></span>!"
+                                               << "..!" << 1;
+        QTest::newRow("blanks and nbsp keep the content") << "..<span> &nbsp; </span>"
+                                                          << "..&nbsp;" << 1;
+        QTest::newRow("line break kept") << "..<span><br /></span>"
+                                         << "..<br />" << 1;
+        QTest::newRow("text is content") << "..<span>x</span>"
+                                         << "..<span>x</span>" << 0;
+        QTest::newRow("right after a removed one is skipped") << "..<span></span><span></span>"
+                                                              << "..<span></span>" << 1;
+        QTest::newRow("the first two characters are never searched") << "<span></span>"
+                                                                     << "<span></span>" << 0;
     }
     void removeEmptyElements() {
         QFETCH(QString, text);
@@ -172,8 +206,10 @@ private slots:
         QTest::addColumn<bool>("marked");
         QTest::newRow("after body") << "  <body><!div class=x>a<!DIV>b\r\n"
                                     << "<body><div class=x><!/div>a<DIV><!/div>b" << true;
-        QTest::newRow("before body stays") << "<!div><body>" << "<!div><body>" << false;
-        QTest::newRow("no body: none") << "<!div>x" << "<!div>x" << false;
+        QTest::newRow("before body stays") << "<!div><body>"
+                                           << "<!div><body>" << false;
+        QTest::newRow("no body: none") << "<!div>x"
+                                       << "<!div>x" << false;
     }
     void expandOpenMarkers() {
         QFETCH(QString, text);
@@ -246,9 +282,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("untitled") << "<b>x" << "Untitled" << QStringList{"Available for HTM files only"};
-        QTest::newRow("php") << "<b>x" << "/tmp/a.php" << QStringList{"Available for HTM files only"};
-        QTest::newRow("blank") << " \r\n " << "/tmp/a.html" << QStringList{};
+        QTest::newRow("untitled") << "<b>x"
+                                  << "Untitled" << QStringList{"Available for HTM files only"};
+        QTest::newRow("php") << "<b>x"
+                             << "/tmp/a.php" << QStringList{"Available for HTM files only"};
+        QTest::newRow("blank") << " \r\n "
+                               << "/tmp/a.html" << QStringList{};
     }
     void refusedAndBlank() {
         QFETCH(QString, text);
