@@ -1,0 +1,698 @@
+#include "checks/HtmlCheck.h"
+
+#include "checks/MarkupRoutines.h"
+#include "commands/SearchRoutines.h"
+#include "commands/TextRewrite.h"
+#include "shell/DocumentOps.h"
+#include "shell/EditorBuffer.h"
+#include "shell/MemoryBuffer.h"
+#include "shell/Prompts.h"
+#include "shell/UiMessages.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString CrLf = u"\r\n"_s;
+
+QString rep(const QString& text, QStringView from, QStringView to) {
+    return replaceAllAscii(text, from, to, true);
+}
+
+// One change of a text, by position in the text before any change.
+struct Edit {
+    qsizetype pos;
+    qsizetype removed;
+    QString inserted;
+};
+
+// Applies edits that do not overlap, in one pass; edits at one position keep their order.
+QString applyEdits(const QString& text, std::vector<Edit>& edits) {
+    if (edits.empty()) return text;
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.pos < b.pos; });
+    QString out;
+    out.reserve(text.size() + qsizetype(edits.size()) * 8);
+    qsizetype done = 0;
+    for (const Edit& e : edits) {
+        out.append(QStringView(text).mid(done, e.pos - done));
+        out.append(e.inserted);
+        done = e.pos + e.removed;
+    }
+    out.append(QStringView(text).mid(done));
+    return out;
+}
+
+// Forward searches whose start only grows: the answer of the last search is reused while it
+// still lies ahead, so a needle that is rare or missing is not looked for again to the end
+// of the text for every start.
+class ForwardFind {
+public:
+    ForwardFind(const QString& text, QString needle, bool caseInsensitive)
+        : m_text(text), m_needle(std::move(needle)), m_fold(caseInsensitive) {}
+    qsizetype from(qsizetype start) {
+        if (m_known && start >= m_start && (m_hit < 0 || m_hit >= start)) return m_hit;
+        m_known = true;
+        m_start = start;
+        m_hit = indexOfAscii(m_text, m_needle, start, m_fold);
+        return m_hit;
+    }
+
+private:
+    const QString& m_text;
+    QString m_needle;
+    bool m_fold;
+    bool m_known = false;
+    qsizetype m_start = 0;
+    qsizetype m_hit = -1;
+};
+
+// Every occurrence of needle (ASCII letters folded), each search starting after the last hit.
+std::vector<qsizetype> occurrences(const QString& text, const QString& needle) {
+    std::vector<qsizetype> r;
+    qsizetype at = indexOfAscii(text, needle, 0, true);
+    while (at >= 0) {
+        r.push_back(at);
+        at = indexOfAscii(text, needle, at + needle.size(), true);
+    }
+    return r;
+}
+
+std::set<qsizetype> exactOccurrences(const QString& text, const QString& needle) {
+    std::set<qsizetype> r;
+    qsizetype at = text.indexOf(needle);
+    while (at >= 0) {
+        r.insert(at);
+        at = text.indexOf(needle, at + 1);
+    }
+    return r;
+}
+
+// The self-closing rule of the tag pass: br, hr, img and input end in " />".
+QString closeEmptyTag(QString tag) {
+    const QString head = tag.left(4);
+    if ((head.contains("<br"_L1) || head.contains("<hr"_L1) || head == "<img"_L1 || head == "<inp"_L1) &&
+        !tag.endsWith("/>"_L1)) {
+        const qsizetype gt = tag.indexOf(u'>');
+        if (gt >= 0) tag.replace(gt, 1, " />"_L1);
+    }
+    return tag;
+}
+
+// Normalises every tag left to right. After a tag the next search starts where the tag
+// before its rewrite ended (one character earlier unless it stood at the very start), so a
+// rewrite that grew the tag may be looked at again from inside, and one that shrank it skips
+// what follows it by as much. The text is kept as: out (final) + window (the last rewritten
+// tag and what may still be revisited) + src from si.
+QString tagPass(const QString& src) {
+    QString out;
+    out.reserve(src.size() + src.size() / 8);
+    QString window;
+    qsizetype si = 0;
+    qsizetype p = 0; // next search position, relative to the start of window
+    for (;;) {
+        if (p >= window.size()) {
+            const qsizetype skip = qMin(p - window.size(), src.size() - si);
+            out.append(window);
+            window.clear();
+            out.append(QStringView(src).mid(si, skip));
+            si += skip;
+        } else {
+            out.append(QStringView(window).left(p));
+            window.remove(0, p);
+        }
+        QString old;
+        qsizetype s0 = 0;
+        const qsizetype k = window.indexOf(u'<');
+        if (k >= 0) {
+            out.append(QStringView(window).left(k));
+            window.remove(0, k);
+            s0 = out.size();
+            const qsizetype g = window.indexOf(u'>');
+            if (g >= 0) {
+                old = window.left(g + 1);
+                window = closeEmptyTag(NormalizeTag(old)) + window.mid(g + 1);
+            } else {
+                const qsizetype h = src.indexOf(u'>', si);
+                if (h < 0) break;
+                old = window + src.mid(si, h + 1 - si);
+                si = h + 1;
+                window = closeEmptyTag(NormalizeTag(old));
+            }
+        } else {
+            out.append(window);
+            window.clear();
+            const qsizetype j = src.indexOf(u'<', si);
+            if (j < 0) break;
+            out.append(QStringView(src).mid(si, j - si));
+            si = j;
+            s0 = out.size();
+            // A '<' that no '>' follows ends the pass: every later '<' is in the same case.
+            const qsizetype h = src.indexOf(u'>', j);
+            if (h < 0) break;
+            old = src.mid(j, h + 1 - j);
+            si = h + 1;
+            window = closeEmptyTag(NormalizeTag(old));
+        }
+        p = s0 == 0 ? old.size() : old.size() - 1;
+    }
+    out.append(window);
+    out.append(QStringView(src).mid(si));
+    return out;
+}
+
+// A line break inside a tag becomes one blank. After a replacement the next search starts
+// one character further on, as it would in the shortened text.
+QString joinTagLineBreaks(const QString& src) {
+    ForwardFind lt(src, u"<"_s, false), gt(src, u">"_s, false);
+    std::vector<Edit> edits;
+    qsizetype i = src.indexOf(CrLf);
+    while (i >= 0) {
+        const qsizetype a = lt.from(i);
+        const qsizetype c = gt.from(i);
+        qsizetype next = i + 2;
+        if (c < 0 || (a >= 0 && a > c)) {
+            edits.push_back({i, 2, u" "_s});
+            next = i + 3;
+        }
+        i = src.indexOf(CrLf, next);
+    }
+    return applyEdits(src, edits);
+}
+
+QString insertAt(const QString& text, qsizetype at, const QString& piece) {
+    QString r;
+    r.reserve(text.size() + piece.size());
+    r.append(QStringView(text).left(at));
+    r.append(piece);
+    r.append(QStringView(text).mid(at));
+    return r;
+}
+
+QString completeSkeleton(QString t) {
+    if (!containsAscii(t, u"<html")) {
+        const MemoryBuffer guard(t);
+        const QString d = DoctypeDeclaration(guard, t);
+        if (!d.isEmpty()) t.remove(t.indexOf(d), d.size());
+        t = d + CrLf + "<html>"_L1 + t;
+    }
+    if (!containsAscii(t, u"</html>")) t.append("</html>"_L1);
+    if (!containsAscii(t, u"<head>")) {
+        const qsizetype h = indexOfAscii(t, u"<html>", 0, true);
+        if (h >= 0) t = insertAt(t, h + 6, CrLf + "<head>"_L1);
+    }
+    if (!containsAscii(t, u"</head>")) {
+        const qsizetype b = indexOfAscii(t, u"<body", 0, true);
+        if (b >= 0) t = insertAt(t, b, CrLf + "</head>"_L1 + CrLf);
+    }
+    if (!containsAscii(t, u"<body")) {
+        const qsizetype h = indexOfAscii(t, u"</head>", 0, true);
+        if (h >= 0) t = insertAt(t, h + 7, CrLf + "<body>"_L1);
+    }
+    if (!containsAscii(t, u"</body>")) {
+        const qsizetype h = indexOfAscii(t, u"</html>", 0, true);
+        if (h >= 0) t = insertAt(t, h, CrLf + "</body>"_L1);
+    }
+    const qsizetype title = indexOfAscii(t, u"<title>", 0, true);
+    if (title >= 0) {
+        if (indexOfAscii(t, u"</title>", title, true) < 0) {
+            const qsizetype next = t.indexOf(u'<', title + 1);
+            if (next >= 0) t = insertAt(t, next, u"</title>"_s);
+        }
+    } else if (!containsAscii(t, u"<title")) {
+        // The skeleton is meant to be complete: a page without a title gets an empty one as
+        // the first element of its head.
+        const qsizetype h = indexOfAscii(t, u"<head>", 0, true);
+        if (h >= 0) t = insertAt(t, h + 6, CrLf + "<title></title>"_L1);
+    }
+    return t;
+}
+
+struct Pair {
+    const char* opening;
+    const char* closing;
+};
+
+const Pair BalancePairs[] = {
+    {"<div", "</div>"},  {"<span", "</span>"},      {"<table", "</table>"}, {"<tr", "</tr>"},
+    {"<td", "</td>"},    {"<font", "</font>"},      {"<a ", "</a>"},        {"<strong>", "</strong>"},
+    {"<b>", "</b>"},     {"<ul", "</ul>"},          {"<i>", "</i>"},        {"<em>", "</em>"},
+    {"<p ", "</p>"},     {"<tbody", "</tbody>"},    {"<sup>", "</sup>"},    {"<sub>", "</sub>"},
+    {"<del>", "</del>"}, {"<strike>", "</strike>"}, {"<u>", "</u>"},        {"<small>", "</small>"},
+};
+
+const Pair EmptyElementPairs[] = {
+    {"<font", "</font>"},     {"<blockquote", "</blockquote>"},
+    {"<span", "</span>"},     {"<strike", "</strike>"},
+    {"<strong", "</strong>"}, {"<a href", "</a>"},
+    {"<h1", "</h1>"},         {"<h2", "</h2>"},
+    {"<h3", "</h3>"},         {"<h4", "</h4>"},
+    {"<h5", "</h5>"},         {"<h6", "</h6>"},
+};
+
+const char* const OpenMarkers[] = {"<!div", "<!span", "<!table", "<!tbody", "<!td", "<!tr"};
+
+struct FixedReplacement {
+    QString from;
+    QString to;
+};
+
+const std::vector<FixedReplacement>& fixedReplacements() {
+    static const std::vector<FixedReplacement> rows = {
+        {u"<br>"_s, u"<br />"_s},
+        {u" >"_s, u">"_s},
+        {u"<o:p>"_s, QString()},
+        {u"<tr>&nbsp;</tr>"_s, QString()},
+        {u"<strong></strong>"_s, QString()},
+        {u"<strong>\r\n</strong>"_s, QString()},
+        {u"<strong>&nbsp;</strong>"_s, u"&nbsp;"_s},
+        {u"<strong><br></strong>"_s, u"<br />"_s},
+        {u"<strong><br /></strong>"_s, u"<br />"_s},
+        {u"<strong><strong>"_s, u"<strong>"_s},
+        {u"<strong> <strong>"_s, u"<strong>"_s},
+        {u"<b></b>"_s, QString()},
+        {u"<b>&nbsp;</b>"_s, u"&nbsp;"_s},
+        {u"<b><br /></b>"_s, u"<br />"_s},
+        {u"<b><br></b>"_s, u"<br />"_s},
+        {u"<b>\r\n</b>"_s, QString()},
+        {u"<i></i>"_s, QString()},
+        {u"<i>&nbsp;</i>"_s, u"&nbsp;"_s},
+        {u"<i><br></i>"_s, u"<br />"_s},
+        {u"<i><br /></i>"_s, u"<br />"_s},
+        {u"<i>\r\n</i>"_s, QString()},
+        {u"<u></u>"_s, QString()},
+        {u"<u>&nbsp;</u>"_s, u"&nbsp;"_s},
+        {u"<u><br /></u>"_s, u"<br />"_s},
+        {u"<u><br></u>"_s, u"<br />"_s},
+        {u"<u>\r\n</u>"_s, u"<br />"_s},
+        {u"<<"_s, u"<"_s},
+        {u">>"_s, u">"_s},
+        {u"< <"_s, u"<"_s},
+        {u"> >"_s, u">"_s},
+    };
+    return rows;
+}
+
+QString messageCaption() {
+    return u"Tagwright"_s;
+}
+
+} // namespace
+
+QString NormalizeTag(QStringView text) {
+    QString tag = ExtractTag(text);
+    if (tag.isEmpty()) return tag;
+    static const std::pair<QString, QString> squeeze[] = {
+        {u"  "_s, u" "_s}, {u": "_s, u":"_s}, {u"; "_s, u";"_s},
+        {u", "_s, u","_s}, {u"( "_s, u"("_s}, {u" )"_s, u")"_s},
+    };
+    for (const auto& [from, to] : squeeze)
+        tag = replaceAllAscii(tag, from, to, false);
+
+    // Values are cut out behind numbered placeholders so that lower-casing the tag leaves
+    // them alone. Positions here are 1-based, as in the rest of the check. Every value is
+    // kept, however many the tag has: a value left in place would be lower-cased and lose
+    // its quotes.
+    QStringList values;
+    int p = 1;
+    for (;;) {
+        const qsizetype q = tag.indexOf(u'=', p - 1) + 1;
+        if (q <= 0) break;
+        int start = 0;
+        qsizetype end = 0;
+        bool singleQuoted = false;
+        // A value in single quotes is taken whole like one in double quotes; cut at its
+        // first blank it would come out as a broken attribute.
+        if (q < tag.size() && (tag.at(q) == u'"' || tag.at(q) == u'\'')) {
+            singleQuoted = tag.at(q) == u'\'';
+            start = int(q) + 2;
+            end = tag.indexOf(tag.at(q), start - 1) + 1;
+        } else {
+            start = int(q) + 1;
+            end = tag.indexOf(u' ', start - 1) + 1;
+        }
+        if (end <= 0) {
+            end = tag.indexOf(u')', start - 1) + 1;
+            if (end > 0) {
+                ++end;
+            } else {
+                end = tag.indexOf("/>"_L1, start - 1) + 1;
+                if (end <= 0) end = tag.indexOf(u'>', start - 1) + 1;
+            }
+        }
+        if (end <= 0) {
+            values.append(QString());
+            break;
+        }
+        qsizetype len = end - start;
+        QString value = tag.mid(start - 1, len);
+        // A value holding an '=' far enough in is cut after the last ';' before it.
+        const qsizetype d = value.indexOf(u'=') + 1;
+        if (d > 0 && d >= start) {
+            for (qsizetype k = d; k >= start; --k) {
+                if (value.at(k - 1) == u';') {
+                    len = k;
+                    value = tag.mid(start - 1, len);
+                    break;
+                }
+            }
+        }
+        value.replace(u'"', u'\'');
+        const QString placeholder = "param"_L1 + QString::number(values.size());
+        values.append(value);
+        // Double quotes stay around the placeholder until all are removed below; single
+        // quotes go with the value.
+        qsizetype cutFrom = start - 1, cutLen = len;
+        if (singleQuoted) {
+            --cutFrom;
+            ++cutLen;
+            if (start - 1 + len < tag.size() && tag.at(start - 1 + len) == u'\'') ++cutLen;
+        }
+        tag.replace(cutFrom, cutLen, placeholder);
+        p = int(cutFrom) + 3;
+    }
+
+    tag = asciiLower(tag);
+    tag.remove(u'"');
+    for (qsizetype k = 0; k < values.size(); ++k) {
+        QString v = u'"' + values.at(k) + "\" "_L1;
+        v.replace("\"'"_L1, "\""_L1);
+        v.replace("'\""_L1, "\""_L1);
+        const QString placeholder = "param"_L1 + QString::number(k);
+        const qsizetype at = indexOfAscii(tag, placeholder, 0, true);
+        if (at >= 0) tag.replace(at, placeholder.size(), v);
+        const qsizetype blanks = tag.indexOf("  "_L1);
+        if (blanks >= 0) tag.replace(blanks, 2, u" "_s);
+    }
+    return tag;
+}
+
+bool LineBreakInTag(QStringView text, int position) {
+    const qsizetype from = qMax(position - 1, 0);
+    const qsizetype a = text.indexOf(u'<', from);
+    const qsizetype c = text.indexOf(u'>', from);
+    return c < 0 || (a >= 0 && a > c);
+}
+
+QString CheckTagBalance(const QString& text, const QString& opening, const QString& closing, QString& report,
+                        bool& repaired) {
+    const std::vector<qsizetype> o = occurrences(text, opening);
+    const std::vector<qsizetype> c = occurrences(text, closing);
+    if (o.size() == c.size()) return text;
+
+    // Each opening, from the last back to the first, takes the first closing after it that
+    // no later opening has taken.
+    std::vector<bool> openPaired(o.size(), false), closePaired(c.size(), false);
+    std::set<qsizetype> freeClosings; // indexes into c
+    for (qsizetype l = 0; l < qsizetype(c.size()); ++l)
+        freeClosings.insert(l);
+    for (qsizetype k = qsizetype(o.size()) - 1; k >= 0; --k) {
+        const auto first = std::upper_bound(c.begin(), c.end(), o[k]);
+        const auto it = freeClosings.lower_bound(qsizetype(first - c.begin()));
+        if (it == freeClosings.end()) continue;
+        openPaired[k] = true;
+        closePaired[*it] = true;
+        freeClosings.erase(it);
+    }
+
+    const QString name = opening.mid(1);
+    std::set<qsizetype> blankSlash, tagSlash, lineSlash; // " /div", ">/div", CR LF "/div"
+    bool candidatesKnown = false;
+    std::vector<Edit> edits;
+    QString lines;
+    for (size_t k = 0; k < o.size(); ++k) {
+        if (openPaired[k]) continue;
+        if (!candidatesKnown) {
+            blankSlash = exactOccurrences(text, " /"_L1 + name);
+            tagSlash = exactOccurrences(text, ">/"_L1 + name);
+            lineSlash = exactOccurrences(text, CrLf + u'/' + name);
+            candidatesKnown = true;
+        }
+        // A closing tag that lost its '<' after the opening is repaired in place; each broken
+        // closing serves one opening.
+        const auto take = [&](std::set<qsizetype>& s) -> qsizetype {
+            const auto it = s.lower_bound(o[k]);
+            if (it == s.end()) return -1;
+            const qsizetype at = *it;
+            s.erase(it);
+            return at;
+        };
+        qsizetype at = take(blankSlash);
+        if (at >= 0) {
+            edits.push_back({at, 1, u"<"_s});
+        } else if ((at = take(tagSlash)) >= 0) {
+            edits.push_back({at + 1, 1, u"</"_s});
+        } else if ((at = take(lineSlash)) >= 0) {
+            edits.push_back({at + 2, 0, u"<"_s});
+        }
+        if (at >= 0)
+            repaired = true;
+        else
+            edits.push_back({o[k], opening.size(), "<!"_L1 + opening.mid(1)});
+        lines += CrLf + uiMessage(13) + u' ' + opening + u' ' + uiMessage(12);
+    }
+    if (o.size() > c.size())
+        lines += CrLf + QString::number(qsizetype(o.size() - c.size())) + closing + u' ' + uiMessage(14);
+    if (o.size() < c.size()) {
+        int deleted = 0;
+        for (size_t l = 0; l < c.size(); ++l) {
+            if (closePaired[l]) continue;
+            edits.push_back({c[l], closing.size(), QString(closing.size(), u' ')});
+            ++deleted;
+        }
+        lines += CrLf + QString::number(deleted) + uiMessage(16) + closing + uiMessage(17);
+    }
+    if (!trimBlanks(lines).isEmpty()) report += lines;
+    return applyEdits(text, edits);
+}
+
+namespace {
+
+// The clean-up with script and style blocks still set aside: the balance checks, the empty
+// elements and the markers must not count or rewrite markup that a script writes or a style
+// block holds, so the blocks come back only when all of that is done.
+struct ProtectedText {
+    QString text;
+    QStringList scripts;
+    QStringList styles;
+    QString restored() const {
+        // Style blocks go back first: a script block that stood inside a style block was set
+        // aside before it and comes back with it.
+        return RestoreBlocks(RestoreBlocks(text, BlockKind::Style, styles), BlockKind::Script, scripts);
+    }
+};
+
+ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
+    const MemoryBuffer guard(text);
+    const QString kept = DoctypeDeclaration(guard, text);
+
+    ProtectedText r;
+    QString t = ProtectBlocks(text, BlockKind::Script, r.scripts);
+    t = ProtectBlocks(t, BlockKind::Style, r.styles);
+
+    for (int i = 0; i < 2; ++i) {
+        t = rep(t, u"< ", u"<");
+        t = rep(t, u" >", u">");
+    }
+    t = rep(t, u"<a  href", u"<a href");
+    t = rep(t, u"<a  name", u"<a name");
+    for (int i = 0; i < 3; ++i)
+        t = rep(t, u"= ", u"=");
+
+    t = tagPass(t);
+    t = replaceAllAscii(t, u"&NBSP;", u"&nbsp;", false);
+    for (const FixedReplacement& row : fixedReplacements())
+        t = rep(t, row.from, row.to);
+    t = joinTagLineBreaks(t);
+
+    t = completeSkeleton(t);
+
+    for (const Pair& pair : BalancePairs)
+        t = CheckTagBalance(t, QString::fromLatin1(pair.opening), QString::fromLatin1(pair.closing),
+                            state.CheckReport, state.ClosingTagRepaired);
+
+    t = rep(t, u"> <", u"><");
+
+    if (!trimBlanks(kept).isEmpty()) {
+        // The declaration comes back exactly as written, public identifiers and all.
+        const qsizetype d = indexOfAscii(t, u"<!doctype", 0, true);
+        const qsizetype e = d >= 0 ? t.indexOf(u'>', d) : -1;
+        if (e >= 0)
+            t.replace(d, e - d + 1, kept);
+        else
+            t = kept + CrLf + t;
+    } else {
+        t = "<!DOCTYPE html>"_L1 + CrLf + t;
+    }
+    r.text = t;
+    return r;
+}
+
+} // namespace
+
+QString CleanUpMarkup(const QString& text, HtmlCheckState& state) {
+    return cleanUpProtected(text, state).restored();
+}
+
+QString RemoveEmptyElements(const QString& text, const QString& opening, const QString& closing, int& count) {
+    ForwardFind gt(text, u">"_s, false), close(text, closing, true);
+    QString out;
+    qsizetype si = 0;
+    qsizetype from = 2;
+    for (;;) {
+        const qsizetype o = indexOfAscii(text, opening, from, true);
+        if (o < 0) break;
+        from = o + 2;
+        const qsizetype g = gt.from(o);
+        if (g < 0) continue;
+        const qsizetype c = close.from(g + 1);
+        if (c < 0) continue;
+        const QString content = trimBlanks(text.mid(g + 1, c - g - 1));
+        QString test = content;
+        for (QStringView token : {u"&nbsp;", u"<br>", u"<br />", u"\r\n"})
+            test = replaceAllAscii(test, token, u"", true);
+        if (!trimBlanks(test).isEmpty()) continue;
+        if (out.isEmpty()) out.reserve(text.size());
+        out.append(QStringView(text).mid(si, o - si));
+        out.append(content);
+        si = c + closing.size();
+        // The next search starts two characters after where the element began; the content
+        // holds no opening, so only a content shorter than that reaches into what follows.
+        from = si + qMax<qsizetype>(0, 2 - content.size());
+        ++count;
+    }
+    if (si == 0) return text;
+    out.append(QStringView(text).mid(si));
+    return out;
+}
+
+QString ExpandOpenMarkers(const QString& text, const QString& marker, bool& marked) {
+    marked = false;
+    const qsizetype body = indexOfAscii(text, u"<body", 0, true);
+    const QString t = trimBlanks(text);
+    if (body < 0) return t;
+    const QString closingMark = "<!/"_L1 + marker.mid(2) + u'>';
+    std::vector<Edit> edits;
+    qsizetype m = indexOfAscii(t, marker, body, true);
+    while (m >= 0) {
+        marked = true;
+        edits.push_back({m + 1, 1, QString()});
+        const qsizetype g = t.indexOf(u'>', m);
+        if (g >= 0) edits.push_back({g + 1, 0, closingMark});
+        m = indexOfAscii(t, marker, m + marker.size(), true);
+    }
+    return applyEdits(t, edits);
+}
+
+QList<ProblemMatch> FindProblemMarkers(const QString& text) {
+    static const QRegularExpression marker(u"<![/a-z]*>"_s);
+    QList<ProblemMatch> r;
+    auto it = marker.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        r.append({int(m.capturedStart()) + 1, int(m.capturedLength())});
+    }
+    return r;
+}
+
+void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState& state,
+                     const std::function<void(bool)>& busy) {
+    state.ProblemIndex = 0;
+    state.ProblemsMarked = false;
+    const QString text = buf.text();
+    if (trimBlanks(text).isEmpty()) return;
+
+    const QString name = fileName.section(u'/', -1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString ext = dot >= 0 ? name.mid(dot).toLower() : QString();
+    if (ext != ".htm"_L1 && ext != ".html"_L1) {
+        prompts().message(MsgKind::Information, messageCaption(), uiMessage(216));
+        return;
+    }
+
+    state.EmptyElementCount = 0;
+    state.CheckReport.clear();
+    state.ClosingTagRepaired = false;
+    if (busy) busy(true);
+
+    ProtectedText t = cleanUpProtected(text, state);
+    for (const Pair& pair : EmptyElementPairs)
+        t.text = RemoveEmptyElements(t.text, QString::fromLatin1(pair.opening),
+                                     QString::fromLatin1(pair.closing), state.EmptyElementCount);
+    for (const char* marker : OpenMarkers) {
+        bool marked = false;
+        t.text = ExpandOpenMarkers(t.text, QString::fromLatin1(marker), marked);
+        if (marked) state.ProblemsMarked = true;
+    }
+    buf.setText(t.restored());
+    buf.repaint();
+    UpdateGeneratorMeta(buf);
+
+    const bool german = uiLanguage() == 0;
+    const bool deprecated = buf.text().contains("<font"_L1);
+    if (busy) busy(false);
+
+    // A repaired closing tag is written to the document's file at once, with the whole
+    // checked text, so the file never holds a half-checked state.
+    if (state.ClosingTagRepaired) {
+        QString error;
+        if (!buf.saveLines(fileName, &error))
+            prompts().message(MsgKind::Error, messageCaption(), uiMessage(24) + fileName);
+    }
+
+    if (deprecated)
+        state.CheckReport += CrLf + (german ? u"<font Tag ist veraltet! Verwenden Sie stattdessen CSS!"_s
+                                            : u"<font tag is deprecated! Use CSS instead!"_s);
+    if (!trimBlanks(state.CheckReport).isEmpty())
+        state.CheckReport = uiMessage(32) + CrLf + state.CheckReport;
+    else
+        state.CheckReport = uiMessage(32);
+    if (state.EmptyElementCount > 0)
+        state.CheckReport += CrLf + (german ? u"Leere Tags entfernt."_s : u"Blank tags removed."_s);
+
+    prompts().message(MsgKind::Information, messageCaption(), state.CheckReport);
+    buf.setModified(true);
+    if (state.ProblemsMarked) CountProblems(buf, state);
+}
+
+void CountProblems(EditorBuffer& buf, HtmlCheckState& state) {
+    state.ProblemMatches = FindProblemMarkers(buf.text());
+    state.ProblemIndex = 0;
+    const bool german = uiLanguage() == 0;
+    if (state.ProblemMatches.isEmpty()) {
+        prompts().message(MsgKind::Information, messageCaption(),
+                          german ? u"Keine Probleme gefunden."_s : u"No problems found."_s);
+        return;
+    }
+    const QString text = QString::number(state.ProblemMatches.size()) +
+                         (german ? u" Probleme gefunden. F4 drücken um nächstes Problen anzuzeigen."_s
+                                 : u" problems found. Press F4 to show next problem."_s);
+    if (prompts().message(MsgKind::Information, messageCaption(), text, MsgButtons::OkCancel) ==
+        MsgAnswer::Ok)
+        ShowNextProblem(buf, state);
+}
+
+void ShowNextProblem(EditorBuffer& buf, HtmlCheckState& state) {
+    if (!state.ProblemMatches.isEmpty() && state.ProblemIndex < state.ProblemMatches.size()) {
+        const ProblemMatch& m = state.ProblemMatches.at(state.ProblemIndex);
+        buf.select(m.position - 1, m.length);
+        ++state.ProblemIndex;
+        return;
+    }
+    prompts().message(MsgKind::Information, u"Penwick"_s,
+                      uiLanguage() == 0 ? u"Keine weiteren Fehler vorhanden."_s
+                                        : u"No further errors found."_s);
+    state.ProblemIndex = 0;
+}
+
+void NextProblemKey(EditorBuffer& buf, HtmlCheckState& state) {
+    if (state.ProblemIndex <= 0)
+        CountProblems(buf, state);
+    else
+        ShowNextProblem(buf, state);
+}

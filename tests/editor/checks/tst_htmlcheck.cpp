@@ -1,0 +1,349 @@
+// The HTML check: tag normalisation, the rewrite rules, tag balance, empty elements, markers,
+// whole documents against fixture pairs, and the problem navigation.
+#include "checks/HtmlCheck.h"
+#include "shell/MemoryBuffer.h"
+#include "shell/UiMessages.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString readFixture(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A complete page around a body fragment, so the skeleton and document type stay put.
+const QString Head =
+    QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n<body>\r\n");
+const QString Tail = QStringLiteral("\r\n</body>\r\n</html>");
+
+} // namespace
+
+class TestHtmlCheck : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void init() { setUiLanguage(1); }
+
+    void normalizeTag_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("normal");
+        QTest::newRow("names lower, values quoted and kept") << "<A HREF=index.html Target=\"_blank\">"
+                                                             << "<a href=\"index.html\" target=\"_blank\" >";
+        QTest::newRow("single quotes become double") << "<IMG ALT='x'>"
+                                                     << "<img alt=\"x\" >";
+        QTest::newRow("single-quoted value with blanks stays whole")
+            << "<img alt='Our Logo' src=a.gif>"
+            << "<img alt=\"Our Logo\" src=\"a.gif\" >";
+        QTest::newRow("double quote inside a blank-cut value") << "<a title=a\"b>"
+                                                               << "<a title=\"a'b\" >";
+        QTest::newRow("blanks around punctuation") << "<P STYLE=\"a: b; c\"  ID=x>"
+                                                   << "<p style=\"a:b;c\" id=\"x\" >";
+        QTest::newRow("value ending at a parenthesis") << "<a onclick=f(a, B)>"
+                                                       << "<a onclick=\"f(a,B)\" >";
+        QTest::newRow("comment lower-cased like a tag") << "<!-- Mixed Case -->"
+                                                        << "<!-- mixed case -->";
+        QTest::newRow("only the first tag") << "<B>x</B>"
+                                            << "<b>";
+        QTest::newRow("no '>'") << "<b"
+                                << "";
+        QTest::newRow("twelve values keep their case")
+            << "<x a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9 j=10 k=11 L=\"Twelve Words\">"
+            << "<x a=\"1\" b=\"2\" c=\"3\" d=\"4\" e=\"5\" f=\"6\" g=\"7\" h=\"8\" i=\"9\" j=\"10\" k=\"11\" "
+               "l=\"Twelve Words\" >";
+    }
+    void normalizeTag() {
+        QFETCH(QString, tag);
+        QFETCH(QString, normal);
+        QCOMPARE(NormalizeTag(tag), normal);
+    }
+
+    void lineBreakInTag_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inTag");
+        QTest::newRow("inside a tag") << "\r\nclass=x>y<b>" << true;
+        QTest::newRow("before a tag") << "\r\n<b>" << false;
+        QTest::newRow("nothing after") << "\r\n" << true;
+        QTest::newRow("'>' but no '<' after") << "\r\nx>" << false;
+    }
+    void lineBreakInTag() {
+        QFETCH(QString, text);
+        QFETCH(bool, inTag);
+        QCOMPARE(LineBreakInTag(QString("ab" + text), 3), inTag);
+    }
+
+    // The rewrite of a body fragment, and the report lines it leaves.
+    void cleanUpRules_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("self-closing tags") << "<BR>a<br/>b<img src=a.gif><hr>"
+                                           << "<br />a<br/>b<img src=\"a.gif\"  /><hr />"
+                                           << "";
+        QTest::newRow("blanks before '>' and after '<' and '='") << "< b >x</b ><a  href= x>y</a>"
+                                                                 << "<b>x</b><a href=\"x\">y</a>"
+                                                                 << "";
+        QTest::newRow("script and style untouched")
+            << "<SCRIPT>\r\nif (A < B) { X = \"<B>\" + \"</span> <div>\" }\r\n</SCRIPT><STYLE>\r\nP { Color "
+               ": Red }\r\n</STYLE>"
+            << "<SCRIPT>\r\nif (A < B) { X = \"<B>\" + \"</span> <div>\" }\r\n</SCRIPT><STYLE>\r\nP { Color "
+               ": Red }\r\n</STYLE>"
+            << "";
+        QTest::newRow("script inside a style block comes back") << "<style>a{}<script>x</script></style>"
+                                                                << "<style>a{}<script>x</script></style>"
+                                                                << "";
+        QTest::newRow("line break inside a tag, not before one") << "<span\r\nclass=x>y</span>\r\n<b>z</b>"
+                                                                 << "<span class=\"x\">y</span>\r\n<b>z</b>"
+                                                                 << "";
+        QTest::newRow("entity letter case") << "&NBSP;&Nbsp;"
+                                            << "&nbsp;&Nbsp;"
+                                            << "";
+        QTest::newRow("empty formatting elements")
+            << "<b></b><i>&nbsp;</i><u>\r\n</u><strong><strong>x</strong>"
+            << "&nbsp;<br /><strong>x</strong>"
+            << "";
+        QTest::newRow("unclosed div is marked") << "<div class=a>x"
+                                                << "<!div class=\"a\">x"
+                                                << "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing";
+        QTest::newRow("surplus closing blanked") << "<span>x</span></span>"
+                                                 << "<span>x</span>       "
+                                                 << "\r\n1 redundant</span> deleted.";
+        QTest::newRow("bare paragraphs are surplus") << "<p>x</p>"
+                                                     << "<p>x    "
+                                                     << "\r\n1 redundant</p> deleted.";
+        QTest::newRow("equal counts in the wrong order pass") << "</b>x<b>y</b>z<b>"
+                                                              << "</b>x<b>y</b>z<b>"
+                                                              << "";
+        QTest::newRow("broken closing repaired")
+            << "<div>x /div>"
+            << "<div>x</div>"
+            << "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing";
+        QTest::newRow("broken closing after a tag repaired")
+            << "<span><b>x</b>/span>"
+            << "<span><b>x</b></span>"
+            << "\r\nFor <span  closing Tag(s) missing.\r\n1</span> missing";
+        QTest::newRow("repair does not undo earlier rewrites")
+            << "<SPAN>a</SPAN></span><DIV>x /div>"
+            << "<span>a</span>       <div>x</div>"
+            << "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing\r\n1 redundant</span> deleted.";
+        QTest::newRow("blank between tags removed") << "<b>x</b> <i>y</i>"
+                                                    << "<b>x</b><i>y</i>"
+                                                    << "";
+    }
+    void cleanUpRules() {
+        QFETCH(QString, body);
+        QFETCH(QString, expected);
+        QFETCH(QString, report);
+        HtmlCheckState state;
+        QCOMPARE(CleanUpMarkup(Head + body + Tail, state), Head + expected + Tail);
+        QCOMPARE(state.CheckReport, report);
+        QCOMPARE(state.ClosingTagRepaired,
+                 report.contains(QStringLiteral("missing")) && !expected.contains(QStringLiteral("<!")));
+    }
+
+    void skeleton_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing but text")
+            << "Hello"
+            << "<!DOCTYPE html>\r\n\r\n<html>\r\n<head>\r\n<title></title>Hello\r\n</body></html>";
+        QTest::newRow("html without head")
+            << "<html><body>x</body></html>"
+            << "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n<body>x</body></html>";
+        QTest::newRow("head without body")
+            << "<html><head><title>a</title></head>x</html>"
+            << "<!DOCTYPE html>\r\n<html><head><title>a</title></head>\r\n<body>x\r\n</body></html>";
+        QTest::newRow("unclosed title")
+            << "<html><head><title>Home</head><body></body></html>"
+            << "<!DOCTYPE html>\r\n<html><head><title>Home</title></head><body></body></html>";
+        QTest::newRow("declaration kept exactly, moved before html")
+            << "x<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">"
+            << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML "
+               "4.01//EN\">\r\n<html>\r\n<head>\r\n<title></title>x\r\n</body></html>";
+    }
+    void skeleton() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        HtmlCheckState state;
+        QCOMPARE(CleanUpMarkup(text, state), expected);
+    }
+
+    void removeEmptyElements_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty with attributes") << "..<span class=x></span>!"
+                                               << "..!" << 1;
+        QTest::newRow("blanks and nbsp keep the content") << "..<span> &nbsp; </span>"
+                                                          << "..&nbsp;" << 1;
+        QTest::newRow("line break kept") << "..<span><br /></span>"
+                                         << "..<br />" << 1;
+        QTest::newRow("text is content") << "..<span>x</span>"
+                                         << "..<span>x</span>" << 0;
+        QTest::newRow("right after a removed one is skipped") << "..<span></span><span></span>"
+                                                              << "..<span></span>" << 1;
+        QTest::newRow("the first two characters are never searched") << "<span></span>"
+                                                                     << "<span></span>" << 0;
+    }
+    void removeEmptyElements() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QFETCH(int, count);
+        int n = 0;
+        QCOMPARE(RemoveEmptyElements(text, "<span", "</span>", n), expected);
+        QCOMPARE(n, count);
+    }
+
+    void expandOpenMarkers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("after body") << "  <body><!div class=x>a<!DIV>b\r\n"
+                                    << "<body><div class=x><!/div>a<DIV><!/div>b" << true;
+        QTest::newRow("before body stays") << "<!div><body>"
+                                           << "<!div><body>" << false;
+        QTest::newRow("no body: none") << "<!div>x"
+                                       << "<!div>x" << false;
+    }
+    void expandOpenMarkers() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QFETCH(bool, marked);
+        bool m = false;
+        QCOMPARE(ExpandOpenMarkers(text, "<!div", m), expected);
+        QCOMPARE(m, marked);
+    }
+
+    void problemMarkers() {
+        const QString text = QStringLiteral("<!/div>x<!b><!font color=red><!DIV>y<!/td>");
+        const QList<ProblemMatch> expected = {{1, 7}, {9, 4}, {37, 6}};
+        QCOMPARE(FindProblemMarkers(text), expected);
+    }
+
+    // Whole documents: the check on a file pair, byte for byte.
+    void documents_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("page") << "check-page" << false;
+        QTest::newRow("fragment with a broken closing") << "check-fragment" << true;
+    }
+    void documents() {
+        QFETCH(QString, fixture);
+        QFETCH(bool, saved);
+        const QString folder = QStringLiteral(TW_FIXTURES "/") + fixture;
+        const QString input = readFixture(folder + "/input.html");
+        const QString expected = readFixture(folder + "/expected.html");
+        QVERIFY(input.contains(QStringLiteral("\r\n")));
+        const QString path = dir.filePath(fixture + ".HTML");
+        QFile::remove(path);
+        ScriptedPrompts p;
+        MemoryBuffer buf(input);
+        buf.setModified(false);
+        HtmlCheckState state;
+        Paragraph1Click(buf, path, state);
+        QCOMPARE(buf.text(), expected);
+        QVERIFY(buf.isModified());
+        QVERIFY(!p.messages().isEmpty());
+        QVERIFY(p.messages().first().startsWith(QStringLiteral("Code check finished.")));
+        // A repaired closing writes the checked document to its file.
+        QCOMPARE(QFile::exists(path), saved);
+        if (saved) QCOMPARE(readFixture(path), expected);
+    }
+
+    void reportOfThePage() {
+        ScriptedPrompts p;
+        MemoryBuffer buf(readFixture(QStringLiteral(TW_FIXTURES "/check-page/input.html")));
+        HtmlCheckState state;
+        p.messageAnswers << MsgAnswer::Ok << MsgAnswer::Cancel;
+        Paragraph1Click(buf, dir.filePath("page.htm"), state);
+        QCOMPARE(p.messages(), QStringList({
+                                   "Code check finished.\r\n"
+                                   "\r\nFor <div  closing Tag(s) missing."
+                                   "\r\nFor <div  closing Tag(s) missing."
+                                   "\r\n2</div> missing"
+                                   "\r\n1 redundant</p> deleted."
+                                   "\r\n<font tag is deprecated! Use CSS instead!"
+                                   "\r\nBlank tags removed.",
+                                   "2 problems found. Press F4 to show next problem.",
+                               }));
+        QCOMPARE(p.asked.at(1).buttons, MsgButtons::OkCancel);
+        QVERIFY(state.ProblemsMarked);
+        QCOMPARE(state.ProblemMatches.size(), 2);
+        QCOMPARE(state.ProblemIndex, 0);
+    }
+
+    void refusedAndBlank_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("untitled") << "<b>x"
+                                  << "Untitled" << QStringList{"Available for HTM files only"};
+        QTest::newRow("php") << "<b>x"
+                             << "/tmp/a.php" << QStringList{"Available for HTM files only"};
+        QTest::newRow("blank") << " \r\n "
+                               << "/tmp/a.html" << QStringList{};
+    }
+    void refusedAndBlank() {
+        QFETCH(QString, text);
+        QFETCH(QString, file);
+        QFETCH(QStringList, messages);
+        ScriptedPrompts p;
+        MemoryBuffer buf(text);
+        buf.setModified(false);
+        HtmlCheckState state;
+        state.ProblemIndex = 3;
+        Paragraph1Click(buf, file, state);
+        QCOMPARE(p.messages(), messages);
+        QCOMPARE(buf.text(), text);
+        QVERIFY(!buf.isModified());
+        QCOMPARE(state.ProblemIndex, 0);
+    }
+
+    void germanReport() {
+        setUiLanguage(0);
+        ScriptedPrompts p;
+        MemoryBuffer buf(Head + "<span>a</span></span><span> </span>" + Tail);
+        HtmlCheckState state;
+        Paragraph1Click(buf, dir.filePath("de.html"), state);
+        QCOMPARE(p.messages(), QStringList{QString::fromUtf8("Codeprüfung abgeschlossen.\r\n"
+                                                             "\r\n1 überzählige </span> gelöscht.\r\n"
+                                                             "Leere Tags entfernt.")});
+    }
+
+    // F4 counts, walks the markers of that count, says when none is left, then counts again.
+    void navigation() {
+        ScriptedPrompts p;
+        MemoryBuffer buf(QStringLiteral("a<!/div>b<!b>c"));
+        HtmlCheckState state;
+        p.messageAnswers << MsgAnswer::Ok;
+        NextProblemKey(buf, state);
+        QCOMPARE(p.messages().last(), QStringLiteral("2 problems found. Press F4 to show next problem."));
+        QCOMPARE(buf.selStart(), 1);
+        QCOMPARE(buf.selText(), QStringLiteral("<!/div>"));
+        NextProblemKey(buf, state);
+        QCOMPARE(buf.selText(), QStringLiteral("<!b>"));
+        p.clear();
+        NextProblemKey(buf, state);
+        QCOMPARE(p.messages(), QStringList{"No further errors found."});
+        QCOMPARE(p.asked.first().caption, QStringLiteral("Penwick"));
+        QCOMPARE(state.ProblemIndex, 0);
+        // Cancel in the count prompt leaves the next F4 counting again.
+        p.clear();
+        p.messageAnswers << MsgAnswer::Cancel;
+        NextProblemKey(buf, state);
+        QCOMPARE(state.ProblemIndex, 0);
+        buf.setText(QStringLiteral("clean"));
+        p.clear();
+        NextProblemKey(buf, state);
+        QCOMPARE(p.messages(), QStringList{"No problems found."});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHtmlCheck)
+#include "tst_htmlcheck.moc"
