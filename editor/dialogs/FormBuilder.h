@@ -9,7 +9,7 @@ struct FormFields {
     QString method;
     QString encType;
     QString onSubmit;
-    bool input = true;  // a sample text line
+    bool input = true;   // a sample text line
     bool upload = false; // a sample file upload
     bool submit = true;
     bool reset = true;

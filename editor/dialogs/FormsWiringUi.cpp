@@ -28,12 +28,13 @@ bool InsertInputControl(EditorBuffer& buf, TFormInput& dialog, std::optional<int
     if (!dialog.HTMCode.isEmpty()) buf.replaceSelection(dialog.HTMCode);
     // Said after the control is in place, so the user sees what the warning is about.
     if (warnHtml5 && InputTypeNeedsHtml5(dialog.SelType))
-        prompts().message(MsgKind::Warning, QStringLiteral("Penwick"),
-                          uiLanguage() == 0
-                              ? QStringLiteral("Dieser input type erfordert HTML 5 und IE ab Version 10. Ändern "
-                                               "Sie ggf. den Doctype")
-                              : QStringLiteral("This input type requires HTML 5 and IE as of version 10. Change "
-                                               "doctype if necessary."));
+        prompts().message(
+            MsgKind::Warning, QStringLiteral("Penwick"),
+            uiLanguage() == 0
+                ? QStringLiteral("Dieser input type erfordert HTML 5 und IE ab Version 10. Ändern "
+                                 "Sie ggf. den Doctype")
+                : QStringLiteral("This input type requires HTML 5 and IE as of version 10. Change "
+                                 "doctype if necessary."));
     return true;
 }
 
@@ -47,7 +48,8 @@ void wireForms(TMainForm& w) {
     QObject::connect(input, &TFormInput::helpRequested, &w, help);
 
     EditorBuffer& buf = w.buffer();
-    w.bindHandler(QStringLiteral("Form1Click"), [&buf, formular](const QString&) { InsertFormElement(buf, *formular); });
+    w.bindHandler(QStringLiteral("Form1Click"),
+                  [&buf, formular](const QString&) { InsertFormElement(buf, *formular); });
 
     struct InputCommand {
         const char* handler;

@@ -4,14 +4,14 @@
 
 const QStringList& InputTypeNames() {
     static const QStringList names = {
-        QStringLiteral("button"), QStringLiteral("checkbox"), QStringLiteral("color"),
-        QStringLiteral("date"),   QStringLiteral("datetime"), QStringLiteral("datetime-local"),
-        QStringLiteral("email"),  QStringLiteral("file"),     QStringLiteral("hidden"),
-        QStringLiteral("image"),  QStringLiteral("month"),    QStringLiteral("number"),
-        QStringLiteral("password"), QStringLiteral("radio"),  QStringLiteral("range"),
-        QStringLiteral("reset"),  QStringLiteral("search"),   QStringLiteral("submit"),
-        QStringLiteral("tel"),    QStringLiteral("text"),     QStringLiteral("textarea"),
-        QStringLiteral("time"),   QStringLiteral("url"),      QStringLiteral("week"),
+        QStringLiteral("button"),   QStringLiteral("checkbox"), QStringLiteral("color"),
+        QStringLiteral("date"),     QStringLiteral("datetime"), QStringLiteral("datetime-local"),
+        QStringLiteral("email"),    QStringLiteral("file"),     QStringLiteral("hidden"),
+        QStringLiteral("image"),    QStringLiteral("month"),    QStringLiteral("number"),
+        QStringLiteral("password"), QStringLiteral("radio"),    QStringLiteral("range"),
+        QStringLiteral("reset"),    QStringLiteral("search"),   QStringLiteral("submit"),
+        QStringLiteral("tel"),      QStringLiteral("text"),     QStringLiteral("textarea"),
+        QStringLiteral("time"),     QStringLiteral("url"),      QStringLiteral("week"),
     };
     return names;
 }
@@ -22,10 +22,12 @@ int InputTypeIndex(const QString& text) {
 
 bool InputTypeNeedsHtml5(int index) {
     static const QStringList html5 = {
-        QStringLiteral("color"), QStringLiteral("date"),   QStringLiteral("datetime"),
-        QStringLiteral("datetime-local"), QStringLiteral("email"), QStringLiteral("month"),
-        QStringLiteral("number"), QStringLiteral("range"), QStringLiteral("search"),
-        QStringLiteral("tel"),   QStringLiteral("time"),   QStringLiteral("url"),
+        QStringLiteral("color"),    QStringLiteral("date"),
+        QStringLiteral("datetime"), QStringLiteral("datetime-local"),
+        QStringLiteral("email"),    QStringLiteral("month"),
+        QStringLiteral("number"),   QStringLiteral("range"),
+        QStringLiteral("search"),   QStringLiteral("tel"),
+        QStringLiteral("time"),     QStringLiteral("url"),
         QStringLiteral("week"),
     };
     return index >= 0 && index < InputTypeNames().size() && html5.contains(InputTypeNames().at(index));
@@ -37,20 +39,29 @@ QString MakeInputCode(const InputFields& f) {
     const QString nameType = QStringLiteral("<input name=\"") + f.name + QStringLiteral("\" type=\"") + T;
 
     static const QStringList lines = {
-        QStringLiteral("text"),  QStringLiteral("email"),    QStringLiteral("number"),
-        QStringLiteral("date"),  QStringLiteral("url"),      QStringLiteral("search"),
-        QStringLiteral("color"), QStringLiteral("month"),    QStringLiteral("week"),
-        QStringLiteral("datetime"), QStringLiteral("datetime-local"), QStringLiteral("tel"),
+        QStringLiteral("text"),
+        QStringLiteral("email"),
+        QStringLiteral("number"),
+        QStringLiteral("date"),
+        QStringLiteral("url"),
+        QStringLiteral("search"),
+        QStringLiteral("color"),
+        QStringLiteral("month"),
+        QStringLiteral("week"),
+        QStringLiteral("datetime"),
+        QStringLiteral("datetime-local"),
+        QStringLiteral("tel"),
         QStringLiteral("time"),
     };
-    const QString sized = QStringLiteral("\" size=\"") + f.size + QStringLiteral("\" maxlength=\"") + f.maxLength +
-                          QStringLiteral("\" />");
+    const QString sized = QStringLiteral("\" size=\"") + f.size + QStringLiteral("\" maxlength=\"") +
+                          f.maxLength + QStringLiteral("\" />");
     const QString valued = QStringLiteral("\" value=\"") + f.value;
 
-    if (lines.contains(t)) return QStringLiteral("<br>Enter ") + T + QStringLiteral(":<br>") + nameType + sized;
-    if (t == QLatin1String("hidden")) return QStringLiteral("<br>") + nameType + valued + QStringLiteral("\" />");
-    if (t == QLatin1String("password"))
-        return QStringLiteral("<br>Enter password:<br>") + nameType + sized;
+    if (lines.contains(t))
+        return QStringLiteral("<br>Enter ") + T + QStringLiteral(":<br>") + nameType + sized;
+    if (t == QLatin1String("hidden"))
+        return QStringLiteral("<br>") + nameType + valued + QStringLiteral("\" />");
+    if (t == QLatin1String("password")) return QStringLiteral("<br>Enter password:<br>") + nameType + sized;
     if (t == QLatin1String("file"))
         return QStringLiteral("<br>File:<br>") + nameType + QStringLiteral("\" size=\"") + f.size +
                QStringLiteral("\" value=\"\" />");
@@ -60,7 +71,8 @@ QString MakeInputCode(const InputFields& f) {
         return QStringLiteral("<br>") + nameType + QStringLiteral("\" value=\"Reset\" />");
     // The value doubles as the visible label after the control.
     if (t == QLatin1String("radio") || t == QLatin1String("checkbox"))
-        return QStringLiteral("<br>") + nameType + valued + QStringLiteral("\" />") + f.value + QStringLiteral("<br>");
+        return QStringLiteral("<br>") + nameType + valued + QStringLiteral("\" />") + f.value +
+               QStringLiteral("<br>");
     if (t == QLatin1String("button") && f.notInput)
         return QStringLiteral("<br><button name=\"") + f.name + QStringLiteral("\" type=\"") + T + valued +
                QStringLiteral("\" onclick=\"") + f.onClick + QStringLiteral("\">\r\n<img src=\"") + f.image +

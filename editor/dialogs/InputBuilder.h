@@ -12,7 +12,7 @@ struct InputFields {
     QString maxLength; // also the rows of a text area
     QString value;
     QString onClick;
-    QString image;     // picture of an image button
+    QString image;         // picture of an image button
     bool notInput = false; // a "button" becomes a button element holding the picture
 };
 

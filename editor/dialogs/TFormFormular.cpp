@@ -7,10 +7,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 TFormFormular::TFormFormular(QWidget* parent) : QDialog(parent) {
@@ -22,8 +22,8 @@ TFormFormular::TFormFormular(QWidget* parent) : QDialog(parent) {
     Method = new QComboBox(this);
     Method->addItems({QStringLiteral("get"), QStringLiteral("post"), QString()});
     EncType = new QComboBox(this);
-    EncType->addItems({QStringLiteral("application/x-www-form-urlencoded"), QStringLiteral("multipart/form-data"),
-                       QStringLiteral("text/plain")});
+    EncType->addItems({QStringLiteral("application/x-www-form-urlencoded"),
+                       QStringLiteral("multipart/form-data"), QStringLiteral("text/plain")});
     EditSubmit = new QLineEdit(this);
 
     Label1 = new QLabel(QStringLiteral("&Name"), this);
@@ -91,7 +91,8 @@ void TFormFormular::FormShow() {
     const bool de = Sprache == 0;
     CheckInput->setText(de ? QStringLiteral("Eingabefeld einfügen") : QStringLiteral("Insert input"));
     CheckUpload->setText(de ? QStringLiteral("Datei Upload einfügen") : QStringLiteral("Insert file upload"));
-    CheckSubmit->setText(de ? QStringLiteral("Submit Button einfügen") : QStringLiteral("Insert submit button"));
+    CheckSubmit->setText(de ? QStringLiteral("Submit Button einfügen")
+                            : QStringLiteral("Insert submit button"));
     CheckReset->setText(de ? QStringLiteral("Reset Button einfügen") : QStringLiteral("Insert reset button"));
     BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
     EditName->setFocus();

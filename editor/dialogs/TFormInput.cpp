@@ -7,10 +7,10 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -129,7 +129,8 @@ void TFormInput::FormShow() {
     const bool de = Sprache == 0;
     hint(Label1, de ? QStringLiteral("Name des Feldes") : QStringLiteral("Name attribute"));
     hint(Label2, de ? QStringLiteral("Grösse") : QStringLiteral("Size"));
-    hint(Label3, de ? QStringLiteral("Maximale Anzahl Zeichen") : QStringLiteral("Max length(number of characters)"));
+    hint(Label3,
+         de ? QStringLiteral("Maximale Anzahl Zeichen") : QStringLiteral("Max length(number of characters)"));
     hint(Label4, de ? QStringLiteral("Typ des Feldes") : QStringLiteral("Type attribute"));
     hint(Label5, de ? QStringLiteral("Wert") : QStringLiteral("Value"));
     hint(Label6, de ? QStringLiteral("OnClick Ereignis definieren") : QStringLiteral("Define OnClick event"));
@@ -162,8 +163,9 @@ void TFormInput::BitBtn1Click() {
     FileRequest r;
     r.caption = windowTitle();
     r.fileName = EditImage->text();
-    r.filter = QStringLiteral("Pictures(*.gif,*.jpg,*.png,*.bmp ...) (*.gif *jpg *.jpeg *.png *.bmp *.ico *.pcx *.ani "
-                              "*.wmf *.cur);;All(*.*) (*)");
+    r.filter = QStringLiteral(
+        "Pictures(*.gif,*.jpg,*.png,*.bmp ...) (*.gif *jpg *.jpeg *.png *.bmp *.ico *.pcx *.ani "
+        "*.wmf *.cur);;All(*.*) (*)");
     QString path;
     if (prompts().openFileName(r, path)) EditImage->setText(QFileInfo(path).fileName());
 }

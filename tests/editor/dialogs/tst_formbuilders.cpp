@@ -70,9 +70,10 @@ private slots:
         sub.onSubmit = QStringLiteral("return check(this)");
         QTest::newRow("onsubmit: three blanks before it")
             << sub
-            << QStringLiteral("\r\n<form name=\"MyForm\" action=\"x\" method=\"get\" "
-                              "enctype=\"application/x-www-form-urlencoded\"   onsubmit=\"return check(this)\">"
-                              "\r\n<br />My New Form \r\n<br />\r\n</form>\r\n");
+            << QStringLiteral(
+                   "\r\n<form name=\"MyForm\" action=\"x\" method=\"get\" "
+                   "enctype=\"application/x-www-form-urlencoded\"   onsubmit=\"return check(this)\">"
+                   "\r\n<br />My New Form \r\n<br />\r\n</form>\r\n");
 
         sub.onSubmit = QStringLiteral(" \t ");
         QTest::newRow("blank onsubmit is left out")
@@ -101,58 +102,68 @@ private slots:
     void input_data() {
         QTest::addColumn<InputFields>("fields");
         QTest::addColumn<QString>("markup");
-        const QString line = QStringLiteral(
-            "<br>Enter %1:<br><input name=\"%2\" type=\"%1\" size=\"50\" maxlength=\"50\" />");
+        const QString line =
+            QStringLiteral("<br>Enter %1:<br><input name=\"%2\" type=\"%1\" size=\"50\" maxlength=\"50\" />");
 
         QTest::newRow("text") << defaultInput("text", "text") << line.arg("text", "text");
-        QTest::newRow("capital Text written as typed") << defaultInput("Text", "text") << line.arg("Text", "text");
-        for (const char* t : {"email", "number", "date", "url", "search", "color", "month", "week", "datetime",
-                              "datetime-local", "tel", "time"})
+        QTest::newRow("capital Text written as typed")
+            << defaultInput("Text", "text") << line.arg("Text", "text");
+        for (const char* t : {"email", "number", "date", "url", "search", "color", "month", "week",
+                              "datetime", "datetime-local", "tel", "time"})
             QTest::newRow(t) << defaultInput(t, "n") << line.arg(QLatin1String(t), "n");
         QTest::newRow("password") << defaultInput("password", "pw")
-                                  << QStringLiteral("<br>Enter password:<br><input name=\"pw\" type=\"password\" "
-                                                    "size=\"50\" maxlength=\"50\" />");
-        QTest::newRow("file") << defaultInput("file", "f")
-                              << QStringLiteral("<br>File:<br><input name=\"f\" type=\"file\" size=\"50\" value=\"\" />");
+                                  << QStringLiteral(
+                                         "<br>Enter password:<br><input name=\"pw\" type=\"password\" "
+                                         "size=\"50\" maxlength=\"50\" />");
+        QTest::newRow("file")
+            << defaultInput("file", "f")
+            << QStringLiteral("<br>File:<br><input name=\"f\" type=\"file\" size=\"50\" value=\"\" />");
         InputFields hidden = defaultInput("hidden", "h");
         hidden.value = QStringLiteral("say \"hi\"");
         QTest::newRow("hidden, value as typed")
             << hidden << QStringLiteral("<br><input name=\"h\" type=\"hidden\" value=\"say \"hi\"\" />");
         QTest::newRow("submit") << defaultInput("submit", "s")
-                                << QStringLiteral("<br><input name=\"s\" type=\"submit\" value=\"Submit\" />");
+                                << QStringLiteral(
+                                       "<br><input name=\"s\" type=\"submit\" value=\"Submit\" />");
         QTest::newRow("reset") << defaultInput("RESET", "r")
                                << QStringLiteral("<br><input name=\"r\" type=\"RESET\" value=\"Reset\" />");
         QTest::newRow("radio") << defaultInput("radio", "radio")
-                               << QStringLiteral("<br><input name=\"radio\" type=\"radio\" value=\"Default text\" />"
-                                                 "Default text<br>");
+                               << QStringLiteral(
+                                      "<br><input name=\"radio\" type=\"radio\" value=\"Default text\" />"
+                                      "Default text<br>");
         QTest::newRow("checkbox") << defaultInput("checkbox", "c")
-                                  << QStringLiteral("<br><input name=\"c\" type=\"checkbox\" value=\"Default text\" />"
-                                                    "Default text<br>");
+                                  << QStringLiteral(
+                                         "<br><input name=\"c\" type=\"checkbox\" value=\"Default text\" />"
+                                         "Default text<br>");
         InputFields pic = defaultInput("button", "b");
         pic.notInput = true;
         pic.image = QStringLiteral("go.png");
         QTest::newRow("button element with picture")
             << pic
-            << QStringLiteral("<br><button name=\"b\" type=\"button\" value=\"Default text\" "
-                              "onclick=\"alert('Use JavaScript');\">\r\n<img src=\"go.png\"  alt=\"Default text\">"
-                              "<br>\r\n</button><br>");
-        QTest::newRow("button input") << defaultInput("button", "b")
-                                      << QStringLiteral("<br><input name=\"b\" type=\"button\" value=\"Default text\" "
-                                                        "onclick=\"alert('Use JavaScript');\" />");
+            << QStringLiteral(
+                   "<br><button name=\"b\" type=\"button\" value=\"Default text\" "
+                   "onclick=\"alert('Use JavaScript');\">\r\n<img src=\"go.png\"  alt=\"Default text\">"
+                   "<br>\r\n</button><br>");
+        QTest::newRow("button input")
+            << defaultInput("button", "b")
+            << QStringLiteral("<br><input name=\"b\" type=\"button\" value=\"Default text\" "
+                              "onclick=\"alert('Use JavaScript');\" />");
         InputFields area = defaultInput("textarea", "t");
         area.size = QStringLiteral("40");
         area.maxLength = QStringLiteral("5");
         area.notInput = true;
         QTest::newRow("textarea: 40 columns, 5 rows")
             << area
-            << QStringLiteral("<br><textarea name=\"t\" cols=\"40\" rows=\"5\" wrap=\"hard\">Default text</textarea><br>");
+            << QStringLiteral("<br><textarea name=\"t\" cols=\"40\" rows=\"5\" wrap=\"hard\">Default "
+                              "text</textarea><br>");
         InputFields image = defaultInput("image", "ignored");
         image.image = QStringLiteral("send.gif");
         QTest::newRow("image has no name")
             << image << QStringLiteral("<br><input type=\"image\" src=\"send.gif\" alt=\"Submit\" />");
         QTest::newRow("range") << defaultInput("range", "r")
-                               << QStringLiteral("<br><input name=\"r\" type=\"range\" min=\"0\" max=\"50\" step=\"1\" "
-                                                 "value=\"25\" />");
+                               << QStringLiteral(
+                                      "<br><input name=\"r\" type=\"range\" min=\"0\" max=\"50\" step=\"1\" "
+                                      "value=\"25\" />");
         QTest::newRow("unknown type") << defaultInput("foo", "foo") << QString();
         QTest::newRow("empty type") << defaultInput("", "") << QString();
         QTest::newRow("type with a blank is unknown") << defaultInput("text ", "text") << QString();
@@ -179,8 +190,8 @@ private slots:
         QStringList html5;
         for (int i = -1; i <= names.size(); ++i)
             if (InputTypeNeedsHtml5(i)) html5 << names.at(i);
-        QCOMPARE(html5, QStringList({"color", "date", "datetime", "datetime-local", "email", "month", "number",
-                                     "range", "search", "tel", "time", "url", "week"}));
+        QCOMPARE(html5, QStringList({"color", "date", "datetime", "datetime-local", "email", "month",
+                                     "number", "range", "search", "tel", "time", "url", "week"}));
     }
 };
 

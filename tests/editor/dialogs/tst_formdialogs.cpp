@@ -29,7 +29,8 @@ TFormInput& input(QDialog& d) {
 }
 
 const QString kDefaultForm = QStringLiteral(
-    "\r\n<form name=\"MyForm\" action=\"/send\" method=\"get\" enctype=\"application/x-www-form-urlencoded\" >\r\n"
+    "\r\n<form name=\"MyForm\" action=\"/send\" method=\"get\" enctype=\"application/x-www-form-urlencoded\" "
+    ">\r\n"
     "<br />My New Form \r\n<br />\r\n"
     "<input name=\"MyInput\" type=\"text\" size=\"50\" maxlength=\"50\" value=\"Enter text\" />\r\n"
     "<br /><input type=\"submit\" value=\" Submit \" />\r\n"
@@ -41,7 +42,8 @@ const QString kHtml5En =
 QStringList warnings(const ScriptedPrompts& p) {
     QStringList out;
     for (const ScriptedPrompts::Asked& a : p.asked)
-        if (a.what == QLatin1String("message") && a.kind == MsgKind::Warning && a.caption == QLatin1String("Penwick"))
+        if (a.what == QLatin1String("message") && a.kind == MsgKind::Warning &&
+            a.caption == QLatin1String("Penwick"))
             out << a.text;
     return out;
 }
@@ -130,10 +132,11 @@ private slots:
             return d.result();
         });
         QVERIFY(InsertFormElement(doc, dlg));
-        QCOMPARE(doc.text(), QStringLiteral("\r\n<form name=\"MyForm\" action=\"") + dlg.EditAction->text() +
-                                 QStringLiteral("\" method=\"\" enctype=\"application/x-www-form-urlencoded\"   "
-                                                "onsubmit=\"return ok()\">\r\n<br />My New Form \r\n<br />\r\n"
-                                                "</form>\r\n"));
+        QCOMPARE(doc.text(),
+                 QStringLiteral("\r\n<form name=\"MyForm\" action=\"") + dlg.EditAction->text() +
+                     QStringLiteral("\" method=\"\" enctype=\"application/x-www-form-urlencoded\"   "
+                                    "onsubmit=\"return ok()\">\r\n<br />My New Form \r\n<br />\r\n"
+                                    "</form>\r\n"));
     }
 
     void blankSelectionIsNotSwallowed() {
@@ -163,8 +166,8 @@ private slots:
             return int(QDialog::Rejected);
         });
         InsertFormElement(doc, dlg);
-        QCOMPARE(seen, QStringList({"Forms", "Eingabefeld einfügen", "Datei Upload einfügen", "Submit Button einfügen",
-                                    "Reset Button einfügen", "Abbrechen"}));
+        QCOMPARE(seen, QStringList({"Forms", "Eingabefeld einfügen", "Datei Upload einfügen",
+                                    "Submit Button einfügen", "Reset Button einfügen", "Abbrechen"}));
         setUiLanguage(1);
         seen.clear();
         p.dialogAnswers.enqueue([&](QDialog& d) {
@@ -205,8 +208,9 @@ private slots:
         });
         QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
         QCOMPARE(seen, QStringList({"text", "text", "50", "19", ""}));
-        QCOMPARE(doc.text(), QStringLiteral("<p><br>Enter text:<br><input name=\"text\" type=\"text\" size=\"20\" "
-                                            "maxlength=\"50\" />abc</p>"));
+        QCOMPARE(doc.text(),
+                 QStringLiteral("<p><br>Enter text:<br><input name=\"text\" type=\"text\" size=\"20\" "
+                                "maxlength=\"50\" />abc</p>"));
         QVERIFY(warnings(p).isEmpty());
     }
 
@@ -218,14 +222,18 @@ private slots:
         QTest::addColumn<bool>("warned");
         QTest::newRow("capital Text")
             << "Text" << 19 << "text"
-            << "<br>Enter Text:<br><input name=\"text\" type=\"Text\" size=\"50\" maxlength=\"50\" />" << false;
+            << "<br>Enter Text:<br><input name=\"text\" type=\"Text\" size=\"50\" maxlength=\"50\" />"
+            << false;
         QTest::newRow("email warns")
             << "email" << 6 << "email"
-            << "<br>Enter email:<br><input name=\"email\" type=\"email\" size=\"50\" maxlength=\"50\" />" << true;
+            << "<br>Enter email:<br><input name=\"email\" type=\"email\" size=\"50\" maxlength=\"50\" />"
+            << true;
         QTest::newRow("range warns")
             << "range" << 14 << "range"
-            << "<br><input name=\"range\" type=\"range\" min=\"0\" max=\"50\" step=\"1\" value=\"25\" />" << true;
-        QTest::newRow("foo gives nothing") << "foo" << -1 << "" << "" << false;
+            << "<br><input name=\"range\" type=\"range\" min=\"0\" max=\"50\" step=\"1\" value=\"25\" />"
+            << true;
+        QTest::newRow("foo gives nothing") << "foo" << -1 << ""
+                                           << "" << false;
     }
     void typedTypes() {
         QFETCH(QString, typed);
@@ -255,6 +263,21 @@ private slots:
         QCOMPARE(doc.text(), QStringLiteral("x") + inserted + QStringLiteral("y"));
         QCOMPARE(doc.isModified(), !inserted.isEmpty());
         QCOMPARE(warnings(p), warned ? QStringList{kHtml5En} : QStringList{});
+    }
+
+    void enterInTheTypeBoxIsOk() {
+        ScriptedPrompts p;
+        TFormInput dlg;
+        MemoryBuffer doc;
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            TFormInput& f = input(d);
+            f.ComboBoxType->setEditText(QStringLiteral("hidden"));
+            QTest::keyClick(f.ComboBoxType->lineEdit(), Qt::Key_Return);
+            return d.result();
+        });
+        QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
+        QCOMPARE(doc.text(),
+                 QStringLiteral("<br><input name=\"hidden\" type=\"hidden\" value=\"Default text\" />"));
     }
 
     void cancelInsertsAndWarnsNothing() {
@@ -293,14 +316,27 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("German") << 0
-                                << QStringList{"Name des Feldes", "Grösse", "Maximale Anzahl Zeichen",
-                                               "Typ des Feldes", "Wert", "OnClick Ereignis definieren",
-                                               "Bild für Schaltfläche verwenden (optional)", "Grafik Schaltfläche",
-                                               "Abbrechen", "Input"};
+                                << QStringList{"Name des Feldes",
+                                               "Grösse",
+                                               "Maximale Anzahl Zeichen",
+                                               "Typ des Feldes",
+                                               "Wert",
+                                               "OnClick Ereignis definieren",
+                                               "Bild für Schaltfläche verwenden (optional)",
+                                               "Grafik Schaltfläche",
+                                               "Abbrechen",
+                                               "Input"};
         QTest::newRow("English") << 1
-                                 << QStringList{"Name attribute", "Size", "Max length(number of characters)",
-                                                "Type attribute", "Value", "Define OnClick event",
-                                                "Use button image (optional)", "Button graphics", "Cancel", "Input"};
+                                 << QStringList{"Name attribute",
+                                                "Size",
+                                                "Max length(number of characters)",
+                                                "Type attribute",
+                                                "Value",
+                                                "Define OnClick event",
+                                                "Use button image (optional)",
+                                                "Button graphics",
+                                                "Cancel",
+                                                "Input"};
     }
     void inputHintsAndCaptionsByLanguage() {
         QFETCH(int, language);
@@ -356,33 +392,49 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("inserted");
-        const QString line = QStringLiteral("<br>Enter %1:<br><input name=\"%1\" type=\"%1\" size=\"50\" maxlength=\"50\" />");
-        const QString button = QStringLiteral(
-            "<br><button name=\"button\" type=\"button\" value=\"Default text\" onclick=\"alert('Use JavaScript');\">"
-            "\r\n<img src=\"\"  alt=\"Default text\"><br>\r\n</button><br>");
+        const QString line =
+            QStringLiteral("<br>Enter %1:<br><input name=\"%1\" type=\"%1\" size=\"50\" maxlength=\"50\" />");
+        const QString button =
+            QStringLiteral("<br><button name=\"button\" type=\"button\" value=\"Default text\" "
+                           "onclick=\"alert('Use JavaScript');\">"
+                           "\r\n<img src=\"\"  alt=\"Default text\"><br>\r\n</button><br>");
         const QString radio = QStringLiteral(
             "<br><input name=\"radio\" type=\"radio\" value=\"Default text\" />Default text<br>");
         const QString check = QStringLiteral(
             "<br><input name=\"checkbox\" type=\"checkbox\" value=\"Default text\" />Default text<br>");
-        const QString area = QStringLiteral(
-            "<br><textarea name=\"textarea\" cols=\"50\" rows=\"50\" wrap=\"hard\">Default text</textarea><br>");
-        QTest::newRow("text line") << "ToolButtonInput" << "text" << line.arg("text");
-        QTest::newRow("password")
-            << "ToolButtonPassword" << "password"
-            << "<br>Enter password:<br><input name=\"password\" type=\"password\" size=\"50\" maxlength=\"50\" />";
-        QTest::newRow("upload") << "ToolButtonUpload" << "file"
-                                << "<br>File:<br><input name=\"file\" type=\"file\" size=\"50\" value=\"\" />";
-        QTest::newRow("hidden") << "ToolButtonHidden" << "hidden"
+        const QString area = QStringLiteral("<br><textarea name=\"textarea\" cols=\"50\" rows=\"50\" "
+                                            "wrap=\"hard\">Default text</textarea><br>");
+        QTest::newRow("text line") << "ToolButtonInput"
+                                   << "text" << line.arg("text");
+        QTest::newRow("password") << "ToolButtonPassword"
+                                  << "password"
+                                  << "<br>Enter password:<br><input name=\"password\" type=\"password\" "
+                                     "size=\"50\" maxlength=\"50\" />";
+        QTest::newRow("upload")
+            << "ToolButtonUpload"
+            << "file"
+            << "<br>File:<br><input name=\"file\" type=\"file\" size=\"50\" value=\"\" />";
+        QTest::newRow("hidden") << "ToolButtonHidden"
+                                << "hidden"
                                 << "<br><input name=\"hidden\" type=\"hidden\" value=\"Default text\" />";
-        QTest::newRow("inputbox starts on text") << "Inputbox1" << "text" << line.arg("text");
-        QTest::newRow("button menu") << "Button1" << "button" << button;
-        QTest::newRow("button toolbar") << "ToolButtonButton" << "button" << button;
-        QTest::newRow("radio menu") << "Radiobutton1" << "radio" << radio;
-        QTest::newRow("radio toolbar") << "ToolButtonRadio" << "radio" << radio;
-        QTest::newRow("check box menu") << "CheckBox1" << "checkbox" << check;
-        QTest::newRow("check box toolbar") << "ToolButtonCheck" << "checkbox" << check;
-        QTest::newRow("text area menu") << "Textarea1" << "textarea" << area;
-        QTest::newRow("text area toolbar") << "ToolButtonArea" << "textarea" << area;
+        QTest::newRow("inputbox starts on text") << "Inputbox1"
+                                                 << "text" << line.arg("text");
+        QTest::newRow("button menu") << "Button1"
+                                     << "button" << button;
+        QTest::newRow("button toolbar") << "ToolButtonButton"
+                                        << "button" << button;
+        QTest::newRow("radio menu") << "Radiobutton1"
+                                    << "radio" << radio;
+        QTest::newRow("radio toolbar") << "ToolButtonRadio"
+                                       << "radio" << radio;
+        QTest::newRow("check box menu") << "CheckBox1"
+                                        << "checkbox" << check;
+        QTest::newRow("check box toolbar") << "ToolButtonCheck"
+                                           << "checkbox" << check;
+        QTest::newRow("text area menu") << "Textarea1"
+                                        << "textarea" << area;
+        QTest::newRow("text area toolbar") << "ToolButtonArea"
+                                           << "textarea" << area;
     }
     void inputCommandsPreselect() {
         QFETCH(QString, control);
@@ -434,8 +486,9 @@ private slots:
         });
         QVERIFY(w->runCommand("Inputbox1"));
         QCOMPARE(shown, QStringLiteral("radio"));
-        QCOMPARE(w->buffer().text(), QStringLiteral("<br><input name=\"button\" type=\"button\" value=\"Default text\" "
-                                                    "onclick=\"alert('Use JavaScript');\" />"));
+        QCOMPARE(w->buffer().text(),
+                 QStringLiteral("<br><input name=\"button\" type=\"button\" value=\"Default text\" "
+                                "onclick=\"alert('Use JavaScript');\" />"));
     }
 
     void html5WarningOnlyAfterTheTextCommands_data() {
@@ -467,8 +520,8 @@ private slots:
             return d.result();
         });
         QVERIFY(w->runCommand(control));
-        const QString markup =
-            QStringLiteral("<br>Enter url:<br><input name=\"url\" type=\"url\" size=\"50\" maxlength=\"50\" />");
+        const QString markup = QStringLiteral(
+            "<br>Enter url:<br><input name=\"url\" type=\"url\" size=\"50\" maxlength=\"50\" />");
         QCOMPARE(w->buffer().text(), markup);
         QCOMPARE(warnings(p), warning.isEmpty() ? QStringList{} : QStringList{warning});
     }
