@@ -1,0 +1,22 @@
+#pragma once
+// Binds the form commands of the main window: the form dialog, the input dialog behind the
+// text line, password, upload, hidden field, button, radio button, check box and text area.
+
+#include <optional>
+
+class EditorBuffer;
+class TFormFormular;
+class TFormInput;
+class TMainForm;
+
+void wireForms(TMainForm& w);
+
+// The Form command: the new form goes in front of the selection. False when cancelled.
+bool InsertFormElement(EditorBuffer& buf, TFormFormular& dialog);
+
+// The input-control commands: the dialog opens on the given type (none: the type of its last
+// use) with NotInput set when given; the control goes in front of the selection. With
+// warnHtml5, a type that needs an HTML 5 document is pointed out after the insertion.
+// False when cancelled.
+bool InsertInputControl(EditorBuffer& buf, TFormInput& dialog, std::optional<int> type,
+                        std::optional<bool> notInput, bool warnHtml5);

@@ -1,0 +1,27 @@
+#pragma once
+// The markup of one form control (input, textarea or button), composed from the input
+// dialog's fields as they stand.
+
+#include <QString>
+#include <QStringList>
+
+struct InputFields {
+    QString type; // as typed; compared in lower case, written as typed
+    QString name;
+    QString size;      // also the columns of a text area
+    QString maxLength; // also the rows of a text area
+    QString value;
+    QString onClick;
+    QString image;         // picture of an image button
+    bool notInput = false; // a "button" becomes a button element holding the picture
+};
+
+// The 24 control types of the dialog's type list, in list order.
+const QStringList& InputTypeNames();
+// Index of the type list's item matching text (letter case ignored), or -1.
+int InputTypeIndex(const QString& text);
+// Whether the type at this list index needs an HTML 5 document.
+bool InputTypeNeedsHtml5(int index);
+
+// The control's markup; empty for a type the list does not know.
+QString MakeInputCode(const InputFields& f);

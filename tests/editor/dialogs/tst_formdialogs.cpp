@@ -1,0 +1,531 @@
+// The form and input dialogs worked as a user would, alone and through the main window.
+#include "dialogs/FormsWiringUi.h"
+#include "dialogs/TFormFormular.h"
+#include "dialogs/TFormInput.h"
+#include "shell/MemoryBuffer.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+TFormFormular& formular(QDialog& d) {
+    return dynamic_cast<TFormFormular&>(d);
+}
+TFormInput& input(QDialog& d) {
+    return dynamic_cast<TFormInput&>(d);
+}
+
+const QString kDefaultForm = QStringLiteral(
+    "\r\n<form name=\"MyForm\" action=\"/send\" method=\"get\" enctype=\"application/x-www-form-urlencoded\" "
+    ">\r\n"
+    "<br />My New Form \r\n<br />\r\n"
+    "<input name=\"MyInput\" type=\"text\" size=\"50\" maxlength=\"50\" value=\"Enter text\" />\r\n"
+    "<br /><input type=\"submit\" value=\" Submit \" />\r\n"
+    "<input type=\"reset\" value=\" Reset \" />\r\n</form>\r\n");
+
+const QString kHtml5En =
+    QStringLiteral("This input type requires HTML 5 and IE as of version 10. Change doctype if necessary.");
+
+QStringList warnings(const ScriptedPrompts& p) {
+    QStringList out;
+    for (const ScriptedPrompts::Asked& a : p.asked)
+        if (a.what == QLatin1String("message") && a.kind == MsgKind::Warning &&
+            a.caption == QLatin1String("Penwick"))
+            out << a.text;
+    return out;
+}
+
+} // namespace
+
+class TestFormDialogs : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    std::unique_ptr<TMainForm> makeWindow() {
+        QDir().mkpath(dir.filePath("prog"));
+        QFile marker(dir.filePath("prog/pellory")); // keeps the start screen away
+        marker.open(QIODevice::WriteOnly);
+        TMainForm::Options o;
+        o.dataFolder = dir.filePath("data");
+        o.programFolder = dir.filePath("prog");
+        o.realPrompts = false;
+        auto w = std::make_unique<TMainForm>(o);
+        w->FormShow();
+        wireForms(*w);
+        return w;
+    }
+
+private slots:
+    void init() {
+        QDir(dir.filePath("data")).removeRecursively();
+        setUiLanguage(1);
+    }
+
+    // --- the form dialog ---
+
+    void formGoesInFrontOfTheSelection() {
+        ScriptedPrompts p;
+        TFormFormular dlg;
+        dlg.FormCode = QStringLiteral("stale");
+        MemoryBuffer doc(QStringLiteral("<p>abc</p>"));
+        doc.select(3, 3);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            TFormFormular& f = formular(d);
+            if (!f.FormCode.isEmpty() || f.EditName->text() != QLatin1String("MyForm")) return -1;
+            f.EditAction->setText(QStringLiteral("/send"));
+            f.BitBtn1->click();
+            return d.result();
+        });
+        QVERIFY(InsertFormElement(doc, dlg));
+        QCOMPARE(dlg.FormCode, kDefaultForm);
+        QCOMPARE(doc.text(), QStringLiteral("<p>") + kDefaultForm + QStringLiteral("abc</p>"));
+    }
+
+    void formCancelKeepsTheDocumentAndTheFields() {
+        ScriptedPrompts p;
+        TFormFormular dlg;
+        MemoryBuffer doc(QStringLiteral("abc"));
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            formular(d).EditName->setText(QStringLiteral("Order"));
+            formular(d).BitBtn2->click();
+            return d.result();
+        });
+        QVERIFY(!InsertFormElement(doc, dlg));
+        QCOMPARE(dlg.FormCode, QString());
+        QCOMPARE(doc.text(), QStringLiteral("abc"));
+        QVERIFY(!doc.isModified());
+        QCOMPARE(dlg.EditName->text(), QStringLiteral("Order"));
+    }
+
+    void uploadSwitchesMethodAndEncoding() {
+        ScriptedPrompts p;
+        TFormFormular dlg;
+        MemoryBuffer doc;
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            TFormFormular& f = formular(d);
+            f.CheckUpload->click();
+            if (f.Method->currentText() != QLatin1String("post") ||
+                f.EncType->currentText() != QLatin1String("multipart/form-data"))
+                return -1;
+            f.CheckUpload->click(); // the method stays, the encoding goes back
+            if (f.Method->currentText() != QLatin1String("post") || f.EncType->currentIndex() != 0) return -1;
+            f.Method->setCurrentIndex(2); // the empty method
+            f.CheckInput->click();
+            f.CheckSubmit->click();
+            f.CheckReset->click();
+            f.EditSubmit->setText(QStringLiteral("return ok()"));
+            f.BitBtn1->click();
+            return d.result();
+        });
+        QVERIFY(InsertFormElement(doc, dlg));
+        QCOMPARE(doc.text(),
+                 QStringLiteral("\r\n<form name=\"MyForm\" action=\"") + dlg.EditAction->text() +
+                     QStringLiteral("\" method=\"\" enctype=\"application/x-www-form-urlencoded\"   "
+                                    "onsubmit=\"return ok()\">\r\n<br />My New Form \r\n<br />\r\n"
+                                    "</form>\r\n"));
+    }
+
+    void blankSelectionIsNotSwallowed() {
+        ScriptedPrompts p;
+        TFormFormular dlg;
+        MemoryBuffer doc(QStringLiteral("a  b"));
+        doc.select(1, 2);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            formular(d).EditAction->setText(QStringLiteral("/send"));
+            formular(d).BitBtn1->click();
+            return d.result();
+        });
+        QVERIFY(InsertFormElement(doc, dlg));
+        QCOMPARE(doc.text(), QStringLiteral("a") + kDefaultForm + QStringLiteral("  b"));
+    }
+
+    void formCaptionsByLanguageAndHelp() {
+        ScriptedPrompts p;
+        TFormFormular dlg;
+        MemoryBuffer doc;
+        setUiLanguage(0);
+        QStringList seen;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormFormular& f = formular(d);
+            seen << f.windowTitle() << f.CheckInput->text() << f.CheckUpload->text() << f.CheckSubmit->text()
+                 << f.CheckReset->text() << f.BitBtn2->text();
+            return int(QDialog::Rejected);
+        });
+        InsertFormElement(doc, dlg);
+        QCOMPARE(seen, QStringList({"Forms", "Eingabefeld einfügen", "Datei Upload einfügen",
+                                    "Submit Button einfügen", "Reset Button einfügen", "Abbrechen"}));
+        setUiLanguage(1);
+        seen.clear();
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormFormular& f = formular(d);
+            seen << f.windowTitle() << f.CheckInput->text() << f.CheckUpload->text() << f.CheckSubmit->text()
+                 << f.CheckReset->text() << f.BitBtn2->text();
+            return int(QDialog::Rejected);
+        });
+        InsertFormElement(doc, dlg);
+        QCOMPARE(seen, QStringList({"Forms", "Insert input", "Insert file upload", "Insert submit button",
+                                    "Insert reset button", "Cancel"}));
+
+        QList<int> topics;
+        connect(&dlg, &TFormFormular::helpRequested, this, [&](int t) { topics << t; });
+        dlg.show();
+        QTest::keyClick(dlg.EditAction, Qt::Key_F1);
+        QCOMPARE(topics, QList<int>{150});
+    }
+
+    // --- the input dialog ---
+
+    void textLineResetsTypeNameAndLength() {
+        ScriptedPrompts p;
+        TFormInput dlg;
+        dlg.HTMCode = QStringLiteral("stale");
+        dlg.EditLength->setText(QStringLiteral("7"));
+        dlg.ComboBoxType->setEditText(QStringLiteral("foo"));
+        MemoryBuffer doc(QStringLiteral("<p>abc</p>"));
+        doc.select(3, 3);
+        QStringList seen;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormInput& f = input(d);
+            seen << f.ComboBoxType->currentText() << f.EditName->text() << f.EditLength->text()
+                 << QString::number(f.SelType) << f.HTMCode;
+            f.EditSize->setText(QStringLiteral("20"));
+            f.BitBtn2->click();
+            return d.result();
+        });
+        QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
+        QCOMPARE(seen, QStringList({"text", "text", "50", "19", ""}));
+        QCOMPARE(doc.text(),
+                 QStringLiteral("<p><br>Enter text:<br><input name=\"text\" type=\"text\" size=\"20\" "
+                                "maxlength=\"50\" />abc</p>"));
+        QVERIFY(warnings(p).isEmpty());
+    }
+
+    void typedTypes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("selType");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("capital Text")
+            << "Text" << 19 << "text"
+            << "<br>Enter Text:<br><input name=\"text\" type=\"Text\" size=\"50\" maxlength=\"50\" />"
+            << false;
+        QTest::newRow("email warns")
+            << "email" << 6 << "email"
+            << "<br>Enter email:<br><input name=\"email\" type=\"email\" size=\"50\" maxlength=\"50\" />"
+            << true;
+        QTest::newRow("range warns")
+            << "range" << 14 << "range"
+            << "<br><input name=\"range\" type=\"range\" min=\"0\" max=\"50\" step=\"1\" value=\"25\" />"
+            << true;
+        QTest::newRow("foo gives nothing") << "foo" << -1 << ""
+                                           << "" << false;
+    }
+    void typedTypes() {
+        QFETCH(QString, typed);
+        QFETCH(int, selType);
+        QFETCH(QString, name);
+        QFETCH(QString, inserted);
+        QFETCH(bool, warned);
+        ScriptedPrompts p;
+        TFormInput dlg;
+        MemoryBuffer doc(QStringLiteral("xy"));
+        doc.select(1, 1);
+        QString nameShown;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormInput& f = input(d);
+            f.EditLength->setText(QStringLiteral("9"));
+            f.ComboBoxType->lineEdit()->selectAll();
+            QTest::keyClicks(f.ComboBoxType->lineEdit(), typed);
+            f.ComboBoxType->setEditText(typed); // whatever the completer offered, this is what was typed
+            nameShown = f.EditName->text();
+            if (f.EditLength->text() != QLatin1String("50")) return -1;
+            f.BitBtn2->click();
+            return d.result();
+        });
+        QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
+        QCOMPARE(dlg.SelType, selType);
+        QCOMPARE(nameShown, name);
+        QCOMPARE(doc.text(), QStringLiteral("x") + inserted + QStringLiteral("y"));
+        QCOMPARE(doc.isModified(), !inserted.isEmpty());
+        QCOMPARE(warnings(p), warned ? QStringList{kHtml5En} : QStringList{});
+    }
+
+    void enterInTheTypeBoxIsOk() {
+        ScriptedPrompts p;
+        TFormInput dlg;
+        MemoryBuffer doc;
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            TFormInput& f = input(d);
+            f.ComboBoxType->setEditText(QStringLiteral("hidden"));
+            QTest::keyClick(f.ComboBoxType->lineEdit(), Qt::Key_Return);
+            return d.result();
+        });
+        QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
+        QCOMPARE(doc.text(),
+                 QStringLiteral("<br><input name=\"hidden\" type=\"hidden\" value=\"Default text\" />"));
+    }
+
+    void cancelInsertsAndWarnsNothing() {
+        ScriptedPrompts p;
+        TFormInput dlg;
+        MemoryBuffer doc(QStringLiteral("abc"));
+        doc.select(0, 2);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            input(d).ComboBoxType->setCurrentIndex(6); // email
+            input(d).BitBtn3->click();
+            return d.result();
+        });
+        QVERIFY(!InsertInputControl(doc, dlg, 19, false, true));
+        QCOMPARE(dlg.HTMCode, QString());
+        QCOMPARE(doc.text(), QStringLiteral("abc"));
+        QCOMPARE(doc.selLength(), 2);
+        QVERIFY(p.asked.size() == 1);
+    }
+
+    void imagePickerKeepsOnlyTheFileName() {
+        ScriptedPrompts p;
+        TFormInput dlg;
+        dlg.EditImage->setText(QStringLiteral("old.gif"));
+        p.fileAnswers.enqueue(QStringLiteral("/home/u/site/img/go.png"));
+        p.fileAnswers.enqueue(std::nullopt);
+        dlg.BitBtn1->click();
+        QCOMPARE(dlg.EditImage->text(), QStringLiteral("go.png"));
+        dlg.BitBtn1->click(); // cancelled: the name stays
+        QCOMPARE(dlg.EditImage->text(), QStringLiteral("go.png"));
+        QCOMPARE(p.asked.size(), 2);
+        QVERIFY(p.asked.first().request.filter.startsWith(
+            QStringLiteral("Pictures(*.gif,*.jpg,*.png,*.bmp ...) (*.gif *jpg *.jpeg *.png *.bmp")));
+    }
+
+    void inputHintsAndCaptionsByLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("German") << 0
+                                << QStringList{"Name des Feldes",
+                                               "Grösse",
+                                               "Maximale Anzahl Zeichen",
+                                               "Typ des Feldes",
+                                               "Wert",
+                                               "OnClick Ereignis definieren",
+                                               "Bild für Schaltfläche verwenden (optional)",
+                                               "Grafik Schaltfläche",
+                                               "Abbrechen",
+                                               "Input"};
+        QTest::newRow("English") << 1
+                                 << QStringList{"Name attribute",
+                                                "Size",
+                                                "Max length(number of characters)",
+                                                "Type attribute",
+                                                "Value",
+                                                "Define OnClick event",
+                                                "Use button image (optional)",
+                                                "Button graphics",
+                                                "Cancel",
+                                                "Input"};
+    }
+    void inputHintsAndCaptionsByLanguage() {
+        QFETCH(int, language);
+        QFETCH(QStringList, texts);
+        ScriptedPrompts p;
+        setUiLanguage(language);
+        TFormInput dlg;
+        MemoryBuffer doc;
+        QStringList seen;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormInput& f = input(d);
+            for (QLabel* l : {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7})
+                seen << l->toolTip();
+            seen << f.Label7->text().remove(u'&') << f.BitBtn3->text() << f.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        InsertInputControl(doc, dlg, 0, true, false);
+        QCOMPARE(seen, texts);
+
+        QList<int> topics;
+        connect(&dlg, &TFormInput::helpRequested, this, [&](int t) { topics << t; });
+        dlg.show();
+        QTest::keyClick(dlg.EditValue, Qt::Key_F1);
+        QCOMPARE(topics, QList<int>{150});
+    }
+
+    // --- through the main window ---
+
+    void formCommands_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("menu") << "Form1";
+        QTest::newRow("toolbar") << "ToolButtonForm";
+    }
+    void formCommands() {
+        QFETCH(QString, control);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->buffer().setText(QStringLiteral("<body>\r\n</body>"));
+        w->buffer().setSelStart(8);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            TFormFormular& f = formular(d);
+            if (f.Sprache != 1) return -1;
+            f.EditAction->setText(QStringLiteral("/send"));
+            f.BitBtn1->click();
+            return d.result();
+        });
+        QVERIFY(w->action(control)->isEnabled());
+        QVERIFY(w->runCommand(control));
+        QCOMPARE(w->buffer().text(), QStringLiteral("<body>\r\n") + kDefaultForm + QStringLiteral("</body>"));
+    }
+
+    void inputCommandsPreselect_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("inserted");
+        const QString line =
+            QStringLiteral("<br>Enter %1:<br><input name=\"%1\" type=\"%1\" size=\"50\" maxlength=\"50\" />");
+        const QString button =
+            QStringLiteral("<br><button name=\"button\" type=\"button\" value=\"Default text\" "
+                           "onclick=\"alert('Use JavaScript');\">"
+                           "\r\n<img src=\"\"  alt=\"Default text\"><br>\r\n</button><br>");
+        const QString radio = QStringLiteral(
+            "<br><input name=\"radio\" type=\"radio\" value=\"Default text\" />Default text<br>");
+        const QString check = QStringLiteral(
+            "<br><input name=\"checkbox\" type=\"checkbox\" value=\"Default text\" />Default text<br>");
+        const QString area = QStringLiteral("<br><textarea name=\"textarea\" cols=\"50\" rows=\"50\" "
+                                            "wrap=\"hard\">Default text</textarea><br>");
+        QTest::newRow("text line") << "ToolButtonInput"
+                                   << "text" << line.arg("text");
+        QTest::newRow("password") << "ToolButtonPassword"
+                                  << "password"
+                                  << "<br>Enter password:<br><input name=\"password\" type=\"password\" "
+                                     "size=\"50\" maxlength=\"50\" />";
+        QTest::newRow("upload")
+            << "ToolButtonUpload"
+            << "file"
+            << "<br>File:<br><input name=\"file\" type=\"file\" size=\"50\" value=\"\" />";
+        QTest::newRow("hidden") << "ToolButtonHidden"
+                                << "hidden"
+                                << "<br><input name=\"hidden\" type=\"hidden\" value=\"Default text\" />";
+        QTest::newRow("inputbox starts on text") << "Inputbox1"
+                                                 << "text" << line.arg("text");
+        QTest::newRow("button menu") << "Button1"
+                                     << "button" << button;
+        QTest::newRow("button toolbar") << "ToolButtonButton"
+                                        << "button" << button;
+        QTest::newRow("radio menu") << "Radiobutton1"
+                                    << "radio" << radio;
+        QTest::newRow("radio toolbar") << "ToolButtonRadio"
+                                       << "radio" << radio;
+        QTest::newRow("check box menu") << "CheckBox1"
+                                        << "checkbox" << check;
+        QTest::newRow("check box toolbar") << "ToolButtonCheck"
+                                           << "checkbox" << check;
+        QTest::newRow("text area menu") << "Textarea1"
+                                        << "textarea" << area;
+        QTest::newRow("text area toolbar") << "ToolButtonArea"
+                                           << "textarea" << area;
+    }
+    void inputCommandsPreselect() {
+        QFETCH(QString, control);
+        QFETCH(QString, type);
+        QFETCH(QString, inserted);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->buffer().setText(QStringLiteral("ab"));
+        w->buffer().select(1, 1);
+        QString shown;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            shown = input(d).ComboBoxType->currentText();
+            input(d).BitBtn2->click();
+            return d.result();
+        });
+        QVERIFY(w->action(control)->isEnabled());
+        QVERIFY(w->runCommand(control));
+        QCOMPARE(shown, type);
+        QCOMPARE(w->buffer().text(), QStringLiteral("a") + inserted + QStringLiteral("b"));
+        QCOMPARE(w->buffer().selLength(), 0);
+    }
+
+    void commandsRememberTypeAndButtonKind() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        auto ok = [](QDialog& d) {
+            input(d).BitBtn2->click();
+            return d.result();
+        };
+        // The button command sets the picture-button kind; the radio command leaves it.
+        p.dialogAnswers.enqueue(ok);
+        QVERIFY(w->runCommand("Button1"));
+        w->buffer().setText(QString());
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            input(d).ComboBoxType->setCurrentIndex(0); // "button" by hand
+            input(d).BitBtn2->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand("Radiobutton1"));
+        QVERIFY(w->buffer().text().startsWith(QStringLiteral("<br><button name=\"button\"")));
+        // The Inputbox entry opens on the type of the last command, and clears the button kind.
+        w->buffer().setText(QString());
+        QString shown;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            shown = input(d).ComboBoxType->currentText();
+            input(d).ComboBoxType->setCurrentIndex(0);
+            input(d).BitBtn2->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand("Inputbox1"));
+        QCOMPARE(shown, QStringLiteral("radio"));
+        QCOMPARE(w->buffer().text(),
+                 QStringLiteral("<br><input name=\"button\" type=\"button\" value=\"Default text\" "
+                                "onclick=\"alert('Use JavaScript');\" />"));
+    }
+
+    void html5WarningOnlyAfterTheTextCommands_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("warning");
+        const QString de = QStringLiteral(
+            "Dieser input type erfordert HTML 5 und IE ab Version 10. Ändern Sie ggf. den Doctype");
+        QTest::newRow("text line, English") << "ToolButtonInput" << 1 << kHtml5En;
+        QTest::newRow("password, German") << "ToolButtonPassword" << 0 << de;
+        QTest::newRow("upload") << "ToolButtonUpload" << 1 << kHtml5En;
+        QTest::newRow("hidden") << "ToolButtonHidden" << 1 << kHtml5En;
+        QTest::newRow("inputbox") << "Inputbox1" << 1 << kHtml5En;
+        QTest::newRow("radio: none") << "Radiobutton1" << 1 << "";
+        QTest::newRow("check box: none") << "CheckBox1" << 1 << "";
+        QTest::newRow("button: none") << "Button1" << 1 << "";
+        QTest::newRow("text area: none") << "Textarea1" << 1 << "";
+    }
+    void html5WarningOnlyAfterTheTextCommands() {
+        QFETCH(QString, control);
+        QFETCH(int, language);
+        QFETCH(QString, warning);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        setUiLanguage(language); // after start-up, which takes the language of the settings
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            input(d).ComboBoxType->setCurrentIndex(22); // url
+            input(d).BitBtn2->click();
+            return d.result();
+        });
+        QVERIFY(w->runCommand(control));
+        const QString markup = QStringLiteral(
+            "<br>Enter url:<br><input name=\"url\" type=\"url\" size=\"50\" maxlength=\"50\" />");
+        QCOMPARE(w->buffer().text(), markup);
+        QCOMPARE(warnings(p), warning.isEmpty() ? QStringList{} : QStringList{warning});
+    }
+};
+
+QTEST_MAIN(TestFormDialogs)
+#include "tst_formdialogs.moc"
