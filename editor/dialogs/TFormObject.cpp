@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -87,7 +88,9 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent) {
     Memo1->setTabChangesFocus(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Memo1->setMinimumSize(560, Memo1->fontMetrics().lineSpacing() * 11 + 12);
+    // Wide and tall enough for the Flash example without scrolling.
+    const QFontMetrics memoMetrics(Memo1->font());
+    Memo1->setMinimumSize(memoMetrics.horizontalAdvance(QString(118, u'x')) + 24, memoMetrics.lineSpacing() * 12 + 12);
     Label9->setBuddy(Memo1);
     Button1 = new QPushButton(this);
     Button1->setAutoDefault(false);
