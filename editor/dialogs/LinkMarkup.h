@@ -1,0 +1,48 @@
+#pragma once
+// The markup of the link dialog: a web link, a mail link, an in-page anchor pair or a link to
+// an address taken exactly as typed, built from the dialog's field texts.
+
+#include <QString>
+#include <QStringList>
+
+enum class LinkKind { Web, Mail, Anchor, None };
+
+// The kind the caller preselects: 0 or 1 web, 2 mail, 3 anchor.
+constexpr int LinkTypWeb = 1;
+constexpr int LinkTypMail = 2;
+constexpr int LinkTypAnchor = 3;
+
+struct LinkFields {
+    LinkKind kind = LinkKind::Web;
+    QString address; // the web address, mail address or anchor name
+    QString text;    // the link text
+    QString title;
+    QString target;
+};
+
+// The dialog's fixed texts, German for language 0 and English otherwise.
+enum class LinkText {
+    ExternalAnchorQuestion,
+    DefaultAnchorText,
+    AnchorTargetText,
+    MissingText,
+    InvalidMail,
+    MissingAddress,
+};
+QString linkText(LinkText which, int language);
+
+struct LinkOutcome {
+    QString markup;           // empty when the input was refused
+    QString address;          // the address field as the dialog shows it afterwards
+    QList<LinkText> refusals; // the messages to show, in order, when refused
+};
+
+// True when an anchor name looks like an outside address, which the user is asked about
+// before the anchor is built.
+bool anchorLooksExternal(const LinkFields& f);
+
+// Builds the link from the fields; the anchor kind's question has been answered by then.
+LinkOutcome ComposeLink(const LinkFields& f, int language);
+
+// What a selection in the document suggests: 0 nothing, 1 a web address, 2 a mail address.
+int ClassifyLinkSelection(const QString& selected);

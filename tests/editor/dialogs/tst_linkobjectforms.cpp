@@ -1,0 +1,459 @@
+// The link and object dialogs, offscreen, and the main-window commands that show them.
+#include "dialogs/LinkObjectWiringUi.h"
+#include "dialogs/TFormObject.h"
+#include "dialogs/TFormSettings.h"
+#include "shell/MemoryBuffer.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+
+TFormSettings& link(QDialog& d) { return dynamic_cast<TFormSettings&>(d); }
+TFormObject& object(QDialog& d) { return dynamic_cast<TFormObject&>(d); }
+
+// What a user's pick from a pick-only list does.
+void pick(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+QString memo(const TFormObject& f) { return f.Memo1->toPlainText(); }
+} // namespace
+
+class TestLinkObjectForms : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void init() { setUiLanguage(1); }
+
+    // Link dialog.
+
+    void selectedWebAddressBecomesAWebLink() {
+        ScriptedPrompts p;
+        TFormSettings dlg;
+        MemoryBuffer doc(QStringLiteral("see www.example.com now"));
+        doc.select(4, 15);
+        QString label, target;
+        bool web = false;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormSettings& f = link(d);
+            web = f.RadioButton1->isChecked() && f.EditName->text() == QLatin1String("www.example.com") &&
+                  f.EditColor->text() == QLatin1String("www.example.com");
+            label = f.Label1->text();
+            target = f.ComboBox1->currentText();
+            f.BitBtn1->click();
+            return d.result();
+        });
+        Link1Click(doc, dlg);
+        QVERIFY(web);
+        QCOMPARE(label, QStringLiteral("Url"));
+        QCOMPARE(target, QStringLiteral("_blank"));
+        QCOMPARE(doc.text(),
+                 QStringLiteral("see <a  href=\"http://www.example.com\" target=\"_blank\">www.example.com</a> now"));
+        QVERIFY(dlg.EditName->text().isEmpty());
+        QVERIFY(dlg.EditColor->text().isEmpty());
+    }
+
+    void selectedMailAddressBecomesAMailLink() {
+        ScriptedPrompts p;
+        TFormSettings dlg;
+        MemoryBuffer doc(QStringLiteral("mailto:ich@example.com"));
+        doc.select(0, doc.text().size());
+        bool mailShown = false;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormSettings& f = link(d);
+            mailShown = f.RadioButton2->isChecked() && f.Label1->text() == QLatin1String("Mail") &&
+                        !f.ComboBox1->isEnabled() && f.ComboBox1->currentText().isEmpty();
+            f.EditColor->setText(QStringLiteral("Schreiben Sie mir"));
+            f.BitBtn1->click();
+            return d.result();
+        });
+        Link1Click(doc, dlg);
+        QVERIFY(mailShown);
+        QCOMPARE(doc.text(), QStringLiteral("<a href=\"mailto:ich@example.com\">Schreiben Sie mir</a>"));
+    }
+
+    void plainSelectionIsTheLinkText() {
+        ScriptedPrompts p;
+        TFormSettings dlg;
+        dlg.RadioButton4->setChecked(true); // the last kind; LinkTyp 0 brings the web kind back
+        MemoryBuffer doc(QStringLiteral("Start"));
+        doc.select(0, 5);
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormSettings& f = link(d);
+            if (!f.RadioButton1->isChecked() || !f.EditName->text().isEmpty()) return -1;
+            f.EditName->setText(QStringLiteral("index.html"));
+            f.EditMyTitle->setText(QStringLiteral("Home"));
+            f.BitBtn1->click();
+            return d.result();
+        });
+        Link1Click(doc, dlg);
+        QCOMPARE(doc.text(), QStringLiteral("<a title=\"Home\" href=\"http://index.html\" target=\"_blank\">Start</a>"));
+    }
+
+    void anchorKindFillsAnExampleAndBuildsThePair() {
+        ScriptedPrompts p;
+        TFormSettings dlg;
+        MemoryBuffer doc;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormSettings& f = link(d);
+            f.ComboBox1->setCurrentText(QStringLiteral("_top"));
+            f.RadioButton3->click();
+            if (f.Label1->text() != QLatin1String("#") || f.ComboBox1->isEnabled()) return -1;
+            if (f.EditName->text() != QLatin1String("Chapter1") || f.EditMyTitle->text() != QLatin1String("Go to Chapter1"))
+                return -1;
+            f.BitBtn1->click();
+            return d.result();
+        });
+        Link1Click(doc, dlg);
+        QCOMPARE(doc.text(), "<a title=\"Go to Chapter1\" href=\"#Chapter1\">This is an anchor:</a>" + crlf +
+                                 "<a id=\"Chapter1\" name=\"Chapter1\">[place this link anywhere in your page]</a>" + crlf);
+    }
+
+    void externalAnchorAsksAndNoKeepsTheDialogOpen() {
+        ScriptedPrompts p;
+        TFormSettings dlg;
+        dlg.LinkTyp = LinkTypAnchor;
+        p.messageAnswers.enqueue(MsgAnswer::No);
+        p.messageAnswers.enqueue(MsgAnswer::Yes);
+        dlg.show();
+        QVERIFY(dlg.RadioButton3->isChecked());
+        QVERIFY(dlg.EditMyTitle->text().isEmpty()); // the show empties the example title
+        dlg.EditName->setText(QStringLiteral("#www.example.com"));
+        dlg.EditColor->setText(QStringLiteral("Out"));
+        dlg.BitBtn1->click();
+        QVERIFY(dlg.isVisible());
+        QVERIFY(dlg.LinkStart.isEmpty());
+        QCOMPARE(dlg.EditName->text(), QStringLiteral("#www.example.com"));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.at(0).kind, MsgKind::Confirmation);
+        QCOMPARE(p.asked.at(0).buttons, MsgButtons::YesNo);
+        QCOMPARE(p.asked.at(0).text, linkText(LinkText::ExternalAnchorQuestion, 1));
+
+        dlg.BitBtn1->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.LinkStart, "<a  href=\"#www.example.com\">Out</a>" + crlf +
+                                    "<a id=\"www.example.com\" name=\"www.example.com\">[place this link anywhere in your page]</a>" +
+                                    crlf);
+    }
+
+    void refusedInputStaysOpenThenCancelInsertsNothing() {
+        ScriptedPrompts p;
+        TFormSettings dlg;
+        MemoryBuffer doc(QStringLiteral("abc"));
+        QStringList seen;
+        bool openAfterRefusal = false;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormSettings& f = link(d);
+            f.BitBtn1->click();
+            openAfterRefusal = f.isVisible() && f.result() == 0;
+            seen = p.messages();
+            f.EditName->setText(QStringLiteral("typed"));
+            f.EditColor->setText(QStringLiteral("typed"));
+            f.BitBtn2->click();
+            return d.result();
+        });
+        Link1Click(doc, dlg);
+        QVERIFY(openAfterRefusal);
+        QCOMPARE(seen, QStringList({"Enter a URL pls!", "Enter a description pls."}));
+        QCOMPARE(doc.text(), QStringLiteral("abc"));
+        QVERIFY(!doc.isModified());
+        QVERIFY(dlg.LinkStart.isEmpty());
+        QVERIFY(dlg.EditName->text().isEmpty());
+        QVERIFY(dlg.EditColor->text().isEmpty());
+    }
+
+    void closeBoxAfterAnEarlierLinkInsertsNothing() {
+        ScriptedPrompts p;
+        TFormSettings dlg;
+        MemoryBuffer doc(QStringLiteral("x"));
+        doc.select(0, 1);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            link(d).EditName->setText(QStringLiteral("a.html"));
+            link(d).BitBtn1->click();
+            return d.result();
+        });
+        Link1Click(doc, dlg);
+        const QString once = doc.text();
+        QCOMPARE(once, QStringLiteral("<a  href=\"http://a.html\" target=\"_blank\">x</a>"));
+        doc.setSelStart(0);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            d.close();
+            return d.result();
+        });
+        Link1Click(doc, dlg);
+        QVERIFY(dlg.LinkStart.isEmpty());
+        QCOMPARE(doc.text(), once);
+    }
+
+    void noneKindClearsTheTargetButKeepsItUsable() {
+        ScriptedPrompts p;
+        TFormSettings dlg;
+        dlg.show();
+        dlg.RadioButton4->click();
+        QVERIFY(dlg.ComboBox1->currentText().isEmpty());
+        QVERIFY(dlg.ComboBox1->isEnabled());
+        QCOMPARE(dlg.Label1->text(), QStringLiteral("Url"));
+        dlg.ComboBox1->setCurrentText(QStringLiteral("_parent"));
+        dlg.EditName->setText(QStringLiteral("a.html"));
+        dlg.EditColor->setText(QStringLiteral("A"));
+        dlg.BitBtn1->click();
+        QCOMPARE(dlg.LinkStart, QStringLiteral("<a  href=\"a.html\" target=\"_parent\">A</a>"));
+    }
+
+    void linkTexts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("anchorHint");
+        QTest::newRow("German") << 0 << "HTML Link erstellen" << "Protokoll" << "Abbrechen"
+                                << "Kapitel/Abschnitt der aktuellen Seite verlinken";
+        QTest::newRow("English") << 1 << "Create link" << "Protocol" << "Cancel"
+                                 << "Link to chapter of the current document";
+    }
+    void linkTexts() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, group);
+        QFETCH(QString, cancel);
+        QFETCH(QString, anchorHint);
+        TFormSettings dlg;
+        dlg.DLanguage = language;
+        dlg.show();
+        QCOMPARE(dlg.windowTitle(), caption);
+        QCOMPARE(dlg.GroupBox1->title(), group);
+        QCOMPARE(dlg.BitBtn2->text(), cancel);
+        QCOMPARE(dlg.RadioButton3->toolTip(), anchorHint);
+        QVERIFY(dlg.BitBtn1->isDefault());
+        QSignalSpy help(&dlg, &TFormSettings::helpRequested);
+        QTest::keyClick(dlg.EditName, Qt::Key_F1);
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.at(0).at(0).toInt(), 140);
+    }
+
+    // Object dialog.
+
+    void showClearsAllButTheSizes() {
+        ScriptedPrompts p;
+        TFormObject dlg;
+        dlg.show();
+        pick(dlg.ComboBox1, 2); // Java renames the name label
+        dlg.EditWidth->setText(QStringLiteral("120"));
+        dlg.EditBorder->setText(QStringLiteral("1"));
+        dlg.EditPName->setText(QStringLiteral("p"));
+        dlg.BitBtn1->click();
+        QVERIFY(!dlg.ObjectTag.isEmpty());
+        dlg.show();
+        QCOMPARE(dlg.ComboBox1->currentIndex(), -1);
+        QCOMPARE(dlg.ComboBox2->currentIndex(), -1);
+        QVERIFY(dlg.ObjectTag.isEmpty());
+        for (QLineEdit* e : {dlg.EditClass, dlg.EditCode, dlg.EditName, dlg.EditBorder, dlg.EditPName, dlg.EditPValue})
+            QVERIFY(e->text().isEmpty());
+        QVERIFY(memo(dlg).isEmpty());
+        QCOMPARE(dlg.EditMap->text(), QStringLiteral("#"));
+        QVERIFY(!dlg.EditMap->isEnabled());
+        QCOMPARE(dlg.EditWidth->text(), QStringLiteral("120"));
+        QCOMPARE(dlg.Label1->text(), QStringLiteral("classid"));
+        QCOMPARE(dlg.Label11->text(), QStringLiteral("codetype")); // the last kind's caption stays
+    }
+
+    void kindFillsTheExampleAndOkBuildsIt() {
+        ScriptedPrompts p;
+        TFormObject dlg;
+        MemoryBuffer doc(QStringLiteral("Film"));
+        doc.select(0, 4);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            TFormObject& f = object(d);
+            pick(f.ComboBox1, 3);
+            f.BitBtn1->click();
+            return d.result();
+        });
+        Object1Click(doc, dlg);
+        QCOMPARE(doc.text(), crlf +
+                                 "<object name=\"Mediaplayer\" classid=\"CLSID:05589FA1-C356-11CE-BF01-00AA0055595A\" "
+                                 "width=\"300\" height=\"300\">" +
+                                 crlf + "<param name=\"filename\" value=\"MyVideo.mpg\">" + crlf + "</object>" + crlf + "Film");
+    }
+
+    void dataKindTakesMimeTypeAndImageMap() {
+        ScriptedPrompts p;
+        TFormObject dlg;
+        dlg.show();
+        pick(dlg.ComboBox1, 1);
+        QVERIFY(dlg.EditMap->isEnabled());
+        QCOMPARE(dlg.Label1->text(), QStringLiteral("data"));
+        QCOMPARE(dlg.Label2->text(), QStringLiteral("type"));
+        pick(dlg.ComboBox2, objectMimeTypes().indexOf(QStringLiteral("text/html")));
+        QCOMPARE(dlg.EditCode->text(), QStringLiteral("text/html"));
+        dlg.EditMap->setText(QStringLiteral("#nav"));
+        dlg.BitBtn1->click();
+        QCOMPARE(dlg.ObjectTag, crlf +
+                                    "<object data=\"MyFile.txt\" type=\"text/html\" width=\"300\" height=\"300\" usemap=\"#nav\">" +
+                                    crlf + "<param name=\"src\" value=\"MyFile.txt\">" + crlf + "</object>" + crlf);
+
+        pick(dlg.ComboBox1, 0); // Flash: the map field goes, a MIME type changes nothing
+        QVERIFY(!dlg.EditMap->isEnabled());
+        QCOMPARE(dlg.EditMap->text(), QStringLiteral("#"));
+        const QString code = dlg.EditCode->text();
+        const QString name = dlg.EditName->text();
+        pick(dlg.ComboBox2, 0);
+        QCOMPARE(dlg.EditCode->text(), code);
+        QCOMPARE(dlg.EditName->text(), name);
+    }
+
+    void javaUsesTheSizesTypedBeforeTheKind() {
+        ScriptedPrompts p;
+        TFormObject dlg;
+        dlg.show();
+        dlg.EditWidth->setText(QStringLiteral("400"));
+        dlg.EditHeight->setText(QStringLiteral("200"));
+        pick(dlg.ComboBox1, 2);
+        QCOMPARE(memo(dlg), QStringLiteral("<applet code=\"myJava.class\" width=\"400\" height=\"200\" alt=\"Java-Applet\">\n</applet>"));
+        pick(dlg.ComboBox2, objectMimeTypes().indexOf(QStringLiteral("application/java")));
+        QCOMPARE(dlg.EditName->text(), QStringLiteral("application/java"));
+    }
+
+    void parametersAreAddedAndDeleted() {
+        ScriptedPrompts p;
+        TFormObject dlg;
+        dlg.show();
+        pick(dlg.ComboBox1, 3);
+        dlg.EditPName->setText(QStringLiteral("autostart"));
+        dlg.EditPValue->setText(QStringLiteral("false"));
+        dlg.ButtonAdd->click();
+        QCOMPARE(memo(dlg), QStringLiteral("<param name=\"filename\" value=\"MyVideo.mpg\">\n"
+                                           "<param name=\"autostart\" value=\"false\">"));
+        dlg.BitBtn1->click();
+        QVERIFY(dlg.ObjectTag.contains("<param name=\"filename\" value=\"MyVideo.mpg\">" + crlf +
+                                       "<param name=\"autostart\" value=\"false\">" + crlf + "</object>"));
+        dlg.show();
+        dlg.ButtonAdd->click();
+        dlg.Button1->click();
+        QVERIFY(memo(dlg).isEmpty());
+        dlg.BitBtn1->click();
+        QCOMPARE(dlg.ObjectTag, crlf + "<object width=\"300\" height=\"300\">" + crlf + "</object>" + crlf);
+    }
+
+    void cancelInsertsNothing() {
+        ScriptedPrompts p;
+        TFormObject dlg;
+        MemoryBuffer doc(QStringLiteral("abc"));
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            TFormObject& f = object(d);
+            pick(f.ComboBox1, 0);
+            f.MakeTag();
+            f.BitBtn2->click();
+            return d.result();
+        });
+        Object1Click(doc, dlg);
+        QVERIFY(dlg.ObjectTag.isEmpty());
+        QCOMPARE(doc.text(), QStringLiteral("abc"));
+        QVERIFY(!doc.isModified());
+    }
+
+    void objectTexts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("add");
+        QTest::addColumn<QString>("remove");
+        QTest::addColumn<QString>("heightHint");
+        QTest::newRow("German") << 0 << QString::fromUtf8("Objecttyp auswählen") << QString::fromUtf8("Hinzufügen")
+                                << QString::fromUtf8("Löschen") << QString::fromUtf8("Höhe");
+        QTest::newRow("English") << 1 << "Select object type" << "Add" << "Delete" << "Height";
+    }
+    void objectTexts() {
+        QFETCH(int, language);
+        QFETCH(QString, select);
+        QFETCH(QString, add);
+        QFETCH(QString, remove);
+        QFETCH(QString, heightHint);
+        TFormObject dlg;
+        dlg.Sprache = language;
+        dlg.show();
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Object"));
+        QCOMPARE(dlg.Label7->text(), select);
+        QCOMPARE(dlg.ButtonAdd->text(), add);
+        QCOMPARE(dlg.Button1->text(), remove);
+        QCOMPARE(dlg.Label4->toolTip(), heightHint);
+        QCOMPARE(dlg.BitBtn2->text(), language == 0 ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+        QSignalSpy help(&dlg, &TFormObject::helpRequested);
+        QTest::keyClick(dlg.Memo1, Qt::Key_F1);
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.at(0).at(0).toInt(), 140);
+    }
+
+    // Through the main window.
+
+    void linkCommandOfTheMainWindow_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("menu") << "Link1";
+        QTest::newRow("toolbar") << "ToolButtonLink";
+    }
+    void linkCommandOfTheMainWindow() {
+        QFETCH(QString, control);
+        ScriptedPrompts p;
+        TMainForm::Options o;
+        o.dataFolder = dir.filePath(QStringLiteral("data"));
+        o.realPrompts = false;
+        TMainForm w(o);
+        w.FormShow();
+        QVERIFY(!w.action(control)->isEnabled());
+        wireLinkAndObject(w);
+        QVERIFY(w.action(control)->isEnabled());
+        QCOMPARE(w.action(QStringLiteral("Link1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+L")));
+        w.buffer().setText(QStringLiteral("<p>ich@example.com</p>"));
+        w.buffer().select(3, 15);
+        int language = -1;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            language = link(d).DLanguage;
+            link(d).BitBtn1->click();
+            return d.result();
+        });
+        setUiLanguage(0);
+        QVERIFY(w.runCommand(control));
+        QCOMPARE(language, 0);
+        QCOMPARE(p.asked.last().text, QStringLiteral("TFormSettings"));
+        QCOMPARE(w.buffer().text(), QStringLiteral("<p><a href=\"mailto:ich@example.com\">ich@example.com</a></p>"));
+    }
+
+    void objectCommandOfTheMainWindow() {
+        ScriptedPrompts p;
+        TMainForm::Options o;
+        o.dataFolder = dir.filePath(QStringLiteral("data"));
+        o.realPrompts = false;
+        TMainForm w(o);
+        w.FormShow();
+        wireLinkAndObject(w);
+        w.buffer().setText(QStringLiteral("<body>Text</body>"));
+        w.buffer().select(6, 4);
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            object(d).EditClass->setText(QStringLiteral("clip.mp4"));
+            object(d).BitBtn1->click();
+            return d.result();
+        });
+        QVERIFY(w.runCommand(QStringLiteral("Object1")));
+        QCOMPARE(w.buffer().text(), "<body>" + crlf + "<object classid=\"clip.mp4\" width=\"300\" height=\"300\">" + crlf +
+                                        "</object>" + crlf + "Text</body>");
+        QVERIFY(w.buffer().isModified());
+    }
+};
+
+QTEST_MAIN(TestLinkObjectForms)
+#include "tst_linkobjectforms.moc"
