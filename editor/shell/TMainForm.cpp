@@ -10,6 +10,10 @@
 #include "shell/UiMessages.h"
 #include "dialogs/DialogsWiringUi.h"
 #include "tables/TablesWiringUi.h"
+#include "sitetools/FindFilesWiringUi.h"
+#include "checks/CheckWiringUi.h"
+#include "dialogs/FormsWiringUi.h"
+#include "dialogs/LinkObjectWiringUi.h"
 #include "shell/OutsideWiringUi.h"
 #include "shell/WiringUi.h"
 
@@ -118,6 +122,10 @@ TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments
     wireOutsideWorld(*this);
     wireBuilderDialogs(*this);
     wireTables(*this);
+    wireFindFiles(*this);
+    wireChecks(*this);
+    wireForms(*this);
+    wireLinkAndObject(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });

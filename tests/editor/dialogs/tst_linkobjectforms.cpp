@@ -7,6 +7,7 @@
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -409,13 +410,8 @@ private slots:
     void linkCommandOfTheMainWindow() {
         QFETCH(QString, control);
         ScriptedPrompts p;
-        TMainForm::Options o;
-        o.dataFolder = dir.filePath(QStringLiteral("data"));
-        o.realPrompts = false;
-        TMainForm w(o);
-        w.FormShow();
-        QVERIFY(!w.action(control)->isEnabled());
-        wireLinkAndObject(w);
+        auto window = makeTestWindow(dir.path());
+        TMainForm& w = *window;
         QVERIFY(w.action(control)->isEnabled());
         QCOMPARE(w.action(QStringLiteral("Link1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+L")));
         w.buffer().setText(QStringLiteral("<p>ich@example.com</p>"));
@@ -435,12 +431,8 @@ private slots:
 
     void objectCommandOfTheMainWindow() {
         ScriptedPrompts p;
-        TMainForm::Options o;
-        o.dataFolder = dir.filePath(QStringLiteral("data"));
-        o.realPrompts = false;
-        TMainForm w(o);
-        w.FormShow();
-        wireLinkAndObject(w);
+        auto window = makeTestWindow(dir.path());
+        TMainForm& w = *window;
         w.buffer().setText(QStringLiteral("<body>Text</body>"));
         w.buffer().select(6, 4);
         p.dialogAnswers.enqueue([](QDialog& d) {

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "support/TestWindow.h"
 #include <QToolButton>
 
 namespace {
@@ -50,16 +52,7 @@ class TestFormFiles : public QObject {
 
     QTemporaryDir dir;
 
-    std::unique_ptr<TMainForm> makeWindow() {
-        TMainForm::Options o;
-        o.dataFolder = dir.filePath(QStringLiteral("data"));
-        o.programFolder = dir.filePath(QStringLiteral("prog"));
-        o.realPrompts = false;
-        auto w = std::make_unique<TMainForm>(o);
-        w->FormShow();
-        wireFindFiles(*w);
-        return w;
-    }
+    std::unique_ptr<TMainForm> makeWindow() { return makeTestWindow(dir.path()); }
 
     QString site(const char* name) { return dir.filePath(QStringLiteral("site/") + QLatin1String(name)); }
 
