@@ -23,7 +23,9 @@ bool startClient(const QString& client, const QString& address) {
 
 } // namespace
 
-QString fileManagerProgram() { return QStringLiteral("xdg-open"); }
+QString fileManagerProgram() {
+    return QStringLiteral("xdg-open");
+}
 
 bool isFileManagerClient(const QString& client) {
     return client.compare(fileManagerProgram(), Qt::CaseInsensitive) == 0 ||
@@ -36,7 +38,8 @@ FtpServerParts splitFtpServer(const QString& server) {
     return {server.left(at + 3), server.mid(at + 3)};
 }
 
-QString ftpAddress(const QString& server, const QString& user, const QString& password, const QString& loginMode) {
+QString ftpAddress(const QString& server, const QString& user, const QString& password,
+                   const QString& loginMode) {
     const FtpServerParts p = splitFtpServer(server);
     if (loginMode == QLatin1String("Anonymous")) return p.scheme + p.host;
     return p.scheme + QString::fromLatin1(QUrl::toPercentEncoding(user)) + QLatin1Char(':') +
@@ -53,12 +56,13 @@ bool FTP1Click(EditorSettings& s) {
     const QString client = s.ftpClient.trimmed();
     if (splitFtpServer(server).scheme.compare(QLatin1String("sftp://"), Qt::CaseInsensitive) == 0 &&
         isFileManagerClient(client)) {
-        prompts().message(MsgKind::Information, Caption,
-                          byLanguage(uiLanguage(),
-                                     QStringLiteral("Windows Explorer ist nicht für SFTP Verbindungen geeignet! "
-                                                    "Verwenden Sie einen anderen FTP Client."),
-                                     QStringLiteral("Windows explorer is not suitable for SFTP connections! Use a "
-                                                    "specialized ftp client.")));
+        prompts().message(
+            MsgKind::Information, Caption,
+            byLanguage(uiLanguage(),
+                       QStringLiteral("Windows Explorer ist nicht für SFTP Verbindungen geeignet! "
+                                      "Verwenden Sie einen anderen FTP Client."),
+                       QStringLiteral("Windows explorer is not suitable for SFTP connections! Use a "
+                                      "specialized ftp client.")));
         return false;
     }
     // The file manager is started like any client: the address is its one argument.
@@ -70,7 +74,8 @@ bool FTP1Click(EditorSettings& s) {
 
 bool UploadSitemap(const SitemapUpload& u) {
     if (u.server.trimmed().isEmpty()) {
-        prompts().message(MsgKind::Error, QStringLiteral("Penwick"), QStringLiteral("No ftp server specified!"));
+        prompts().message(MsgKind::Error, QStringLiteral("Penwick"),
+                          QStringLiteral("No ftp server specified!"));
         return false;
     }
     QString client = u.client.trimmed();

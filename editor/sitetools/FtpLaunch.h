@@ -21,7 +21,8 @@ FtpServerParts splitFtpServer(const QString& server);
 // scheme + host for the login mode "Anonymous" (exactly so); any other mode puts user and
 // password in front of the host, each percent-encoded, so that ":", "@" or "/" in them stay
 // part of the login and cannot move the address to another host.
-QString ftpAddress(const QString& server, const QString& user, const QString& password, const QString& loginMode);
+QString ftpAddress(const QString& server, const QString& user, const QString& password,
+                   const QString& loginMode);
 
 // The FTP command of the main window. Shows message 215 when no server is set and the
 // secure-FTP message when an sftp:// server would go to the file manager; an empty client

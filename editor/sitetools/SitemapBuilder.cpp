@@ -17,7 +17,8 @@ const QString SitemapNs = QStringLiteral("http://www.sitemaps.org/schemas/sitema
 const QString XsiNs = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 
 QString withScheme(const QString& typed) {
-    return typed.startsWith(QLatin1String("www"), Qt::CaseInsensitive) ? QStringLiteral("http://") + typed : typed;
+    return typed.startsWith(QLatin1String("www"), Qt::CaseInsensitive) ? QStringLiteral("http://") + typed
+                                                                       : typed;
 }
 
 // Joins an address and a path below it with exactly one "/" between them, however the
@@ -33,12 +34,23 @@ QString escapeMarkup(const QString& text, const QString& apostrophe) {
     r.reserve(text.size());
     for (QChar c : text) {
         switch (c.unicode()) {
-        case '&': r += QLatin1String("&amp;"); break;
-        case '<': r += QLatin1String("&lt;"); break;
-        case '>': r += QLatin1String("&gt;"); break;
-        case '"': r += QLatin1String("&quot;"); break;
-        case '\'': r += apostrophe; break;
-        default: r += c;
+        case '&':
+            r += QLatin1String("&amp;");
+            break;
+        case '<':
+            r += QLatin1String("&lt;");
+            break;
+        case '>':
+            r += QLatin1String("&gt;");
+            break;
+        case '"':
+            r += QLatin1String("&quot;");
+            break;
+        case '\'':
+            r += apostrophe;
+            break;
+        default:
+            r += c;
         }
     }
     return r;
@@ -76,8 +88,12 @@ QString encodeSitePath(const QString& path) {
     return QString::fromLatin1(QUrl::toPercentEncoding(path, "/!$&'()*+,;=:@"));
 }
 
-QString escapeXmlText(const QString& text) { return escapeMarkup(text, QStringLiteral("&apos;")); }
-QString escapeHtmlText(const QString& text) { return escapeMarkup(text, QStringLiteral("&#39;")); }
+QString escapeXmlText(const QString& text) {
+    return escapeMarkup(text, QStringLiteral("&apos;"));
+}
+QString escapeHtmlText(const QString& text) {
+    return escapeMarkup(text, QStringLiteral("&#39;"));
+}
 
 std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
                                            const QDateTime& now) {
@@ -92,7 +108,8 @@ std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<
     if (base.isEmpty() || total == 0) return std::nullopt;
 
     QStringList items;
-    items << QStringList{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?> "), QStringLiteral("<urlset "),
+    items << QStringList{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?> "),
+                         QStringLiteral("<urlset "),
                          QStringLiteral("xmlns=\"") + SitemapNs + QStringLiteral("\" "),
                          QStringLiteral("xmlns:xsi=\"") + XsiNs + QStringLiteral("\" "),
                          QStringLiteral("xsi:schemaLocation=\"") + SitemapNs + QLatin1Char(' '),
@@ -119,7 +136,8 @@ std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<
     return items;
 }
 
-QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders, const QDateTime& now) {
+QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                             const QDateTime& now) {
     const QString typed = typedUrl.trimmed();
     const QString home = withScheme(typed);
     QString name = typed;
@@ -129,7 +147,8 @@ QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>
 
     const QString head =
         QStringList{QStringLiteral("<!doctype html public -//w3c//dtd html 4.01 transitional//en>"),
-                    QStringLiteral("<html><head><title>Site Map  ") + escapeHtmlText(name) + QStringLiteral("</title>"),
+                    QStringLiteral("<html><head><title>Site Map  ") + escapeHtmlText(name) +
+                        QStringLiteral("</title>"),
                     QStringLiteral("<meta content=\"text/html; charset=utf-8\" http-equiv=\"Content-type\">"),
                     QStringLiteral("<STYLE type=text/css>"),
                     QStringLiteral("<!--"),
@@ -147,14 +166,18 @@ QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>
             .join(CrLf);
     const QString top =
         QStringList{
-            QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"500\" align=\"center\" border=\"0\">"),
-            QStringLiteral("<tbody>"), QStringLiteral("<tr>"),
+            QStringLiteral(
+                "<table cellspacing=\"0\" cellpadding=\"0\" width=\"500\" align=\"center\" border=\"0\">"),
+            QStringLiteral("<tbody>"),
+            QStringLiteral("<tr>"),
             QStringLiteral("<td align=\"center\"  bgcolor=\"#E5E5E5\" class=\"content\"><br />"),
-            QStringLiteral("<h1><span style=\"color:#800000\">Site Map</span></h1>"), QStringLiteral("</td></tr>"),
+            QStringLiteral("<h1><span style=\"color:#800000\">Site Map</span></h1>"),
+            QStringLiteral("</td></tr>"),
             QStringLiteral("<tr><td align=\"left\" valign=\"top\" class=\"content\">"),
-            QStringLiteral("<h3><a href=\"") + escapeHtmlText(home) + QStringLiteral("\">") + escapeHtmlText(name) +
-                QStringLiteral("</a></h3>"),
-            QStringLiteral("Last modified: ") + when + QStringLiteral(" <br />"), QStringLiteral("<br /></td></tr>")}
+            QStringLiteral("<h3><a href=\"") + escapeHtmlText(home) + QStringLiteral("\">") +
+                escapeHtmlText(name) + QStringLiteral("</a></h3>"),
+            QStringLiteral("Last modified: ") + when + QStringLiteral(" <br />"),
+            QStringLiteral("<br /></td></tr>")}
             .join(CrLf);
 
     QStringList items{head + top};
@@ -166,7 +189,8 @@ QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>
             if (!rel.isEmpty()) prefix = joinAddress(home, encodeSitePath(rel));
             items << QStringList{QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"500\" "
                                                 "align=\"center\">"),
-                                 QStringLiteral("<tbody>"), QStringLiteral("<tr>"),
+                                 QStringLiteral("<tbody>"),
+                                 QStringLiteral("<tr>"),
                                  QStringLiteral("<td align=\"center\" bgcolor=\"#E5E5E5\"> <br />"),
                                  QStringLiteral("<h4><span style=\"color:#000080\">") + escapeHtmlText(rel) +
                                      QStringLiteral("</span></h4></td></tr>"),
@@ -188,7 +212,8 @@ QByteArray sitemapFileBytes(const QString& memoText) {
     QString text = memoText;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QByteArray bytes;
-    for (const QString& line : text.split(QLatin1Char('\n'))) bytes += line.toUtf8() + "\r\n";
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        bytes += line.toUtf8() + "\r\n";
     return bytes;
 }
 
@@ -201,7 +226,9 @@ QString htmlSitemapName(const QString& xmlName) {
     return html;
 }
 
-QString gzipSitemapName(const QString& xmlName) { return QStringLiteral("google_") + xmlName + QStringLiteral(".gz"); }
+QString gzipSitemapName(const QString& xmlName) {
+    return QStringLiteral("google_") + xmlName + QStringLiteral(".gz");
+}
 
 bool GzipSitemap(const QString& source, const QString& gzPath, QString* error) {
     QFile in(source);
@@ -249,7 +276,8 @@ QString pingSiteAddress(const QString& typedUrl) {
 }
 
 QString pingSitemapAddress(const QString& siteAddress, int choice) {
-    return siteAddress + (choice == 1 ? QStringLiteral("sitemap.xml") : QStringLiteral("google_sitemap.xml.gz"));
+    return siteAddress +
+           (choice == 1 ? QStringLiteral("sitemap.xml") : QStringLiteral("google_sitemap.xml.gz"));
 }
 
 QString sitemapPingAddress(const QString& searchHost, const QString& sitemapAddress) {

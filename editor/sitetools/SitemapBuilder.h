@@ -47,7 +47,8 @@ std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<
                                            const QDateTime& now);
 
 // The HTML site map as memo items; `now` is shown as it is given (the local time).
-QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders, const QDateTime& now);
+QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                             const QDateTime& now);
 
 // What a memo holds as file bytes: one line after the other in UTF-8, each ended by CR LF.
 // The memo's text has "\n" between its lines.

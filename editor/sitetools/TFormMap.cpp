@@ -55,9 +55,10 @@ QIcon svgIcon(const char* body) {
     return icon;
 }
 
-const char* const IconCreate = "<path d='M5 3h9l4 4v14H5z' fill='#fff'/><path d='M14 3v4h4'/>"
-                               "<path d='M8 11h7M8 14h7M8 17h4'/>"
-                               "<path d='M19 13l1 2 2 1-2 1-1 2-1-2-2-1 2-1z' fill='#f0b44c' stroke='#a06a10'/>";
+const char* const IconCreate =
+    "<path d='M5 3h9l4 4v14H5z' fill='#fff'/><path d='M14 3v4h4'/>"
+    "<path d='M8 11h7M8 14h7M8 17h4'/>"
+    "<path d='M19 13l1 2 2 1-2 1-1 2-1-2-2-1 2-1z' fill='#f0b44c' stroke='#a06a10'/>";
 const char* const IconSave = "<path d='M4 4h13l3 3v13H4z' fill='#7aa6da'/><path d='M7 4h9v5H7z' fill='#fff'/>"
                              "<path d='M7 13h10v7H7z' fill='#fff'/>";
 const char* const IconUpload = "<path d='M7 18a5 5 0 0 1 0-10 6 6 0 0 1 11 2 4 4 0 0 1 0 8z' fill='#d8e8f8'/>"
@@ -69,8 +70,8 @@ const char* const IconClear = "<path d='M6 3h8l4 4v14H6z' fill='#fff'/><path d='
 const char* const IconQuit = "<path d='M4 3h10v18H4z' fill='#e8e8e8'/><path d='M11 12h10M18 9l3 3-3 3'/>";
 const char* const IconPick = "<circle cx='6' cy='12' r='1.6' fill='#404850'/><circle cx='12' cy='12' r='1.6' "
                              "fill='#404850'/><circle cx='18' cy='12' r='1.6' fill='#404850'/>";
-const char* const IconAddFolder =
-    "<path d='M3 6h6l2 2h10v11H3z' fill='#f3d27a'/><path d='M15 11v6M12 14h6' stroke='#2a7a2a' stroke-width='2'/>";
+const char* const IconAddFolder = "<path d='M3 6h6l2 2h10v11H3z' fill='#f3d27a'/><path d='M15 11v6M12 14h6' "
+                                  "stroke='#2a7a2a' stroke-width='2'/>";
 const char* const IconRemove = "<path d='M6 12h12' stroke='#c0392b' stroke-width='2.4'/>";
 
 QToolButton* barButton(QToolBar* bar, const char* name, const char* icon) {
@@ -268,7 +269,8 @@ void TFormMap::FormShow() {
 
     const bool de = Language == 0;
     LabelUrl->setText(de ? QStringLiteral("Url der Webseite") : QStringLiteral("Url of website"));
-    SpeedButtonUrl->setToolTip(de ? QStringLiteral("Url auswählen oder eingeben") : QStringLiteral("Select or enter url"));
+    SpeedButtonUrl->setToolTip(de ? QStringLiteral("Url auswählen oder eingeben")
+                                  : QStringLiteral("Select or enter url"));
     Label1->setText(de ? QStringLiteral("Lokale Ordner") : QStringLiteral("Local folder"));
     SpeedButton1->setToolTip(de ? QStringLiteral("Lokale HTML Ordner auswählen")
                                 : QStringLiteral("Select local HTML folder(s)"));
@@ -345,20 +347,22 @@ void TFormMap::ButtonDelClick() {
 void TFormMap::ButtonDelFileClick() {
     QListWidgetItem* item = FileList->currentItem();
     if (!item || m_shownFolder < 0) return;
-    const QString question =
-        byLanguage(Language, QStringLiteral("Markierte Datei wirklich löschen?"), QStringLiteral("Delete selected file?"));
-    if (prompts().message(MsgKind::Confirmation, Caption, question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+    const QString question = byLanguage(Language, QStringLiteral("Markierte Datei wirklich löschen?"),
+                                        QStringLiteral("Delete selected file?"));
+    if (prompts().message(MsgKind::Confirmation, Caption, question, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
     m_folders[m_shownFolder].removed.insert(item->text());
     delete FileList->takeItem(FileList->row(item));
 }
 
 void TFormMap::SpeedButtonUrlClick() {
     if (!QFileInfo::exists(UrlFile) && EditUrl->text().trimmed().isEmpty()) {
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
-                          byLanguage(Language,
-                                     QStringLiteral("Keine Daten (Einstellungen) vorhanden. Geben Sie bitte eine Url "
-                                                    "in das Textfeld ein."),
-                                     QStringLiteral("No data(settings) specified. Enter url into text field.")));
+        prompts().message(
+            MsgKind::Error, QStringLiteral("Tagwright"),
+            byLanguage(Language,
+                       QStringLiteral("Keine Daten (Einstellungen) vorhanden. Geben Sie bitte eine Url "
+                                      "in das Textfeld ein."),
+                       QStringLiteral("No data(settings) specified. Enter url into text field.")));
         return;
     }
     FormUrl->UrlDatei = UrlFile;
@@ -391,11 +395,13 @@ bool TFormMap::writeMemo(const QString& path, const QPlainTextEdit* memo) {
 void TFormMap::ButtonSaveClick() {
     if (Memo1->toPlainText().trimmed().isEmpty()) return;
     FileRequest request;
-    request.caption = byLanguage(Language, QStringLiteral("Sitemaps speichern"), QStringLiteral("Save sitemaps"));
+    request.caption =
+        byLanguage(Language, QStringLiteral("Sitemaps speichern"), QStringLiteral("Save sitemaps"));
     request.folder = m_folders.isEmpty() ? QString() : m_folders.first().path;
     request.fileName = QStringLiteral("sitemap.xml");
-    request.filter = QStringLiteral("XML (*.xml);;") +
-                     byLanguage(Language, QStringLiteral("Alle Dateien (*)"), QStringLiteral("All files (*)"));
+    request.filter =
+        QStringLiteral("XML (*.xml);;") +
+        byLanguage(Language, QStringLiteral("Alle Dateien (*)"), QStringLiteral("All files (*)"));
     request.defaultSuffix = QStringLiteral("xml");
     QString path;
     if (!prompts().saveFileName(request, path) || path.trimmed().isEmpty()) return;
@@ -435,11 +441,12 @@ void TFormMap::ButtonGoogleClick() {
     FormSelMap->Language = Language;
     if (prompts().execDialog(*FormSelMap) != 1) return;
     const QString sitemap = pingSitemapAddress(site, FormSelMap->itemIndex());
-    const QString question =
-        Language == 0 ? sitemap + QStringLiteral(" ") + QStringLiteral("bei Google anmelden?")
-                      : QStringLiteral("Register ") + QStringLiteral(" ") + sitemap + QStringLiteral(" ") +
-                            QStringLiteral("with Google?");
-    if (prompts().message(MsgKind::Confirmation, Caption, question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+    const QString question = Language == 0
+                                 ? sitemap + QStringLiteral(" ") + QStringLiteral("bei Google anmelden?")
+                                 : QStringLiteral("Register ") + QStringLiteral(" ") + sitemap +
+                                       QStringLiteral(" ") + QStringLiteral("with Google?");
+    if (prompts().message(MsgKind::Confirmation, Caption, question, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
     launcher().openUrl(QUrl(sitemapPingAddress(SearchHost, sitemap), QUrl::StrictMode));
 }
 
@@ -456,4 +463,6 @@ void TFormMap::ButtonClearClick() {
     EditInfo->clear();
 }
 
-void TFormMap::ButtonQuitClick() { reject(); }
+void TFormMap::ButtonQuitClick() {
+    reject();
+}

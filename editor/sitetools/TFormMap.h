@@ -30,7 +30,7 @@ public:
     QString FtpPass;
     QString FtpClient;
     QString uLogin;
-    QString UrlFile;   // the address list of the address picker
+    QString UrlFile;    // the address list of the address picker
     QString SearchHost; // the search engine asked in the ping address
     // The time of a run; tests fix it.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };

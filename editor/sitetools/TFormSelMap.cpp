@@ -35,9 +35,13 @@ TFormSelMap::TFormSelMap(QWidget* parent) : QDialog(parent) {
     setMinimumWidth(280);
 }
 
-int TFormSelMap::itemIndex() const { return RadioXml->isChecked() ? 1 : 0; }
+int TFormSelMap::itemIndex() const {
+    return RadioXml->isChecked() ? 1 : 0;
+}
 
-void TFormSelMap::setItemIndex(int index) { (index == 1 ? RadioXml : RadioGz)->setChecked(true); }
+void TFormSelMap::setItemIndex(int index) {
+    (index == 1 ? RadioXml : RadioGz)->setChecked(true);
+}
 
 void TFormSelMap::showEvent(QShowEvent* event) {
     FormShow();
@@ -45,7 +49,8 @@ void TFormSelMap::showEvent(QShowEvent* event) {
 }
 
 void TFormSelMap::FormShow() {
-    RadioGroup1->setTitle(byLanguage(Language, QStringLiteral("Datei wählen"), QStringLiteral("Select File")));
+    RadioGroup1->setTitle(
+        byLanguage(Language, QStringLiteral("Datei wählen"), QStringLiteral("Select File")));
     BitBtn2->setText(byLanguage(Language, QStringLiteral("Abbrechen"), QStringLiteral("Cancel")));
     (itemIndex() == 1 ? RadioXml : RadioGz)->setFocus();
 }

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 namespace {
-const QString SftpRefusal = QStringLiteral(
-    "Windows explorer is not suitable for SFTP connections! Use a specialized ftp client.");
+const QString SftpRefusal =
+    QStringLiteral("Windows explorer is not suitable for SFTP connections! Use a specialized ftp client.");
 }
 
 class TestFtpLaunch : public QObject {
@@ -28,34 +28,86 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("login, file manager")
-            << "ftp.example.com" << "anna" << "geheim" << "UserLogin" << "xdg-open" << "xdg-open"
-            << "ftp://anna:geheim@ftp.example.com" << "";
-        QTest::newRow("login, another client")
-            << "ftp.example.com" << "anna" << "geheim" << "UserLogin" << "/usr/bin/filezilla" << "/usr/bin/filezilla"
-            << "ftp://anna:geheim@ftp.example.com" << "";
-        QTest::newRow("older settings name of the file manager")
-            << "ftp.example.com" << "anna" << "geheim" << "UserLogin" << "Explorer.exe" << "xdg-open"
-            << "ftp://anna:geheim@ftp.example.com" << "";
-        QTest::newRow("anonymous, server with scheme, file manager")
-            << " ftp://ftp.example.com " << "anna" << "geheim" << "Anonymous" << "xdg-open" << "xdg-open"
-            << "ftp://ftp.example.com" << "";
-        QTest::newRow("anonymous, server with scheme, another client")
-            << "ftp://ftp.example.com" << "" << "" << "Anonymous" << "filezilla" << "filezilla"
-            << "ftp://ftp.example.com" << "";
+        QTest::newRow("login, file manager") << "ftp.example.com"
+                                             << "anna"
+                                             << "geheim"
+                                             << "UserLogin"
+                                             << "xdg-open"
+                                             << "xdg-open"
+                                             << "ftp://anna:geheim@ftp.example.com"
+                                             << "";
+        QTest::newRow("login, another client") << "ftp.example.com"
+                                               << "anna"
+                                               << "geheim"
+                                               << "UserLogin"
+                                               << "/usr/bin/filezilla"
+                                               << "/usr/bin/filezilla"
+                                               << "ftp://anna:geheim@ftp.example.com"
+                                               << "";
+        QTest::newRow("older settings name of the file manager") << "ftp.example.com"
+                                                                 << "anna"
+                                                                 << "geheim"
+                                                                 << "UserLogin"
+                                                                 << "Explorer.exe"
+                                                                 << "xdg-open"
+                                                                 << "ftp://anna:geheim@ftp.example.com"
+                                                                 << "";
+        QTest::newRow("anonymous, server with scheme, file manager") << " ftp://ftp.example.com "
+                                                                     << "anna"
+                                                                     << "geheim"
+                                                                     << "Anonymous"
+                                                                     << "xdg-open"
+                                                                     << "xdg-open"
+                                                                     << "ftp://ftp.example.com"
+                                                                     << "";
+        QTest::newRow("anonymous, server with scheme, another client") << "ftp://ftp.example.com"
+                                                                       << ""
+                                                                       << ""
+                                                                       << "Anonymous"
+                                                                       << "filezilla"
+                                                                       << "filezilla"
+                                                                       << "ftp://ftp.example.com"
+                                                                       << "";
         // ":", "@" and "/" in the login must not move the address to another host.
         QTest::newRow("login with reserved characters")
-            << "ftp.example.com" << "anna@home" << "p:w/@evil.example#x" << "UserLogin" << "filezilla" << "filezilla"
-            << "ftp://anna%40home:p%3Aw%2F%40evil.example%23x@ftp.example.com" << "";
-        QTest::newRow("login mode is compared exactly")
-            << "ftp.example.com" << "anna" << "pw" << "anonymous" << "filezilla" << "filezilla"
-            << "ftp://anna:pw@ftp.example.com" << "";
-        QTest::newRow("sftp with another client")
-            << "sftp://sftp.example.com" << "anna" << "pw" << "UserLogin" << "filezilla" << "filezilla"
-            << "sftp://anna:pw@sftp.example.com" << "";
-        QTest::newRow("SFTP and no client: refused")
-            << "SFTP://sftp.example.com" << "anna" << "pw" << "UserLogin" << "" << "" << "" << SftpRefusal;
-        QTest::newRow("no server") << "   " << "anna" << "pw" << "UserLogin" << "filezilla" << "" << ""
+            << "ftp.example.com"
+            << "anna@home"
+            << "p:w/@evil.example#x"
+            << "UserLogin"
+            << "filezilla"
+            << "filezilla"
+            << "ftp://anna%40home:p%3Aw%2F%40evil.example%23x@ftp.example.com"
+            << "";
+        QTest::newRow("login mode is compared exactly") << "ftp.example.com"
+                                                        << "anna"
+                                                        << "pw"
+                                                        << "anonymous"
+                                                        << "filezilla"
+                                                        << "filezilla"
+                                                        << "ftp://anna:pw@ftp.example.com"
+                                                        << "";
+        QTest::newRow("sftp with another client") << "sftp://sftp.example.com"
+                                                  << "anna"
+                                                  << "pw"
+                                                  << "UserLogin"
+                                                  << "filezilla"
+                                                  << "filezilla"
+                                                  << "sftp://anna:pw@sftp.example.com"
+                                                  << "";
+        QTest::newRow("SFTP and no client: refused") << "SFTP://sftp.example.com"
+                                                     << "anna"
+                                                     << "pw"
+                                                     << "UserLogin"
+                                                     << ""
+                                                     << ""
+                                                     << "" << SftpRefusal;
+        QTest::newRow("no server") << "   "
+                                   << "anna"
+                                   << "pw"
+                                   << "UserLogin"
+                                   << "filezilla"
+                                   << ""
+                                   << ""
                                    << "No FTP connection specified!";
     }
 
@@ -113,9 +165,10 @@ private slots:
         QVERIFY(!FTP1Click(s));
         s.ftpServer = QStringLiteral("sftp://h");
         QVERIFY(!FTP1Click(s));
-        QCOMPARE(prompts.messages(), (QStringList{QStringLiteral("Keine FTP Verbindung angegeben!"),
-                                                  QStringLiteral("Windows Explorer ist nicht für SFTP Verbindungen "
-                                                                 "geeignet! Verwenden Sie einen anderen FTP Client.")}));
+        QCOMPARE(prompts.messages(),
+                 (QStringList{QStringLiteral("Keine FTP Verbindung angegeben!"),
+                              QStringLiteral("Windows Explorer ist nicht für SFTP Verbindungen "
+                                             "geeignet! Verwenden Sie einen anderen FTP Client.")}));
     }
 
     void clientThatCannotStart() {
@@ -126,7 +179,8 @@ private slots:
         s.ftpServer = QStringLiteral("ftp.example.com");
         s.ftpClient = QStringLiteral("/no/such/ftp-client");
         QVERIFY(!FTP1Click(s));
-        QCOMPARE(prompts.messages(), QStringList{QStringLiteral("Cannot start program: /no/such/ftp-client")});
+        QCOMPARE(prompts.messages(),
+                 QStringList{QStringLiteral("Cannot start program: /no/such/ftp-client")});
         QCOMPARE(prompts.asked.first().kind, MsgKind::Error);
     }
 
@@ -137,13 +191,25 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("address");
-        QTest::newRow("anonymous, no client") << "ftp.example.com" << "Anonymous" << "" << "/w/site" << "xdg-open"
+        QTest::newRow("anonymous, no client") << "ftp.example.com"
+                                              << "Anonymous"
+                                              << ""
+                                              << "/w/site"
+                                              << "xdg-open"
                                               << "ftp://ftp.example.com";
-        QTest::newRow("login, another client") << "ftp.example.com" << "UserLogin" << "filezilla" << "/w/my site"
-                                               << "filezilla" << "ftp://a%20b:p%40ss@ftp.example.com";
+        QTest::newRow("login, another client") << "ftp.example.com"
+                                               << "UserLogin"
+                                               << "filezilla"
+                                               << "/w/my site"
+                                               << "filezilla"
+                                               << "ftp://a%20b:p%40ss@ftp.example.com";
         // No secure-FTP test here: the scheme is kept and the client started.
-        QTest::newRow("sftp kept, no folder") << "sftp://sftp.example.com" << "Anonymous" << "explorer.exe" << ""
-                                              << "xdg-open" << "sftp://sftp.example.com";
+        QTest::newRow("sftp kept, no folder") << "sftp://sftp.example.com"
+                                              << "Anonymous"
+                                              << "explorer.exe"
+                                              << ""
+                                              << "xdg-open"
+                                              << "sftp://sftp.example.com";
     }
 
     void upload() {
@@ -169,7 +235,8 @@ private slots:
     void uploadWithoutServer() {
         ScriptedPrompts prompts;
         RecordingLauncher launcher;
-        QVERIFY(!UploadSitemap({QStringLiteral(" "), {}, {}, QStringLiteral("filezilla"), {}, QStringLiteral("/w")}));
+        QVERIFY(!UploadSitemap(
+            {QStringLiteral(" "), {}, {}, QStringLiteral("filezilla"), {}, QStringLiteral("/w")}));
         QCOMPARE(prompts.messages(), QStringList{QStringLiteral("No ftp server specified!")});
         QCOMPARE(prompts.asked.first().caption, QStringLiteral("Penwick"));
         QCOMPARE(prompts.asked.first().kind, MsgKind::Error);

@@ -1,6 +1,7 @@
 // The sitemap rules: page files of a folder, addresses of folders below the root, the XML
 // sitemap and the HTML site map (as file pairs), the names of a save, the gzip copy and the
 // ping address.
+#include "Gunzip.h"
 #include "sitetools/SitemapBuilder.h"
 
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
-
-#include <zlib.h>
 
 namespace {
 
@@ -31,35 +30,16 @@ QDateTime runTime() {
 
 QList<SitemapFolder> foldersOf(const QString& site, const QStringList& relative) {
     QList<SitemapFolder> folders;
-    for (const QString& r : relative) folders.append({r.isEmpty() ? site : site + QLatin1Char('/') + r, {}});
+    for (const QString& r : relative)
+        folders.append({r.isEmpty() ? site : site + QLatin1Char('/') + r, {}});
     return folders;
 }
 
-QString memoOf(const QStringList& items) { return items.join(QLatin1Char('\n')).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString memoOf(const QStringList& items) {
+    return items.join(QLatin1Char('\n')).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
 
 } // namespace
-
-// Inflates a gzip file; name gets the file name of its header.
-QByteArray gunzip(const QByteArray& gz, QByteArray* name) {
-    z_stream zs{};
-    if (inflateInit2(&zs, 15 + 16) != Z_OK) return "<init>";
-    char nameBuf[256] = {};
-    gz_header header{};
-    header.name = reinterpret_cast<Bytef*>(nameBuf);
-    header.name_max = sizeof nameBuf - 1;
-    inflateGetHeader(&zs, &header);
-    QByteArray out(1 << 20, '\0');
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gz.constData()));
-    zs.avail_in = static_cast<uInt>(gz.size());
-    zs.next_out = reinterpret_cast<Bytef*>(out.data());
-    zs.avail_out = static_cast<uInt>(out.size());
-    const int rc = inflate(&zs, Z_FINISH);
-    out.truncate(static_cast<qsizetype>(zs.total_out));
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END) return "<inflate " + QByteArray::number(rc) + ">";
-    if (name) *name = QByteArray(nameBuf);
-    return out;
-}
 
 class TestSitemap : public QObject {
     Q_OBJECT
@@ -69,11 +49,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("folders");
         // "www" without scheme; the backup copy, the text file and the style sheet are no pages.
-        QTest::newRow("www address, one folder") << "sitemap-www" << "  www.example.com " << QStringList{""};
+        QTest::newRow("www address, one folder") << "sitemap-www"
+                                                 << "  www.example.com " << QStringList{""};
         // shop is addressed below the root, not below news; the archive keeps its inner "/";
         // a blank and "&" in a file name are encoded; the typed trailing "/" is not doubled.
         QTest::newRow("root and folders below it")
-            << "sitemap-subfolders" << "http://www.example.com/" << QStringList{"", "news", "shop", "news/archive"};
+            << "sitemap-subfolders"
+            << "http://www.example.com/" << QStringList{"", "news", "shop", "news/archive"};
     }
 
     void filePairs() {
@@ -97,13 +79,17 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("loc");
         QTest::addColumn<QString>("home");
-        QTest::newRow("www in capitals") << "WWW.Example.com" << "http://WWW.Example.com/a.htm"
+        QTest::newRow("www in capitals") << "WWW.Example.com"
+                                         << "http://WWW.Example.com/a.htm"
                                          << "<h3><a href=\"http://WWW.Example.com\">WWW.Example.com</a></h3>";
-        QTest::newRow("no www, no scheme") << "example.org/site" << "example.org/site/a.htm"
+        QTest::newRow("no www, no scheme") << "example.org/site"
+                                           << "example.org/site/a.htm"
                                            << "<h3><a href=\"example.org/site\">example.org/site</a></h3>";
-        QTest::newRow("https kept") << "https://example.org" << "https://example.org/a.htm"
+        QTest::newRow("https kept") << "https://example.org"
+                                    << "https://example.org/a.htm"
                                     << "<h3><a href=\"https://example.org\">https://example.org</a></h3>";
-        QTest::newRow("markup in the address") << "www.x.com/?a=1&b=\"2\"" << "http://www.x.com/?a=1&amp;b=&quot;2&quot;/a.htm"
+        QTest::newRow("markup in the address") << "www.x.com/?a=1&b=\"2\""
+                                               << "http://www.x.com/?a=1&amp;b=&quot;2&quot;/a.htm"
                                                << "<h3><a href=\"http://www.x.com/?a=1&amp;b=&quot;2&quot;\">"
                                                   "www.x.com/?a=1&amp;b=&quot;2&quot;</a></h3>";
     }
@@ -117,7 +103,8 @@ private slots:
         const QList<SitemapFolder> folders{{site.path(), {}}};
         const QStringList xml = BuildXmlSitemap(typed, folders, runTime()).value();
         QCOMPARE(xml.size(), 3);
-        QVERIFY2(xml[1].contains(QStringLiteral("<loc>") + loc + QStringLiteral("</loc>")), qPrintable(xml[1]));
+        QVERIFY2(xml[1].contains(QStringLiteral("<loc>") + loc + QStringLiteral("</loc>")),
+                 qPrintable(xml[1]));
         QVERIFY2(BuildHtmlSitemap(typed, folders, runTime()).first().contains(home), qPrintable(home));
     }
 
@@ -145,7 +132,8 @@ private slots:
             writeAll(site.filePath(QLatin1String(n)), "x");
         QVERIFY(QDir().mkdir(site.filePath(QStringLiteral("folder.html"))));
         QCOMPARE(sitemapPageFiles(site.path()), (QStringList{"a.html", "b.HTM", "c.Xml", "d.phtml"}));
-        QCOMPARE(sitemapPageFiles(site.path(), {QStringLiteral("b.HTM")}), (QStringList{"a.html", "c.Xml", "d.phtml"}));
+        QCOMPARE(sitemapPageFiles(site.path(), {QStringLiteral("b.HTM")}),
+                 (QStringList{"a.html", "c.Xml", "d.phtml"}));
         // Backup copies are left out of the list but stay on the disk.
         QVERIFY(QFile::exists(site.filePath(QStringLiteral("index.bak.htm"))));
         QVERIFY(QFile::exists(site.filePath(QStringLiteral("old.BAK.html"))));
@@ -155,12 +143,24 @@ private slots:
         QTest::addColumn<QString>("root");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("rel");
-        QTest::newRow("the root itself") << "/w/site" << "/w/site/" << "";
-        QTest::newRow("one level") << "/w/site" << "/w/site/shop" << "shop";
-        QTest::newRow("two levels keep the inner slash") << "/w/site" << "/w/site/news/2023" << "news/2023";
-        QTest::newRow("root in other letter case") << "/w/Site" << "/w/site/shop" << "shop";
-        QTest::newRow("a sibling that starts like the root") << "/w/site" << "/w/site2/x" << "w/site2/x";
-        QTest::newRow("the file system root") << "/" << "/pages" << "pages";
+        QTest::newRow("the root itself") << "/w/site"
+                                         << "/w/site/"
+                                         << "";
+        QTest::newRow("one level") << "/w/site"
+                                   << "/w/site/shop"
+                                   << "shop";
+        QTest::newRow("two levels keep the inner slash") << "/w/site"
+                                                         << "/w/site/news/2023"
+                                                         << "news/2023";
+        QTest::newRow("root in other letter case") << "/w/Site"
+                                                   << "/w/site/shop"
+                                                   << "shop";
+        QTest::newRow("a sibling that starts like the root") << "/w/site"
+                                                             << "/w/site2/x"
+                                                             << "w/site2/x";
+        QTest::newRow("the file system root") << "/"
+                                              << "/pages"
+                                              << "pages";
     }
 
     void relativeFolder() {
@@ -174,13 +174,25 @@ private slots:
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("gz");
-        QTest::newRow("default") << "sitemap.xml" << "sitemap.html" << "google_sitemap.xml.gz";
-        QTest::newRow("another name") << "map.xml" << "map.html" << "google_map.xml.gz";
-        QTest::newRow("extension in capitals") << "Map.XML" << "Map.html" << "google_Map.XML.gz";
-        QTest::newRow("the extension twice") << "a.xml.xml" << "a.xml.html" << "google_a.xml.xml.gz";
+        QTest::newRow("default") << "sitemap.xml"
+                                 << "sitemap.html"
+                                 << "google_sitemap.xml.gz";
+        QTest::newRow("another name") << "map.xml"
+                                      << "map.html"
+                                      << "google_map.xml.gz";
+        QTest::newRow("extension in capitals") << "Map.XML"
+                                               << "Map.html"
+                                               << "google_Map.XML.gz";
+        QTest::newRow("the extension twice") << "a.xml.xml"
+                                             << "a.xml.html"
+                                             << "google_a.xml.xml.gz";
         // The HTML map must not overwrite the XML file.
-        QTest::newRow("saved as html") << "map.html" << "map.html.html" << "google_map.html.gz";
-        QTest::newRow("no extension") << "map" << "map.html" << "google_map.gz";
+        QTest::newRow("saved as html") << "map.html"
+                                       << "map.html.html"
+                                       << "google_map.html.gz";
+        QTest::newRow("no extension") << "map"
+                                      << "map.html"
+                                      << "google_map.gz";
     }
 
     void saveNames() {
@@ -216,7 +228,8 @@ private slots:
     void gzipFailures() {
         QTemporaryDir dir;
         QString error;
-        QVERIFY(!GzipSitemap(dir.filePath(QStringLiteral("missing.xml")), dir.filePath(QStringLiteral("x.gz")), &error));
+        QVERIFY(!GzipSitemap(dir.filePath(QStringLiteral("missing.xml")),
+                             dir.filePath(QStringLiteral("x.gz")), &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.gz"))));
         const QString xml = dir.filePath(QStringLiteral("s.xml"));
@@ -230,12 +243,14 @@ private slots:
         QTest::addColumn<int>("choice");
         QTest::addColumn<QString>("sitemap");
         QTest::addColumn<QString>("ping");
-        QTest::newRow("www, gzip copy") << " www.example.com " << 0 << "http://www.example.com/google_sitemap.xml.gz"
-                                        << "http://search.test/webmasters/sitemaps/ping?sitemap="
-                                           "http%3A%2F%2Fwww.example.com%2Fgoogle_sitemap.xml.gz";
+        QTest::newRow("www, gzip copy")
+            << " www.example.com " << 0 << "http://www.example.com/google_sitemap.xml.gz"
+            << "http://search.test/webmasters/sitemaps/ping?sitemap="
+               "http%3A%2F%2Fwww.example.com%2Fgoogle_sitemap.xml.gz";
         QTest::newRow("sitemap.xml below a path")
             << "http://example.org/Shop/" << 1 << "http://example.org/Shop/sitemap.xml"
-            << "http://search.test/webmasters/sitemaps/ping?sitemap=http%3A%2F%2Fexample.org%2FShop%2Fsitemap.xml";
+            << "http://search.test/webmasters/sitemaps/"
+               "ping?sitemap=http%3A%2F%2Fexample.org%2FShop%2Fsitemap.xml";
         QTest::newRow("characters that would end the query")
             << "example.org/a&b#c" << 1 << "example.org/a&b#c/sitemap.xml"
             << "http://search.test/webmasters/sitemaps/ping?sitemap=example.org%2Fa%26b%23c%2Fsitemap.xml";
@@ -259,7 +274,8 @@ private slots:
         QVERIFY(rememberSiteAddress(list, QStringLiteral("WWW.A.example")));
         QVERIFY(rememberSiteAddress(list, QStringLiteral("  ")));
         QCOMPARE(readAll(list), QByteArray("www.a.example\nwww.b.example\n"));
-        QVERIFY(!rememberSiteAddress(dir.filePath(QStringLiteral("no/such/folder/urls.txt")), QStringLiteral("x")));
+        QVERIFY(!rememberSiteAddress(dir.filePath(QStringLiteral("no/such/folder/urls.txt")),
+                                     QStringLiteral("x")));
     }
 };
 
