@@ -276,6 +276,26 @@ private slots:
         QVERIFY(readAll(site + QStringLiteral("/sitemap.html")).startsWith("<!doctype"));
     }
 
+    void unwritableFolderIsReported() {
+        QTemporaryDir tmp;
+        const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        w->FFileName = site + QStringLiteral("/index.html");
+        w->settings.ownWebSite = QStringLiteral("www.example.com");
+        const QString target = tmp.filePath(QStringLiteral("no/such/folder/sitemap.xml"));
+        p.fileAnswers.enqueue(target);
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            TFormMap& m = asMap(d);
+            m.ButtonCreate->click();
+            m.ButtonSave->click();
+            QVERIFY(m.EditInfo->text().isEmpty());
+        }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + target});
+        QCOMPARE(p.asked.last().kind, MsgKind::Error);
+    }
+
     void pingGoesToTheBrowser_data() {
         QTest::addColumn<int>("choice"); // -1: the choice is cancelled
         QTest::addColumn<bool>("confirmed");
