@@ -1,0 +1,283 @@
+// The sitemap rules: page files of a folder, addresses of folders below the root, the XML
+// sitemap and the HTML site map (as file pairs), the names of a save, the gzip copy and the
+// ping address.
+#include "Gunzip.h"
+#include "sitetools/SitemapBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing " + path.toUtf8() + ">");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(bytes);
+}
+
+// 11:43:25 at one hour ahead of UTC: the XML carries 10:43:25Z, the HTML page 11:43:25.
+QDateTime runTime() {
+    return QDateTime(QDate(2023, 12, 8), QTime(11, 43, 25), QTimeZone(3600));
+}
+
+QList<SitemapFolder> foldersOf(const QString& site, const QStringList& relative) {
+    QList<SitemapFolder> folders;
+    for (const QString& r : relative)
+        folders.append({r.isEmpty() ? site : site + QLatin1Char('/') + r, {}});
+    return folders;
+}
+
+QString memoOf(const QStringList& items) {
+    return items.join(QLatin1Char('\n')).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+} // namespace
+
+class TestSitemap : public QObject {
+    Q_OBJECT
+private slots:
+    void filePairs_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("folders");
+        // "www" without scheme; the backup copy, the text file and the style sheet are no pages.
+        QTest::newRow("www address, one folder") << "sitemap-www"
+                                                 << "  www.example.com " << QStringList{""};
+        // shop is addressed below the root, not below news; the archive keeps its inner "/";
+        // a blank and "&" in a file name are encoded; the typed trailing "/" is not doubled.
+        QTest::newRow("root and folders below it")
+            << "sitemap-subfolders"
+            << "http://www.example.com/" << QStringList{"", "news", "shop", "news/archive"};
+    }
+
+    void filePairs() {
+        QFETCH(QString, fixture);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, folders);
+        const QString dir = QStringLiteral(TW_FIXTURES "/") + fixture;
+        const QList<SitemapFolder> listed = foldersOf(dir + QStringLiteral("/site"), folders);
+        const std::optional<QStringList> xml = BuildXmlSitemap(typed, listed, runTime());
+        QVERIFY(xml.has_value());
+        QCOMPARE(QString::fromUtf8(sitemapFileBytes(memoOf(*xml))),
+                 QString::fromUtf8(readAll(dir + QStringLiteral("/expected.xml"))));
+        QCOMPARE(QString::fromUtf8(sitemapFileBytes(memoOf(BuildHtmlSitemap(typed, listed, runTime())))),
+                 QString::fromUtf8(readAll(dir + QStringLiteral("/expected.html"))));
+        // Nothing of the site was deleted on the way.
+        if (fixture == QLatin1String("sitemap-www"))
+            QVERIFY(QFile::exists(dir + QStringLiteral("/site/index.bak.htm")));
+    }
+
+    void addressAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("loc");
+        QTest::addColumn<QString>("home");
+        QTest::newRow("www in capitals") << "WWW.Example.com"
+                                         << "http://WWW.Example.com/a.htm"
+                                         << "<h3><a href=\"http://WWW.Example.com\">WWW.Example.com</a></h3>";
+        QTest::newRow("no www, no scheme") << "example.org/site"
+                                           << "example.org/site/a.htm"
+                                           << "<h3><a href=\"example.org/site\">example.org/site</a></h3>";
+        QTest::newRow("https kept") << "https://example.org"
+                                    << "https://example.org/a.htm"
+                                    << "<h3><a href=\"https://example.org\">https://example.org</a></h3>";
+        QTest::newRow("markup in the address") << "www.x.com/?a=1&b=\"2\""
+                                               << "http://www.x.com/?a=1&amp;b=&quot;2&quot;/a.htm"
+                                               << "<h3><a href=\"http://www.x.com/?a=1&amp;b=&quot;2&quot;\">"
+                                                  "www.x.com/?a=1&amp;b=&quot;2&quot;</a></h3>";
+    }
+
+    void addressAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QString, loc);
+        QFETCH(QString, home);
+        QTemporaryDir site;
+        writeAll(site.filePath(QStringLiteral("a.htm")), "a");
+        const QList<SitemapFolder> folders{{site.path(), {}}};
+        const QStringList xml = BuildXmlSitemap(typed, folders, runTime()).value();
+        QCOMPARE(xml.size(), 3);
+        QVERIFY2(xml[1].contains(QStringLiteral("<loc>") + loc + QStringLiteral("</loc>")),
+                 qPrintable(xml[1]));
+        QVERIFY2(BuildHtmlSitemap(typed, folders, runTime()).first().contains(home), qPrintable(home));
+    }
+
+    void nothingToMap_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("withPage");
+        QTest::newRow("blank address") << "   " << true;
+        QTest::newRow("no page in the folder") << "www.example.com" << false;
+    }
+
+    void nothingToMap() {
+        QFETCH(QString, typed);
+        QFETCH(bool, withPage);
+        QTemporaryDir site;
+        writeAll(site.filePath(QStringLiteral("readme.txt")), "x");
+        if (withPage) writeAll(site.filePath(QStringLiteral("index.html")), "x");
+        QVERIFY(!BuildXmlSitemap(typed, {{site.path(), {}}}, runTime()).has_value());
+        QVERIFY(!BuildXmlSitemap(QStringLiteral("www.example.com"), {}, runTime()).has_value());
+    }
+
+    void pageFiles() {
+        QTemporaryDir site;
+        for (const char* n : {"b.HTM", "a.html", "c.Xml", "d.phtml", "index.bak.htm", "old.BAK.html", "x.txt",
+                              "y.html~", ".hidden.html"})
+            writeAll(site.filePath(QLatin1String(n)), "x");
+        QVERIFY(QDir().mkdir(site.filePath(QStringLiteral("folder.html"))));
+        QCOMPARE(sitemapPageFiles(site.path()), (QStringList{"a.html", "b.HTM", "c.Xml", "d.phtml"}));
+        QCOMPARE(sitemapPageFiles(site.path(), {QStringLiteral("b.HTM")}),
+                 (QStringList{"a.html", "c.Xml", "d.phtml"}));
+        // Backup copies are left out of the list but stay on the disk.
+        QVERIFY(QFile::exists(site.filePath(QStringLiteral("index.bak.htm"))));
+        QVERIFY(QFile::exists(site.filePath(QStringLiteral("old.BAK.html"))));
+    }
+
+    void relativeFolder_data() {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("rel");
+        QTest::newRow("the root itself") << "/w/site"
+                                         << "/w/site/"
+                                         << "";
+        QTest::newRow("one level") << "/w/site"
+                                   << "/w/site/shop"
+                                   << "shop";
+        QTest::newRow("two levels keep the inner slash") << "/w/site"
+                                                         << "/w/site/news/2023"
+                                                         << "news/2023";
+        QTest::newRow("root in other letter case") << "/w/Site"
+                                                   << "/w/site/shop"
+                                                   << "shop";
+        QTest::newRow("a sibling that starts like the root") << "/w/site"
+                                                             << "/w/site2/x"
+                                                             << "w/site2/x";
+        QTest::newRow("the file system root") << "/"
+                                              << "/pages"
+                                              << "pages";
+    }
+
+    void relativeFolder() {
+        QFETCH(QString, root);
+        QFETCH(QString, folder);
+        QFETCH(QString, rel);
+        QCOMPARE(siteRelativeFolder(root, folder), rel);
+    }
+
+    void saveNames_data() {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("gz");
+        QTest::newRow("default") << "sitemap.xml"
+                                 << "sitemap.html"
+                                 << "google_sitemap.xml.gz";
+        QTest::newRow("another name") << "map.xml"
+                                      << "map.html"
+                                      << "google_map.xml.gz";
+        QTest::newRow("extension in capitals") << "Map.XML"
+                                               << "Map.html"
+                                               << "google_Map.XML.gz";
+        QTest::newRow("the extension twice") << "a.xml.xml"
+                                             << "a.xml.html"
+                                             << "google_a.xml.xml.gz";
+        // The HTML map must not overwrite the XML file.
+        QTest::newRow("saved as html") << "map.html"
+                                       << "map.html.html"
+                                       << "google_map.html.gz";
+        QTest::newRow("no extension") << "map"
+                                      << "map.html"
+                                      << "google_map.gz";
+    }
+
+    void saveNames() {
+        QFETCH(QString, xml);
+        QFETCH(QString, html);
+        QFETCH(QString, gz);
+        QCOMPARE(htmlSitemapName(xml), html);
+        QCOMPARE(gzipSitemapName(xml), gz);
+    }
+
+    void memoBytes() {
+        QCOMPARE(sitemapFileBytes(QStringLiteral("a\nü\r\nb")), QByteArray("a\r\n\xc3\xbc\r\nb\r\n"));
+        QCOMPARE(sitemapFileBytes(QStringLiteral("a\n")), QByteArray("a\r\n\r\n"));
+    }
+
+    void gzipCopyNamesTheFile() {
+        QTemporaryDir dir;
+        const QString xml = dir.filePath(QStringLiteral("map.xml"));
+        QByteArray content = readAll(QStringLiteral(TW_FIXTURES "/sitemap-subfolders/expected.xml"));
+        writeAll(xml, content);
+        const QString gz = dir.filePath(QStringLiteral("google_map.xml.gz"));
+        writeAll(gz, "an older copy");
+        QString error;
+        QVERIFY2(GzipSitemap(xml, gz, &error), qPrintable(error));
+        const QByteArray packed = readAll(gz);
+        QCOMPARE(packed.left(2), QByteArray("\x1f\x8b"));
+        QVERIFY(packed.size() < content.size());
+        QByteArray name;
+        QCOMPARE(gunzip(packed, &name), content);
+        QCOMPARE(name, QByteArray("map.xml"));
+    }
+
+    void gzipFailures() {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!GzipSitemap(dir.filePath(QStringLiteral("missing.xml")),
+                             dir.filePath(QStringLiteral("x.gz")), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.gz"))));
+        const QString xml = dir.filePath(QStringLiteral("s.xml"));
+        writeAll(xml, "<urlset/>");
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("taken.gz"))));
+        QVERIFY(!GzipSitemap(xml, dir.filePath(QStringLiteral("taken.gz"))));
+    }
+
+    void pingAddress_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("sitemap");
+        QTest::addColumn<QString>("ping");
+        QTest::newRow("www, gzip copy")
+            << " www.example.com " << 0 << "http://www.example.com/google_sitemap.xml.gz"
+            << "http://search.test/webmasters/sitemaps/ping?sitemap="
+               "http%3A%2F%2Fwww.example.com%2Fgoogle_sitemap.xml.gz";
+        QTest::newRow("sitemap.xml below a path")
+            << "http://example.org/Shop/" << 1 << "http://example.org/Shop/sitemap.xml"
+            << "http://search.test/webmasters/sitemaps/"
+               "ping?sitemap=http%3A%2F%2Fexample.org%2FShop%2Fsitemap.xml";
+        QTest::newRow("characters that would end the query")
+            << "example.org/a&b#c" << 1 << "example.org/a&b#c/sitemap.xml"
+            << "http://search.test/webmasters/sitemaps/ping?sitemap=example.org%2Fa%26b%23c%2Fsitemap.xml";
+    }
+
+    void pingAddress() {
+        QFETCH(QString, typed);
+        QFETCH(int, choice);
+        QFETCH(QString, sitemap);
+        QFETCH(QString, ping);
+        QCOMPARE(pingSitemapAddress(pingSiteAddress(typed), choice), sitemap);
+        QCOMPARE(sitemapPingAddress(QStringLiteral("search.test"), sitemap), ping);
+        QVERIFY(pingSiteAddress(QStringLiteral("  ")).isEmpty());
+    }
+
+    void rememberedAddresses() {
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("urls.txt"));
+        QVERIFY(rememberSiteAddress(list, QStringLiteral(" www.a.example ")));
+        QVERIFY(rememberSiteAddress(list, QStringLiteral("www.b.example")));
+        QVERIFY(rememberSiteAddress(list, QStringLiteral("WWW.A.example")));
+        QVERIFY(rememberSiteAddress(list, QStringLiteral("  ")));
+        QCOMPARE(readAll(list), QByteArray("www.a.example\nwww.b.example\n"));
+        QVERIFY(!rememberSiteAddress(dir.filePath(QStringLiteral("no/such/folder/urls.txt")),
+                                     QStringLiteral("x")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSitemap)
+#include "tst_sitemap.moc"

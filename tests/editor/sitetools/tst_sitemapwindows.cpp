@@ -1,0 +1,497 @@
+// The sitemap generator, its two small pickers and the FTP command, offscreen, opened from
+// the main window and worked as a user would.
+#include "Gunzip.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "sitetools/SitemapWiringUi.h"
+#include "sitetools/TFormMap.h"
+#include "sitetools/TFormSelMap.h"
+#include "sitetools/TFormUrl.h"
+#include "support/RecordingLauncher.h"
+#include "support/ScriptedPrompts.h"
+
+#include "BuildSettings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing " + path.toUtf8() + ">");
+}
+
+QDateTime runTime() {
+    return QDateTime(QDate(2023, 12, 8), QTime(11, 43, 25), QTimeZone(3600));
+}
+
+// A fixture site copied to a folder of its own, so that saving into it leaves the fixture alone.
+QString copySite(const QString& fixture, const QTemporaryDir& into) {
+    const QString from = QStringLiteral(TW_FIXTURES "/") + fixture + QStringLiteral("/site");
+    const QString to = into.filePath(QStringLiteral("site"));
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + src.mid(from.size());
+        QDir().mkpath(QFileInfo(dst).absolutePath());
+        QFile::copy(src, dst);
+    }
+    return to;
+}
+
+QStringList items(const QListWidget* list) {
+    QStringList r;
+    for (int i = 0; i < list->count(); ++i)
+        r << list->item(i)->text();
+    return r;
+}
+
+TFormMap& asMap(QDialog& d) {
+    return static_cast<TFormMap&>(d);
+}
+
+// A scripted answer that works the dialog (checks may fail inside) and returns its result.
+template <typename Body> std::function<int(QDialog&)> working(Body body) {
+    return [body](QDialog& d) {
+        body(d);
+        return d.result();
+    };
+}
+
+} // namespace
+
+class TestSitemapWindows : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+
+    // The window after its start-up, with what the start-up asked forgotten. A
+    // RecordingLauncher must be made after it: the start-up installs the desktop's.
+    std::unique_ptr<TMainForm> mainWindow(ScriptedPrompts& p, int language = 1) {
+        TMainForm::Options o;
+        o.dataFolder = m_data.path();
+        o.realPrompts = false;
+        auto w = std::make_unique<TMainForm>(o);
+        w->FormShow();
+        wireSitemapAndFtp(*w);
+        setUiLanguage(language);
+        p.clear();
+        return w;
+    }
+
+private slots:
+    void init() {
+        setUiLanguage(1);
+        QFile::remove(m_data.filePath(QStringLiteral("siteurls.txt")));
+    }
+
+    void savesTheMapsOfTheDocumentsFolder() {
+        QTemporaryDir tmp;
+        const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        w->FFileName = site + QStringLiteral("/index.html");
+        w->settings.ownWebSite = QStringLiteral(" www.example.com ");
+        p.fileAnswers.enqueue(site + QStringLiteral("/sitemap.xml"));
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            TFormMap& m = asMap(d);
+            m.Clock = runTime;
+            QCOMPARE(m.EditUrl->text(), QStringLiteral("www.example.com"));
+            QCOMPARE(items(m.ListBox1), QStringList{QDir::toNativeSeparators(site)});
+            QCOMPARE(items(m.FileList), (QStringList{"a.htm", "feed.xml", "index.html", "page.phtml"}));
+            m.ButtonCreate->click();
+            QVERIFY(
+                m.Memo1->toPlainText().contains(QStringLiteral("<loc>http://www.example.com/a.htm</loc>")));
+            m.ButtonSave->click();
+            QCOMPARE(m.EditInfo->text(), QStringLiteral("sitemap.xml; sitemap.html; google_sitemap.xml.gz"));
+            m.ButtonQuit->click();
+        }));
+        QVERIFY(w->runCommand(QStringLiteral("SitemapGenerator1")));
+        QVERIFY(p.dialogAnswers.isEmpty());
+        QCOMPARE(p.messages(), QStringList{});
+        const FileRequest save = p.asked.at(1).request;
+        QCOMPARE(save.folder, site);
+        QCOMPARE(save.fileName, QStringLiteral("sitemap.xml"));
+
+        const QString fixture = QStringLiteral(TW_FIXTURES "/sitemap-www/");
+        QCOMPARE(readAll(site + QStringLiteral("/sitemap.xml")),
+                 readAll(fixture + QStringLiteral("expected.xml")));
+        QCOMPARE(readAll(site + QStringLiteral("/sitemap.html")),
+                 readAll(fixture + QStringLiteral("expected.html")));
+        QByteArray name;
+        QCOMPARE(gunzip(readAll(site + QStringLiteral("/google_sitemap.xml.gz")), &name),
+                 readAll(fixture + QStringLiteral("expected.xml")));
+        QCOMPARE(name, QByteArray("sitemap.xml"));
+        QVERIFY(QFile::exists(site + QStringLiteral("/index.bak.htm")));
+        // The address is offered by the address picker from now on.
+        QCOMPARE(readAll(m_data.filePath(QStringLiteral("siteurls.txt"))), QByteArray("www.example.com\n"));
+    }
+
+    void foldersChosenOneByOne() {
+        QTemporaryDir tmp;
+        const QString site = copySite(QStringLiteral("sitemap-subfolders"), tmp);
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        for (const char* sub : {"", "/news", "/shop", "/news/archive/"})
+            p.fileAnswers.enqueue(site + QLatin1String(sub));
+        p.fileAnswers.enqueue(site + QStringLiteral("/map.xml"));
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            TFormMap& m = asMap(d);
+            m.Clock = runTime;
+            QCOMPARE(m.ListBox1->count(), 0); // an untitled document lists no folder
+            for (int i = 0; i < 4; ++i)
+                m.SpeedButton1->click();
+            QCOMPARE(m.ListBox1->count(), 4);
+            QCOMPARE(m.CurrentSiteFolder, site + QStringLiteral("/news/archive"));
+            QCOMPARE(items(m.FileList), QStringList{"2022.html"});
+            m.ListBox1->setCurrentRow(2);
+            QCOMPARE(items(m.FileList), (QStringList{"a & b.html", "cart.html"}));
+            m.EditUrl->setText(QStringLiteral("http://www.example.com/"));
+            m.ButtonCreate->click();
+            m.ButtonSave->click();
+            QCOMPARE(m.EditInfo->text(), QStringLiteral("map.xml; map.html; google_map.xml.gz"));
+        }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QCOMPARE(p.messages(), QStringList{});
+        // Each folder choice starts where the last one ended.
+        QCOMPARE(p.asked.at(1).request.folder, QString());
+        QCOMPARE(p.asked.at(2).request.folder, site);
+        QCOMPARE(p.asked.at(4).request.folder, site + QStringLiteral("/shop"));
+        const QString fixture = QStringLiteral(TW_FIXTURES "/sitemap-subfolders/");
+        QCOMPARE(readAll(site + QStringLiteral("/map.xml")),
+                 readAll(fixture + QStringLiteral("expected.xml")));
+        QCOMPARE(readAll(site + QStringLiteral("/map.html")),
+                 readAll(fixture + QStringLiteral("expected.html")));
+        QByteArray name;
+        QCOMPARE(gunzip(readAll(site + QStringLiteral("/google_map.xml.gz")), &name),
+                 readAll(fixture + QStringLiteral("expected.xml")));
+        QCOMPARE(name, QByteArray("map.xml"));
+    }
+
+    void removedEntriesStayOut() {
+        QTemporaryDir tmp;
+        const QString site = copySite(QStringLiteral("sitemap-subfolders"), tmp);
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        w->FFileName = site + QStringLiteral("/index.html");
+        p.fileAnswers.enqueue(site + QStringLiteral("/shop"));
+        p.messageAnswers << MsgAnswer::No << MsgAnswer::Yes;
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            TFormMap& m = asMap(d);
+            m.SpeedButton1->click();
+            m.FileList->setCurrentRow(1); // cart.html
+            m.SpeedButton4->click();      // No
+            QCOMPARE(m.FileList->count(), 2);
+            m.SpeedButton4->click(); // Yes
+            QCOMPARE(items(m.FileList), QStringList{"a & b.html"});
+            m.ListBox1->setCurrentRow(0);
+            m.ListBox1->setCurrentRow(1);
+            QCOMPARE(items(m.FileList), QStringList{"a & b.html"});
+            m.EditUrl->setText(QStringLiteral("www.example.com"));
+            m.ButtonCreate->click();
+            const QString xml = m.Memo1->toPlainText();
+            QVERIFY(xml.contains(QStringLiteral("shop/a%20&amp;%20b.html")));
+            QVERIFY(!xml.contains(QStringLiteral("cart.html")));
+            QVERIFY(!m.MemoHtml->toPlainText().contains(QStringLiteral("cart.html")));
+            // Removing the root folder shows the next one, which becomes the root.
+            m.ListBox1->setCurrentRow(0);
+            m.SpeedButton2->click();
+            QCOMPARE(m.ListBox1->count(), 1);
+            QCOMPARE(m.ListBox1->currentRow(), 0);
+            QCOMPARE(items(m.FileList), QStringList{"a & b.html"});
+            m.SpeedButton2->click();
+            QCOMPARE(m.ListBox1->count(), 0);
+            QCOMPARE(m.FileList->count(), 0);
+        }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QCOMPARE(p.messages(), (QStringList{"Delete selected file?", "Delete selected file?"}));
+        QCOMPARE(p.asked.at(2).buttons, MsgButtons::YesNo);
+        QVERIFY(QFile::exists(site + QStringLiteral("/shop/cart.html"))); // only the entry went
+    }
+
+    void createSaveAndClearWithNothingToDo() {
+        QTemporaryDir tmp;
+        const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        w->FFileName = site + QStringLiteral("/index.html");
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            TFormMap& m = asMap(d);
+            m.ButtonCreate->click(); // no address
+            QVERIFY(m.Memo1->toPlainText().isEmpty());
+            QVERIFY(m.MemoHtml->toPlainText().isEmpty());
+            m.ButtonSave->click(); // empty XML memo: no save dialog
+            m.EditUrl->setText(QStringLiteral("www.example.com"));
+            m.ButtonCreate->click();
+            QVERIFY(!m.Memo1->toPlainText().isEmpty());
+            m.ButtonClear->click();
+            QCOMPARE(m.ListBox1->count(), 0);
+            QCOMPARE(m.FileList->count(), 0);
+            QVERIFY(m.Memo1->toPlainText().isEmpty());
+            QVERIFY(!m.MemoHtml->toPlainText().isEmpty()); // the HTML memo keeps its text
+            QVERIFY(m.EditUrl->text().isEmpty());
+            m.ButtonCreate->click(); // nothing listed any more
+        }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QCOMPARE(p.messages(),
+                 (QStringList{"No Url specified or blank file list", "No Url specified or blank file list"}));
+        QCOMPARE(p.asked.at(1).kind, MsgKind::Error);
+        QCOMPARE(p.asked.at(1).caption, QStringLiteral("Sitemap Generator"));
+        QVERIFY(!QFile::exists(site + QStringLiteral("/sitemap.xml")));
+    }
+
+    void gzipFailureKeepsTheOtherFiles() {
+        QTemporaryDir tmp;
+        const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
+        QVERIFY(QDir().mkdir(site + QStringLiteral("/google_sitemap.xml.gz"))); // cannot be replaced
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        w->FFileName = site + QStringLiteral("/index.html");
+        w->settings.ownWebSite = QStringLiteral("www.example.com");
+        p.fileAnswers.enqueue(site + QStringLiteral("/sitemap.xml"));
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            TFormMap& m = asMap(d);
+            m.ButtonCreate->click();
+            m.ButtonSave->click();
+            QCOMPARE(m.EditInfo->text(), QStringLiteral("sitemap.xml; sitemap.html"));
+        }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QCOMPARE(p.messages(), QStringList{"Error creating GZIP archive!"});
+        QVERIFY(readAll(site + QStringLiteral("/sitemap.xml")).startsWith("<?xml"));
+        QVERIFY(readAll(site + QStringLiteral("/sitemap.html")).startsWith("<!doctype"));
+    }
+
+    void unwritableFolderIsReported() {
+        QTemporaryDir tmp;
+        const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        w->FFileName = site + QStringLiteral("/index.html");
+        w->settings.ownWebSite = QStringLiteral("www.example.com");
+        const QString target = tmp.filePath(QStringLiteral("no/such/folder/sitemap.xml"));
+        p.fileAnswers.enqueue(target);
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            TFormMap& m = asMap(d);
+            m.ButtonCreate->click();
+            m.ButtonSave->click();
+            QVERIFY(m.EditInfo->text().isEmpty());
+        }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + target});
+        QCOMPARE(p.asked.last().kind, MsgKind::Error);
+    }
+
+    void pingGoesToTheBrowser_data() {
+        QTest::addColumn<int>("choice"); // -1: the choice is cancelled
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QString>("sitemap");
+        QTest::newRow("sitemap.xml") << 1 << true << "http://www.example.com/sitemap.xml";
+        QTest::newRow("gzip copy, not confirmed")
+            << 0 << false << "http://www.example.com/google_sitemap.xml.gz";
+        QTest::newRow("choice cancelled") << -1 << false << "";
+    }
+
+    void pingGoesToTheBrowser() {
+        QFETCH(int, choice);
+        QFETCH(bool, confirmed);
+        QFETCH(QString, sitemap);
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        RecordingLauncher launcher;
+        w->settings.ownWebSite = QStringLiteral("www.example.com");
+        p.messageAnswers << (confirmed ? MsgAnswer::Yes : MsgAnswer::No);
+        p.dialogAnswers.enqueue(working([&](QDialog& d) { asMap(d).ButtonGoogle->click(); }));
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            auto& sel = static_cast<TFormSelMap&>(d);
+            if (choice < 0) {
+                sel.BitBtn2->click();
+            } else {
+                (choice == 1 ? sel.RadioXml : sel.RadioGz)->click();
+                sel.BitBtn1->click();
+            }
+        }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        if (choice < 0) {
+            QCOMPARE(p.messages(), QStringList{});
+            QVERIFY(launcher.opened.isEmpty());
+            return;
+        }
+        QCOMPARE(p.messages(),
+                 QStringList{QStringLiteral("Register  ") + sitemap + QStringLiteral(" with Google?")});
+        QCOMPARE(p.asked.last().buttons, MsgButtons::YesNo);
+        if (!confirmed) {
+            QVERIFY(launcher.opened.isEmpty());
+            return;
+        }
+        QCOMPARE(launcher.opened.size(), 1);
+        const QUrl ping = launcher.opened.first();
+        QCOMPARE(ping.host(), QStringLiteral(TW_SEARCH_HOST));
+        QCOMPARE(ping.path(), QStringLiteral("/webmasters/sitemaps/ping"));
+        QCOMPARE(QUrlQuery(ping).queryItemValue(QStringLiteral("sitemap"), QUrl::FullyDecoded), sitemap);
+    }
+
+    void uploadStartsTheClientAndShowsTheFolder() {
+        QTemporaryDir tmp;
+        const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        RecordingLauncher launcher;
+        w->FFileName = site + QStringLiteral("/index.html");
+        w->settings.ftpServer = QStringLiteral(" ftp.example.com ");
+        w->settings.ftpUser = QStringLiteral("anna");
+        w->settings.ftpPassword = QStringLiteral("a:b@c");
+        w->settings.ftpLoginMode = QStringLiteral("UserLogin");
+        w->settings.ftpClient = QStringLiteral("filezilla");
+        p.dialogAnswers.enqueue(working([&](QDialog& d) { asMap(d).ToolButton1->click(); }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QCOMPARE(p.messages(), QStringList{});
+        QCOMPARE(launcher.started.size(), 1);
+        QCOMPARE(launcher.started.first().program, QStringLiteral("filezilla"));
+        QCOMPARE(launcher.started.first().arguments, QStringList{"ftp://anna:a%3Ab%40c@ftp.example.com"});
+        QCOMPARE(launcher.opened, QList<QUrl>{QUrl::fromLocalFile(site)});
+    }
+
+    void addressPicker() {
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            asMap(d).SpeedButtonUrl->click(); // no list and nothing typed
+        }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QCOMPARE(p.messages(), QStringList{"No data(settings) specified. Enter url into text field."});
+
+        QFile list(m_data.filePath(QStringLiteral("siteurls.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("www.first.example\r\n  http://second.example/  \r\n");
+        list.close();
+        p.clear();
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            TFormMap& m = asMap(d);
+            m.SpeedButtonUrl->click(); // Ok on the second line
+            QCOMPARE(m.EditUrl->text(), QStringLiteral("http://second.example/"));
+            m.SpeedButtonUrl->click(); // cancelled
+            QCOMPARE(m.EditUrl->text(), QStringLiteral("http://second.example/"));
+            m.SpeedButtonUrl->click(); // Enter in the list takes the first line, selected on show
+            QCOMPARE(m.EditUrl->text(), QStringLiteral("www.first.example"));
+        }));
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            auto& u = static_cast<TFormUrl&>(d);
+            QCOMPARE(items(u.ListBox1), (QStringList{"www.first.example", "  http://second.example/  "}));
+            QCOMPARE(u.ListBox1->currentRow(), 0);
+            u.ListBox1->setCurrentRow(1);
+            u.Button1->click();
+        }));
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            auto& u = static_cast<TFormUrl&>(d);
+            u.Button2->click();
+            QVERIFY(u.SelPage.isEmpty());
+        }));
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            auto& u = static_cast<TFormUrl&>(d);
+            QTest::keyClick(u.ListBox1, Qt::Key_Return);
+        }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QVERIFY(p.dialogAnswers.isEmpty());
+        QCOMPARE(p.messages(), QStringList{});
+    }
+
+    void germanTexts() {
+        ScriptedPrompts p;
+        auto w = mainWindow(p, 0);
+        TFormUrl* picker = nullptr;
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            TFormMap& m = asMap(d);
+            QCOMPARE(m.windowTitle(), QStringLiteral("Offline Sitemap Generator"));
+            QCOMPARE(m.LabelUrl->text(), QStringLiteral("Url der Webseite"));
+            QCOMPARE(m.Label1->text(), QStringLiteral("Lokale Ordner"));
+            QCOMPARE(m.Label4->text(), QStringLiteral("Lokale Dateien"));
+            QCOMPARE(m.LabelInfo->text(), QStringLiteral("Gespeichert:"));
+            QCOMPARE(m.ButtonGoogle->toolTip(), QStringLiteral("Sitemap bei Google anmelden"));
+            QCOMPARE(m.ButtonClear->toolTip(), QStringLiteral("Neu"));
+            picker = m.FormUrl;
+            m.EditUrl->setText(QStringLiteral("www.example.com"));
+            m.ButtonGoogle->click();
+            m.ButtonCreate->click();
+        }));
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            auto& sel = static_cast<TFormSelMap&>(d);
+            QCOMPARE(sel.windowTitle(), QStringLiteral("Sitemap"));
+            QCOMPARE(sel.RadioGroup1->title(), QStringLiteral("Datei wählen"));
+            QCOMPARE(sel.BitBtn2->text(), QStringLiteral("Abbrechen"));
+            QCOMPARE(sel.itemIndex(), 0);
+            sel.BitBtn1->click();
+        }));
+        p.messageAnswers << MsgAnswer::No;
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QCOMPARE(p.messages(),
+                 (QStringList{"http://www.example.com/google_sitemap.xml.gz bei Google anmelden?",
+                              "Keine Url angegeben und/oder Dateiliste leer"}));
+        // The address picker of the same run.
+        QVERIFY(picker);
+        picker->PLanguage = 0;
+        picker->show();
+        QCOMPARE(picker->windowTitle(), QStringLiteral("Auswahl"));
+        QCOMPARE(picker->Button2->text(), QStringLiteral("Abbrechen"));
+        picker->hide();
+        // English again on the next show.
+        picker->PLanguage = 1;
+        picker->show();
+        QCOMPARE(picker->windowTitle(), QStringLiteral("Select"));
+        picker->hide();
+    }
+
+    void helpKey() {
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        QList<int> topics;
+        w->showHelp = [&](int topic) { topics << topic; };
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            d.activateWindow();
+            if (!QTest::qWaitForWindowActive(&d)) return;
+            QTest::keyClick(asMap(d).EditUrl, Qt::Key_F1);
+        }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QCOMPARE(topics, QList<int>{230});
+    }
+
+    void ftpCommandFromMenuAndToolbar() {
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        RecordingLauncher launcher;
+        QCOMPARE(w->action(QStringLiteral("FTP1"))->shortcut(), QKeySequence(Qt::Key_F5));
+        QVERIFY(w->action(QStringLiteral("FTP1"))->isEnabled());
+        QVERIFY(w->action(QStringLiteral("ToolButtonFtp"))->isEnabled());
+        QVERIFY(w->action(QStringLiteral("SitemapGenerator1"))->isEnabled());
+
+        w->runCommand(QStringLiteral("FTP1"));
+        QCOMPARE(p.messages(), QStringList{"No FTP connection specified!"});
+        QVERIFY(launcher.started.isEmpty());
+
+        w->settings.ftpServer = QStringLiteral("ftp.example.com");
+        w->settings.ftpLoginMode = QStringLiteral("Anonymous");
+        w->settings.ftpClient.clear();
+        w->runCommand(QStringLiteral("ToolButtonFtp"));
+        QCOMPARE(w->settings.ftpClient, QStringLiteral("xdg-open"));
+        QCOMPARE(launcher.started.size(), 1);
+        QCOMPARE(launcher.started.first().program, QStringLiteral("xdg-open"));
+        QCOMPARE(launcher.started.first().arguments, QStringList{"ftp://ftp.example.com"});
+    }
+};
+
+QTEST_MAIN(TestSitemapWindows)
+#include "tst_sitemapwindows.moc"
