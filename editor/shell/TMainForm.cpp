@@ -14,6 +14,7 @@
 #include "checks/CheckWiringUi.h"
 #include "dialogs/FormsWiringUi.h"
 #include "dialogs/LinkObjectWiringUi.h"
+#include "sitetools/SitemapWiringUi.h"
 #include "shell/OutsideWiringUi.h"
 #include "shell/WiringUi.h"
 
@@ -126,6 +127,7 @@ TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments
     wireChecks(*this);
     wireForms(*this);
     wireLinkAndObject(*this);
+    wireSitemapAndFtp(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });
