@@ -1,4 +1,5 @@
 #include "dialogs/TFormCss.h"
+#include "shell/FormPartsUi.h"
 
 #include "checks/MarkupRoutines.h"
 #include "shell/Prompts.h"
@@ -38,22 +39,6 @@ QLabel* heading(QWidget* parent) {
     f.setBold(true);
     l->setFont(f);
     return l;
-}
-
-QFrame* swatch(QWidget* parent) {
-    auto* p = new QFrame(parent);
-    p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    p->setFixedSize(22, 22);
-    p->setAutoFillBackground(true);
-    return p;
-}
-
-QToolButton* colourButton(QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setIcon(QIcon(QStringLiteral(":/icons/color.svg")));
-    b->setText(QStringLiteral("..."));
-    b->setFixedSize(24, 24);
-    return b;
 }
 
 // A row of the property grid: the label with the field it names as its buddy.
@@ -104,8 +89,8 @@ TFormCss::TFormCss(QWidget* parent) : QDialog(parent) {
     Label25 = heading(this);
     EditBorder = combo(this, {QStringLiteral("thin"), QStringLiteral("medium"), QStringLiteral("thick")});
     EditBColor = new QLineEdit(this);
-    Panel3 = swatch(this);
-    BitBtn5 = colourButton(this);
+    Panel3 = makeSwatch(this);
+    BitBtn5 = makeColourButton(this);
     ComboBStyle = combo(this, {QStringLiteral("solid"), QStringLiteral("dashed"), QStringLiteral("dotted"),
                                QStringLiteral("double"), QStringLiteral("groove"), QStringLiteral("ridge"),
                                QStringLiteral("inset"), QStringLiteral("outset"), QStringLiteral("none"),
@@ -121,8 +106,8 @@ TFormCss::TFormCss(QWidget* parent) : QDialog(parent) {
     ComboBoxStyle =
         combo(this, {QStringLiteral("normal"), QStringLiteral("italic"), QStringLiteral("oblique")});
     EditFColor = new QLineEdit(this);
-    Panel2 = swatch(this);
-    BitBtn4 = colourButton(this);
+    Panel2 = makeSwatch(this);
+    BitBtn4 = makeColourButton(this);
     ComboBox1 = combo(this, {QStringLiteral("none"), QStringLiteral("underline"), QStringLiteral("overline"),
                              QStringLiteral("line-through"), QStringLiteral("blink")});
     ComboBox2 = combo(this, {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center"),
@@ -135,8 +120,8 @@ TFormCss::TFormCss(QWidget* parent) : QDialog(parent) {
     ComboPosition = combo(this, {QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("left"),
                                  QStringLiteral("right"), QStringLiteral("top")});
     EditBgColor = new QLineEdit(this);
-    Panel1 = swatch(this);
-    BitBtn3 = colourButton(this);
+    Panel1 = makeSwatch(this);
+    BitBtn3 = makeColourButton(this);
     ComboAttach = combo(this, {QStringLiteral("fixed"), QStringLiteral("scroll")});
 
     Label28 = heading(this);

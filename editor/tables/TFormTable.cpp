@@ -1,4 +1,5 @@
 #include "tables/TFormTable.h"
+#include "shell/FormPartsUi.h"
 
 #include "checks/MarkupRoutines.h"
 #include "shell/Prompts.h"
@@ -31,22 +32,6 @@ QComboBox* combo(QWidget* parent, const QStringList& items, const QString& text)
     return c;
 }
 
-QFrame* swatch(QWidget* parent) {
-    auto* p = new QFrame(parent);
-    p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    p->setFixedSize(22, 22);
-    p->setAutoFillBackground(true);
-    return p;
-}
-
-QToolButton* colourButton(QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setIcon(QIcon(QStringLiteral(":/icons/color.svg")));
-    b->setText(QStringLiteral("..."));
-    b->setFixedSize(24, 24);
-    return b;
-}
-
 QLineEdit* edit(QWidget* parent, const QString& text = QString()) {
     auto* e = new QLineEdit(text, parent);
     e->setMinimumWidth(70);
@@ -74,8 +59,8 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
                        QStringLiteral("bleedleft"), QStringLiteral("bleedright")},
                       QString());
     EditFarbe = edit(GroupBox1);
-    Button2 = colourButton(GroupBox1);
-    Panel2 = swatch(GroupBox1);
+    Button2 = makeColourButton(GroupBox1);
+    Panel2 = makeSwatch(GroupBox1);
 
     EditWidth = edit(GroupBox2);
     EditHeight = edit(GroupBox2);
@@ -88,8 +73,8 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
                        QStringLiteral("baseline")},
                       QStringLiteral("top"));
     EditColor = edit(GroupBox2);
-    Button1 = colourButton(GroupBox2);
-    Panel1 = swatch(GroupBox2);
+    Button1 = makeColourButton(GroupBox2);
+    Panel1 = makeSwatch(GroupBox2);
     EditColspan = edit(GroupBox2);
     EditRowspan = edit(GroupBox2);
     CheckBoxBehind = new QCheckBox(this);
