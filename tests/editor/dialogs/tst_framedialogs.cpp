@@ -1,0 +1,302 @@
+// The frameset and inline frame dialogs, offscreen, and the main-window commands that show them.
+#include "dialogs/FramesWiringUi.h"
+#include "dialogs/TFormFrames.h"
+#include "dialogs/TFormIFrame.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+TFormFrames& frames(QDialog& d) {
+    return dynamic_cast<TFormFrames&>(d);
+}
+TFormIFrame& iframe(QDialog& d) {
+    return dynamic_cast<TFormIFrame&>(d);
+}
+
+int clickOk(QDialog& d) {
+    if (auto* f = dynamic_cast<TFormFrames*>(&d)) f->BitBtn1->click();
+    if (auto* f = dynamic_cast<TFormIFrame*>(&d)) f->BitBtn1->click();
+    return d.result();
+}
+
+QStringList dialogsAsked(const ScriptedPrompts& p) {
+    QStringList names;
+    for (const auto& a : p.asked)
+        if (a.what == QLatin1String("dialog")) names << a.text;
+    return names;
+}
+
+} // namespace
+
+class TestFrameDialogs : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void init() { setUiLanguage(1); }
+
+    // Frameset dialog.
+
+    void framesetComesFromTheControls() {
+        ScriptedPrompts p;
+        TFormFrames dlg;
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            TFormFrames& f = frames(d);
+            f.Frames3->click();
+            f.Source[0]->setText(QStringLiteral("kopf.htm"));
+            f.EditWidth[1]->clear();
+            f.EditHeight[1]->setText(QStringLiteral("8"));
+            f.Scrolling[2]->setCurrentText(QStringLiteral("no"));
+            f.Noresize[2]->setChecked(false);
+            f.Source[3]->setText(QStringLiteral("unused.htm"));
+            f.Borders->setChecked(false);
+            return clickOk(d);
+        });
+        QCOMPARE(p.execDialog(dlg), int(QDialog::Accepted));
+        const QStringList lines = dlg.FrameSeite.split(QStringLiteral("\r\n"));
+        QCOMPARE(
+            lines.at(5),
+            QStringLiteral("<frameset rows=\"20%,80%\" frameborder=\"0\" framespacing=\"0\" border=\"0\">"));
+        QCOMPARE(lines.at(6),
+                 QStringLiteral("<frame src=\"kopf.htm\" name=\"Top\" scrolling=\"auto\" marginwidth=\"5\" "
+                                "marginheight=\"5\" frameborder=\"0\" noresize>"));
+        QCOMPARE(
+            lines.at(8),
+            QStringLiteral("<frame src=\"Frame2.htm\" name=\"Left\" scrolling=\"auto\" marginwidth=\"0\" "
+                           "marginheight=\"8\" frameborder=\"0\" noresize>"));
+        QCOMPARE(lines.at(9),
+                 QStringLiteral("<frame src=\"Frame3.htm\" name=\"Right\" scrolling=\"no\" marginwidth=\"5\" "
+                                "marginheight=\"5\" frameborder=\"0\" >"));
+        QVERIFY(!dlg.FrameSeite.contains(QStringLiteral("unused.htm")));
+        QVERIFY(dlg.FrameSeite.endsWith(QStringLiteral("</frameset></html>")));
+
+        // The next show empties only the result; the choices carry over, also after Cancel.
+        bool kept = false;
+        p.dialogAnswers.enqueue([&kept](QDialog& d) {
+            TFormFrames& f = frames(d);
+            kept = f.FrameSeite.isEmpty() && f.Frames3->isChecked() &&
+                   f.Source[0]->text() == QLatin1String("kopf.htm") && !f.Borders->isChecked() &&
+                   !f.Noresize[2]->isChecked();
+            f.BitBtn2->click();
+            return d.result();
+        });
+        QCOMPARE(p.execDialog(dlg), int(QDialog::Rejected));
+        QVERIFY(kept);
+        QVERIFY(dlg.FrameSeite.isEmpty());
+    }
+
+    void defaultsAndPictures() {
+        TFormFrames dlg;
+        QVERIFY(dlg.Frames2->isChecked());
+        QVERIFY(dlg.Borders->isChecked());
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(dlg.Noresize[i]->isChecked());
+            QCOMPARE(dlg.EditHeight[i]->text(), QStringLiteral("5"));
+            QCOMPARE(dlg.EditWidth[i]->text(), QStringLiteral("5"));
+            QCOMPARE(dlg.Scrolling[i]->currentText(), QStringLiteral("auto"));
+            QCOMPARE(dlg.Source[i]->text(), QStringLiteral("Frame%1.htm").arg(i + 1));
+            QVERIFY(dlg.GroupFrame[i]->isEnabled());
+        }
+        dlg.show();
+        QTest::mouseClick(dlg.Image3, Qt::LeftButton);
+        QVERIFY(dlg.Frames4->isChecked());
+        QTest::mouseClick(dlg.Image2, Qt::LeftButton);
+        QVERIFY(dlg.Frames3->isChecked());
+        QVERIFY(!dlg.Frames4->isChecked());
+    }
+
+    void framesTexts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("source1");
+        QTest::addColumn<QString>("source2");
+        QTest::addColumn<QString>("borders");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("noresizeHint");
+        QTest::addColumn<QString>("fallback");
+        QTest::newRow("German") << 0 << "Quelle"
+                                << "Datei"
+                                << "Rahmen anzeigen"
+                                << "Abbrechen" << QString::fromUtf8("Grösse kann nicht verändert werden")
+                                << "<p>Wird angezeigt, wenn der Browser keine Frames darstellen kann.</p>";
+        QTest::newRow("English") << 1 << "Source"
+                                 << "File"
+                                 << "Show border"
+                                 << "Cancel"
+                                 << "Not resizeable"
+                                 << "<p>Will be displayed if browser is unabled to handle frames.</p>";
+    }
+
+    void framesTexts() {
+        QFETCH(int, language);
+        ScriptedPrompts p;
+        TFormFrames dlg;
+        dlg.Sprache = 1 - language; // the show must set every text from the field as it then is
+        p.execDialog(dlg);
+        dlg.Sprache = language;
+        p.dialogAnswers.enqueue(clickOk);
+        p.execDialog(dlg);
+        QTEST(dlg.BtnSource[0]->text(), "source1");
+        QTEST(dlg.BtnSource[3]->text(), "source2");
+        QTEST(dlg.Borders->text(), "borders");
+        QTEST(dlg.BitBtn2->text(), "cancel");
+        QTEST(dlg.Noresize[1]->toolTip(), "noresizeHint");
+        QFETCH(QString, fallback);
+        QVERIFY(
+            dlg.FrameSeite.contains(QStringLiteral("<body>\r\n") + fallback + QStringLiteral("\r\n</body>")));
+    }
+
+    void sourceButtonsFillTheirOwnFrame() {
+        ScriptedPrompts p;
+        TFormFrames dlg;
+        p.fileAnswers.enqueue(dir.path() + QStringLiteral("/site/sub/menu.html"));
+        dlg.BtnSource[2]->click();
+        QCOMPARE(dlg.Source[2]->text(), QStringLiteral("menu.html"));
+        QCOMPARE(dlg.Source[0]->text(), QStringLiteral("Frame1.htm"));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.at(0).what, QStringLiteral("open"));
+
+        p.fileAnswers.enqueue(std::nullopt);
+        dlg.BtnSource[2]->click();
+        QCOMPARE(dlg.Source[2]->text(), QStringLiteral("menu.html"));
+    }
+
+    void f1AsksForTheFramesHelp() {
+        TFormFrames frames;
+        TFormIFrame inline_;
+        QSignalSpy a(&frames, &TFormFrames::helpRequested);
+        QSignalSpy b(&inline_, &TFormIFrame::helpRequested);
+        frames.show();
+        inline_.show();
+        QTest::keyClick(&frames, Qt::Key_F1);
+        QTest::keyClick(&inline_, Qt::Key_F1);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a.at(0).at(0).toInt(), 210);
+        QCOMPARE(b.size(), 1);
+        QCOMPARE(b.at(0).at(0).toInt(), 210);
+    }
+
+    // Inline frame dialog.
+
+    void inlineFrameComesFromTheFields() {
+        ScriptedPrompts p;
+        TFormIFrame dlg;
+        dlg.Sprache = 0;
+        QString label;
+        p.fileAnswers.enqueue(dir.path() + QStringLiteral("/news/aktuell.htm"));
+        p.dialogAnswers.enqueue([&label](QDialog& d) {
+            TFormIFrame& f = iframe(d);
+            label = f.Label4->text();
+            f.EditName->setText(QStringLiteral("News"));
+            f.EditBreite->setText(QStringLiteral("300"));
+            f.EditHohe->setText(QStringLiteral("150"));
+            f.BitBtn3->click();
+            return clickOk(d);
+        });
+        QCOMPARE(p.execDialog(dlg), int(QDialog::Accepted));
+        QCOMPARE(label, QStringLiteral("&Quelle/URL"));
+        QCOMPARE(dlg.iFrameSource,
+                 QStringLiteral(
+                     "<iframe src=\"aktuell.htm\" width=\"300\" height=\"150\" name=\"News\">\r\n"
+                     "<p>Your browser is unable to display inline frames:\r\n"
+                     "Use a simple link instead:<a href=\"aktuell.htm\">News</a></p>\r\n</iframe>\r\n"));
+
+        dlg.Sprache = 1;
+        bool emptied = false;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            TFormIFrame& f = iframe(d);
+            emptied = f.iFrameSource.isEmpty() && f.EditName->text() == QLatin1String("News");
+            label = f.Label4->text();
+            f.BitBtn2->click();
+            return d.result();
+        });
+        QCOMPARE(p.execDialog(dlg), int(QDialog::Rejected));
+        QVERIFY(emptied);
+        QCOMPARE(label, QStringLiteral("&Resource/Url"));
+        QCOMPARE(dlg.BitBtn2->text(), QStringLiteral("Cancel"));
+        QVERIFY(dlg.iFrameSource.isEmpty());
+    }
+
+    // Through the main window.
+
+    void framesetBecomesANewModifiedUntitledDocument() {
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.path() + QStringLiteral("/fs"));
+        wireFrames(*w);
+        setUiLanguage(0);
+        QFile old(dir.path() + QStringLiteral("/alt.htm"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("<p>alt</p>");
+        old.close();
+        QVERIFY(w->PerformFileOpen(old.fileName()));
+        p.clear();
+        int language = -1;
+        p.dialogAnswers.enqueue([&language](QDialog& d) {
+            language = frames(d).Sprache;
+            return clickOk(d);
+        });
+        QVERIFY(w->runCommand(QStringLiteral("Frameset1")));
+        QCOMPARE(dialogsAsked(p), QStringList{QStringLiteral("TFormFrames")}); // no document-type question
+        QCOMPARE(language, 0);
+        QCOMPARE(w->buffer().text(), BasicFrameset(FramesetFields{}, 0));
+        QVERIFY(w->buffer().isModified());
+        QCOMPARE(w->FFileName, uiMessage(0));
+        QCOMPARE(w->buffer().selStart(), 0);
+    }
+
+    void cancelledFramesetLeavesTheDocument() {
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.path() + QStringLiteral("/fc"));
+        wireFrames(*w);
+        w->buffer().setText(QStringLiteral("<p>bleibt</p>"));
+        w->buffer().setModified(false);
+        const QString name = w->FFileName;
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            frames(d).BitBtn2->click();
+            return d.result();
+        });
+        w->runCommand(QStringLiteral("Frameset1"));
+        QCOMPARE(w->buffer().text(), QStringLiteral("<p>bleibt</p>"));
+        QVERIFY(!w->buffer().isModified());
+        QCOMPARE(w->FFileName, name);
+    }
+
+    void inlineFrameGoesInFrontOfTheSelection() {
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.path() + QStringLiteral("/if"));
+        wireFrames(*w);
+        w->buffer().setText(QStringLiteral("<p>vorher</p>\r\n<p>Auswahl</p>\r\nnachher"));
+        w->buffer().select(15, 14);
+        p.dialogAnswers.enqueue(clickOk);
+        QVERIFY(w->runCommand(QStringLiteral("iFrame1")));
+        QCOMPARE(w->buffer().text(), QStringLiteral("<p>vorher</p>\r\n") + MakeFrame(IFrameFields{}) +
+                                         QStringLiteral("<p>Auswahl</p>\r\nnachher"));
+        QVERIFY(w->buffer().isModified());
+
+        // Cancel inserts nothing.
+        const QString before = w->buffer().text();
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            iframe(d).BitBtn2->click();
+            return d.result();
+        });
+        w->runCommand(QStringLiteral("iFrame1"));
+        QCOMPARE(w->buffer().text(), before);
+    }
+};
+
+QTEST_MAIN(TestFrameDialogs)
+#include "tst_framedialogs.moc"
