@@ -15,6 +15,7 @@
 #include "dialogs/FormsWiringUi.h"
 #include "dialogs/LinkObjectWiringUi.h"
 #include "sitetools/SitemapWiringUi.h"
+#include "dialogs/FramesWiringUi.h"
 #include "shell/OutsideWiringUi.h"
 #include "shell/WiringUi.h"
 
@@ -128,6 +129,7 @@ TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments
     wireForms(*this);
     wireLinkAndObject(*this);
     wireSitemapAndFtp(*this);
+    wireFrames(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });
@@ -644,6 +646,10 @@ void TMainForm::FileOpen() {
 }
 
 void TMainForm::FileNew(const QString& sender) {
+    // A modified document is not thrown away unasked.
+    SaveCancelled = false;
+    ConfirmSaveChanges();
+    if (SaveCancelled) return;
     m_buffer->clearAllBookmarks();
     SetDocumentFileName(uiMessage(0));
     m_buffer->setFileFormat(FileFormat{});

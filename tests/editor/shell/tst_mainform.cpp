@@ -97,10 +97,22 @@ private slots:
         QCOMPARE(w->buffer().selStart(), 0);
     }
 
+    void newAsksBeforeDroppingChanges() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->buffer().setText("<p>unsaved</p>");
+        p.messageAnswers.enqueue(MsgAnswer::Cancel);
+        QVERIFY(w->runCommand("FileNewItem"));
+        QCOMPARE(p.messages().size(), 1);
+        QCOMPARE(w->buffer().text(), QString("<p>unsaved</p>"));
+        QCOMPARE(p.asked.size(), 1); // no document-type dialog after Cancel
+    }
+
     void newCancelledLeavesASingleSpace() {
         ScriptedPrompts p;
         auto w = makeWindow();
         w->buffer().setText("old");
+        w->buffer().setModified(false);
         QVERIFY(w->runCommand("ToolButton1"));
         QCOMPARE(p.asked.last().text, QString("TFormDocType"));
         QCOMPARE(w->buffer().text(), QString(" "));
