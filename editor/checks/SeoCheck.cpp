@@ -24,15 +24,18 @@ int countOccurrences(const QString& text, const QString& what) {
     if (text.isEmpty()) return 0;
     const QString lower = asciiLower(text);
     int n = 0;
-    for (int at = lower.indexOf(what); at >= 0; at = lower.indexOf(what, at + what.size())) ++n;
+    for (int at = lower.indexOf(what); at >= 0; at = lower.indexOf(what, at + what.size()))
+        ++n;
     return n;
 }
 
 // Blanks and control characters off both ends, as the word count has always trimmed.
 QString trimControls(const QString& s) {
     qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b).unicode() <= 32) ++b;
-    while (e > b && s.at(e - 1).unicode() <= 32) --e;
+    while (b < e && s.at(b).unicode() <= 32)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 32)
+        --e;
     return s.mid(b, e - b);
 }
 
@@ -48,7 +51,9 @@ int CountWords(const QString& text) {
     return int(t.count(QLatin1Char(' '))) + 1;
 }
 
-int CountExternalLinks(const QString& text) { return countOccurrences(text, QStringLiteral("http://")); }
+int CountExternalLinks(const QString& text) {
+    return countOccurrences(text, QStringLiteral("http://"));
+}
 
 int CountImages(const QString& text) {
     if (text.trimmed().isEmpty()) return 0;
@@ -112,12 +117,12 @@ SeoMeasures MeasurePage(const QString& editorText, const QString& keyword, const
 }
 
 int SeoItemCount(const SeoMeasures& m, bool sitemapTicked, bool mobileTicked) {
-    const bool items[] = {m.isOnline,       m.titleOk,          m.wordsOk,       m.descPresent,
-                          m.keywordsPresent, m.descLengthOk,    sitemapTicked,   mobileTicked,
-                          m.linkCount > 0,  m.imageCount > 0,   m.accessOk(),    m.headingHasKey,
-                          m.titleHasKey,    m.descKey,          m.urlHasKey};
+    const bool items[] = {m.isOnline,     m.titleOk,       m.wordsOk,     m.descPresent,   m.keywordsPresent,
+                          m.descLengthOk, sitemapTicked,   mobileTicked,  m.linkCount > 0, m.imageCount > 0,
+                          m.accessOk(),   m.headingHasKey, m.titleHasKey, m.descKey,       m.urlHasKey};
     int n = 0;
-    for (bool b : items) n += b ? 1 : 0;
+    for (bool b : items)
+        n += b ? 1 : 0;
     return n;
 }
 
@@ -127,16 +132,19 @@ SeoRating RateSeoScore(int itemCount, int language) {
     const bool de = language == 0;
     if (r.score < 50) {
         r.barClass = 3;
-        r.text = de ? QStringLiteral("Webseite muss noch optimiert werden") : QStringLiteral("Website needs optimization");
+        r.text = de ? QStringLiteral("Webseite muss noch optimiert werden")
+                    : QStringLiteral("Website needs optimization");
     } else if (r.score <= 84) {
         r.barClass = 2;
-        r.text = de ? QStringLiteral("Webseite ist teilweise optimiert") : QStringLiteral("Website partially optimized");
+        r.text = de ? QStringLiteral("Webseite ist teilweise optimiert")
+                    : QStringLiteral("Website partially optimized");
     } else if (r.score <= 97) {
         r.barClass = 1;
         r.text = de ? QStringLiteral("Webseite ist optimiert") : QStringLiteral("Website optimized");
     } else {
         r.barClass = 1;
-        r.text = de ? QStringLiteral("Webseite ist sehr gut optimiert") : QStringLiteral("Website fully optimized");
+        r.text = de ? QStringLiteral("Webseite ist sehr gut optimiert")
+                    : QStringLiteral("Website fully optimized");
     }
     return r;
 }
@@ -146,7 +154,8 @@ bool IsIndexPageName(const QString& name) {
 }
 
 QString IndexPageQuestion(const QString& name, int language) {
-    if (language == 0) return QStringLiteral("Ist ") + name + QStringLiteral(" die Index-Seite Ihrer Homepage?");
+    if (language == 0)
+        return QStringLiteral("Ist ") + name + QStringLiteral(" die Index-Seite Ihrer Homepage?");
     return QStringLiteral("Is ") + name + QStringLiteral(" the index page of our web site?");
 }
 
@@ -156,10 +165,10 @@ QString InsertMetaTemplates(const QString& text, int& selectStart) {
     const QString close = QStringLiteral("</title>");
     const int at = lower.indexOf(close);
     if (at < 0) return text;
-    const QString templates = QStringLiteral(
-        "</title>\r\n"
-        "<meta name=\"description\" content=\"Enter a description here\" />\r\n"
-        "<meta name=\"keywords\" content=\"Enter keywords here\" />\r\n");
+    const QString templates =
+        QStringLiteral("</title>\r\n"
+                       "<meta name=\"description\" content=\"Enter a description here\" />\r\n"
+                       "<meta name=\"keywords\" content=\"Enter keywords here\" />\r\n");
     QString out = text;
     out.replace(at, close.size(), templates);
     selectStart = asciiLower(out).indexOf(QStringLiteral("<meta name=\"description\""));
@@ -182,8 +191,13 @@ SiteTarget SiteTargetOf(const QString& address) {
 
 bool IsLoopbackHost(const QString& host) {
     const QString h = host.toLower();
-    return h == QLatin1String("localhost") || h.startsWith(QLatin1String("127.")) || h == QLatin1String("::1");
+    return h == QLatin1String("localhost") || h.startsWith(QLatin1String("127.")) ||
+           h == QLatin1String("::1");
 }
 
-SiteProbe* installedSiteProbe() { return g_probe; }
-void setSiteProbe(SiteProbe* probe) { g_probe = probe; }
+SiteProbe* installedSiteProbe() {
+    return g_probe;
+}
+void setSiteProbe(SiteProbe* probe) {
+    g_probe = probe;
+}

@@ -16,8 +16,8 @@ struct SeoMeasures {
     QString keyword;
     QString siteAddress;
     bool isOnline = false;
-    bool urlHasKey = false;  // the address contains the keyword
-    bool descKey = false;    // the description contains the keyword
+    bool urlHasKey = false; // the address contains the keyword
+    bool descKey = false;   // the description contains the keyword
 
     int wordCount = 0;
     bool wordsOk = false;
@@ -26,7 +26,7 @@ struct SeoMeasures {
     bool descLengthOk = false;
     bool keywordsPresent = false;
     bool titleFound = false;
-    int titleMeasure = 0;    // from "<title>" to "</title>": the title's length plus 7
+    int titleMeasure = 0; // from "<title>" to "</title>": the title's length plus 7
     bool titleOk = false;
     bool titleHasKey = false;
     bool headingHasKey = false;
@@ -46,8 +46,8 @@ SeoMeasures MeasurePage(const QString& editorText, const QString& keyword, const
 int SeoItemCount(const SeoMeasures& m, bool sitemapTicked, bool mobileTicked);
 
 struct SeoRating {
-    int score = 0;     // 7 per item, at most 100
-    int barClass = 1;  // 1 good, 2 partial, 3 poor: picks the bar's colours
+    int score = 0;    // 7 per item, at most 100
+    int barClass = 1; // 1 good, 2 partial, 3 poor: picks the bar's colours
     QString text;
 };
 SeoRating RateSeoScore(int itemCount, int language);

@@ -30,7 +30,7 @@ void buildSeoInfoWindow(QDialog& window, const QString& title, const QStringList
         auto* rule = new QLabel(rules.at(i), &window);
         rule->setObjectName(QStringLiteral("Rule%1").arg(i + 1));
         rule->setWordWrap(true);
-        rule->setMinimumWidth(460);
+        rule->setMinimumWidth(580);
         grid->addWidget(number, i, 0);
         grid->addWidget(rule, i, 1);
         ruleLabels.append(rule);
@@ -55,9 +55,11 @@ TFormInfo::TFormInfo(QWidget* parent) : QDialog(parent) {
         QStringLiteral("Die Länge des Seitentitels (Title Tag) sollte zwischen 30 und 60 Zeichen liegen."),
         QStringLiteral("Die Länge des Textes auf Ihrer Webseite sollte zwischen 300 und 500 Wörter sein."),
         QStringLiteral("Der Meta Tag Description sollte im Head Ihrer Index Seite vorhanden sein."),
-        QStringLiteral("Die Länge der Beschreibung (Description) sollte zwischen 130 und 160 Zecihen liegen."),
+        QStringLiteral(
+            "Die Länge der Beschreibung (Description) sollte zwischen 130 und 160 Zecihen liegen."),
         QStringLiteral("Der Meta Tag Keywords sollte im Head Ihrer Index Seite vorhanden sein."),
-        QStringLiteral("Eine H1 Überschrift sollte im Body der Seite vorhanden sein und den Suchbegriff enthalten."),
+        QStringLiteral(
+            "Eine H1 Überschrift sollte im Body der Seite vorhanden sein und den Suchbegriff enthalten."),
         QStringLiteral("Der Suchbegriff sollte im Seitentitel (Title Tag) der Indexseite vorkommen."),
         QStringLiteral("Der Suchbegriff sollte im Meta Tag Description vorkommen"),
         QStringLiteral("Externe Links sollten vorhanden sein."),
@@ -65,6 +67,6 @@ TFormInfo::TFormInfo(QWidget* parent) : QDialog(parent) {
         QStringLiteral("Ihre Webseite sollte über eine Sitemap verfügen."),
         QStringLiteral("Ihre Webseite sollte über eine für mobile Endgeräte optimierte Version verfügen."),
     };
-    buildSeoInfoWindow(*this, QStringLiteral("Anforderungen an Ihre Startseite (meist Index.html)"), rules, LabelTitle,
-                       Rules, ButtonOk);
+    buildSeoInfoWindow(*this, QStringLiteral("Anforderungen an Ihre Startseite (meist Index.html)"), rules,
+                       LabelTitle, Rules, ButtonOk);
 }

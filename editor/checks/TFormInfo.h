@@ -14,7 +14,7 @@ public:
     explicit TFormInfo(QWidget* parent = nullptr);
 
     QLabel* LabelTitle;
-    QList<QLabel*> Rules;  // "1." to "13."
+    QList<QLabel*> Rules; // "1." to "13."
     QPushButton* ButtonOk;
 };
 

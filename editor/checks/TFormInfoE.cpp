@@ -19,5 +19,6 @@ TFormInfoE::TFormInfoE(QWidget* parent) : QDialog(parent) {
         QStringLiteral("A sitemap of your website should be available."),
         QStringLiteral("An optimnized version of your website for mobile divices should be available."),
     };
-    buildSeoInfoWindow(*this, QStringLiteral("Requirements (index.html)"), rules, LabelTitle, Rules, ButtonOk);
+    buildSeoInfoWindow(*this, QStringLiteral("Requirements (index.html)"), rules, LabelTitle, Rules,
+                       ButtonOk);
 }

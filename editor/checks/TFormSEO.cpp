@@ -139,17 +139,28 @@ TFormSEO::TFormSEO(QWidget* parent) : QDialog(parent) {
     CheckBox2 = new QCheckBox(this);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
 
-    ImageAcc = mark(this, true, "ImageAcc");           ImageNoAcc = mark(this, false, "ImageNoAcc");
-    ImageTitle1 = mark(this, true, "ImageTitle1");     ImageTitle2 = mark(this, false, "ImageTitle2");
-    ImageText1 = mark(this, true, "ImageText1");       ImageText2 = mark(this, false, "ImageText2");
-    ImageDesc1 = mark(this, true, "ImageDesc1");       ImageDesc2 = mark(this, false, "ImageDesc2");
-    ImageContent1 = mark(this, true, "ImageContent1"); ImageContent2 = mark(this, false, "ImageContent2");
-    ImageKey1 = mark(this, true, "ImageKey1");         ImageKey2 = mark(this, false, "ImageKey2");
-    ImageH2 = mark(this, true, "ImageH2");             ImageH1 = mark(this, false, "ImageH1");
-    ImageT2 = mark(this, true, "ImageT2");             ImageT1 = mark(this, false, "ImageT1");
-    ImageD2 = mark(this, true, "ImageD2");             ImageD1 = mark(this, false, "ImageD1");
-    ImageLinks = mark(this, true, "ImageLinks");       ImageNoLinks = mark(this, false, "ImageNoLinks");
-    ImageImg = mark(this, true, "ImageImg");           ImageNoImg = mark(this, false, "ImageNoImg");
+    ImageAcc = mark(this, true, "ImageAcc");
+    ImageNoAcc = mark(this, false, "ImageNoAcc");
+    ImageTitle1 = mark(this, true, "ImageTitle1");
+    ImageTitle2 = mark(this, false, "ImageTitle2");
+    ImageText1 = mark(this, true, "ImageText1");
+    ImageText2 = mark(this, false, "ImageText2");
+    ImageDesc1 = mark(this, true, "ImageDesc1");
+    ImageDesc2 = mark(this, false, "ImageDesc2");
+    ImageContent1 = mark(this, true, "ImageContent1");
+    ImageContent2 = mark(this, false, "ImageContent2");
+    ImageKey1 = mark(this, true, "ImageKey1");
+    ImageKey2 = mark(this, false, "ImageKey2");
+    ImageH2 = mark(this, true, "ImageH2");
+    ImageH1 = mark(this, false, "ImageH1");
+    ImageT2 = mark(this, true, "ImageT2");
+    ImageT1 = mark(this, false, "ImageT1");
+    ImageD2 = mark(this, true, "ImageD2");
+    ImageD1 = mark(this, false, "ImageD1");
+    ImageLinks = mark(this, true, "ImageLinks");
+    ImageNoLinks = mark(this, false, "ImageNoLinks");
+    ImageImg = mark(this, true, "ImageImg");
+    ImageNoImg = mark(this, false, "ImageNoImg");
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -268,7 +279,9 @@ void TFormSEO::setMeasures(const SeoMeasures& m) {
     showPair(ImageImg, ImageNoImg, m.imageCount > 0);
 }
 
-int TFormSEO::barWidth() const { return Balken->width(); }
+int TFormSEO::barWidth() const {
+    return Balken->width();
+}
 
 void TFormSEO::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -315,17 +328,21 @@ void TFormSEO::FormClose() {
     CheckBox2->setChecked(false);
     LabelLinks->setText(QStringLiteral("0"));
     LabelImgCount->setText(QStringLiteral("0"));
-    for (QLabel* tick : {ImageTitle1, ImageText1, ImageDesc1, ImageKey1, ImageContent1}) tick->hide();
+    for (QLabel* tick : {ImageTitle1, ImageText1, ImageDesc1, ImageKey1, ImageContent1})
+        tick->hide();
 }
 
 void TFormSEO::setLanguageTexts() {
     const bool de = Language == 0;
-    auto tr2 = [de](const char* g, const char* e) { return de ? QString::fromUtf8(g) : QString::fromUtf8(e); };
+    auto tr2 = [de](const char* g, const char* e) {
+        return de ? QString::fromUtf8(g) : QString::fromUtf8(e);
+    };
     LabelSeite->setText(QStringLiteral("Url"));
     if (isOnline && UrlHasKey)
         LabelAccess->setText(tr2("erreichbar. Enthält Suchbegriff", "accessible and contains keyword"));
     else if (isOnline)
-        LabelAccess->setText(tr2("erreichbar, aber Suchbegriff nicht enthalten", "accessible but does not contain keyword"));
+        LabelAccess->setText(
+            tr2("erreichbar, aber Suchbegriff nicht enthalten", "accessible but does not contain keyword"));
     else
         LabelAccess->setText(tr2("nicht erreichbar", "Not accessible"));
     Label1->setText(tr2("Title Länge", "Title Length"));
@@ -337,13 +354,15 @@ void TFormSEO::setLanguageTexts() {
     Label10->setText(tr2("Description Länge", "Description Length"));
     Label8->setText(tr2("Sollte 100 bis 160 Zeichen umfassen", "Should have 100 up to 160 chars"));
     Label4->setText(QStringLiteral("Meta Tag Keywords"));
-    Label9->setText(DescKey ? tr2("Enthält Suchbegriff", "Contains keyword")
-                            : tr2("Vorhanden, aber enthält nicht Suchbegriff", "Exists but does not contains keyword"));
+    Label9->setText(
+        DescKey ? tr2("Enthält Suchbegriff", "Contains keyword")
+                : tr2("Vorhanden, aber enthält nicht Suchbegriff", "Exists but does not contains keyword"));
     LabelH1->setText(QStringLiteral("H1 Tag"));
     LabelTitle2->setText(QStringLiteral("Title Tag"));
     LabelDesc2->setText(QStringLiteral("Description"));
     auto keyRow = [&](bool tick) {
-        return de ? (tick ? QStringLiteral("Enthält Suchbegriff") : QStringLiteral("fehlt oder Suchbegriff nicht enthalten"))
+        return de ? (tick ? QStringLiteral("Enthält Suchbegriff")
+                          : QStringLiteral("fehlt oder Suchbegriff nicht enthalten"))
                   : QStringLiteral("Contains keyword");
     };
     LabelKey1->setText(keyRow(!ImageH2->isHidden()));
@@ -363,7 +382,9 @@ void TFormSEO::setLanguageTexts() {
     SpeedButton1->setToolTip(QStringLiteral("SEO Info"));
 }
 
-void TFormSEO::CheckBox1Click() { UpdateScore(); }
+void TFormSEO::CheckBox1Click() {
+    UpdateScore();
+}
 
 void TFormSEO::UpdateScore() {
     const SeoRating r =
@@ -380,9 +401,10 @@ void TFormSEO::ShowScoreBar(int score, int barClass) {
     static const char* const colours[3][2] = {
         {"#BFFFDF", "#003F7D"}, {"#D5D5FF", "#00376F"}, {"#FFD9FF", "#5E002F"}};
     const int c = qBound(1, barClass, 3) - 1;
-    Balken->setStyleSheet(QStringLiteral("QWidget#Balken { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                         "stop:0 %1, stop:1 %2); }")
-                              .arg(QLatin1String(colours[c][0]), QLatin1String(colours[c][1])));
+    Balken->setStyleSheet(
+        QStringLiteral("QWidget#Balken { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                       "stop:0 %1, stop:1 %2); }")
+            .arg(QLatin1String(colours[c][0]), QLatin1String(colours[c][1])));
     Balken->setGeometry(0, 0, qRound(m_score * Panel1->width() / 100.0), Panel1->height());
 }
 

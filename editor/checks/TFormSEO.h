@@ -80,17 +80,28 @@ public:
     QToolButton* SpeedButton1;
 
     // Tick and cross of each row; exactly one of a pair is shown.
-    QLabel* ImageTitle1; QLabel* ImageTitle2;
-    QLabel* ImageText1; QLabel* ImageText2;
-    QLabel* ImageDesc1; QLabel* ImageDesc2;
-    QLabel* ImageContent1; QLabel* ImageContent2;
-    QLabel* ImageKey1; QLabel* ImageKey2;
-    QLabel* ImageH2; QLabel* ImageH1;
-    QLabel* ImageT2; QLabel* ImageT1;
-    QLabel* ImageD2; QLabel* ImageD1;
-    QLabel* ImageAcc; QLabel* ImageNoAcc;
-    QLabel* ImageLinks; QLabel* ImageNoLinks;
-    QLabel* ImageImg; QLabel* ImageNoImg;
+    QLabel* ImageTitle1;
+    QLabel* ImageTitle2;
+    QLabel* ImageText1;
+    QLabel* ImageText2;
+    QLabel* ImageDesc1;
+    QLabel* ImageDesc2;
+    QLabel* ImageContent1;
+    QLabel* ImageContent2;
+    QLabel* ImageKey1;
+    QLabel* ImageKey2;
+    QLabel* ImageH2;
+    QLabel* ImageH1;
+    QLabel* ImageT2;
+    QLabel* ImageT1;
+    QLabel* ImageD2;
+    QLabel* ImageD1;
+    QLabel* ImageAcc;
+    QLabel* ImageNoAcc;
+    QLabel* ImageLinks;
+    QLabel* ImageNoLinks;
+    QLabel* ImageImg;
+    QLabel* ImageNoImg;
 
     void CheckBox1Click();
     void SpeedButton1Click();

@@ -9,13 +9,14 @@
 namespace {
 
 QString page(const QString& head, const QString& body) {
-    return QStringLiteral("<html>\r\n<head>\r\n") + head + QStringLiteral("\r\n</head>\r\n<body>\r\n") + body +
-           QStringLiteral("\r\n</body>\r\n</html>");
+    return QStringLiteral("<html>\r\n<head>\r\n") + head + QStringLiteral("\r\n</head>\r\n<body>\r\n") +
+           body + QStringLiteral("\r\n</body>\r\n</html>");
 }
 
 QString words(int n) {
     QStringList w;
-    for (int i = 0; i < n; ++i) w << QStringLiteral("w%1").arg(i);
+    for (int i = 0; i < n; ++i)
+        w << QStringLiteral("w%1").arg(i);
     return w.join(QLatin1Char(' '));
 }
 
@@ -29,10 +30,12 @@ private slots:
         QTest::addColumn<QString>("head");
         QTest::addColumn<int>("measure");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("23 characters pass and show 30") << "<title>" + QString(23, 'a') + "</title>" << 30 << true;
+        QTest::newRow("23 characters pass and show 30")
+            << "<title>" + QString(23, 'a') + "</title>" << 30 << true;
         QTest::newRow("22 characters fail") << "<title>" + QString(22, 'a') + "</title>" << 29 << false;
         QTest::newRow("59 characters pass") << "<title>" + QString(59, 'a') + "</title>" << 66 << true;
-        QTest::newRow("60 characters fail and show 67") << "<title>" + QString(60, 'a') + "</title>" << 67 << false;
+        QTest::newRow("60 characters fail and show 67")
+            << "<title>" + QString(60, 'a') + "</title>" << 67 << false;
         QTest::newRow("upper-case tags") << "<TITLE>" + QString(40, 'a') + "</Title>" << 47 << true;
         QTest::newRow("no title") << QString("<meta charset=utf-8>") << 0 << false;
     }
@@ -48,7 +51,8 @@ private slots:
     void titleWithoutClosingTag() {
         // A negative measure fails the rule, and the keyword is not found in a title that
         // has no end.
-        const SeoMeasures m = MeasurePage("<html><title>Hotel Berlin and more text here", "berlin", QString());
+        const SeoMeasures m =
+            MeasurePage("<html><title>Hotel Berlin and more text here", "berlin", QString());
         QVERIFY(m.titleFound);
         QVERIFY(m.titleMeasure < 0);
         QVERIFY(!m.titleOk);
@@ -59,8 +63,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("300 words fail") << page("<title>t</title>", "<p>" + words(300) + "</p>") << 300 << false;
-        QTest::newRow("301 words pass") << page("<title>t</title>", "<p>" + words(301) + "</p>") << 301 << true;
+        QTest::newRow("300 words fail")
+            << page("<title>t</title>", "<p>" + words(300) + "</p>") << 300 << false;
+        QTest::newRow("301 words pass")
+            << page("<title>t</title>", "<p>" + words(301) + "</p>") << 301 << true;
         QTest::newRow("head words not counted") << page("<title>one two three</title>", "a b") << 2 << false;
         QTest::newRow("no body: whole page") << QString("<p>a b c</p>") << 3 << false;
         QTest::newRow("runs of blanks halved twice") << QString("<body>a  b    c</body>") << 3 << false;
@@ -86,10 +92,10 @@ private slots:
             << "<meta name=\"description\" content=\"" + v99 + "\" />" << true << 100 << true;
         QTest::newRow("99 characters and \"> measure 98")
             << "<meta name=\"description\" content=\"" + v99 + "\">" << true << 98 << false;
-        QTest::newRow("unquoted name") << "<META NAME=description content=\"" + QString(159, 'd') + "\" />" << true
-                                       << 160 << true;
-        QTest::newRow("161 fails") << "<meta name=\"description\" content=\"" + QString(160, 'd') + "\" />" << true
-                                   << 161 << false;
+        QTest::newRow("unquoted name")
+            << "<META NAME=description content=\"" + QString(159, 'd') + "\" />" << true << 160 << true;
+        QTest::newRow("161 fails") << "<meta name=\"description\" content=\"" + QString(160, 'd') + "\" />"
+                                   << true << 161 << false;
         QTest::newRow("none") << QString("<meta name=\"author\" content=\"x\">") << false << 0 << false;
     }
     void description() {
@@ -118,21 +124,23 @@ private slots:
         QTest::addColumn<bool>("desc");
         QTest::addColumn<bool>("url");
         QTest::newRow("Berlin in 'Hotel in berlin'")
-            << page("<title>Hotel in berlin</title>", "x") << "Berlin" << "" << true << false << false << false;
-        QTest::newRow("Berlin in 'Hotel Berlin'")
-            << page("<title>Hotel Berlin</title>", "x") << "Berlin" << "" << true << false << false << false;
+            << page("<title>Hotel in berlin</title>", "x") << "Berlin"
+            << "" << true << false << false << false;
+        QTest::newRow("Berlin in 'Hotel Berlin'") << page("<title>Hotel Berlin</title>", "x") << "Berlin"
+                                                  << "" << true << false << false << false;
         QTest::newRow("heading and description")
             << page("<meta name=\"description\" content=\"Rooms in Berlin\" />", "<H1 class=a>Berlin</H1>")
-            << "berlin" << "" << false << true << true << false;
-        QTest::newRow("address") << page("<title>t</title>", "x") << "Berlin" << "www.Berlin-hotel.de" << false
-                                 << false << false << true;
+            << "berlin"
+            << "" << false << true << true << false;
+        QTest::newRow("address") << page("<title>t</title>", "x") << "Berlin"
+                                 << "www.Berlin-hotel.de" << false << false << false << true;
         QTest::newRow("empty keyword matches nothing")
             << page("<title>Hotel</title><meta name=description content=\"Hotel\">", "<h1>Hotel</h1>") << ""
             << "www.hotel.de" << false << false << false << false;
-        QTest::newRow("keyword only after the title")
-            << page("<title>Hotel</title>", "Berlin") << "berlin" << "" << false << false << false << false;
-        QTest::newRow("heading without end") << page("<title>t</title>", "<h1>Berlin") << "berlin" << "" << false
-                                             << false << false << false;
+        QTest::newRow("keyword only after the title") << page("<title>Hotel</title>", "Berlin") << "berlin"
+                                                      << "" << false << false << false << false;
+        QTest::newRow("heading without end") << page("<title>t</title>", "<h1>Berlin") << "berlin"
+                                             << "" << false << false << false << false;
     }
     void keywordPlaces() {
         QFETCH(QString, text);
@@ -149,7 +157,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("links");
         QTest::addColumn<int>("images");
-        QTest::newRow("https only") << QString("<a href=\"https://a.de\">a</a><a href=\"https://b.de\">b</a>") << 0 << 0;
+        QTest::newRow("https only") << QString("<a href=\"https://a.de\">a</a><a href=\"https://b.de\">b</a>")
+                                    << 0 << 0;
         QTest::newRow("http in any case") << QString("<a href=\"HTTP://a.de\">http://b.de</a>") << 2 << 0;
         QTest::newRow("images") << QString("<IMG src=a.png><img src=b.png>\r\n<img\r\nsrc=c>") << 0 << 3;
         QTest::newRow("empty") << QString() << 0 << 0;
@@ -213,8 +222,10 @@ private slots:
         QVERIFY(IsIndexPageName("index.htm"));
         QVERIFY(!IsIndexPageName("Index.html"));
         QVERIFY(!IsIndexPageName("index.php"));
-        QCOMPARE(IndexPageQuestion("start.html", 0), QString("Ist start.html die Index-Seite Ihrer Homepage?"));
-        QCOMPARE(IndexPageQuestion("start.html", 1), QString("Is start.html the index page of our web site?"));
+        QCOMPARE(IndexPageQuestion("start.html", 0),
+                 QString("Ist start.html die Index-Seite Ihrer Homepage?"));
+        QCOMPARE(IndexPageQuestion("start.html", 1),
+                 QString("Is start.html the index page of our web site?"));
     }
 
     void metaTemplates() {
@@ -233,7 +244,8 @@ private slots:
         QVERIFY(out2.contains("Enter a description here"));
         QCOMPARE(start, 0);
 
-        QCOMPARE(InsertMetaTemplates("<html><head></head></html>", start), QString("<html><head></head></html>"));
+        QCOMPARE(InsertMetaTemplates("<html><head></head></html>", start),
+                 QString("<html><head></head></html>"));
         QCOMPARE(start, -1);
     }
 
@@ -241,12 +253,18 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("port");
-        QTest::newRow("bare host") << "www.example.de" << "www.example.de" << 80;
-        QTest::newRow("http with path") << " http://www.example.de/index.html " << "www.example.de" << 80;
-        QTest::newRow("https") << "https://example.de" << "example.de" << 443;
-        QTest::newRow("own port") << "http://127.0.0.1:8123/" << "127.0.0.1" << 8123;
-        QTest::newRow("blank") << "   " << "" << 80;
-        QTest::newRow("no host") << "http:///index.html" << "" << 80;
+        QTest::newRow("bare host") << "www.example.de"
+                                   << "www.example.de" << 80;
+        QTest::newRow("http with path") << " http://www.example.de/index.html "
+                                        << "www.example.de" << 80;
+        QTest::newRow("https") << "https://example.de"
+                               << "example.de" << 443;
+        QTest::newRow("own port") << "http://127.0.0.1:8123/"
+                                  << "127.0.0.1" << 8123;
+        QTest::newRow("blank") << "   "
+                               << "" << 80;
+        QTest::newRow("no host") << "http:///index.html"
+                                 << "" << 80;
     }
     void siteTarget() {
         QFETCH(QString, address);

@@ -35,14 +35,16 @@ struct FakeProbe : SiteProbe {
 // A start page that passes every rule the page itself can pass.
 QString goodPage() {
     QStringList w;
-    for (int i = 0; i < 320; ++i) w << QStringLiteral("wort");
+    for (int i = 0; i < 320; ++i)
+        w << QStringLiteral("wort");
     return QStringLiteral("<html>\r\n<head>\r\n<title>Hotel Berlin: rooms in the middle of town</title>\r\n"
                           "<meta name=\"description\" content=\"") +
            QString(90, 'x') +
            QStringLiteral(" in Berlin\" />\r\n<meta name=\"keywords\" content=\"berlin\">\r\n</head>\r\n"
                           "<body>\r\n<h1>Berlin</h1>\r\n<p>") +
            w.join(' ') +
-           QStringLiteral("</p>\r\n<a href=\"http://www.berlin.de/\">b</a><img src=\"a.png\">\r\n</body>\r\n</html>");
+           QStringLiteral(
+               "</p>\r\n<a href=\"http://www.berlin.de/\">b</a><img src=\"a.png\">\r\n</body>\r\n</html>");
 }
 
 QString shortPage() {
@@ -160,8 +162,9 @@ private slots:
         QVERIFY(fullBar);
 
         const QString text = w->buffer().text();
-        QVERIFY(text.contains("</title>\r\n<meta name=\"description\" content=\"Enter a description here\" />\r\n"
-                              "<meta name=\"keywords\" content=\"Enter keywords here\" />\r\n\r\n<meta"));
+        QVERIFY(
+            text.contains("</title>\r\n<meta name=\"description\" content=\"Enter a description here\" />\r\n"
+                          "<meta name=\"keywords\" content=\"Enter keywords here\" />\r\n\r\n<meta"));
         QCOMPARE(w->buffer().selText(), QString("<meta name=\"description\""));
         QVERIFY(w->buffer().isModified());
 
@@ -280,10 +283,14 @@ private slots:
         QTest::addColumn<QString>("cls");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("rule13");
-        QTest::newRow("English") << 1 << "TFormInfoE" << "Requirements (index.html)"
-                                 << "An optimnized version of your website for mobile divices should be available.";
-        QTest::newRow("German") << 0 << "TFormInfo" << "Anforderungen an Ihre Startseite (meist Index.html)"
-                                << "Ihre Webseite sollte über eine für mobile Endgeräte optimierte Version verfügen.";
+        QTest::newRow("English")
+            << 1 << "TFormInfoE"
+            << "Requirements (index.html)"
+            << "An optimnized version of your website for mobile divices should be available.";
+        QTest::newRow("German")
+            << 0 << "TFormInfo"
+            << "Anforderungen an Ihre Startseite (meist Index.html)"
+            << "Ihre Webseite sollte über eine für mobile Endgeräte optimierte Version verfügen.";
     }
     void infoWindowAndHelp() {
         QFETCH(int, language);
