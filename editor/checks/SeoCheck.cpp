@@ -1,0 +1,203 @@
+#include "checks/SeoCheck.h"
+
+#include "commands/SearchRoutines.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+// 1-based position of sub in s at or after from (1-based), 0 when absent.
+int posFrom(const QString& sub, const QString& s, int from = 1) {
+    if (from < 1) from = 1;
+    return s.indexOf(sub, from - 1) + 1;
+}
+
+// count characters at the 1-based position; nothing for a negative count, which a missing
+// closing tag gives.
+QString copyAt(const QString& s, int pos, int count) {
+    if (pos < 1 || count <= 0) return QString();
+    return s.mid(pos - 1, count);
+}
+
+int countOccurrences(const QString& text, const QString& what) {
+    if (text.isEmpty()) return 0;
+    const QString lower = asciiLower(text);
+    int n = 0;
+    for (int at = lower.indexOf(what); at >= 0; at = lower.indexOf(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+// Blanks and control characters off both ends, as the word count has always trimmed.
+QString trimControls(const QString& s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b).unicode() <= 32)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 32)
+        --e;
+    return s.mid(b, e - b);
+}
+
+SiteProbe* g_probe = nullptr;
+
+} // namespace
+
+int CountWords(const QString& text) {
+    QString t = trimControls(text);
+    if (t.isEmpty()) return 0;
+    t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return int(t.count(QLatin1Char(' '))) + 1;
+}
+
+int CountExternalLinks(const QString& text) {
+    return countOccurrences(text, QStringLiteral("http://"));
+}
+
+int CountImages(const QString& text) {
+    if (text.trimmed().isEmpty()) return 0;
+    return countOccurrences(text, QStringLiteral("<img"));
+}
+
+SeoMeasures MeasurePage(const QString& editorText, const QString& keyword, const QString& siteAddress) {
+    SeoMeasures m;
+    m.keyword = keyword;
+    m.siteAddress = siteAddress;
+    m.linkCount = CountExternalLinks(editorText);
+    m.imageCount = CountImages(editorText);
+
+    const QString key = asciiLower(keyword);
+    const bool haveKey = !key.isEmpty();
+    m.urlHasKey = haveKey && asciiLower(siteAddress).contains(key);
+
+    QString page = asciiLower(editorText);
+    page.remove(QStringLiteral("\r\n"));
+
+    const int body = posFrom(QStringLiteral("<body"), page);
+    QString bodyText = body > 0 ? page.mid(body - 1) : page;
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    bodyText.remove(tag);
+    m.wordCount = CountWords(bodyText);
+    m.wordsOk = m.wordCount > 300;
+
+    int d = posFrom(QStringLiteral("<meta name=\"description\""), page);
+    if (d == 0) d = posFrom(QStringLiteral("<meta name=description"), page);
+    if (d > 0) {
+        m.descPresent = true;
+        const int c = posFrom(QStringLiteral("content="), page, d);
+        const int v = c > 0 ? c + 8 : d;
+        const int g = posFrom(QStringLiteral(">"), page, v);
+        // The closing quote and " /" are taken off by the fixed 3; a tag without a closing
+        // '>' gives a negative length and no text.
+        m.descLength = g - v - 3;
+        m.descKey = haveKey && copyAt(page, v, m.descLength).contains(key);
+        m.descLengthOk = m.descLength >= 100 && m.descLength <= 160;
+    }
+
+    m.keywordsPresent = page.contains(QStringLiteral("<meta name=\"keywords\"")) ||
+                        page.contains(QStringLiteral("<meta name=keywords"));
+
+    const int t = posFrom(QStringLiteral("<title>"), page);
+    if (t > 0) {
+        m.titleFound = true;
+        const int e = posFrom(QStringLiteral("</title>"), page, t);
+        m.titleMeasure = e - t;
+        m.titleOk = m.titleMeasure >= 30 && m.titleMeasure <= 66;
+        const QString title = copyAt(page, t + 7, e - t - 7);
+        m.titleHasKey = haveKey && title.contains(key);
+    }
+
+    const int h = posFrom(QStringLiteral("<h1"), page);
+    if (h > 0) {
+        const int e = posFrom(QStringLiteral("</h1>"), page, h + 1);
+        m.headingHasKey = haveKey && copyAt(page, h + 1, e - h).contains(key);
+    }
+    return m;
+}
+
+int SeoItemCount(const SeoMeasures& m, bool sitemapTicked, bool mobileTicked) {
+    const bool items[] = {m.isOnline,     m.titleOk,       m.wordsOk,     m.descPresent,   m.keywordsPresent,
+                          m.descLengthOk, sitemapTicked,   mobileTicked,  m.linkCount > 0, m.imageCount > 0,
+                          m.accessOk(),   m.headingHasKey, m.titleHasKey, m.descKey,       m.urlHasKey};
+    int n = 0;
+    for (bool b : items)
+        n += b ? 1 : 0;
+    return n;
+}
+
+SeoRating RateSeoScore(int itemCount, int language) {
+    SeoRating r;
+    r.score = qBound(0, 7 * itemCount, 100);
+    const bool de = language == 0;
+    if (r.score < 50) {
+        r.barClass = 3;
+        r.text = de ? QStringLiteral("Webseite muss noch optimiert werden")
+                    : QStringLiteral("Website needs optimization");
+    } else if (r.score <= 84) {
+        r.barClass = 2;
+        r.text = de ? QStringLiteral("Webseite ist teilweise optimiert")
+                    : QStringLiteral("Website partially optimized");
+    } else if (r.score <= 97) {
+        r.barClass = 1;
+        r.text = de ? QStringLiteral("Webseite ist optimiert") : QStringLiteral("Website optimized");
+    } else {
+        r.barClass = 1;
+        r.text = de ? QStringLiteral("Webseite ist sehr gut optimiert")
+                    : QStringLiteral("Website fully optimized");
+    }
+    return r;
+}
+
+bool IsIndexPageName(const QString& name) {
+    return name == QLatin1String("index.htm") || name == QLatin1String("index.html");
+}
+
+QString IndexPageQuestion(const QString& name, int language) {
+    if (language == 0)
+        return QStringLiteral("Ist ") + name + QStringLiteral(" die Index-Seite Ihrer Homepage?");
+    return QStringLiteral("Is ") + name + QStringLiteral(" the index page of our web site?");
+}
+
+QString InsertMetaTemplates(const QString& text, int& selectStart) {
+    selectStart = -1;
+    const QString lower = asciiLower(text);
+    const QString close = QStringLiteral("</title>");
+    const int at = lower.indexOf(close);
+    if (at < 0) return text;
+    const QString templates =
+        QStringLiteral("</title>\r\n"
+                       "<meta name=\"description\" content=\"Enter a description here\" />\r\n"
+                       "<meta name=\"keywords\" content=\"Enter keywords here\" />\r\n");
+    QString out = text;
+    out.replace(at, close.size(), templates);
+    selectStart = asciiLower(out).indexOf(QStringLiteral("<meta name=\"description\""));
+    return out;
+}
+
+SiteTarget SiteTargetOf(const QString& address) {
+    QString a = address.trimmed();
+    if (a.isEmpty()) return {};
+    if (!a.contains(QLatin1String("://"))) a.prepend(QStringLiteral("http://"));
+    const QUrl url(a, QUrl::TolerantMode);
+    if (!url.isValid()) return {};
+    SiteTarget t;
+    t.host = url.host();
+    const QString scheme = url.scheme().toLower();
+    const int fallback = scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("ftp") ? 21 : 80;
+    t.port = quint16(url.port(fallback));
+    return t;
+}
+
+bool IsLoopbackHost(const QString& host) {
+    const QString h = host.toLower();
+    return h == QLatin1String("localhost") || h.startsWith(QLatin1String("127.")) ||
+           h == QLatin1String("::1");
+}
+
+SiteProbe* installedSiteProbe() {
+    return g_probe;
+}
+void setSiteProbe(SiteProbe* probe) {
+    g_probe = probe;
+}

@@ -1,0 +1,93 @@
+#include "checks/SeoWiringUi.h"
+
+#include "checks/SeoCheck.h"
+#include "checks/SiteReachUi.h"
+#include "checks/TFormInfo.h"
+#include "checks/TFormInfoE.h"
+#include "checks/TFormSEO.h"
+#include "shell/EditorBuffer.h"
+#include "shell/Prompts.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QObject>
+
+namespace {
+
+struct SeoState : QObject {
+    explicit SeoState(TMainForm* w) : QObject(w) {}
+    NetworkSiteProbe network;
+};
+
+QString askText(const QString& caption, const QString& prompt) {
+    QString value;
+    if (!prompts().inputText(caption, prompt, value)) return QString();
+    return value;
+}
+
+// The reachability test may wait for the network for a few seconds.
+bool checkSiteOnline(SiteProbe& probe, const QString& address) {
+    if (address.trimmed().isEmpty()) return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = probe.canReach(address);
+    QApplication::restoreOverrideCursor();
+    return ok;
+}
+
+void AnalyzePage(EditorBuffer& buf, TFormSEO& form, SiteProbe& probe) {
+    const int language = uiLanguage();
+    const QString keyword = askText(QStringLiteral("Google"), QStringLiteral("Keyword:"));
+    const QString site = askText(QStringLiteral("Url"), QStringLiteral("Honepage:"));
+    const bool online = checkSiteOnline(probe, site);
+
+    SeoMeasures m = MeasurePage(buf.text(), keyword, site);
+    m.isOnline = online;
+    form.Language = language;
+    form.setMeasures(m);
+    form.setWindowTitle(QStringLiteral("SEO Check: ") + site);
+    // Only the button asks for the templates; closing the window leaves the page alone.
+    if (prompts().execDialog(form) != TFormSEO::ResultCreateMeta) return;
+
+    int start = -1;
+    const QString text = buf.text();
+    const QString changed = InsertMetaTemplates(text, start);
+    if (changed == text) return;
+    buf.setText(changed);
+    if (start >= 0) {
+        buf.setSelStart(start);
+        buf.setSelLength(MetaDescriptionSelectLength);
+    }
+}
+
+} // namespace
+
+void SEOCheck1Click(EditorBuffer& buf, const QString& fileName, TFormSEO& form, SiteProbe& probe) {
+    const QString name = QFileInfo(fileName).fileName();
+    if (buf.text().trimmed().isEmpty() || name.trimmed().isEmpty()) return;
+    // A document that never had a file carries the placeholder name.
+    if (name.toLower() == QLatin1String("untitled")) return;
+    if (!IsIndexPageName(name)) {
+        const MsgAnswer a = prompts().message(MsgKind::Confirmation, QStringLiteral("Penwick"),
+                                              IndexPageQuestion(name, uiLanguage()), MsgButtons::YesNo);
+        if (a == MsgAnswer::No) return;
+    }
+    AnalyzePage(buf, form, probe);
+}
+
+void wireSeoCheck(TMainForm& w) {
+    auto* st = new SeoState(&w);
+    auto* form = new TFormSEO(&w);
+    auto* info = new TFormInfo(&w);
+    auto* infoE = new TFormInfoE(&w);
+    form->setInfoWindows(info, infoE);
+    QObject::connect(form, &TFormSEO::helpRequested, &w, [&w](int topic) {
+        if (w.showHelp) w.showHelp(topic);
+    });
+    w.bindHandler(QStringLiteral("SEOCheck1Click"), [&w, st, form](const QString&) {
+        SiteProbe* probe = installedSiteProbe();
+        SEOCheck1Click(w.buffer(), w.FFileName, *form, probe ? *probe : st->network);
+    });
+}

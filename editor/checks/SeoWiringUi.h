@@ -1,0 +1,16 @@
+#pragma once
+// The search-engine check in the main window: the hidden "SEO Check" entry of the HTML menu.
+
+class EditorBuffer;
+class QString;
+class SiteProbe;
+class TFormSEO;
+class TMainForm;
+
+// Creates the result and info windows once (children of w) and binds the menu entry.
+void wireSeoCheck(TMainForm& w);
+
+// The command: asks whether the file is the site's start page (unless it is named so), then
+// for the keyword and the site address, rates the page in form, and inserts the meta tag
+// templates when the form asks for them. Nothing happens without text or without a file.
+void SEOCheck1Click(EditorBuffer& buf, const QString& fileName, TFormSEO& form, SiteProbe& probe);

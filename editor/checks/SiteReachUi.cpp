@@ -1,0 +1,46 @@
+#include "checks/SiteReachUi.h"
+
+#include <QEventLoop>
+#include <QNetworkInterface>
+#include <QTcpSocket>
+#include <QTimer>
+
+bool HasNetworkConnection() {
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& i : interfaces) {
+        const auto f = i.flags();
+        if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning) ||
+            (f & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& e : i.addressEntries())
+            if (!e.ip().isNull() && !e.ip().isLoopback()) return true;
+    }
+    return false;
+}
+
+bool ReachHost(const QString& host, quint16 port, int timeoutMs) {
+    if (host.isEmpty() || port == 0) return false;
+    QTcpSocket socket;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    socket.connectToHost(host, port);
+    if (socket.state() != QAbstractSocket::ConnectedState &&
+        socket.state() != QAbstractSocket::UnconnectedState) {
+        timer.start(timeoutMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const bool ok = socket.state() == QAbstractSocket::ConnectedState;
+    socket.abort();
+    return ok;
+}
+
+bool NetworkSiteProbe::canReach(const QString& address) {
+    const SiteTarget t = SiteTargetOf(address);
+    if (t.host.isEmpty()) return false;
+    if (!IsLoopbackHost(t.host) && !HasNetworkConnection()) return false;
+    return ReachHost(t.host, t.port, timeoutMs);
+}

@@ -1,0 +1,336 @@
+// The search-engine check in the main window: the questions it asks, the result window's rows
+// and score, the info windows, and the meta tag templates it inserts.
+#include "checks/SeoCheck.h"
+#include "checks/SeoWiringUi.h"
+#include "checks/TFormInfo.h"
+#include "checks/TFormInfoE.h"
+#include "checks/TFormSEO.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct FakeProbe : SiteProbe {
+    bool answer = true;
+    QStringList asked;
+    bool canReach(const QString& address) override {
+        asked << address;
+        return answer;
+    }
+};
+
+// A start page that passes every rule the page itself can pass.
+QString goodPage() {
+    QStringList w;
+    for (int i = 0; i < 320; ++i)
+        w << QStringLiteral("wort");
+    return QStringLiteral("<html>\r\n<head>\r\n<title>Hotel Berlin: rooms in the middle of town</title>\r\n"
+                          "<meta name=\"description\" content=\"") +
+           QString(90, 'x') +
+           QStringLiteral(" in Berlin\" />\r\n<meta name=\"keywords\" content=\"berlin\">\r\n</head>\r\n"
+                          "<body>\r\n<h1>Berlin</h1>\r\n<p>") +
+           w.join(' ') +
+           QStringLiteral(
+               "</p>\r\n<a href=\"http://www.berlin.de/\">b</a><img src=\"a.png\">\r\n</body>\r\n</html>");
+}
+
+QString shortPage() {
+    return QStringLiteral("<html>\r\n<head>\r\n<TITLE>Short</TITLE>\r\n</head>\r\n<body>\r\n"
+                          "<a href=\"https://x.de\">x</a>\r\n</body>\r\n</html>");
+}
+
+} // namespace
+
+class TestSeoWindows : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    FakeProbe probe;
+
+    QString writePage(const QString& name, const QString& text) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write(text.toUtf8());
+        return path;
+    }
+
+    // The entry is hidden, and Qt keeps an invisible action disabled, which the window's
+    // command runner refuses; the test shows the entry for the run and hides it again.
+    static bool runCheck(TMainForm& w) {
+        QAction* a = w.action("SEOCheck1");
+        if (!a) return false;
+        a->setVisible(true);
+        const bool ran = w.runCommand("SEOCheck1");
+        a->setVisible(false);
+        return ran;
+    }
+
+    std::unique_ptr<TMainForm> window(const QString& name, const QString& text) {
+        auto w = makeTestWindow(dir.filePath("win"));
+        wireSeoCheck(*w);
+        if (!name.isEmpty()) w->PerformFileOpen(writePage(name, text));
+        return w;
+    }
+
+private slots:
+    void init() {
+        probe = FakeProbe();
+        setSiteProbe(&probe);
+    }
+    void cleanup() { setSiteProbe(nullptr); }
+
+    void entryStaysHiddenButBound() {
+        ScriptedPrompts p;
+        auto w = window({}, {});
+        QAction* a = w->action("SEOCheck1");
+        QVERIFY(a);
+        QVERIFY(!a->isVisible());
+        // Qt disables an action while it is invisible; shown, the bound entry is enabled.
+        a->setVisible(true);
+        QVERIFY(a->isEnabled());
+        QCOMPARE(a->text(), QStringLiteral("SEO Check"));
+    }
+
+    void fullyOptimizedPageThenTemplates() {
+        ScriptedPrompts p;
+        auto w = window("index.html", goodPage());
+        setUiLanguage(1);
+        p.clear();
+        p.inputAnswers << QString("Berlin") << QString("www.hotel-berlin.de");
+        int scoreBefore = -1, scoreAfter = -1;
+        int scoreSitemap = -1;
+        bool ticks = false;
+        QStringList values;
+        TFormSEO* used = nullptr;
+        QString rating, caption, access, percent;
+        bool fullBar = false;
+        p.dialogAnswers << [&](QDialog& d) {
+            auto& f = static_cast<TFormSEO&>(d);
+            used = &f;
+            caption = f.windowTitle();
+            access = f.LabelAccess->text();
+            ticks = !f.ImageAcc->isHidden() && f.ImageNoAcc->isHidden() && !f.ImageTitle1->isHidden() &&
+                    !f.ImageText1->isHidden() && !f.ImageDesc1->isHidden() && !f.ImageContent1->isHidden() &&
+                    !f.ImageKey1->isHidden() && !f.ImageH2->isHidden() && !f.ImageT2->isHidden() &&
+                    !f.ImageD2->isHidden() && !f.ImageLinks->isHidden() && !f.ImageImg->isHidden() &&
+                    f.ImageTitle2->isHidden() && f.ImageD1->isHidden();
+            values << f.LabelLinks->text() << f.LabelImgCount->text() << f.LabelTextL->text()
+                   << f.LabelTitleL->text() << f.LabelDescL->text();
+            scoreBefore = f.score();
+            f.CheckBox1->click();
+            scoreSitemap = f.score();
+            f.CheckBox2->click();
+            scoreAfter = f.score();
+            rating = f.EditResult->text();
+            percent = f.LabelProzent->text();
+            fullBar = f.barWidth() == f.Panel1->width() && f.Panel1->width() > 0;
+            f.BitBtn2->click();
+            return f.result();
+        };
+        QVERIFY(runCheck(*w));
+        // The start page is not asked about; the keyword and the address are.
+        QCOMPARE(p.asked.size(), 3);
+        QCOMPARE(p.asked[0].caption, QString("Google"));
+        QCOMPARE(p.asked[0].text, QString("Keyword:"));
+        QCOMPARE(p.asked[1].caption, QString("Url"));
+        QCOMPARE(p.asked[1].text, QString("Honepage:"));
+        QCOMPARE(p.asked[2].text, QString("TFormSEO"));
+        QCOMPARE(probe.asked, QStringList{"www.hotel-berlin.de"});
+        QCOMPARE(caption, QString("SEO Check: www.hotel-berlin.de"));
+        QCOMPARE(access, QString("accessible and contains keyword"));
+        QVERIFY(ticks);
+        // Lines are glued where CR LF stood: the heading joins the first word.
+        QCOMPARE(values, QStringList({"1", "1", "320", "48", "101"}));
+        QCOMPARE(scoreBefore, 91);
+        QCOMPARE(scoreSitemap, 98);
+        QCOMPARE(scoreAfter, 100);
+        QCOMPARE(rating, QString("Website fully optimized"));
+        QCOMPARE(percent, QString("100%"));
+        QVERIFY(fullBar);
+
+        const QString text = w->buffer().text();
+        QVERIFY(
+            text.contains("</title>\r\n<meta name=\"description\" content=\"Enter a description here\" />\r\n"
+                          "<meta name=\"keywords\" content=\"Enter keywords here\" />\r\n\r\n<meta"));
+        QCOMPARE(w->buffer().selText(), QString("<meta name=\"description\""));
+        QVERIFY(w->buffer().isModified());
+
+        // Closing cleared the user's answers for the next run.
+        QVERIFY(used);
+        QVERIFY(!used->CheckBox1->isChecked());
+        QVERIFY(!used->CheckBox2->isChecked());
+    }
+
+    void poorPageInGermanWithoutAddress() {
+        ScriptedPrompts p;
+        auto w = window("index.htm", shortPage());
+        setUiLanguage(0); // start-up took the language from the settings
+        p.clear();
+        p.inputAnswers << QString("Berlin") << std::nullopt;
+        QStringList texts;
+        int score = -1;
+        bool crosses = false;
+        p.dialogAnswers << [&](QDialog& d) {
+            auto& f = static_cast<TFormSEO&>(d);
+            texts << f.LabelAccess->text() << f.Label9->text() << f.LabelKey1->text() << f.LabelKey2->text()
+                  << f.Label1->text() << f.LabelTitleL->text() << f.LabelLinks->text() << f.CheckBox1->text()
+                  << f.BitBtn2->text() << f.EditResult->text() << f.LabelProzent->text();
+            crosses = f.ImageAcc->isHidden() && !f.ImageNoAcc->isHidden() && !f.ImageNoLinks->isHidden() &&
+                      !f.ImageTitle2->isHidden() && !f.ImageDesc2->isHidden() && !f.ImageNoImg->isHidden();
+            score = f.score();
+            return int(TFormSEO::ResultOk);
+        };
+        const QString before = w->buffer().text();
+        QVERIFY(runCheck(*w));
+        QVERIFY(probe.asked.isEmpty());
+        QCOMPARE(texts, QStringList({"nicht erreichbar", "Vorhanden, aber enthält nicht Suchbegriff",
+                                     "fehlt oder Suchbegriff nicht enthalten",
+                                     "fehlt oder Suchbegriff nicht enthalten", "Title Länge", "12", "0",
+                                     "                Sollte vorhanden sein", "META Tags erstellen",
+                                     "Webseite muss noch optimiert werden", "0%"}));
+        QVERIFY(crosses);
+        QCOMPARE(score, 0);
+        QCOMPARE(w->buffer().text(), before);
+    }
+
+    void reachableAddressWithoutKeyword() {
+        ScriptedPrompts p;
+        auto w = window("index.html", shortPage());
+        setUiLanguage(1);
+        p.clear();
+        p.inputAnswers << QString("Berlin") << QString("www.hotel.de");
+        QString access;
+        int score = -1;
+        bool cross = false;
+        p.dialogAnswers << [&](QDialog& d) {
+            auto& f = static_cast<TFormSEO&>(d);
+            access = f.LabelAccess->text();
+            cross = !f.ImageNoAcc->isHidden();
+            score = f.score();
+            return int(TFormSEO::ResultOk);
+        };
+        runCheck(*w);
+        QCOMPARE(access, QString("accessible but does not contain keyword"));
+        QVERIFY(cross);
+        QCOMPARE(score, 7);
+    }
+
+    void otherNamesAreAskedAbout() {
+        ScriptedPrompts p;
+        auto w = window("Index.html", shortPage());
+        setUiLanguage(1);
+        p.clear();
+        p.messageAnswers << MsgAnswer::No;
+        QVERIFY(runCheck(*w));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].kind, MsgKind::Confirmation);
+        QCOMPARE(p.asked[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(p.asked[0].caption, QString("Penwick"));
+        QCOMPARE(p.asked[0].text, QString("Is Index.html the index page of our web site?"));
+
+        p.clear();
+        p.messageAnswers << MsgAnswer::Yes;
+        p.inputAnswers << QString() << QString();
+        QVERIFY(runCheck(*w));
+        QCOMPARE(p.asked.size(), 4);
+        QCOMPARE(p.asked[3].text, QString("TFormSEO"));
+    }
+
+    void nothingWithoutTextOrFile() {
+        ScriptedPrompts p;
+        auto w = window("index.html", "  \r\n ");
+        p.clear();
+        QVERIFY(runCheck(*w));
+        QVERIFY(p.asked.isEmpty());
+
+        auto u = window({}, {});
+        u->buffer().setText("<html><title>t</title></html>");
+        p.clear();
+        QVERIFY(runCheck(*u));
+        QVERIFY(p.asked.isEmpty());
+    }
+
+    void closingTheWindowLeavesThePage() {
+        ScriptedPrompts p;
+        auto w = window("index.html", shortPage());
+        w->buffer().setModified(false);
+        p.clear();
+        p.inputAnswers << QString("x") << QString("www.x.de");
+        p.dialogAnswers << [](QDialog& d) {
+            d.reject();
+            return d.result();
+        };
+        runCheck(*w);
+        QCOMPARE(w->buffer().text(), shortPage());
+        QVERIFY(!w->buffer().isModified());
+    }
+
+    void infoWindowAndHelp_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("rule13");
+        QTest::newRow("English")
+            << 1 << "TFormInfoE"
+            << "Requirements (index.html)"
+            << "An optimnized version of your website for mobile divices should be available.";
+        QTest::newRow("German")
+            << 0 << "TFormInfo"
+            << "Anforderungen an Ihre Startseite (meist Index.html)"
+            << "Ihre Webseite sollte über eine für mobile Endgeräte optimierte Version verfügen.";
+    }
+    void infoWindowAndHelp() {
+        QFETCH(int, language);
+        ScriptedPrompts p;
+        auto w = window("index.html", shortPage());
+        setUiLanguage(language);
+        int topic = 0;
+        w->showHelp = [&](int t) { topic = t; };
+        p.clear();
+        p.inputAnswers << QString() << QString();
+        QString infoTitle, infoCaption, rule13, hint;
+        int rules = 0;
+        p.dialogAnswers << [&](QDialog& d) {
+            auto& f = static_cast<TFormSEO&>(d);
+            hint = f.SpeedButton1->toolTip();
+            QTest::keyClick(&f, Qt::Key_F1);
+            f.SpeedButton1->click();
+            return int(TFormSEO::ResultOk);
+        };
+        p.dialogAnswers << [&](QDialog& d) {
+            infoCaption = d.windowTitle();
+            auto* title = d.findChild<QLabel*>("LabelTitle");
+            auto* last = d.findChild<QLabel*>("Rule13");
+            infoTitle = title ? title->text() : QString();
+            rule13 = last ? last->text() : QString();
+            rules = d.findChildren<QLabel*>(QRegularExpression("^Rule\\d+$")).size();
+            d.findChild<QPushButton*>("ButtonOk")->click();
+            return d.result();
+        };
+        runCheck(*w);
+        QCOMPARE(p.asked.size(), 4);
+        QTEST(p.asked[3].text, "cls");
+        QCOMPARE(infoCaption, QString("Info SEO"));
+        QTEST(infoTitle, "title");
+        QTEST(rule13, "rule13");
+        QCOMPARE(rules, 13);
+        QCOMPARE(hint, QString("SEO Info"));
+        QCOMPARE(topic, 220);
+    }
+};
+
+QTEST_MAIN(TestSeoWindows)
+#include "tst_seowindows.moc"
