@@ -16,6 +16,7 @@
 #include "dialogs/LinkObjectWiringUi.h"
 #include "sitetools/SitemapWiringUi.h"
 #include "dialogs/FramesWiringUi.h"
+#include "checks/SeoWiringUi.h"
 #include "shell/OutsideWiringUi.h"
 #include "shell/WiringUi.h"
 
@@ -130,6 +131,7 @@ TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments
     wireLinkAndObject(*this);
     wireSitemapAndFtp(*this);
     wireFrames(*this);
+    wireSeoCheck(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });
@@ -319,8 +321,9 @@ bool TMainForm::runCommand(const QString& controlName) {
         handler = QStringLiteral("GotoBookmarkClick");
     const auto it = m_handlers.constFind(handler);
     if (it == m_handlers.cend()) return false;
+    // A hidden entry is disabled by Qt but still bound: the program may run it.
     QAction* a = m_actions.value(controlName);
-    if (a && !a->isEnabled()) return false;
+    if (a && !a->isEnabled() && a->isVisible()) return false;
     (*it)(controlName);
     return true;
 }

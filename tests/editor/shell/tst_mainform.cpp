@@ -417,8 +417,8 @@ private slots:
     void unboundEntriesAreDisabled() {
         ScriptedPrompts p;
         auto w = makeWindow();
-        QVERIFY(!w->action("SEOCheck1")->isEnabled());
-        QVERIFY(!w->runCommand("SEOCheck1"));
+        QVERIFY(!w->action("Image1")->isEnabled());
+        QVERIFY(!w->runCommand("Image1"));
         QVERIFY(w->action("FileSaveItem")->isEnabled());
     }
 };
