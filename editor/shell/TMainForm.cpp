@@ -17,6 +17,7 @@
 #include "sitetools/SitemapWiringUi.h"
 #include "dialogs/FramesWiringUi.h"
 #include "checks/SeoWiringUi.h"
+#include "dialogs/ImageWiringUi.h"
 #include "shell/OutsideWiringUi.h"
 #include "shell/WiringUi.h"
 
@@ -132,6 +133,7 @@ TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments
     wireSitemapAndFtp(*this);
     wireFrames(*this);
     wireSeoCheck(*this);
+    wireImage(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });

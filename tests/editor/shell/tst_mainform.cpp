@@ -1,5 +1,6 @@
 // The main window's document flows, answered through scripted prompts.
 #include "commands/TFormDocType.h"
+#include "shell/CommandTable.h"
 #include "shell/EditorSettings.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TFormSetup.h"
@@ -414,12 +415,15 @@ private slots:
         QCOMPARE(p.messages(), QStringList{"No file/page loaded!"});
     }
 
-    void unboundEntriesAreDisabled() {
+    void everyEntryIsBound() {
         ScriptedPrompts p;
         auto w = makeWindow();
-        QVERIFY(!w->action("Image1")->isEnabled());
-        QVERIFY(!w->runCommand("Image1"));
-        QVERIFY(w->action("FileSaveItem")->isEnabled());
+        for (const CommandRow& row : commandTable()) {
+            QAction* a = w->action(QString::fromLatin1(row.name));
+            QVERIFY2(a, row.name);
+            if (a->isVisible() && !a->menu()) QVERIFY2(a->isEnabled(), row.name);
+        }
+        QVERIFY(!w->runCommand("NoSuchControl"));
     }
 };
 
