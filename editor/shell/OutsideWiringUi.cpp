@@ -34,7 +34,12 @@ void refreshRecentMenu(TMainForm& w, const RecentFileList& recent) {
     for (int i = 0; i < 4; ++i) {
         const RecentMenuEntry e = recent.menuEntry(i);
         QAction* a = w.action(QString::fromLatin1(kRecentEntries[i]));
-        if (!e.visible) continue; // entries of blank slots are left as they are
+        // A slot blanked by loading the list (its file is gone, or the list replaced the
+        // document opened from the command line) must not keep an entry that opens nothing.
+        if (!e.visible) {
+            a->setVisible(false);
+            continue;
+        }
         a->setText(e.caption);
         a->setStatusTip(e.hint);
         a->setToolTip(e.hint);

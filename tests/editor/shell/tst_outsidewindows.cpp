@@ -7,6 +7,9 @@
 #include "shell/UiMessages.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestWindow.h"
+
+#include <QAction>
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,18 @@
 #include <QtTest>
 
 namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // The help pages as they are installed: ProgramFolder/help/<language>/.
 QString sourceProgramFolder() { return QDir::cleanPath(QStringLiteral(TW_FIXTURES "/../../editor/resources")) + u'/'; }
 } // namespace
@@ -148,6 +163,22 @@ private slots:
         box.show();
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(10, 300)); // beside the controls
         QVERIFY(!box.isVisible());
+    }
+
+    // The document named on the command line is opened before the list is read; a list that
+    // then replaces it must not leave its entry behind.
+    void noEntryForASlotTheListBlanked() {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
+        writeFile(dir.filePath(QStringLiteral("data/files.txt")), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+        const QString page = dir.filePath(QStringLiteral("start.html"));
+        writeFile(page, "<p>x</p>");
+
+        ScriptedPrompts prompts;
+        auto w = makeTestWindow(dir.path(), {page});
+        QCOMPARE(w->FFileName, page);
+        for (const char* entry : {"file11", "file21", "file31", "file41", "DelLast"})
+            QVERIFY2(!w->action(QString::fromLatin1(entry))->isVisible(), entry);
     }
 
     void helpOpensAtTheTopic_data() {
