@@ -54,14 +54,17 @@ void clearRecentMenu(TMainForm& w, RecentFileList& recent) {
     w.action(QStringLiteral("DelLast"))->setVisible(false);
 }
 
-// Saves the page and asks which browser, when there is a choice. False when the user closed
-// the menu without choosing.
-bool prepareForBrowser(TMainForm& w, OutsideState& st) {
+// The plain save both browser commands make before the browser reads the file.
+bool saveForBrowser(TMainForm& w) {
     QString error;
-    if (!w.buffer().saveLines(w.FFileName, &error)) {
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + w.FFileName);
-        return false;
-    }
+    if (w.buffer().saveLines(w.FFileName, &error)) return true;
+    prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + w.FFileName);
+    return false;
+}
+
+// Asks which browser, when there is a choice. False when the user closed the menu without
+// choosing.
+bool chooseBrowser(TMainForm& w, OutsideState& st) {
     if (!st.browsers.any()) return true;
     QAction* chosen = nullptr;
     if (w.browserChoice)
@@ -133,7 +136,7 @@ void wireOutsideWorld(TMainForm& w) {
 
     auto showInBrowser = [&w, st](const QString&) {
         if (refuseWithoutFile(w.FFileName)) return;
-        if (!prepareForBrowser(w, *st)) return;
+        if (!saveForBrowser(w) || !chooseBrowser(w, *st)) return;
         openInBrowser(st->externalBrowser, w.FFileName);
     };
     w.bindHandler(QStringLiteral("ToolButtonBrowserClick"), showInBrowser);
@@ -145,7 +148,9 @@ void wireOutsideWorld(TMainForm& w) {
     auto editInBrowser = [&w, st](const QString&) {
         if (refuseWithoutFile(w.FFileName)) return;
         w.buffer().setText(markBodyEditable(w.buffer().text()));
-        if (!prepareForBrowser(w, *st)) return;
+        // No browser menu here: editing goes to the browser in force (the settings' one, or
+        // the one last chosen for the preview), else to the desktop's program.
+        if (!saveForBrowser(w)) return;
         w.EditInBrowserPending = openInBrowser(st->externalBrowser, w.FFileName);
     };
     w.bindHandler(QStringLiteral("ToolButtonEditbClick"), editInBrowser);
