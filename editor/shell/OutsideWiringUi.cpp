@@ -34,7 +34,12 @@ void refreshRecentMenu(TMainForm& w, const RecentFileList& recent) {
     for (int i = 0; i < 4; ++i) {
         const RecentMenuEntry e = recent.menuEntry(i);
         QAction* a = w.action(QString::fromLatin1(kRecentEntries[i]));
-        if (!e.visible) continue; // entries of blank slots are left as they are
+        // A slot blanked by loading the list (its file is gone, or the list replaced the
+        // document opened from the command line) must not keep an entry that opens nothing.
+        if (!e.visible) {
+            a->setVisible(false);
+            continue;
+        }
         a->setText(e.caption);
         a->setStatusTip(e.hint);
         a->setToolTip(e.hint);
@@ -49,14 +54,17 @@ void clearRecentMenu(TMainForm& w, RecentFileList& recent) {
     w.action(QStringLiteral("DelLast"))->setVisible(false);
 }
 
-// Saves the page and asks which browser, when there is a choice. False when the user closed
-// the menu without choosing.
-bool prepareForBrowser(TMainForm& w, OutsideState& st) {
+// The plain save both browser commands make before the browser reads the file.
+bool saveForBrowser(TMainForm& w) {
     QString error;
-    if (!w.buffer().saveLines(w.FFileName, &error)) {
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + w.FFileName);
-        return false;
-    }
+    if (w.buffer().saveLines(w.FFileName, &error)) return true;
+    prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + w.FFileName);
+    return false;
+}
+
+// Asks which browser, when there is a choice. False when the user closed the menu without
+// choosing.
+bool chooseBrowser(TMainForm& w, OutsideState& st) {
     if (!st.browsers.any()) return true;
     QAction* chosen = nullptr;
     if (w.browserChoice)
@@ -128,7 +136,7 @@ void wireOutsideWorld(TMainForm& w) {
 
     auto showInBrowser = [&w, st](const QString&) {
         if (refuseWithoutFile(w.FFileName)) return;
-        if (!prepareForBrowser(w, *st)) return;
+        if (!saveForBrowser(w) || !chooseBrowser(w, *st)) return;
         openInBrowser(st->externalBrowser, w.FFileName);
     };
     w.bindHandler(QStringLiteral("ToolButtonBrowserClick"), showInBrowser);
@@ -140,7 +148,9 @@ void wireOutsideWorld(TMainForm& w) {
     auto editInBrowser = [&w, st](const QString&) {
         if (refuseWithoutFile(w.FFileName)) return;
         w.buffer().setText(markBodyEditable(w.buffer().text()));
-        if (!prepareForBrowser(w, *st)) return;
+        // No browser menu here: editing goes to the browser in force (the settings' one, or
+        // the one last chosen for the preview), else to the desktop's program.
+        if (!saveForBrowser(w)) return;
         w.EditInBrowserPending = openInBrowser(st->externalBrowser, w.FFileName);
     };
     w.bindHandler(QStringLiteral("ToolButtonEditbClick"), editInBrowser);

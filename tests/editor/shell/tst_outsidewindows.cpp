@@ -7,6 +7,9 @@
 #include "shell/UiMessages.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestWindow.h"
+
+#include <QAction>
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,18 @@
 #include <QtTest>
 
 namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // The help pages as they are installed: ProgramFolder/help/<language>/.
 QString sourceProgramFolder() { return QDir::cleanPath(QStringLiteral(TW_FIXTURES "/../../editor/resources")) + u'/'; }
 } // namespace
@@ -148,6 +163,73 @@ private slots:
         box.show();
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(10, 300)); // beside the controls
         QVERIFY(!box.isVisible());
+    }
+
+    // Only the preview asks which browser; editing goes to the browser in force.
+    void editInBrowserDoesNotAskForABrowser() {
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        writeFile(bin + QStringLiteral("/firefox"), "#!/bin/sh\n");
+        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/firefox"), QFile::ReadOwner | QFile::ExeOwner));
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin));
+
+        ScriptedPrompts prompts;
+        auto w = makeTestWindow(dir.path());
+        qputenv("PATH", oldPath);
+        QVERIFY(w->action(QStringLiteral("Firefox1"))->isVisible());
+        RecordingLauncher launcher;
+        QStringList offered;
+        QAction* answer = nullptr;
+        w->browserChoice = [&](QMenu&) {
+            offered << QStringLiteral("asked");
+            return answer;
+        };
+        const QString page = dir.filePath(QStringLiteral("my page.html"));
+        writeFile(page, "<html><BODY>x</BODY></html>");
+        QVERIFY(w->PerformFileOpen(page));
+
+        // No browser set yet: the desktop's program, and nothing to wait for.
+        QVERIFY(w->runCommand(QStringLiteral("ToolButtonEditb")));
+        QVERIFY(offered.isEmpty());
+        QCOMPARE(readFile(page), QByteArray("<html><body contenteditable=\"true\">x</BODY></html>"));
+        QCOMPARE(launcher.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QVERIFY(!w->EditInBrowserPending);
+
+        // Closing the preview's menu without a choice shows nothing.
+        QVERIFY(w->runCommand(QStringLiteral("ToolButtonBrowser")));
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(launcher.opened.size(), 1);
+        QVERIFY(launcher.started.isEmpty());
+
+        // Firefox chosen for the preview is the browser editing uses from then on.
+        answer = w->action(QStringLiteral("Firefox1"));
+        QVERIFY(w->runCommand(QStringLiteral("ToolButtonBrowser")));
+        QVERIFY(w->runCommand(QStringLiteral("MenEdit")));
+        QCOMPARE(offered.size(), 2);
+        QCOMPARE(launcher.started.size(), 2);
+        for (const auto& start : std::as_const(launcher.started)) {
+            QCOMPARE(start.program, bin + QStringLiteral("/firefox"));
+            QCOMPARE(start.arguments, QStringList{browserFileUrl(page)});
+        }
+        QVERIFY(w->EditInBrowserPending);
+    }
+
+    // The document named on the command line is opened before the list is read; a list that
+    // then replaces it must not leave its entry behind.
+    void noEntryForASlotTheListBlanked() {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
+        writeFile(dir.filePath(QStringLiteral("data/files.txt")), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+        const QString page = dir.filePath(QStringLiteral("start.html"));
+        writeFile(page, "<p>x</p>");
+
+        ScriptedPrompts prompts;
+        auto w = makeTestWindow(dir.path(), {page});
+        QCOMPARE(w->FFileName, page);
+        for (const char* entry : {"file11", "file21", "file31", "file41", "DelLast"})
+            QVERIFY2(!w->action(QString::fromLatin1(entry))->isVisible(), entry);
     }
 
     void helpOpensAtTheTopic_data() {
