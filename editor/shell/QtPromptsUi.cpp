@@ -1,9 +1,18 @@
 #include "shell/QtPromptsUi.h"
 
+#include "shell/UiMessages.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -13,6 +22,80 @@ namespace {
 
 QColor fromValue(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 int toValue(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+// The sixteen colours a font dialog has always offered beside its effects, as colour values.
+struct FontColour {
+    int value;
+    const char* german;
+    const char* english;
+};
+const FontColour FontColours[] = {
+    {0x000000, "Schwarz", "Black"},   {0x000080, "Kastanienbraun", "Maroon"},
+    {0x008000, "Grün", "Green"},      {0x008080, "Olivgrün", "Olive"},
+    {0x800000, "Marineblau", "Navy"}, {0x800080, "Violett", "Purple"},
+    {0x808000, "Blaugrün", "Teal"},   {0x808080, "Grau", "Gray"},
+    {0xC0C0C0, "Silber", "Silver"},   {0x0000FF, "Rot", "Red"},
+    {0x00FF00, "Hellgrün", "Lime"},   {0x00FFFF, "Gelb", "Yellow"},
+    {0xFF0000, "Blau", "Blue"},       {0xFF00FF, "Fuchsie", "Fuchsia"},
+    {0xFFFF00, "Aqua", "Aqua"},       {0xFFFFFF, "Weiß", "White"},
+};
+
+// The font span writes the font's colour, and Qt's font dialog has no colour of its own: a
+// colour list joins its effects, preset with the colour chosen last time, and the sample shows
+// the text in it.
+QComboBox* addColourChoice(QFontDialog& dlg, int preset) {
+    const bool de = uiGerman();
+    auto* combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("ComboBoxFontColor"));
+    auto swatch = [](int v) {
+        QPixmap pm(16, 12);
+        pm.fill(fromValue(v));
+        return QIcon(pm);
+    };
+    for (const FontColour& c : FontColours)
+        combo->addItem(swatch(c.value), QString::fromUtf8(de ? c.german : c.english), c.value);
+    int at = combo->findData(preset & 0xFFFFFF);
+    if (at < 0) {
+        combo->addItem(swatch(preset), de ? QStringLiteral("Benutzerdefiniert") : QStringLiteral("Custom"),
+                       preset & 0xFFFFFF);
+        at = combo->count() - 1;
+    }
+    combo->setCurrentIndex(at);
+    auto* label = new QLabel(de ? QStringLiteral("&Farbe:") : QStringLiteral("&Color:"));
+    label->setBuddy(combo);
+
+    QGroupBox* effects = nullptr;
+    QLineEdit* sample = nullptr;
+    for (QGroupBox* g : dlg.findChildren<QGroupBox*>()) {
+        if (g->findChild<QCheckBox*>())
+            effects = g;
+        else if (QLineEdit* e = g->findChild<QLineEdit*>())
+            sample = e;
+    }
+    if (auto* box = effects ? qobject_cast<QBoxLayout*>(effects->layout()) : nullptr) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(label);
+        row->addWidget(combo, 1);
+        box->addLayout(row);
+    } else {
+        auto* row = new QWidget(&dlg);
+        auto* lay = new QHBoxLayout(row);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->addWidget(label);
+        lay->addWidget(combo, 1);
+        if (dlg.layout()) dlg.layout()->addWidget(row);
+    }
+    if (sample) {
+        auto paint = [sample, combo] {
+            QPalette pal = sample->palette();
+            pal.setColor(QPalette::Text, fromValue(combo->currentData().toInt()));
+            sample->setPalette(pal);
+        };
+        paint();
+        QObject::connect(combo, &QComboBox::currentIndexChanged, sample, paint);
+    }
+    return combo;
+}
 
 QString startPath(const FileRequest& r) {
     if (r.folder.isEmpty()) return r.fileName;
@@ -106,9 +189,12 @@ bool QtPrompts::chooseFont(FontChoice& font) {
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     f.setStrikeOut(font.strikeOut);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, f, m_parent);
-    if (!ok) return false;
+    QFontDialog dlg(f, m_parent);
+    dlg.setOption(QFontDialog::DontUseNativeDialog, true);
+    QComboBox* colour = addColourChoice(dlg, font.color);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    const QFont chosen = dlg.selectedFont();
+    font.color = colour->currentData().toInt();
     font.family = chosen.family();
     font.pointSize = chosen.pointSize();
     font.bold = chosen.bold();
