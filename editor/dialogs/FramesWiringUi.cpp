@@ -13,6 +13,9 @@ bool Frameset1Click(TMainForm& w, TFormFrames& dialog) {
     if (prompts().execDialog(dialog) == QDialog::Rejected || dialog.FrameSeite.isEmpty()) return false;
     // Named after this command, New leaves out the document-type question and the template.
     w.FileNew(QStringLiteral("Frameset1"));
+    // Cancelled at the save question, New keeps the old document; the page must not then be
+    // written over it under its file name.
+    if (w.SaveCancelled) return false;
     EditorBuffer& buf = w.buffer();
     buf.setText(dialog.FrameSeite);
     buf.setModified(true);

@@ -208,10 +208,15 @@ void TFormSettings::BitBtn1Click() {
 }
 
 void TFormSettings::BitBtn2Click() {
+    reject();
+}
+
+void TFormSettings::reject() {
+    // A cancelled address must not come back as the next link's address.
     LinkStart.clear();
     EditName->clear();
     EditColor->clear();
-    reject();
+    QDialog::reject();
 }
 
 void Link1Click(EditorBuffer& buf, TFormSettings& dialog) {

@@ -51,6 +51,9 @@ public:
     // The dialog's fields as the markup builder takes them.
     LinkFields fields() const;
 
+    // Escape and the close box cancel as the Cancel button does.
+    void reject() override;
+
 signals:
     void helpRequested(int topic);
 

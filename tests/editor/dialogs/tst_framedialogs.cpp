@@ -275,6 +275,26 @@ private slots:
         QCOMPARE(w->FFileName, name);
     }
 
+    void framesetKeepsTheDocumentWhenItsSaveQuestionIsCancelled() {
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.path() + QStringLiteral("/fq"));
+        wireFrames(*w);
+        QFile mine(dir.path() + QStringLiteral("/mine.htm"));
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("<p>mine</p>");
+        mine.close();
+        QVERIFY(w->PerformFileOpen(mine.fileName()));
+        w->buffer().setText(QStringLiteral("<p>mine, changed</p>"));
+        p.clear();
+        p.dialogAnswers.enqueue(clickOk);
+        p.messageAnswers.enqueue(MsgAnswer::Cancel); // the question whether to save the changes
+        w->runCommand(QStringLiteral("Frameset1"));
+        QCOMPARE(p.messages().size(), 1);
+        QCOMPARE(w->buffer().text(), QStringLiteral("<p>mine, changed</p>"));
+        QCOMPARE(w->FFileName, mine.fileName());
+        QVERIFY(w->buffer().isModified());
+    }
+
     void inlineFrameGoesInFrontOfTheSelection() {
         ScriptedPrompts p;
         auto w = makeTestWindow(dir.path() + QStringLiteral("/if"));

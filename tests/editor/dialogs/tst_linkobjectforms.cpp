@@ -203,6 +203,31 @@ private slots:
         QCOMPARE(doc.text(), once);
     }
 
+    void escapeAndCloseBoxForgetTheTypedAddress_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape key") << true;
+        QTest::newRow("close box") << false;
+    }
+    void escapeAndCloseBoxForgetTheTypedAddress() {
+        QFETCH(bool, escape);
+        ScriptedPrompts p;
+        TFormSettings dlg;
+        MemoryBuffer doc(QStringLiteral("abc"));
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            link(d).EditName->setText(QStringLiteral("stale.example"));
+            link(d).EditColor->setText(QStringLiteral("Stale"));
+            if (escape)
+                QTest::keyClick(link(d).EditName, Qt::Key_Escape);
+            else
+                d.close();
+            return d.result();
+        });
+        Link1Click(doc, dlg);
+        QCOMPARE(doc.text(), QStringLiteral("abc"));
+        QVERIFY(dlg.EditName->text().isEmpty());
+        QVERIFY(dlg.EditColor->text().isEmpty());
+    }
+
     void noneKindClearsTheTargetButKeepsItUsable() {
         ScriptedPrompts p;
         TFormSettings dlg;
