@@ -589,8 +589,10 @@ QString RemoveEmptyElements(const QString& text, const QString& opening, const Q
 
 QString ExpandOpenMarkers(const QString& text, const QString& marker, bool& marked) {
     marked = false;
-    const qsizetype body = indexOfAscii(text, u"<body", 0, true);
+    // The body is looked for in the trimmed text the markers are searched in: found in the
+    // untrimmed one, leading blank lines would push the search past markers right after it.
     const QString t = trimBlanks(text);
+    const qsizetype body = indexOfAscii(t, u"<body", 0, true);
     if (body < 0) return t;
     const QString closingMark = "<!/"_L1 + marker.mid(2) + u'>';
     std::vector<Edit> edits;

@@ -214,6 +214,9 @@ private slots:
         QTest::addColumn<bool>("marked");
         QTest::newRow("after body") << "  <body><!div class=x>a<!DIV>b\r\n"
                                     << "<body><div class=x><!/div>a<DIV><!/div>b" << true;
+        QTest::newRow("leading blank lines do not hide one")
+            << "\r\n\r\n\r\n\r\n\r\n\r\n<body><!div class=x>a"
+            << "<body><div class=x><!/div>a" << true;
         QTest::newRow("before body stays") << "<!div><body>"
                                            << "<!div><body>" << false;
         QTest::newRow("no body: none") << "<!div>x"
