@@ -298,6 +298,12 @@ const std::vector<FixedReplacement>& fixedReplacements() {
     return rows;
 }
 
+// Stands for a cut-out attribute value while the tag is lower-cased. The private-use
+// characters keep it apart from anything the tag itself says ("<param name=...>").
+QString valuePlaceholder(qsizetype k) {
+    return QChar(0xE000) + "param"_L1 + QString::number(k) + QChar(0xE001);
+}
+
 QString messageCaption() {
     return u"Tagwright"_s;
 }
@@ -363,7 +369,7 @@ QString NormalizeTag(QStringView text) {
             }
         }
         value.replace(u'"', u'\'');
-        const QString placeholder = "param"_L1 + QString::number(values.size());
+        const QString placeholder = valuePlaceholder(values.size());
         values.append(value);
         // Double quotes stay around the placeholder until all are removed below; single
         // quotes go with the value.
@@ -379,15 +385,25 @@ QString NormalizeTag(QStringView text) {
 
     tag = asciiLower(tag);
     tag.remove(u'"');
+    // The placeholders stand in the tag in the order of their numbers, so each is looked for
+    // behind the value put back before it: a value that reads like a later placeholder
+    // ("?param1=2") must not receive that placeholder's value.
+    qsizetype from = 0;
     for (qsizetype k = 0; k < values.size(); ++k) {
         QString v = u'"' + values.at(k) + "\" "_L1;
         v.replace("\"'"_L1, "\""_L1);
         v.replace("'\""_L1, "\""_L1);
-        const QString placeholder = "param"_L1 + QString::number(k);
-        const qsizetype at = indexOfAscii(tag, placeholder, 0, true);
-        if (at >= 0) tag.replace(at, placeholder.size(), v);
+        const QString placeholder = valuePlaceholder(k);
+        const qsizetype at = tag.indexOf(placeholder, from);
+        if (at >= 0) {
+            tag.replace(at, placeholder.size(), v);
+            from = at + v.size();
+        }
         const qsizetype blanks = tag.indexOf("  "_L1);
-        if (blanks >= 0) tag.replace(blanks, 2, u" "_s);
+        if (blanks >= 0) {
+            tag.replace(blanks, 2, u" "_s);
+            if (blanks < from) --from;
+        }
     }
     return tag;
 }
@@ -573,8 +589,10 @@ QString RemoveEmptyElements(const QString& text, const QString& opening, const Q
 
 QString ExpandOpenMarkers(const QString& text, const QString& marker, bool& marked) {
     marked = false;
-    const qsizetype body = indexOfAscii(text, u"<body", 0, true);
+    // The body is looked for in the trimmed text the markers are searched in: found in the
+    // untrimmed one, leading blank lines would push the search past markers right after it.
     const QString t = trimBlanks(text);
+    const qsizetype body = indexOfAscii(t, u"<body", 0, true);
     if (body < 0) return t;
     const QString closingMark = "<!/"_L1 + marker.mid(2) + u'>';
     std::vector<Edit> edits;

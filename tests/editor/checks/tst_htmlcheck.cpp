@@ -53,6 +53,14 @@ private slots:
                                             << "<b>";
         QTest::newRow("no '>'") << "<b"
                                 << "";
+        QTest::newRow("value that reads like a later placeholder")
+            << "<A HREF=\"page.php?param1=2&amp;b=3\" TITLE=\"Next page\">"
+            << "<a href=\"page.php?param1=2&amp;b=3\" title=\"Next page\" >";
+        QTest::newRow("param element and attribute named like a placeholder")
+            << "<PARAM NAME=\"param1\" VALUE=\"x\"><x param0 a=1>"
+            << "<param name=\"param1\" value=\"x\" >";
+        QTest::newRow("attribute named like a placeholder") << "<x Param0 a=1>"
+                                                            << "<x param0 a=\"1\" >";
         QTest::newRow("twelve values keep their case")
             << "<x a=1 b=2 c=3 d=4 e=5 f=6 g=7 h=8 i=9 j=10 k=11 L=\"Twelve Words\">"
             << "<x a=\"1\" b=\"2\" c=\"3\" d=\"4\" e=\"5\" f=\"6\" g=\"7\" h=\"8\" i=\"9\" j=\"10\" k=\"11\" "
@@ -206,6 +214,9 @@ private slots:
         QTest::addColumn<bool>("marked");
         QTest::newRow("after body") << "  <body><!div class=x>a<!DIV>b\r\n"
                                     << "<body><div class=x><!/div>a<DIV><!/div>b" << true;
+        QTest::newRow("leading blank lines do not hide one")
+            << "\r\n\r\n\r\n\r\n\r\n\r\n<body><!div class=x>a"
+            << "<body><div class=x><!/div>a" << true;
         QTest::newRow("before body stays") << "<!div><body>"
                                            << "<!div><body>" << false;
         QTest::newRow("no body: none") << "<!div>x"
