@@ -794,10 +794,14 @@ void TMainForm::ToolButton3Click() {
 }
 
 void TMainForm::ButtonReloadClick() {
+    // The file's text replaces the editor's only once it has been read: a file that cannot be
+    // read (a new document has none) must not leave the user with an empty editor.
     QString error;
-    m_buffer->clearLines();
-    if (!m_buffer->loadLines(FFileName, &error))
+    if (!m_buffer->loadLines(FFileName, &error)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + FFileName);
+        return;
+    }
+    m_buffer->setModified(false);
 }
 
 // ---------------------------------------------------------------- dropped files

@@ -162,6 +162,34 @@ private slots:
         QVERIFY(w->buffer().isModified());
     }
 
+    void reloadReadsTheFileAgainUnasked() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString path = dir.filePath("reload.html");
+        writeFile(path, "<p>on disk</p>");
+        QVERIFY(w->PerformFileOpen(path));
+        w->buffer().setText("<p>edited</p>");
+        writeFile(path, "<p>changed on disk</p>");
+        QVERIFY(w->runCommand("ButtonReload"));
+        QVERIFY(p.asked.isEmpty());
+        QCOMPARE(w->buffer().text(), QString("<p>changed on disk</p>"));
+        // The text is the file's again: closing need not ask about it.
+        QVERIFY(!w->buffer().isModified());
+    }
+
+    void failedReloadKeepsTheDocument() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        // A new document has no file to read: its text must not be thrown away.
+        w->SetDocumentFileName(uiMessage(0));
+        w->buffer().setText("<p>unsaved work</p>");
+        QVERIFY(w->runCommand("ButtonReload"));
+        QCOMPARE(p.messages(), QStringList{"Cannot open file:Untitled"});
+        QCOMPARE(p.asked.first().kind, MsgKind::Error);
+        QCOMPARE(w->buffer().text(), QString("<p>unsaved work</p>"));
+        QVERIFY(w->buffer().isModified());
+    }
+
     void saveOfUntitledRunsSaveAs() {
         ScriptedPrompts p;
         auto w = makeWindow();
