@@ -768,6 +768,10 @@ void TMainForm::printDocument(QPrinter& printer) {
     // 1.0 cm on the left, 0.5 cm elsewhere.
     printer.setPageMargins(QMarginsF(10, 5, 5, 5), QPageLayout::Millimeter);
     QTextDocument doc;
+    // Laid out for the printer's page itself: a document without a page size gets 2 cm of
+    // margin of its own inside the printer's, and page numbers at the foot.
+    doc.documentLayout()->setPaintDevice(&printer);
+    doc.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     // 11 pixels of a 96-dpi screen, in points so that the printer's resolution does not shrink it.
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(11 * 72.0 / 96.0);

@@ -12,6 +12,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPageSize>
 #include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
@@ -399,6 +401,33 @@ private slots:
         const QByteArray bytes = readAll(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY(bytes.count("/Type /Page") - bytes.count("/Type /Pages") >= 2);
+    }
+
+    void aPageOfLinesFitsOnOnePage() {
+        // The page keeps margins of 1 cm on the left and 0.5 cm elsewhere, and nothing more:
+        // a page of lines of the print font fills one A4 page.
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QPrinter probe(QPrinter::HighResolution);
+        probe.setOutputFormat(QPrinter::PdfFormat);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(11 * 72.0 / 96.0);
+        const double lineHeight = QFontMetricsF(font, &probe).lineSpacing() * 72.0 / probe.resolution();
+        const double printable = (297.0 - 10.0) / 25.4 * 72.0;
+        const int count = int(0.93 * printable / lineHeight);
+        QStringList lines;
+        for (int i = 0; i < count; ++i) lines << QStringLiteral("line %1").arg(i);
+        w->buffer().setText(lines.join("\r\n"));
+        const QString pdf = dir.filePath("page.pdf");
+        p.printerAnswer = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        };
+        QVERIFY(w->runCommand("PrintButton"));
+        const QByteArray bytes = readAll(pdf);
+        QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
     }
 
     void startScreenUnlessTheSiblingIsInstalled() {
