@@ -513,7 +513,11 @@ void TMainForm::Settings2Click() {
     dlg.IniDatei = settingsFile();
     dlg.AllProgDir = QStringLiteral("/usr/bin");
     prompts().execDialog(dlg);
+    const int language = uiLanguage();
     loadSettings();
+    // The file's language is the language from now on; captions and ticks must follow it,
+    // or the menus would speak one language and the messages the other.
+    if (uiLanguage() != language) ApplyUiLanguage();
     m_buffer->setGutter(LineNumbers ? 45 : 25, LineNumbers);
     m_buffer->repaint();
 }

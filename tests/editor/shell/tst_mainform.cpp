@@ -374,6 +374,24 @@ private slots:
         QCOMPARE(w->menu("File")->title(), QString("Datei"));
     }
 
+    void setupDialogLanguageReachesTheWindow() {
+        // After the setup dialog the language is the file's again; the window's captions and
+        // ticks follow it, so that menus and messages speak one language.
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QVERIFY(w->runCommand("Deutsch1"));
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            d.reject();
+            return d.result();
+        });
+        QVERIFY(w->runCommand("Settings2"));
+        QCOMPARE(uiLanguage(), 1);
+        QCOMPARE(w->menu("File")->title(), QString("File"));
+        QCOMPARE(w->action("FileExitItem")->text(), QString("Quit"));
+        QVERIFY(w->action("Englisch1")->isChecked());
+        QVERIFY(!w->action("Deutsch1")->isChecked());
+    }
+
     void wordWrapToggles() {
         ScriptedPrompts p;
         auto w = makeWindow();
