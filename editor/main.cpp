@@ -5,8 +5,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The application's name only: a display name would be appended to every window title
+    // ("Tagwright Pro — Tagwright", "DocType — Tagwright").
     app.setApplicationName(QStringLiteral("Tagwright"));
-    app.setApplicationDisplayName(QStringLiteral("Tagwright"));
 
     installKeyringPasswordStore();
 

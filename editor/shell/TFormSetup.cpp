@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -304,6 +305,22 @@ void TFormSetup::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
+TFormSetup::KeyringAnswer TFormSetup::askKeyring() {
+    KeyringAnswer k;
+    k.asked = true;
+    k.known = passwordStore().read(k.password);
+    k.available = passwordStore().available();
+    return k;
+}
+
+void TFormSetup::setVisible(bool visible) {
+    // The keyring answers through a nested event loop. Run inside the show, that loop hands
+    // the window system's news of the bare, not yet sized window to the dialog, which then
+    // stays 100 x 30 pixels on screen; so it is asked before the show begins.
+    if (visible && !isVisible()) m_keyring = askKeyring();
+    QDialog::setVisible(visible);
+}
+
 void TFormSetup::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         if (helpRequested) helpRequested(HelpTopic);
@@ -314,6 +331,7 @@ void TFormSetup::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFormSetup::FormShow() {
+    const KeyringAnswer keyring = m_keyring.asked ? std::exchange(m_keyring, KeyringAnswer{}) : askKeyring();
     setCaptions();
     WinScp = findProgram("filezilla");
 
@@ -328,9 +346,8 @@ void TFormSetup::FormShow() {
     if (!blank(3)) EditUser->setText(line(3));
     if (!blank(4)) {
         MaskEditPass->setText(line(4)); // an older file; the next OK moves it to the keyring
-    } else {
-        QString password;
-        if (passwordStore().read(password)) MaskEditPass->setText(password);
+    } else if (keyring.known) {
+        MaskEditPass->setText(keyring.password);
     }
     if (!blank(5)) EditServer->setText(line(5));
     const bool anonymous = line(6) != QLatin1String("UserLogin");
@@ -382,7 +399,7 @@ void TFormSetup::FormShow() {
         EditClient->setText(!WinScp.isEmpty() && QFileInfo::exists(WinScp) ? WinScp
                                                                            : QStringLiteral("xdg-open"));
 
-    LabelKeyring->setVisible(!passwordStore().available());
+    LabelKeyring->setVisible(!keyring.available);
 }
 
 QString TFormSetup::chooseProgram() {

@@ -86,6 +86,8 @@ public:
     // The colour value each swatch shows (red in the low byte), rows in the order above.
     int swatchColor(int row) const { return m_swatch.at(row); }
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -95,6 +97,16 @@ private:
     void setSwatch(int row, int color);
     void anonymousToggled(bool anonymous);
     QString chooseProgram();
+
+    // What the keyring said, asked before the window goes on screen (see setVisible).
+    struct KeyringAnswer {
+        bool asked = false;
+        bool known = false;
+        QString password;
+        bool available = false;
+    };
+    static KeyringAnswer askKeyring();
+    KeyringAnswer m_keyring;
 
     int m_captionLanguage = 0; // the language the dialog speaks while it is open
     QLabel* m_labelFontSize;

@@ -513,7 +513,11 @@ void TMainForm::Settings2Click() {
     dlg.IniDatei = settingsFile();
     dlg.AllProgDir = QStringLiteral("/usr/bin");
     prompts().execDialog(dlg);
+    const int language = uiLanguage();
     loadSettings();
+    // The file's language is the language from now on; captions and ticks must follow it,
+    // or the menus would speak one language and the messages the other.
+    if (uiLanguage() != language) ApplyUiLanguage();
     m_buffer->setGutter(LineNumbers ? 45 : 25, LineNumbers);
     m_buffer->repaint();
 }
@@ -768,6 +772,10 @@ void TMainForm::printDocument(QPrinter& printer) {
     // 1.0 cm on the left, 0.5 cm elsewhere.
     printer.setPageMargins(QMarginsF(10, 5, 5, 5), QPageLayout::Millimeter);
     QTextDocument doc;
+    // Laid out for the printer's page itself: a document without a page size gets 2 cm of
+    // margin of its own inside the printer's, and page numbers at the foot.
+    doc.documentLayout()->setPaintDevice(&printer);
+    doc.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
     // 11 pixels of a 96-dpi screen, in points so that the printer's resolution does not shrink it.
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(11 * 72.0 / 96.0);
@@ -794,10 +802,14 @@ void TMainForm::ToolButton3Click() {
 }
 
 void TMainForm::ButtonReloadClick() {
+    // The file's text replaces the editor's only once it has been read: a file that cannot be
+    // read (a new document has none) must not leave the user with an empty editor.
     QString error;
-    m_buffer->clearLines();
-    if (!m_buffer->loadLines(FFileName, &error))
+    if (!m_buffer->loadLines(FFileName, &error)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + FFileName);
+        return;
+    }
+    m_buffer->setModified(false);
 }
 
 // ---------------------------------------------------------------- dropped files

@@ -16,6 +16,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
 #include <QToolButton>
 
 namespace {
@@ -35,6 +38,32 @@ public:
     }
     QString stored;
     int writes = 0;
+};
+
+// A keyring that answers the way a real one does: through a nested event loop. It notes
+// whether the dialog was already on its way to the screen when it was asked.
+class EventLoopStore : public PasswordStore {
+public:
+    bool available() override {
+        spin();
+        return true;
+    }
+    bool read(QString& password) override {
+        spin();
+        password = QStringLiteral("pw");
+        return true;
+    }
+    bool write(const QString&) override { return true; }
+    QWidget* watched = nullptr;
+    bool askedWhileShowing = false;
+
+private:
+    void spin() {
+        if (watched && watched->isVisible()) askedWhileShowing = true;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 };
 
 void writeLines(const QString& path, const QStringList& lines) {
@@ -168,6 +197,24 @@ private slots:
                                       QStringLiteral("https://mine.example/"),
                                       QStringLiteral("r20")};
         QCOMPARE(readSettingsLines(m_ini), expected);
+    }
+
+    void askingTheKeyringKeepsTheDialogsSize() {
+        ScriptedPrompts p;
+        EventLoopStore keyring;
+        setPasswordStore(&keyring);
+        QWidget owner;
+        auto* dlg = new TFormSetup(&owner);
+        keyring.watched = dlg;
+        dlg->PLanguage = 1;
+        dlg->IniDatei = m_ini;
+        dlg->show();
+        QCOMPARE(dlg->MaskEditPass->text(), QStringLiteral("pw"));
+        QVERIFY(!dlg->LabelKeyring->isVisibleTo(dlg));
+        // On X11 a nested event loop during the show shrinks the window to 100 x 30.
+        QVERIFY(!keyring.askedWhileShowing);
+        QVERIFY2(dlg->width() >= dlg->minimumSizeHint().width() && dlg->height() >= dlg->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(dlg->width()).arg(dlg->height())));
     }
 
     void failedWriteKeepsTheDialogOpen() {

@@ -12,6 +12,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPageSize>
 #include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
@@ -159,6 +161,34 @@ private slots:
         QCOMPARE(p.messages().value(0), "Cannot open file:" + dir.filePath("missing.html"));
         QCOMPARE(w->FFileName, path);
         QCOMPARE(w->buffer().text(), QString("edited <p>keep</p>"));
+        QVERIFY(w->buffer().isModified());
+    }
+
+    void reloadReadsTheFileAgainUnasked() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString path = dir.filePath("reload.html");
+        writeFile(path, "<p>on disk</p>");
+        QVERIFY(w->PerformFileOpen(path));
+        w->buffer().setText("<p>edited</p>");
+        writeFile(path, "<p>changed on disk</p>");
+        QVERIFY(w->runCommand("ButtonReload"));
+        QVERIFY(p.asked.isEmpty());
+        QCOMPARE(w->buffer().text(), QString("<p>changed on disk</p>"));
+        // The text is the file's again: closing need not ask about it.
+        QVERIFY(!w->buffer().isModified());
+    }
+
+    void failedReloadKeepsTheDocument() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        // A new document has no file to read: its text must not be thrown away.
+        w->SetDocumentFileName(uiMessage(0));
+        w->buffer().setText("<p>unsaved work</p>");
+        QVERIFY(w->runCommand("ButtonReload"));
+        QCOMPARE(p.messages(), QStringList{"Cannot open file:Untitled"});
+        QCOMPARE(p.asked.first().kind, MsgKind::Error);
+        QCOMPARE(w->buffer().text(), QString("<p>unsaved work</p>"));
         QVERIFY(w->buffer().isModified());
     }
 
@@ -344,6 +374,24 @@ private slots:
         QCOMPARE(w->menu("File")->title(), QString("Datei"));
     }
 
+    void setupDialogLanguageReachesTheWindow() {
+        // After the setup dialog the language is the file's again; the window's captions and
+        // ticks follow it, so that menus and messages speak one language.
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QVERIFY(w->runCommand("Deutsch1"));
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            d.reject();
+            return d.result();
+        });
+        QVERIFY(w->runCommand("Settings2"));
+        QCOMPARE(uiLanguage(), 1);
+        QCOMPARE(w->menu("File")->title(), QString("File"));
+        QCOMPARE(w->action("FileExitItem")->text(), QString("Quit"));
+        QVERIFY(w->action("Englisch1")->isChecked());
+        QVERIFY(!w->action("Deutsch1")->isChecked());
+    }
+
     void wordWrapToggles() {
         ScriptedPrompts p;
         auto w = makeWindow();
@@ -371,6 +419,33 @@ private slots:
         const QByteArray bytes = readAll(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY(bytes.count("/Type /Page") - bytes.count("/Type /Pages") >= 2);
+    }
+
+    void aPageOfLinesFitsOnOnePage() {
+        // The page keeps margins of 1 cm on the left and 0.5 cm elsewhere, and nothing more:
+        // a page of lines of the print font fills one A4 page.
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QPrinter probe(QPrinter::HighResolution);
+        probe.setOutputFormat(QPrinter::PdfFormat);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(11 * 72.0 / 96.0);
+        const double lineHeight = QFontMetricsF(font, &probe).lineSpacing() * 72.0 / probe.resolution();
+        const double printable = (297.0 - 10.0) / 25.4 * 72.0;
+        const int count = int(0.93 * printable / lineHeight);
+        QStringList lines;
+        for (int i = 0; i < count; ++i) lines << QStringLiteral("line %1").arg(i);
+        w->buffer().setText(lines.join("\r\n"));
+        const QString pdf = dir.filePath("page.pdf");
+        p.printerAnswer = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        };
+        QVERIFY(w->runCommand("PrintButton"));
+        const QByteArray bytes = readAll(pdf);
+        QCOMPARE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1);
     }
 
     void startScreenUnlessTheSiblingIsInstalled() {
