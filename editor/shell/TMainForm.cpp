@@ -52,6 +52,9 @@
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -550,8 +553,28 @@ QString TMainForm::statusPanelText(int panel) const {
     return panel >= 0 && panel < 4 ? m_panels[panel]->text() : QString();
 }
 
+// Qt's own buttons and dialogs (Yes, No, Cancel, the file dialog) speak the interface's language.
+static void applyQtTranslation(bool german) {
+    static QTranslator* translator = nullptr;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    if (!german) return;
+    auto* t = new QTranslator;
+    if (t->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        translator = t;
+    } else {
+        delete t;
+    }
+}
+
 void TMainForm::ApplyUiLanguage() {
     const bool german = uiLanguage() == 0;
+    applyQtTranslation(german);
     m_actions.value(QStringLiteral("Deutsch1"))->setChecked(german);
     m_actions.value(QStringLiteral("Englisch1"))->setChecked(!german);
     for (const MenuTitle& t : kMenuTitles) {

@@ -341,7 +341,9 @@ private slots:
         QCOMPARE(w->action("GotoBookmarkN7")->text(), QString("Lesezeichen 7"));
         QVERIFY(w->action("Deutsch1")->isChecked());
         QVERIFY(!w->action("Englisch1")->isChecked());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
         QVERIFY(w->runCommand("Englisch1"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
         QCOMPARE(w->menu("File")->title(), QString("File"));
         QCOMPARE(w->action("SetBookmark0")->text(), QString("Bookmark 0"));
         QCOMPARE(w->action("Sitemap Generator") ? QString() : w->action("SitemapGenerator1")->text(),
