@@ -124,7 +124,9 @@ QString htmlReferenceAddress(int language) {
 
 void openHtmlReference(int language) { openAddress(htmlReferenceAddress(language)); }
 
-void openTutorial(int) { openAddress(QStringLiteral(TW_TUTORIAL_URL)); }
+void openTutorial(int language) {
+    openAddress(byLanguage(language, QStringLiteral(TW_TUTORIAL_URL_DE), QStringLiteral(TW_TUTORIAL_URL_EN)));
+}
 
 void openUpdatePage(int language) {
     openAddress(updatePageAddress(language));

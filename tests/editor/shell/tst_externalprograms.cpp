@@ -169,14 +169,16 @@ private slots:
         openHtmlReference(1);
         openUpdatePage(0);
         openTutorial(1);
+        openTutorial(0);
         openOwnWebsite(QStringLiteral("  "));
         openOwnWebsite(QStringLiteral("www.example.org/me"));
-        QCOMPARE(launcher.opened.size(), 5);
+        QCOMPARE(launcher.opened.size(), 6);
         QCOMPARE(launcher.opened[0], QUrl(QStringLiteral(TW_HTMLREF_DE)));
         QCOMPARE(launcher.opened[1], QUrl(QStringLiteral(TW_HTMLREF_EN)));
         QCOMPARE(launcher.opened[2], QUrl(QStringLiteral(TW_UPDATE_PAGE_DE)));
-        QCOMPARE(launcher.opened[3], QUrl(QStringLiteral(TW_TUTORIAL_URL)));
-        QCOMPARE(launcher.opened[4], QUrl(QStringLiteral("http://www.example.org/me")));
+        QCOMPARE(launcher.opened[3], QUrl(QStringLiteral(TW_TUTORIAL_URL_EN)));
+        QCOMPARE(launcher.opened[4], QUrl(QStringLiteral(TW_TUTORIAL_URL_DE)));
+        QCOMPARE(launcher.opened[5], QUrl(QStringLiteral("http://www.example.org/me")));
     }
 
     // Through the real launcher, to a stand-in program: what a file name or an address holds
