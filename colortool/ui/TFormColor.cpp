@@ -35,6 +35,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <filesystem>
 
@@ -588,8 +592,28 @@ void TFormColor::German1Click() {
     ApplyLanguage();
 }
 
+// Qt's own buttons and the colour dialog speak the window's language.
+static void applyQtTranslation(bool german) {
+    static QTranslator* translator = nullptr;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    if (!german) return;
+    auto* t = new QTranslator;
+    if (t->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        translator = t;
+    } else {
+        delete t;
+    }
+}
+
 void TFormColor::ApplyLanguage() {
     const bool de = Language == 0;
+    applyQtTranslation(de);
     (de ? German1 : English1)->setChecked(true);
     Men1->setTitle(de ? QStringLiteral("Optionen") : QStringLiteral("Options"));
     Neu1->setTitle(de ? QStringLiteral("Sprache") : QStringLiteral("Language"));

@@ -487,6 +487,9 @@ void TestChromaWindow::languageTexts() {
     QCOMPARE(form->German1->text(), QString("German"));
     QCOMPARE(form->German1->isChecked(), language == 0);
     QCOMPARE(form->English1->isChecked(), language == 1);
+    // Qt's own buttons (the colour dialog's, the message boxes') follow it too.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+             language == 0 ? QString("Abbrechen") : QString("Cancel"));
     QVERIFY(!form->Palette1->isVisible());
     // The invalid-value message follows the language.
     form->EditTColor->setText("nothing");
