@@ -1,7 +1,9 @@
+#include "ui/Artwork.h"
 #include "ui/TFormColor.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <curl/curl.h>
 
@@ -10,6 +12,8 @@ int main(int argc, char** argv) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chromaset"));
+
+    QApplication::setWindowIcon(QIcon(chroma::logoPixmap(64)));
 
     TFormColor form;
     form.arguments = QApplication::arguments().mid(1);

@@ -2,6 +2,7 @@
 #include "shell/TMainForm.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     TMainForm::Options options;
     options.arguments = app.arguments().mid(1);
     TMainForm w(options);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     w.show();
     return app.exec();
 }

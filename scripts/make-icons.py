@@ -70,6 +70,9 @@ def globe(cx=12, cy=12, r=8):
 
 
 ICONS = {
+    'app': f'<rect x="1.5" y="1.5" width="21" height="21" rx="5" fill="{ACCENT}" stroke="none"/>'
+           '<path d="M9 8l-4 4 4 4M15 8l4 4-4 4" stroke="#fff" stroke-width="2"/>'
+           '<path d="M13.2 6.5l-2.4 11" stroke="#ffd54f" stroke-width="2"/>',
     'new': page() + '<path d="M12 10v7M8.5 13.5h7" stroke="' + GREEN + '"/>',
     'open': f'<path d="M3 7h6l2 2h10v10H3z" fill="#fbe9a7"/><path d="M3 19l3-7h17l-2 7" fill="#f6d36b"/>',
     'save': f'<path d="M4 4h13l3 3v13H4z" fill="{PAPER}"/><rect x="7" y="4" width="9" height="5" fill="{ACCENT}" fill-opacity="0.35"/><rect x="7" y="13" width="10" height="7"/>',
