@@ -4,6 +4,7 @@
 #include "shell/Prompts.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,6 +31,9 @@ TFormInput::TFormInput(QWidget* parent) : QDialog(parent) {
     ComboBoxType = new QComboBox(this);
     ComboBoxType->setEditable(true);
     ComboBoxType->setInsertPolicy(QComboBox::NoInsert);
+    // The type is written as typed. A completer that ignores letter case lets Enter swap a
+    // typed "Text" for the item "text" before OK reads the box.
+    ComboBoxType->completer()->setCaseSensitivity(Qt::CaseSensitive);
     ComboBoxType->setMaxVisibleItems(24);
     ComboBoxType->addItems(InputTypeNames());
     ComboBoxType->setCurrentIndex(InputTypeIndex(QStringLiteral("text")));

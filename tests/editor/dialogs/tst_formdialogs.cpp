@@ -265,19 +265,30 @@ private slots:
         QCOMPARE(warnings(p), warned ? QStringList{kHtml5En} : QStringList{});
     }
 
+    void enterInTheTypeBoxIsOk_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("hidden") << "hidden"
+                                << "<br><input name=\"hidden\" type=\"hidden\" value=\"Default text\" />";
+        QTest::newRow("capital Text keeps its capital")
+            << "Text"
+            << "<br>Enter Text:<br><input name=\"text\" type=\"Text\" size=\"50\" maxlength=\"50\" />";
+    }
     void enterInTheTypeBoxIsOk() {
+        QFETCH(QString, typed);
+        QFETCH(QString, inserted);
         ScriptedPrompts p;
         TFormInput dlg;
         MemoryBuffer doc;
-        p.dialogAnswers.enqueue([](QDialog& d) {
+        p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormInput& f = input(d);
-            f.ComboBoxType->setEditText(QStringLiteral("hidden"));
+            f.ComboBoxType->lineEdit()->selectAll();
+            QTest::keyClicks(f.ComboBoxType->lineEdit(), typed);
             QTest::keyClick(f.ComboBoxType->lineEdit(), Qt::Key_Return);
             return d.result();
         });
         QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
-        QCOMPARE(doc.text(),
-                 QStringLiteral("<br><input name=\"hidden\" type=\"hidden\" value=\"Default text\" />"));
+        QCOMPARE(doc.text(), inserted);
     }
 
     void cancelInsertsAndWarnsNothing() {
