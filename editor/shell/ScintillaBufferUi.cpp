@@ -48,6 +48,9 @@ ScintillaBuffer::ScintillaBuffer(QsciScintilla* editor, QObject* parent) : QObje
     m_ed->setEdgeMode(QsciScintilla::EdgeLine);
     m_ed->setEdgeColor(QColor(0xd0, 0xd0, 0xd0));
     send(QsciScintillaBase::SCI_SETENDATLASTLINE, 0); // scrolling past the end
+    // The width grows with the longest line shown; from Scintilla's 2000 pixels a short or
+    // empty document would carry a horizontal scroll bar for nothing.
+    send(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
     send(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
 
     // Margin 0: line numbers; margin 1: the ten bookmarks.

@@ -5,6 +5,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,6 +111,19 @@ private slots:
         QFile g(out);
         QVERIFY(g.open(QIODevice::ReadOnly));
         QCOMPARE(g.readAll(), bytes);
+    }
+
+    void shortLinesNeedNoHorizontalScrollBar() {
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        ed.resize(500, 300);
+        ed.show();
+        buf.setText(QStringLiteral("<p>short</p>"));
+        QTest::qWait(50);
+        QVERIFY(!ed.horizontalScrollBar()->isVisible());
+        buf.setText(QString(400, u'x'));
+        QTest::qWait(50);
+        QVERIFY(ed.horizontalScrollBar()->isVisible());
     }
 
     // A stray NUL byte (pasted binary, a damaged upload) is text like any other: the whole
