@@ -72,20 +72,28 @@ QByteArray settingsCipherKey() {
     return textToAnsi(QString::fromUtf8(TW_CIPHER_KEY));
 }
 
+// The file's text is ANSI, unless it holds what ANSI cannot (a path or address in Cyrillic or
+// Greek letters): then it is UTF-8 behind a byte-order mark, which only line 0, the font
+// name that is never applied, would show to a reader that knows ANSI only.
+static QString settingsText(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    return ansiToText(bytes);
+}
+
 QStringList readSettingsLines(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = f.readAll();
     QString text = ansiToText(bytes);
-    if (LooksEnciphered(text)) return splitLines(ansiToText(decipher(bytes, settingsCipherKey())));
+    if (LooksEnciphered(text)) return splitLines(settingsText(decipher(bytes, settingsCipherKey())));
     // Empty lines encipher to printable characters, so a file of mostly empty lines passes
     // for plain text. A plain settings file has line breaks; that one has them only once
     // deciphered.
     if (!bytes.contains('\n') && !bytes.contains('\r')) {
         const QByteArray deciphered = decipher(bytes, settingsCipherKey());
-        if (deciphered.contains("\r\n")) return splitLines(ansiToText(deciphered));
+        if (deciphered.contains("\r\n")) return splitLines(settingsText(deciphered));
     }
-    return splitLines(text);
+    return splitLines(settingsText(bytes));
 }
 
 QString settingsLine(const QStringList& lines, int n) {
@@ -99,7 +107,9 @@ bool isBlankSetting(const QString& line) {
 }
 
 bool writeSettingsLines(const QString& path, const QStringList& lines, QString* error) {
-    const QByteArray plain = textToAnsi(lines.join(QLatin1String("\r\n")));
+    const QString text = lines.join(QLatin1String("\r\n"));
+    QByteArray plain = textToAnsi(text);
+    if (ansiToText(plain) != text) plain = QByteArray("\xEF\xBB\xBF") + textToUtf8(text);
     return writeFileAtomically(path, encipher(plain, settingsCipherKey()), error);
 }
 

@@ -68,7 +68,7 @@ QString settingsLine(const QStringList& lines, int n);
 // Empty after trimming spaces and control characters.
 bool isBlankSetting(const QString& line);
 // Joins the lines with CR LF, enciphers them and replaces the file; a failure leaves the old
-// file whole.
+// file whole. The text is ANSI, or UTF-8 behind a byte-order mark when ANSI cannot hold it.
 bool writeSettingsLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // UiLanguage for a file whose line 15 is blank: German when the system's language, as it

@@ -48,6 +48,9 @@ ScintillaBuffer::ScintillaBuffer(QsciScintilla* editor, QObject* parent) : QObje
     m_ed->setEdgeMode(QsciScintilla::EdgeLine);
     m_ed->setEdgeColor(QColor(0xd0, 0xd0, 0xd0));
     send(QsciScintillaBase::SCI_SETENDATLASTLINE, 0); // scrolling past the end
+    // The width grows with the longest line shown; from Scintilla's 2000 pixels a short or
+    // empty document would carry a horizontal scroll bar for nothing.
+    send(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
     send(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
 
     // Margin 0: line numbers; margin 1: the ten bookmarks.
@@ -90,7 +93,15 @@ int ScintillaBuffer::toOffset(long pos) const {
     return int(send(QsciScintillaBase::SCI_COUNTCODEUNITS, 0, pos));
 }
 
-QString ScintillaBuffer::text() const { return m_ed->text(); }
+// QsciScintilla::text() ends at the first NUL byte, so a file holding one would be cut short
+// there by the next Save: the length is taken from the control.
+QString ScintillaBuffer::text() const {
+    const long len = send(QsciScintillaBase::SCI_GETLENGTH);
+    QByteArray bytes(len + 1, '\0');
+    send(QsciScintillaBase::SCI_GETTEXT, len + 1, reinterpret_cast<long>(bytes.data()));
+    bytes.truncate(len);
+    return QString::fromUtf8(bytes);
+}
 
 void ScintillaBuffer::setText(const QString& text) {
     // One undoable step, and the document counts as changed.
@@ -121,13 +132,25 @@ void ScintillaBuffer::setSelLength(int length) {
     send(QsciScintillaBase::SCI_SETSEL, anchor, end);
 }
 
-QString ScintillaBuffer::selText() const { return m_ed->selectedText(); }
+QString ScintillaBuffer::selText() const {
+    // Taken from the whole text for the same NUL as above; a rectangular block is no stretch
+    // of the text, and the control puts its lines together.
+    if (send(QsciScintillaBase::SCI_SELECTIONISRECTANGLE)) return m_ed->selectedText();
+    return text().mid(selStart(), selLength());
+}
 
 void ScintillaBuffer::replaceSelection(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    send(QsciScintillaBase::SCI_REPLACESEL, 0, reinterpret_cast<long>(utf8.constData()));
-    // REPLACESEL stops at a NUL byte; documents never hold one, but keep the rule stated:
-    // the caret stands directly after the inserted text.
+    if (!utf8.contains('\0')) {
+        send(QsciScintillaBase::SCI_REPLACESEL, 0, reinterpret_cast<long>(utf8.constData()));
+        return;
+    }
+    // REPLACESEL stops at a NUL byte, and a file may hold one: the target takes a length.
+    const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    send(QsciScintillaBase::SCI_TARGETFROMSELECTION);
+    send(QsciScintillaBase::SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+    send(QsciScintillaBase::SCI_SETEMPTYSELECTION, start + utf8.size());
+    send(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
 int ScintillaBuffer::caretLine() const {

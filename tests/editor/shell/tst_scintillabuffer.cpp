@@ -4,6 +4,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +111,44 @@ private slots:
         QFile g(out);
         QVERIFY(g.open(QIODevice::ReadOnly));
         QCOMPARE(g.readAll(), bytes);
+    }
+
+    void shortLinesNeedNoHorizontalScrollBar() {
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        ed.resize(500, 300);
+        ed.show();
+        buf.setText(QStringLiteral("<p>short</p>"));
+        QTest::qWait(50);
+        QVERIFY(!ed.horizontalScrollBar()->isVisible());
+        buf.setText(QString(400, u'x'));
+        QTest::qWait(50);
+        QVERIFY(ed.horizontalScrollBar()->isVisible());
+    }
+
+    // A stray NUL byte (pasted binary, a damaged upload) is text like any other: the whole
+    // document reads, selects, replaces and saves past it.
+    void aNulByteDoesNotEndTheDocument() {
+        QTemporaryDir dir;
+        const QString in = dir.filePath("nul.html"), out = dir.filePath("out.html");
+        const QByteArray bytes("<p>a\0b</p>\r\n<p>tail</p>\r\n", 25);
+        QFile f(in);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        QVERIFY(buf.loadLines(in));
+        QCOMPARE(buf.text(), QString::fromLatin1(bytes));
+        buf.select(3, 3);
+        QCOMPARE(buf.selText(), QString::fromLatin1("a\0b", 3));
+        buf.replaceSelection(QString::fromLatin1("A\0B", 3));
+        QCOMPARE(buf.selStart(), 6);
+        QCOMPARE(buf.text(), QString::fromLatin1("<p>A\0B</p>\r\n<p>tail</p>\r\n", 25));
+        QVERIFY(buf.saveLines(out));
+        QFile g(out);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), QByteArray("<p>A\0B</p>\r\n<p>tail</p>\r\n", 25));
     }
 };
 

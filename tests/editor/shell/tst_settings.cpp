@@ -112,6 +112,39 @@ private slots:
         QCOMPARE(readSettingsLines(m_path), fullLines());
     }
 
+    // Letters the ANSI code page has no place for would come back as question marks, and the
+    // browser or web site would point nowhere; a file that needs none stays ANSI.
+    void lettersOutsideAnsiSurviveTheFile_data() {
+        QTest::addColumn<QString>("browser");
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<bool>("ansi");
+        QTest::newRow("ansi letters") << QString::fromUtf8("/home/jürgen/bin/firefox")
+                                      << QString::fromUtf8("http://bücher.example/") << true;
+        QTest::newRow("cyrillic path") << QString::fromUtf8("/home/андрей/bin/firefox")
+                                       << QStringLiteral("http://www.example.org/") << false;
+        QTest::newRow("greek address") << QStringLiteral("/usr/bin/firefox")
+                                       << QString::fromUtf8("http://παράδειγμα.example/") << false;
+    }
+    void lettersOutsideAnsiSurviveTheFile() {
+        QFETCH(QString, browser);
+        QFETCH(QString, site);
+        QFETCH(bool, ansi);
+        QStringList lines = fullLines();
+        lines[8] = browser;
+        lines[19] = site;
+        QVERIFY(writeSettingsLines(m_path, lines));
+        QCOMPARE(readSettingsLines(m_path), lines);
+        if (ansi) QCOMPARE(readAll(m_path), enciphered(lines));
+
+        EditorSettings s;
+        QVERIFY(LoadEditorSettings(m_path, s));
+        QCOMPARE(s.externalBrowser, browser);
+        QCOMPARE(s.ownWebSite, site);
+        QVERIFY(SaveEditorSettings(m_path, s));
+        QCOMPARE(readSettingsLines(m_path).value(8), browser);
+        QCOMPARE(readSettingsLines(m_path).value(19), site);
+    }
+
     void nearlyBlankEncipheredFileIsRecognised() {
         // Enciphered empty lines are printable characters: the text alone passes for plain.
         QStringList lines;
