@@ -664,7 +664,8 @@ void TFormColor::Reset1Click() {
 
 void TFormColor::ButtonPaletteClick() {
     ClearAll();
-    QColor chosen = Qt::white;
+    // The dialog opens where the user left it last time, as a dialog kept between uses does.
+    QColor chosen = m_paletteHtml.isEmpty() ? QColor(Qt::white) : QColor(m_paletteHtml);
     if (!chromaPrompts().chooseColor(chosen)) return;
     const QString html = colorToHtml(rgbValue(chosen.red(), chosen.green(), chosen.blue()), systemColorValue);
     EditHtml->setText(html);

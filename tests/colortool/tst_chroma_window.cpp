@@ -708,6 +708,8 @@ void TestChromaWindow::paletteAndReset() {
     QCOMPARE(form->EditRed->text(), QString("0"));
     QCOMPARE(form->rememberedPaletteColor(), QString("#123456"));
     QVERIFY(prompts.messages().isEmpty());
+    // The second use opens at the colour chosen in the first.
+    QCOMPARE(prompts.texts("color"), QStringList({"#ffffff", "#123456"}));
 }
 
 void TestChromaWindow::resetBeforePaletteDoesNothing() {
