@@ -96,9 +96,20 @@ std::optional<qint64> parseInteger(const QString& text) {
     return v;
 }
 
+// The names are ASCII, and so is their letter case: Unicode folding would take the Kelvin sign
+// for a "k" or a long s for an "s" and accept a name nobody wrote.
+static bool sameNameIgnoringCase(const QString& text, const char* name) {
+    const auto lower = [](char16_t c) { return char16_t(c >= u'A' && c <= u'Z' ? c + 32 : c); };
+    const qsizetype n = qsizetype(qstrlen(name));
+    if (text.size() != n) return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (lower(text.at(i).unicode()) != lower(char16_t(uchar(name[i])))) return false;
+    return true;
+}
+
 std::optional<ColorValue> textToColor(const QString& text) {
     for (const NamedColor& c : colorNames())
-        if (text.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0) return c.value;
+        if (sameNameIgnoringCase(text, c.name)) return c.value;
     const auto n = parseInteger(text);
     if (!n) return std::nullopt;
     return ColorValue(quint32(*n));

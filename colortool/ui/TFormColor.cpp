@@ -339,7 +339,22 @@ void TFormColor::channelChange(QLineEdit* edit, ColorTrackBar* bar) {
 
 void TFormColor::barPosChange(ColorTrackBar* bar, QLineEdit* edit) {
     edit->setText(QString::number(bar->position()));
-    BitBtn1Click();
+    if (!m_writingChannels) BitBtn1Click();
+}
+
+void TFormColor::writeChannels(int r, int g, int b) {
+    // The three fields are written one after another; converting after each would read a set
+    // that is only half new, and report a field the user left empty or out of range that the
+    // next write replaces anyway. The colour is converted once, when all three stand.
+    const int before[] = {ColorBarRed->position(), ColorBarGreen->position(), ColorBarBlue->position()};
+    m_writingChannels = true;
+    EditRed->setText(QString::number(r));
+    EditGreen->setText(QString::number(g));
+    EditBlue->setText(QString::number(b));
+    m_writingChannels = false;
+    if (ColorBarRed->position() != before[0] || ColorBarGreen->position() != before[1] ||
+        ColorBarBlue->position() != before[2])
+        BitBtn1Click();
 }
 
 void TFormColor::EditRedChange() {
@@ -435,9 +450,7 @@ void TFormColor::BitBtn3Click() {
     if (*full != html) EditHtml->setText(*full);
     paintSwatch(*value);
     EditTColor->setText(colorToText(*value));
-    EditRed->setText(QString::number(redOf(*value)));
-    EditGreen->setText(QString::number(greenOf(*value)));
-    EditBlue->setText(QString::number(blueOf(*value)));
+    writeChannels(redOf(*value), greenOf(*value), blueOf(*value));
     UpdateBrightnessRatios();
 }
 
@@ -468,9 +481,7 @@ void TFormColor::UpdateBrightnessRatios() {
 void TFormColor::Slider4Change() {
     const int p = Slider4->position();
     const Channels c = applyBrightness(p, m_ratios);
-    EditRed->setText(QString::number(p));
-    EditGreen->setText(QString::number(c.g));
-    EditBlue->setText(QString::number(c.b));
+    writeChannels(p, c.g, c.b);
 }
 
 // ---- clipboard, New, Quit -------------------------------------------------------------------
@@ -653,7 +664,8 @@ void TFormColor::Reset1Click() {
 
 void TFormColor::ButtonPaletteClick() {
     ClearAll();
-    QColor chosen = Qt::white;
+    // The dialog opens where the user left it last time, as a dialog kept between uses does.
+    QColor chosen = m_paletteHtml.isEmpty() ? QColor(Qt::white) : QColor(m_paletteHtml);
     if (!chromaPrompts().chooseColor(chosen)) return;
     const QString html = colorToHtml(rgbValue(chosen.red(), chosen.green(), chosen.blue()), systemColorValue);
     EditHtml->setText(html);

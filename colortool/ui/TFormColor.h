@@ -115,6 +115,7 @@ protected:
 private:
     void channelChange(QLineEdit* edit, ColorTrackBar* bar);
     void barPosChange(ColorTrackBar* bar, QLineEdit* edit);
+    void writeChannels(int r, int g, int b);
     void paintSwatch(chroma::ColorValue value);
     void copyToClipboard(const QString& text);
     void showError(const QString& text);
@@ -127,6 +128,7 @@ private:
     chroma::ColorValue m_swatch = 0xFFFFFF;
     chroma::ColorValue m_lastPicked = 0;
     bool m_picking = false;
+    bool m_writingChannels = false;
     QString m_paletteHtml;
     QString m_settingsPath;
     QString m_invalidValueText;

@@ -69,6 +69,9 @@ void TestChromaConversions::textToValue_data() {
     QTest::newRow("all bits") << "$FFFFFFFF" << V(0xFFFFFFFF);
     QTest::newRow("empty") << "" << V();
     QTest::newRow("unknown name") << "clBogus" << V();
+    QTest::newRow("Kelvin sign is no k") << QString::fromUtf16(u"clBlac\u212A") << V();
+    QTest::newRow("long s is no s") << QString::fromUtf16(u"cl\u017Filver") << V();
+    QTest::newRow("name with a blank after it") << "clRed " << V();
     QTest::newRow("dollar alone") << "$" << V();
     QTest::newRow("bad hex digit") << "$00GG00" << V();
     QTest::newRow("hex without prefix") << "FF" << V();

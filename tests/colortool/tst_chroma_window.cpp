@@ -44,6 +44,8 @@ private slots:
     void messages();
     void outOfRangeTypingIsQuietUntilConverted();
     void badHtmlChangesNothing();
+    void conversionWritesAllChannelsFirst_data();
+    void conversionWritesAllChannelsFirst();
     void brightnessKeepsProportions();
     void convertingKeepsTheColourExact();
     void brightnessBeforeAnyConversionGivesRed();
@@ -329,6 +331,50 @@ void TestChromaWindow::badHtmlChangesNothing() {
     QCOMPARE(form->EditTColor->text(), QString("$001E140A"));
     QCOMPARE(form->EditRed->text(), QString("10"));
     QCOMPARE(swatch(), QColor(10, 20, 30));
+}
+
+void TestChromaWindow::conversionWritesAllChannelsFirst_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("HTML code, green left empty") << "html" << "green" << "" << "#FF8000";
+    QTest::newRow("HTML code, blue typed out of range") << "html" << "blue" << "300" << "#FF8000";
+    QTest::newRow("colour value, green left empty") << "value" << "green" << "" << "#FF8000";
+    QTest::newRow("brightness, green typed out of range") << "brightness" << "green" << "300" << "#C86432";
+}
+
+void TestChromaWindow::conversionWritesAllChannelsFirst() {
+    // A conversion that writes all three channels replaces what the user left in them; the
+    // field it has not written yet must not be reported on the way.
+    QFETCH(QString, way);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, html);
+    QVERIFY(start());
+    if (way == "brightness") {
+        form->EditHtml->setText("#804020");
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+    }
+    typeInto(field == "green" ? form->EditGreen : form->EditBlue, typed);
+    prompts.asked.clear();
+    if (way == "html") {
+        typeInto(form->EditHtml, "ff8000");
+        QTest::keyClick(form->EditHtml, Qt::Key_Return);
+    } else if (way == "value") {
+        typeInto(form->EditTColor, "$000080FF");
+        QTest::keyClick(form->EditTColor, Qt::Key_Return);
+    } else {
+        form->Slider4->setPosition(200);
+    }
+    QCOMPARE(prompts.messages(), QStringList{});
+    QCOMPARE(form->EditHtml->text(), html);
+    QCOMPARE(form->EditTColor->text(), colorToText(*HtmlToColorValue(html)));
+    const QColor expected(html);
+    QCOMPARE(form->EditRed->text(), QString::number(expected.red()));
+    QCOMPARE(form->EditGreen->text(), QString::number(expected.green()));
+    QCOMPARE(form->EditBlue->text(), QString::number(expected.blue()));
+    QCOMPARE(swatch(), expected);
 }
 
 void TestChromaWindow::brightnessKeepsProportions() {
@@ -662,6 +708,8 @@ void TestChromaWindow::paletteAndReset() {
     QCOMPARE(form->EditRed->text(), QString("0"));
     QCOMPARE(form->rememberedPaletteColor(), QString("#123456"));
     QVERIFY(prompts.messages().isEmpty());
+    // The second use opens at the colour chosen in the first.
+    QCOMPARE(prompts.texts("color"), QStringList({"#ffffff", "#123456"}));
 }
 
 void TestChromaWindow::resetBeforePaletteDoesNothing() {
