@@ -622,7 +622,10 @@ QString ExpandOpenMarkers(const QString& text, const QString& marker, bool& mark
         marked = true;
         edits.push_back({m + 1, 1, QString()});
         const qsizetype g = t.indexOf(u'>', m);
-        if (g >= 0) edits.push_back({g + 1, 0, closingMark});
+        // A check run again over a page whose markers were left in place finds the marked
+        // closing already behind the opening; a second one would pile up with every run.
+        if (g >= 0 && !QStringView(t).mid(g + 1).startsWith(closingMark))
+            edits.push_back({g + 1, 0, closingMark});
         m = indexOfAscii(t, marker, m + marker.size(), true);
     }
     return applyEdits(t, edits);

@@ -226,6 +226,9 @@ private slots:
         QTest::newRow("leading blank lines do not hide one")
             << "\r\n\r\n\r\n\r\n\r\n\r\n<body><!div class=x>a"
             << "<body><div class=x><!/div>a" << true;
+        QTest::newRow("marked closing already behind the opening")
+            << "<body><!div class=x><!/div>a<!div><!/DIV>"
+            << "<body><div class=x><!/div>a<div><!/div><!/DIV>" << true;
         QTest::newRow("before body stays") << "<!div><body>"
                                            << "<!div><body>" << false;
         QTest::newRow("no body: none") << "<!div>x"
