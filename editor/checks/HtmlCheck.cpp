@@ -83,6 +83,25 @@ std::vector<qsizetype> occurrences(const QString& text, const QString& needle) {
     return r;
 }
 
+// The openings of one kind of element. A kind counted by its bare opening ("<b>") opens just
+// as well with attributes ("<b class=x>", '<i class="icon">'): counted bare only, its closing
+// would be deleted as surplus and the rest of the page would turn bold or italic.
+std::vector<qsizetype> openingOccurrences(const QString& text, const QString& opening) {
+    if (!opening.endsWith(u'>')) return occurrences(text, opening);
+    const QString name = opening.chopped(1);
+    std::vector<qsizetype> r;
+    qsizetype at = indexOfAscii(text, name, 0, true);
+    while (at >= 0) {
+        const qsizetype after = at + name.size();
+        if (after < text.size()) {
+            const QChar c = text.at(after);
+            if (c == u'>' || c == u' ' || c == u'\t') r.push_back(at);
+        }
+        at = indexOfAscii(text, name, after, true);
+    }
+    return r;
+}
+
 std::set<qsizetype> exactOccurrences(const QString& text, const QString& needle) {
     std::set<qsizetype> r;
     qsizetype at = text.indexOf(needle);
@@ -417,7 +436,7 @@ bool LineBreakInTag(QStringView text, int position) {
 
 QString CheckTagBalance(const QString& text, const QString& opening, const QString& closing, QString& report,
                         bool& repaired) {
-    const std::vector<qsizetype> o = occurrences(text, opening);
+    const std::vector<qsizetype> o = openingOccurrences(text, opening);
     const std::vector<qsizetype> c = occurrences(text, closing);
     if (o.size() == c.size()) return text;
 
@@ -437,6 +456,8 @@ QString CheckTagBalance(const QString& text, const QString& opening, const QStri
     }
 
     const QString name = opening.mid(1);
+    // Only the name is marked, so that an opening with attributes keeps them: "<!b class=x>".
+    const qsizetype markLength = opening.endsWith(u'>') ? opening.size() - 1 : opening.size();
     std::set<qsizetype> blankSlash, tagSlash, lineSlash; // " /div", ">/div", CR LF "/div"
     bool candidatesKnown = false;
     std::vector<Edit> edits;
@@ -469,7 +490,7 @@ QString CheckTagBalance(const QString& text, const QString& opening, const QStri
         if (at >= 0)
             repaired = true;
         else
-            edits.push_back({o[k], opening.size(), "<!"_L1 + opening.mid(1)});
+            edits.push_back({o[k], markLength, "<!"_L1 + opening.mid(1, markLength - 1)});
         lines += CrLf + uiMessage(13) + u' ' + opening + u' ' + uiMessage(12);
     }
     if (o.size() > c.size())
@@ -601,7 +622,10 @@ QString ExpandOpenMarkers(const QString& text, const QString& marker, bool& mark
         marked = true;
         edits.push_back({m + 1, 1, QString()});
         const qsizetype g = t.indexOf(u'>', m);
-        if (g >= 0) edits.push_back({g + 1, 0, closingMark});
+        // A check run again over a page whose markers were left in place finds the marked
+        // closing already behind the opening; a second one would pile up with every run.
+        if (g >= 0 && !QStringView(t).mid(g + 1).startsWith(closingMark))
+            edits.push_back({g + 1, 0, closingMark});
         m = indexOfAscii(t, marker, m + marker.size(), true);
     }
     return applyEdits(t, edits);

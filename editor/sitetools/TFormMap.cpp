@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -246,6 +247,9 @@ TFormMap::TFormMap(QWidget* parent) : QDialog(parent) {
     connect(ButtonGoogle, &QToolButton::clicked, this, &TFormMap::ButtonGoogleClick);
     connect(ButtonClear, &QToolButton::clicked, this, &TFormMap::ButtonClearClick);
     connect(ButtonQuit, &QToolButton::clicked, this, &TFormMap::ButtonQuitClick);
+    // The Delete key in a list does what the remove button beside it does.
+    ListBox1->installEventFilter(this);
+    FileList->installEventFilter(this);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { emit helpRequested(230); });
 }
@@ -253,6 +257,21 @@ TFormMap::TFormMap(QWidget* parent) : QDialog(parent) {
 void TFormMap::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
+}
+
+bool TFormMap::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        if (watched == ListBox1) {
+            ButtonDelClick();
+            return true;
+        }
+        if (watched == FileList) {
+            ButtonDelFileClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFormMap::FormShow() {

@@ -125,6 +125,15 @@ private slots:
         QTest::newRow("bare paragraphs are surplus") << "<p>x</p>"
                                                      << "<p>x    "
                                                      << "\r\n1 redundant</p> deleted.";
+        QTest::newRow("formatting with attributes keeps its closing")
+            << "<STRONG CLASS=x>a</STRONG><i class=\"icon\"></i><b\r\nid=y>c</b><em>d</em><img src=e>"
+            << "<strong class=\"x\">a</strong><i class=\"icon\"></i><b id=\"y\">c</b><em>d</em><img "
+               "src=\"e\"  />"
+            << "";
+        QTest::newRow("unclosed formatting with attributes is marked")
+            << "<b class=x>y<br><b>z</b>"
+            << "<!b class=\"x\">y<br /><b>z</b>"
+            << "\r\nFor <b>  closing Tag(s) missing.\r\n1</b> missing";
         QTest::newRow("equal counts in the wrong order pass") << "</b>x<b>y</b>z<b>"
                                                               << "</b>x<b>y</b>z<b>"
                                                               << "";
@@ -217,6 +226,9 @@ private slots:
         QTest::newRow("leading blank lines do not hide one")
             << "\r\n\r\n\r\n\r\n\r\n\r\n<body><!div class=x>a"
             << "<body><div class=x><!/div>a" << true;
+        QTest::newRow("marked closing already behind the opening")
+            << "<body><!div class=x><!/div>a<!div><!/DIV>"
+            << "<body><div class=x><!/div>a<div><!/div><!/DIV>" << true;
         QTest::newRow("before body stays") << "<!div><body>"
                                            << "<!div><body>" << false;
         QTest::newRow("no body: none") << "<!div>x"

@@ -224,6 +224,28 @@ private slots:
         QVERIFY(QFile::exists(site + QStringLiteral("/shop/cart.html"))); // only the entry went
     }
 
+    // Keyboard only: Delete in a list asks and removes as the button beside it does.
+    void deleteKeyInTheLists() {
+        QTemporaryDir tmp;
+        const QString site = copySite(QStringLiteral("sitemap-subfolders"), tmp);
+        ScriptedPrompts p;
+        auto w = mainWindow(p);
+        w->FFileName = site + QStringLiteral("/shop/cart.html");
+        p.messageAnswers << MsgAnswer::Yes;
+        p.dialogAnswers.enqueue(working([&](QDialog& d) {
+            TFormMap& m = asMap(d);
+            QCOMPARE(items(m.FileList), (QStringList{"a & b.html", "cart.html"}));
+            m.FileList->setCurrentRow(0);
+            QTest::keyClick(m.FileList, Qt::Key_Delete);
+            QCOMPARE(items(m.FileList), QStringList{"cart.html"});
+            QTest::keyClick(m.ListBox1, Qt::Key_Delete);
+            QCOMPARE(m.ListBox1->count(), 0);
+            QCOMPARE(m.FileList->count(), 0);
+        }));
+        w->runCommand(QStringLiteral("SitemapGenerator1"));
+        QCOMPARE(p.messages(), QStringList{"Delete selected file?"});
+    }
+
     void createSaveAndClearWithNothingToDo() {
         QTemporaryDir tmp;
         const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
