@@ -280,7 +280,9 @@ void TFormText::ButtonspeichernClick() {
 bool TFormText::saveTo(const QString& path) {
     QString error;
     if (writePlainTextFile(path, text(), m_format, &error)) return true;
-    prompts().message(MsgKind::Error, QStringLiteral("Editor"), uiMessage(24) + path, MsgButtons::Ok);
+    // The English text ends in its colon, the German one in a blank: the path gets exactly one.
+    prompts().message(MsgKind::Error, QStringLiteral("Editor"), trimBlanks(uiMessage(24)) + QLatin1Char(' ') + path,
+                      MsgButtons::Ok);
     return false;
 }
 
