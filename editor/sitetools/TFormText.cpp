@@ -148,6 +148,11 @@ TFormText::TFormText(QWidget* parent) : QDialog(parent) {
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { emit helpRequested(150); });
+    // The tool buttons take no keyboard focus; the usual keys save and open from the text.
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, &TFormText::ButtonspeichernClick);
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, &TFormText::ToolButton2Click);
     FormShow();
 }
 

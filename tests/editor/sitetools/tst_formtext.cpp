@@ -121,6 +121,23 @@ private slots:
         QCOMPARE(w.text(), QString());
     }
 
+    void ctrlSSavesAndCtrlOOpens() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notes.txt"));
+        ScriptedPrompts p;
+        TFormText w;
+        w.CurrentFile = path;
+        w.setText(QStringLiteral("saved by key"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.Memo, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(readAll(path), QByteArray("saved by key"));
+        QVERIFY(p.asked.isEmpty());
+        QTest::keyClick(w.Memo, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.first().what, QStringLiteral("open"));
+    }
+
     void wordWrapToggles() {
         TFormText w;
         QVERIFY(w.Memo->lineWrapMode() != QPlainTextEdit::NoWrap);
