@@ -105,8 +105,12 @@ void TFormSpecial::FormShow() {
 }
 
 void TFormSpecial::BitBtn3Click() {
-    const QString selected = SynMemo1->textCursor().selectedText();
+    QString selected = SynMemo1->textCursor().selectedText();
     if (selected.isEmpty()) return;
+    // A selection across a line end holds the control's paragraph separator (8233), a
+    // character no document contains; the line break it stands for begins with a carriage
+    // return, as lines end in the editor.
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
     sCode = keyCodeReference(selected);
     Edit1->setText(sCode);
 }

@@ -148,6 +148,11 @@ TFormText::TFormText(QWidget* parent) : QDialog(parent) {
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { emit helpRequested(150); });
+    // The tool buttons take no keyboard focus; the usual keys save and open from the text.
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, &TFormText::ButtonspeichernClick);
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, &TFormText::ToolButton2Click);
     FormShow();
 }
 
@@ -280,7 +285,9 @@ void TFormText::ButtonspeichernClick() {
 bool TFormText::saveTo(const QString& path) {
     QString error;
     if (writePlainTextFile(path, text(), m_format, &error)) return true;
-    prompts().message(MsgKind::Error, QStringLiteral("Editor"), uiMessage(24) + path, MsgButtons::Ok);
+    // The English text ends in its colon, the German one in a blank: the path gets exactly one.
+    prompts().message(MsgKind::Error, QStringLiteral("Editor"), trimBlanks(uiMessage(24)) + QLatin1Char(' ') + path,
+                      MsgButtons::Ok);
     return false;
 }
 

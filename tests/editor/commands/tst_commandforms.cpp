@@ -82,6 +82,25 @@ private slots:
         QCOMPARE(doc.text(), QStringLiteral("a&#231;b"));
     }
 
+    void keyCodeOfALineEndIsTheCarriageReturn() {
+        ScriptedPrompts p;
+        TFormSpecial dlg;
+        MemoryBuffer doc(QStringLiteral("ab"));
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            TFormSpecial& f = special(d);
+            f.SynMemo1->setPlainText(QStringLiteral("xy\nz"));
+            QTextCursor c = f.SynMemo1->textCursor();
+            c.setPosition(2); // the end of the first line
+            c.setPosition(4, QTextCursor::KeepAnchor);
+            f.SynMemo1->setTextCursor(c);
+            f.BitBtn3->click();
+            f.BitBtnOk->click();
+            return d.result();
+        });
+        InsertSpecialCharacter(doc, dlg);
+        QCOMPARE(doc.text(), QStringLiteral("&#13;ab"));
+    }
+
     void okTrimsTheFieldAndEveryShowStartsEmpty() {
         ScriptedPrompts p;
         TFormSpecial dlg;

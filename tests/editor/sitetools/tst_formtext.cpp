@@ -87,6 +87,27 @@ private slots:
         QCOMPARE(p.asked.last().kind, MsgKind::Error);
     }
 
+    void failedSaveNamesTheFile_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("english") << 1 << QStringLiteral("Cannot save file: ");
+        QTest::newRow("german") << 0 << QStringLiteral("Datei kann nicht gespeichert werden: ");
+    }
+    void failedSaveNamesTheFile() {
+        QFETCH(int, language);
+        QFETCH(QString, message);
+        setUiLanguage(language);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("no-such-folder/notes.txt"));
+        ScriptedPrompts p;
+        TFormText w;
+        w.CurrentFile = path;
+        w.setText(QStringLiteral("text"));
+        w.Buttonspeichern->click();
+        QCOMPARE(p.messages(), QStringList{message + path});
+        QCOMPARE(p.asked.last().kind, MsgKind::Error);
+    }
+
     void ctrlASelectsEverything() {
         TFormText w;
         w.setText(QStringLiteral("one\r\ntwo"));
@@ -98,6 +119,23 @@ private slots:
         QVERIFY(w.Memo->textCursor().hasSelection());
         w.ToolButton10->click();
         QCOMPARE(w.text(), QString());
+    }
+
+    void ctrlSSavesAndCtrlOOpens() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notes.txt"));
+        ScriptedPrompts p;
+        TFormText w;
+        w.CurrentFile = path;
+        w.setText(QStringLiteral("saved by key"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.Memo, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(readAll(path), QByteArray("saved by key"));
+        QVERIFY(p.asked.isEmpty());
+        QTest::keyClick(w.Memo, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.first().what, QStringLiteral("open"));
     }
 
     void wordWrapToggles() {
