@@ -9,7 +9,7 @@
 
 class QPainter;
 
-// A colour value as the Parts give them: red in the low byte, blue in the high byte.
+// A colour value as the settings store them: red in the low byte, blue in the high byte.
 inline QColor colorFromValue(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
 // The title face where it is installed, else the closest geometric sans at hand.

@@ -90,7 +90,7 @@ public:
     void Settings2Click();
     void Deutsch1Click();
 
-    // Hooks filled by the parts that own them.
+    // Hooks filled by the subsystems that own them.
     std::function<void(int topic)> showHelp;          // F1 and the help menu
     std::function<void()> showNextProblem;            // F4
     std::function<void()> onFormShowStarting;         // recent files cleared, programs looked for
