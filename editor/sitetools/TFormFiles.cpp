@@ -1,5 +1,6 @@
 #include "sitetools/TFormFiles.h"
 
+#include "shell/FormPartsUi.h"
 #include "commands/SearchRoutines.h"
 #include "shell/Prompts.h"
 
@@ -26,23 +27,8 @@
 
 namespace {
 
-QIcon svgIcon(const char* body) {
-    const QByteArray svg =
-        QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' "
-                   "stroke-width='2.2' stroke-linejoin='round' stroke-linecap='round'>") +
-        body + "</svg>";
-    QSvgRenderer renderer(svg);
-    QIcon icon;
-    for (int size : {16, 32}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        renderer.render(&p);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
-}
+QIcon svgIcon(const char* body) { return iconFromSvg(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' "
+                                                 "stroke-width='2.2' stroke-linejoin='round' stroke-linecap='round'>") + body + "</svg>"); }
 
 const char* const IconRemove = "<path d='M6 6l12 12M18 6L6 18' stroke='#c0392b'/>";
 const char* const IconBack = "<path d='M20 12H5M11 6l-6 6 6 6' stroke='#2f6fb0'/>";

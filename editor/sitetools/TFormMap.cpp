@@ -1,5 +1,6 @@
 #include "sitetools/TFormMap.h"
 
+#include "shell/FormPartsUi.h"
 #include "shell/Launcher.h"
 #include "shell/Prompts.h"
 #include "shell/SafeWrite.h"
@@ -41,20 +42,7 @@ const char* const SvgHead =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' "
     "stroke='#404850' stroke-width='1.6' stroke-linejoin='round' stroke-linecap='round'>";
 
-QIcon svgIcon(const char* body) {
-    const QByteArray svg = QByteArray(SvgHead) + body + "</svg>";
-    QSvgRenderer renderer(svg);
-    QIcon icon;
-    for (int size : {16, 24, 48}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        renderer.render(&p);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
-}
+QIcon svgIcon(const char* body) { return iconFromSvg(QByteArray(SvgHead) + body + "</svg>"); }
 
 const char* const IconCreate =
     "<path d='M5 3h9l4 4v14H5z' fill='#fff'/><path d='M14 3v4h4'/>"
@@ -76,14 +64,7 @@ const char* const IconAddFolder = "<path d='M3 6h6l2 2h10v11H3z' fill='#f3d27a'/
 const char* const IconRemove = "<path d='M6 12h12' stroke='#c0392b' stroke-width='2.4'/>";
 
 QToolButton* barButton(QToolBar* bar, const char* name, const char* icon) {
-    auto* b = new QToolButton(bar);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(svgIcon(icon));
-    b->setIconSize(QSize(24, 24));
-    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    b->setAutoRaise(true);
-    bar->addWidget(b);
-    return b;
+    return addToolBarButton(bar, name, svgIcon(icon));
 }
 
 QToolButton* smallButton(QWidget* parent, const char* name, const char* icon) {

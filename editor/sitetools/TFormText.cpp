@@ -1,5 +1,6 @@
 #include "sitetools/TFormText.h"
 
+#include "shell/FormPartsUi.h"
 #include "commands/SearchRoutines.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
@@ -25,20 +26,7 @@ const char* const SvgHead =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' "
     "stroke='#404850' stroke-width='1.6' stroke-linejoin='round' stroke-linecap='round'>";
 
-QIcon svgIcon(const char* body) {
-    const QByteArray svg = QByteArray(SvgHead) + body + "</svg>";
-    QSvgRenderer renderer(svg);
-    QIcon icon;
-    for (int size : {24, 48}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        renderer.render(&p);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
-}
+QIcon svgIcon(const char* body) { return iconFromSvg(QByteArray(SvgHead) + body + "</svg>"); }
 
 const char* const IconNew = "<path d='M6 3h8l4 4v14H6z' fill='#fff'/><path d='M14 3v4h4'/>";
 const char* const IconOpen =
@@ -63,13 +51,7 @@ const char* const IconWrap = "<path d='M3 6h18M3 12h14a3 3 0 0 1 0 6h-5'/><path 
 const char* const IconExit = "<path d='M4 3h10v18H4z' fill='#e8e8e8'/><path d='M11 12h10M18 9l3 3-3 3'/>";
 
 QToolButton* toolButton(QToolBar* bar, const char* name, const char* icon) {
-    auto* b = new QToolButton(bar);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(svgIcon(icon));
-    b->setIconSize(QSize(24, 24));
-    b->setAutoRaise(true);
-    bar->addWidget(b);
-    return b;
+    return addToolBarButton(bar, name, svgIcon(icon));
 }
 
 QString textFilter(int language) {
