@@ -7,7 +7,9 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -72,6 +74,28 @@ ScintillaBuffer::ScintillaBuffer(QsciScintilla* editor, QObject* parent) : QObje
 
     m_family = QStringLiteral("Courier New");
     setHighlighter(Highlighter::Html);
+    m_ed->installEventFilter(this);
+}
+
+bool ScintillaBuffer::eventFilter(QObject* watched, QEvent* event) {
+    // The control types the text of any key it has no command for, so an unbound Alt, Ctrl
+    // or Meta chord (Alt+Q, Meta+X) would put its letter into the page. The chord still
+    // reaches the control's commands, only without its text; AltGr is not among these
+    // modifiers, so "@" and the like are typed as ever.
+    if (watched == m_ed && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        constexpr Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if ((key->modifiers() & chord) && !key->text().isEmpty()) {
+            QKeyEvent silent(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
+                             key->nativeVirtualKey(), key->nativeModifiers(), QString(), key->isAutoRepeat(),
+                             key->count());
+            QCoreApplication::sendEvent(m_ed, &silent);
+            // Not taken: the window around the control still sees the key.
+            key->setAccepted(silent.isAccepted());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 ScintillaBuffer::~ScintillaBuffer() = default;

@@ -67,6 +67,9 @@ public:
     long toPos(int offset) const;
     int toOffset(long pos) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void gutterClicked(int line); // 1-based
     void modificationChanged(bool modified);

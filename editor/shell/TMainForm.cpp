@@ -70,17 +70,30 @@ QString withSlash(const QString& folder) {
 bool isUntitled(const QString& name) { return name.toLower() == QLatin1String("untitled"); }
 
 // Menu titles that come from the message list; the others keep their designed caption.
+// The top-level menus open with Alt and their letter (German, English); the letters differ
+// from each other and from Alt+X, which quits.
 struct MenuTitle {
     const char* path;
     const char* caption;
     int msg;
+    char mnemonicDe = 0;
+    char mnemonicEn = 0;
 };
 const MenuTitle kMenuTitles[] = {
-    {"File", "Datei", 129},          {"Edit", "Bearbeiten", 130},      {"HTML", "HTML", -1},
-    {"Extra", "Extra", -1},          {"Help", "Hilfe", 131},           {"Extra/Sprache", "Sprache", 179},
+    {"File", "Datei", 129, 'D', 'F'},   {"Edit", "Bearbeiten", 130, 'B', 'E'}, {"HTML", "HTML", -1, 'T', 'T'},
+    {"Extra", "Extra", -1, 'E', 'R'},   {"Help", "Hilfe", 131, 'H', 'H'},      {"Extra/Sprache", "Sprache", 179},
     {"HTML/Forms...", "Forms...", -1}, {"HTML/Frames...", "Frames...", -1}, {"HTML/Table...", "Table...", -1},
     {"HTML/Format", "Format", -1},   {"HTML/Format/Headline", "Headline", -1},
 };
+
+// The title with "&" before its mnemonic letter, the first one of that letter in any case.
+QString withMnemonic(QString title, char letter) {
+    title.replace(QLatin1Char('&'), QLatin1String("&&"));
+    if (!letter) return title;
+    const qsizetype at = title.indexOf(QLatin1Char(letter), 0, Qt::CaseInsensitive);
+    if (at >= 0) title.insert(at, QLatin1Char('&'));
+    return title;
+}
 
 } // namespace
 
@@ -579,7 +592,8 @@ void TMainForm::ApplyUiLanguage() {
     m_actions.value(QStringLiteral("Englisch1"))->setChecked(!german);
     for (const MenuTitle& t : kMenuTitles) {
         QMenu* m = m_menus.value(QString::fromLatin1(t.path));
-        m->setTitle(t.msg >= 0 ? uiMessage(t.msg) : QString::fromUtf8(t.caption));
+        m->setTitle(withMnemonic(t.msg >= 0 ? uiMessage(t.msg) : QString::fromUtf8(t.caption),
+                                 german ? t.mnemonicDe : t.mnemonicEn));
         if (QAction* a = m->menuAction()) a->setText(m->title());
     }
     for (const CommandRow& row : commandTable()) {

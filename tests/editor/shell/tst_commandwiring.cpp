@@ -787,6 +787,71 @@ private slots:
         w().ApplyUiLanguage();
         QCOMPARE(shown(), english);
     }
+
+    // Alt and the menu's letter open a top-level menu from the editor, in either language,
+    // and the letter does not reach the page.
+    void altAndLetterOpensItsMenu_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("en Alt+F") << 1 << int(Qt::Key_F) << "File";
+        QTest::newRow("en Alt+E") << 1 << int(Qt::Key_E) << "Edit";
+        QTest::newRow("en Alt+T") << 1 << int(Qt::Key_T) << "HTML";
+        QTest::newRow("en Alt+R") << 1 << int(Qt::Key_R) << "Extra";
+        QTest::newRow("en Alt+H") << 1 << int(Qt::Key_H) << "Help";
+        QTest::newRow("de Alt+D") << 0 << int(Qt::Key_D) << "File";
+        QTest::newRow("de Alt+B") << 0 << int(Qt::Key_B) << "Edit";
+        QTest::newRow("de Alt+T") << 0 << int(Qt::Key_T) << "HTML";
+        QTest::newRow("de Alt+E") << 0 << int(Qt::Key_E) << "Extra";
+        QTest::newRow("de Alt+H") << 0 << int(Qt::Key_H) << "Help";
+    }
+
+    void altAndLetterOpensItsMenu() {
+        QFETCH(int, language);
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        setUiLanguage(language);
+        w().ApplyUiLanguage();
+        QVERIFY(focusEditor());
+        setDocument(QStringLiteral("AB"), 2, 0);
+        QTest::keyClick(keyTarget(), Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(w().menu(menu)->isVisible());
+        for (const char* other : {"File", "Edit", "HTML", "Extra", "Help"})
+            if (menu != QLatin1String(other)) QVERIFY2(!w().menu(QString::fromLatin1(other))->isVisible(), other);
+        w().menu(menu)->hide();
+        QCOMPARE(buf().text(), QStringLiteral("AB"));
+    }
+
+    // No chord with Alt, Ctrl or Meta types its letter, bound or not; plain keys and AltGr
+    // (a layout's third level, not a chord) still type.
+    void chordsNeverTypeIntoThePage_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Alt+Q") << int(Qt::Key_Q) << "q" << int(Qt::AltModifier) << "AB";
+        QTest::newRow("Alt+Shift+Q") << int(Qt::Key_Q) << "Q" << int(Qt::AltModifier | Qt::ShiftModifier) << "AB";
+        QTest::newRow("Ctrl+Alt+Q") << int(Qt::Key_Q) << "q" << int(Qt::ControlModifier | Qt::AltModifier) << "AB";
+        QTest::newRow("Ctrl+Alt+7") << int(Qt::Key_7) << "7" << int(Qt::ControlModifier | Qt::AltModifier) << "AB";
+        QTest::newRow("Meta+X") << int(Qt::Key_X) << "x" << int(Qt::MetaModifier) << "AB";
+        QTest::newRow("Ctrl+Meta+W") << int(Qt::Key_W) << "w" << int(Qt::ControlModifier | Qt::MetaModifier) << "AB";
+        QTest::newRow("plain q types") << int(Qt::Key_Q) << "q" << int(Qt::NoModifier) << "ABq";
+        QTest::newRow("shifted Q types") << int(Qt::Key_Q) << "Q" << int(Qt::ShiftModifier) << "ABQ";
+        QTest::newRow("AltGr+Q types @") << int(Qt::Key_At) << "@" << int(Qt::GroupSwitchModifier) << "AB@";
+    }
+
+    void chordsNeverTypeIntoThePage() {
+        QFETCH(int, key);
+        QFETCH(QString, keyText);
+        QFETCH(int, modifiers);
+        QFETCH(QString, expected);
+        QVERIFY(focusEditor());
+        setDocument(QStringLiteral("AB"), 2, 0);
+        QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(buf().text(), expected);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &w()) top->hide();
+    }
 };
 
 QTEST_MAIN(TestCommandWiring)

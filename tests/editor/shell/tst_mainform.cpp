@@ -335,7 +335,7 @@ private slots:
         ScriptedPrompts p;
         auto w = makeWindow();
         QVERIFY(w->runCommand("Deutsch1"));
-        QCOMPARE(w->menu("File")->title(), QString("Datei"));
+        QCOMPARE(w->menu("File")->title(), QString("&Datei"));
         QCOMPARE(w->action("FileExitItem")->text(), QString("Beenden"));
         QCOMPARE(w->action("BoldButton")->toolTip(), QString("Schrift fett setzen (Bold)"));
         QCOMPARE(w->action("GotoBookmarkN7")->text(), QString("Lesezeichen 7"));
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
         QVERIFY(w->runCommand("Englisch1"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
-        QCOMPARE(w->menu("File")->title(), QString("File"));
+        QCOMPARE(w->menu("File")->title(), QString("&File"));
         QCOMPARE(w->action("SetBookmark0")->text(), QString("Bookmark 0"));
         QCOMPARE(w->action("Sitemap Generator") ? QString() : w->action("SitemapGenerator1")->text(),
                  QString("Sitemap Generator"));
@@ -373,7 +373,7 @@ private slots:
         QCOMPARE(uiLanguage(), 0);
         QCOMPARE(w->buffer().fontPointSize(), 14);
         QVERIFY(w->LineNumbers);
-        QCOMPARE(w->menu("File")->title(), QString("Datei"));
+        QCOMPARE(w->menu("File")->title(), QString("&Datei"));
     }
 
     void setupDialogLanguageReachesTheWindow() {
@@ -388,7 +388,7 @@ private slots:
         });
         QVERIFY(w->runCommand("Settings2"));
         QCOMPARE(uiLanguage(), 1);
-        QCOMPARE(w->menu("File")->title(), QString("File"));
+        QCOMPARE(w->menu("File")->title(), QString("&File"));
         QCOMPARE(w->action("FileExitItem")->text(), QString("Quit"));
         QVERIFY(w->action("Englisch1")->isChecked());
         QVERIFY(!w->action("Deutsch1")->isChecked());
