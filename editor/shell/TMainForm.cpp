@@ -58,6 +58,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <utility>
+
 // The icons live in the widget library; a static library's resources must be pulled in.
 static void initIconResources() { Q_INIT_RESOURCE(icons); }
 
@@ -432,7 +434,9 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 bool TMainForm::FormCloseQuery() {
     if (DocumentIsBlank()) return true;
     SaveCancelled = false;
-    ConfirmSaveChanges();
+    // Exit has just asked, and No means the edits may go: asking once more would make the
+    // user answer the same question twice.
+    if (!std::exchange(m_discardConfirmed, false)) ConfirmSaveChanges();
     saveSettings();
     return !SaveCancelled;
 }
@@ -445,7 +449,10 @@ void TMainForm::FormClose() {
 void TMainForm::FileExit() {
     SaveCancelled = false;
     ConfirmSaveChanges();
-    if (!SaveCancelled) close();
+    if (SaveCancelled) return;
+    m_discardConfirmed = true;
+    close();
+    m_discardConfirmed = false;
 }
 
 void TMainForm::resizeEvent(QResizeEvent* e) {
@@ -842,6 +849,19 @@ void TMainForm::ButtonReloadClick() {
     // The file's text replaces the editor's only once it has been read: a file that cannot be
     // read (a new document has none) must not leave the user with an empty editor.
     QString error;
+    if (!QFileInfo(FFileName).isFile()) {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + FFileName);
+        return;
+    }
+    // Reading the file again replaces the edits for good (Undo cannot bring them back).
+    if (m_buffer->isModified() &&
+        prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
+                          byLanguage(uiLanguage(),
+                                     QStringLiteral("%1 wurde geändert. Datei neu laden und die Änderungen verwerfen?"),
+                                     QStringLiteral("%1 has been changed. Reload the file and discard the changes?"))
+                              .arg(QFileInfo(FFileName).fileName()),
+                          MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
     if (!m_buffer->loadLines(FFileName, &error)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + FFileName);
         return;

@@ -148,6 +148,8 @@ private:
     QHash<QString, Handler> m_handlers;
     bool m_shown = false;
     bool m_closing = false;
+    bool m_discardConfirmed = false; // Exit's save prompt was answered: the close request does not ask
+
     QString m_lastSaveFolder;
     QString m_lastSaveName;
     TFormDocType* m_docType = nullptr;

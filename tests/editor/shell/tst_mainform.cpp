@@ -164,19 +164,47 @@ private slots:
         QVERIFY(w->buffer().isModified());
     }
 
-    void reloadReadsTheFileAgainUnasked() {
+    // Reload asks before it throws away edits; an unchanged document reloads unasked.
+    void reloadOfAModifiedDocumentAsksFirst_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("text");
+        const QString en = "reload.html has been changed. Reload the file and discard the changes?";
+        const QString de =
+            QString::fromUtf8("reload.html wurde geändert. Datei neu laden und die Änderungen verwerfen?");
+        QTest::newRow("edited, Yes reloads") << 1 << true << int(MsgAnswer::Yes) << en << "<p>changed on disk</p>";
+        QTest::newRow("edited, No keeps the edits") << 1 << true << int(MsgAnswer::No) << en << "<p>edited</p>";
+        QTest::newRow("german, No keeps the edits") << 0 << true << int(MsgAnswer::No) << de << "<p>edited</p>";
+        QTest::newRow("unchanged, unasked") << 1 << false << int(MsgAnswer::No) << QString() << "<p>changed on disk</p>";
+    }
+
+    void reloadOfAModifiedDocumentAsksFirst() {
+        QFETCH(int, language);
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(QString, text);
         ScriptedPrompts p;
         auto w = makeWindow();
+        setUiLanguage(language);
+        w->ApplyUiLanguage();
         const QString path = dir.filePath("reload.html");
         writeFile(path, "<p>on disk</p>");
         QVERIFY(w->PerformFileOpen(path));
-        w->buffer().setText("<p>edited</p>");
+        if (edited) w->buffer().setText("<p>edited</p>");
         writeFile(path, "<p>changed on disk</p>");
+        p.messageAnswers.enqueue(MsgAnswer(answer));
         QVERIFY(w->runCommand("ButtonReload"));
-        QVERIFY(p.asked.isEmpty());
-        QCOMPARE(w->buffer().text(), QString("<p>changed on disk</p>"));
-        // The text is the file's again: closing need not ask about it.
-        QVERIFY(!w->buffer().isModified());
+        QCOMPARE(p.messages(), question.isEmpty() ? QStringList() : QStringList{question});
+        if (!question.isEmpty()) {
+            QCOMPARE(p.asked.first().kind, MsgKind::Confirmation);
+            QCOMPARE(p.asked.first().buttons, MsgButtons::YesNo);
+        }
+        QCOMPARE(w->buffer().text(), text);
+        // Reloaded, the text is the file's again: closing need not ask about it.
+        QCOMPARE(w->buffer().isModified(), text == QLatin1String("<p>edited</p>"));
     }
 
     void failedReloadKeepsTheDocument() {
@@ -296,16 +324,43 @@ private slots:
         QVERIFY(w->buffer().isModified());
     }
 
-    void exitWithNoAsksAgainOnClose() {
+    // No to the save prompt lets the edits go: the window closes without a second question,
+    // whether Exit or the window's close button asked.
+    void closingWithNoAsksOnce_data() {
+        QTest::addColumn<bool>("viaExit");
+        QTest::newRow("Exit") << true;
+        QTest::newRow("close button") << false;
+    }
+
+    void closingWithNoAsksOnce() {
+        QFETCH(bool, viaExit);
         ScriptedPrompts p;
         auto w = makeWindow();
         w->show();
         w->buffer().setText("<p>x</p>");
         p.messageAnswers.enqueue(MsgAnswer::No);
         p.messageAnswers.enqueue(MsgAnswer::Cancel);
+        if (viaExit)
+            QVERIFY(w->runCommand("FileExitItem"));
+        else
+            QVERIFY(w->close());
+        QCOMPARE(p.messages(), QStringList{"Save changes to: untitled.html"});
+        QVERIFY(!w->isVisible());
+    }
+
+    // Cancel in Exit's prompt keeps the window, and a later close request asks again.
+    void exitCancelledAsksAgainOnClose() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        w->show();
+        w->buffer().setText("<p>x</p>");
+        p.messageAnswers.enqueue(MsgAnswer::Cancel);
         QVERIFY(w->runCommand("FileExitItem"));
+        QVERIFY(w->isVisible());
+        p.messageAnswers.enqueue(MsgAnswer::Cancel);
+        QVERIFY(!w->close());
         QCOMPARE(p.messages().size(), 2);
-        QVERIFY(w->isVisible()); // the close request's Cancel kept it
+        QVERIFY(w->isVisible());
     }
 
     void droppingTwoFilesOpensTheFirst() {
