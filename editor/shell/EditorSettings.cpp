@@ -123,6 +123,9 @@ bool LoadEditorSettings(const QString& path, EditorSettings& s, QString* error) 
     s.ftpServer.clear();
     s.ftpLoginMode = QStringLiteral("Anonymous");
     s.uiLanguage = 1;
+    // Without a file, as with a blank line 2, the numbers are on: the setup dialog shows a
+    // missing file that way, and the editor must do what the dialog shows.
+    s.lineNumbers = true;
     if (!QFileInfo::exists(path)) return true;
 
     QFile probe(path);

@@ -28,7 +28,7 @@ constexpr int SettingsLineCount = 21;
 
 struct EditorSettings {
     std::optional<int> fontSize;                        // line 1; unset keeps the designed size
-    bool lineNumbers = false;                           // line 2; off while there is no settings file
+    bool lineNumbers = true;                            // line 2; on unless it says exactly "false"
     QString ftpUser;                                    // line 3
     QString ftpPassword;                                // keyring (line 4 of older files)
     QString ftpServer;                                  // line 5

@@ -8,6 +8,8 @@
 #include "shell/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -429,6 +431,50 @@ private slots:
         QCOMPARE(w->buffer().fontPointSize(), 14);
         QVERIFY(w->LineNumbers);
         QCOMPARE(w->menu("File")->title(), QString("&Datei"));
+    }
+
+    // The setup dialog shows the line numbers the editor shows, with a settings file or
+    // without one, and after the dialog the editor still does what it showed.
+    void lineNumbersAsTheSetupDialogShowsThem_data() {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<QString>("line2");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("no settings file") << false << QString() << true;
+        QTest::newRow("true") << true << "true" << true;
+        QTest::newRow("false") << true << "false" << false;
+        QTest::newRow("False is not false") << true << "False" << true;
+        QTest::newRow("blank") << true << "" << true;
+    }
+
+    void lineNumbersAsTheSetupDialogShowsThem() {
+        QFETCH(bool, withFile);
+        QFETCH(QString, line2);
+        QFETCH(bool, on);
+        QDir().mkpath(dir.filePath("data"));
+        if (withFile) {
+            QStringList lines(21, QString());
+            lines[2] = line2;
+            lines[15] = "1";
+            writeFile(dir.filePath("data/tagwright.ini"), lines.join("\r\n").toLatin1());
+        }
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        auto editorShowsNumbers = [&] {
+            return w->SynMemo1->marginLineNumbers(0) && w->SynMemo1->marginWidth(0) > 0;
+        };
+        QCOMPARE(editorShowsNumbers(), on);
+        bool dialogSaysOn = !on;
+        bool dialogSaysOff = on;
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            auto& s = dynamic_cast<TFormSetup&>(d);
+            dialogSaysOn = s.RadioOn->isChecked();
+            dialogSaysOff = s.RadioOff->isChecked();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(w->runCommand("Settings2"));
+        QCOMPARE(dialogSaysOn, on);
+        QCOMPARE(dialogSaysOff, !on);
+        QCOMPARE(editorShowsNumbers(), on);
     }
 
     void setupDialogLanguageReachesTheWindow() {

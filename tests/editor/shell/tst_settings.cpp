@@ -196,7 +196,7 @@ private slots:
         QVERIFY(s.ftpUser.isEmpty());
         QCOMPARE(s.ftpLoginMode, QStringLiteral("Anonymous"));
         QCOMPARE(s.uiLanguage, 1); // English on a first start, whatever the system speaks
-        QVERIFY(!s.lineNumbers);
+        QVERIFY(s.lineNumbers);    // as the setup dialog shows a missing file
         QCOMPARE(s.docCharset, QStringLiteral("ISO-8859-1"));
         QVERIFY(!QFile::exists(m_path));
     }
