@@ -86,13 +86,45 @@ QString browserFileUrl(const QString& path) {
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
 }
 
-bool openInBrowser(const QString& externalBrowser, const QString& fileName) {
+bool openInBrowser(const QString& externalBrowser, const QString& fileName, bool* started) {
     if (!externalBrowser.trimmed().isEmpty()) {
-        launcher().startDetached(externalBrowser.trimmed(), {browserFileUrl(fileName)});
-        return true;
+        const bool ok = launcher().startDetached(externalBrowser.trimmed(), {browserFileUrl(fileName)});
+        if (started) *started = ok;
+        return ok;
     }
-    launcher().openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+    const bool ok = launcher().openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+    if (started) *started = ok;
     return false;
+}
+
+QString chromeEntryCaption(const BrowserPaths& browsers) {
+    return QFileInfo(browsers.chrome).fileName() == QLatin1String("chromium") ? QStringLiteral("Chromium")
+                                                                               : QStringLiteral("Chrome");
+}
+
+QString noBrowserMessage(int language, const QString& externalBrowser, const BrowserPaths& browsers) {
+    const bool german = language == 0;
+    QStringList tried;
+    if (!externalBrowser.trimmed().isEmpty()) {
+        tried << externalBrowser.trimmed();
+    } else {
+        if (!browsers.any())
+            tried << QStringLiteral("firefox") << QStringLiteral("google-chrome") << QStringLiteral("chromium")
+                  << QStringLiteral("microsoft-edge");
+        tried << (german ? QStringLiteral("das Programm des Desktops für Webseiten (xdg-open)")
+                         : QStringLiteral("the desktop's program for web pages (xdg-open)"));
+    }
+    const QString where = QStringLiteral("Extra > %1 > %2")
+                              .arg(byLanguage(language, germanMessages().value(182), englishMessages().value(182)),
+                                   german ? QStringLiteral("Externer Browser") : QStringLiteral("External browser"));
+    if (german)
+        return QStringLiteral("Kein Browser konnte die Seite anzeigen.\nVersucht: %1.\n"
+                              "Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox "
+                              "oder Chromium).")
+            .arg(tried.join(QStringLiteral(", ")), where);
+    return QStringLiteral("No browser could show the page.\nTried: %1.\n"
+                          "Choose a browser under %2, or install one (Firefox or Chromium, say).")
+        .arg(tried.join(QStringLiteral(", ")), where);
 }
 
 QString markBodyEditable(const QString& text) {

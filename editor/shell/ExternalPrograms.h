@@ -46,8 +46,17 @@ QString browserFileUrl(const QString& path);
 
 // The preview once the document is saved: the external browser when one is set, else the
 // desktop's program for the file type. True when the external browser was started, which is
-// when editing in the browser waits for the editor's next activation.
-bool openInBrowser(const QString& externalBrowser, const QString& fileName);
+// when editing in the browser waits for the editor's next activation. *started tells whether
+// anything could be started at all.
+bool openInBrowser(const QString& externalBrowser, const QString& fileName, bool* started = nullptr);
+
+// The name the browser menu gives the found Chrome: "Chromium" when that is what was found.
+QString chromeEntryCaption(const BrowserPaths& browsers);
+
+// The message when no browser could be started: what was tried (the external browser, else
+// the browsers looked for when none was found, and the desktop's program) and where to
+// choose one.
+QString noBrowserMessage(int language, const QString& externalBrowser, const BrowserPaths& browsers);
 
 // Edit in browser: the first "<body" (any letter case) becomes
 // "<body contenteditable=\"true\""; the reverse removes the first contenteditable="true".

@@ -102,11 +102,14 @@ void wireOutsideWorld(TMainForm& w) {
         w.action(QStringLiteral("Firefox1"))->setVisible(!st->browsers.firefox.isEmpty());
         w.action(QStringLiteral("Chrome1"))->setVisible(!st->browsers.chrome.isEmpty());
         w.action(QStringLiteral("Edge1"))->setVisible(!st->browsers.edge.isEmpty());
+        w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers));
         st->colorTool = findColorTool(w.programFolder());
         w.action(QStringLiteral("ColorPicker1"))->setVisible(!st->colorTool.isEmpty());
     };
 
     w.onSettingsLoaded = [&w, st] { st->externalBrowser = w.settings.externalBrowser; };
+    // The menu names the browser that was found, in either language.
+    w.onLanguageApplied = [&w, st] { w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers)); };
 
     w.onFormShowFinished = [&w, st] {
         st->recent.LoadRecentFiles(w.dataFolder());
@@ -134,10 +137,18 @@ void wireOutsideWorld(TMainForm& w) {
     w.bindHandler(QStringLiteral("Deletebackupfiles1Click"),
                   [&w](const QString&) { Deletebackupfiles1Click(w.FFileName); });
 
-    auto showInBrowser = [&w, st](const QString&) {
+    // A browser that cannot be started must not leave the user waiting for a page that never
+    // comes: they learn what was tried and where to choose another.
+    auto reportNoBrowser = [st] {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
+                          noBrowserMessage(uiLanguage(), st->externalBrowser, st->browsers), MsgButtons::Ok);
+    };
+    auto showInBrowser = [&w, st, reportNoBrowser](const QString&) {
         if (refuseWithoutFile(w.FFileName)) return;
         if (!saveForBrowser(w) || !chooseBrowser(w, *st)) return;
-        openInBrowser(st->externalBrowser, w.FFileName);
+        bool started = false;
+        openInBrowser(st->externalBrowser, w.FFileName, &started);
+        if (!started) reportNoBrowser();
     };
     w.bindHandler(QStringLiteral("ToolButtonBrowserClick"), showInBrowser);
     w.bindHandler(QStringLiteral("MenKontrollClick"), showInBrowser);
@@ -145,13 +156,15 @@ void wireOutsideWorld(TMainForm& w) {
     for (const char* h : {"DefBrowserClick", "Firefox1Click", "Chrome1Click", "Edge1Click"})
         w.bindHandler(QString::fromLatin1(h), [](const QString&) {});
 
-    auto editInBrowser = [&w, st](const QString&) {
+    auto editInBrowser = [&w, st, reportNoBrowser](const QString&) {
         if (refuseWithoutFile(w.FFileName)) return;
         w.buffer().setText(markBodyEditable(w.buffer().text()));
         // No browser menu here: editing goes to the browser in force (the settings' one, or
         // the one last chosen for the preview), else to the desktop's program.
         if (!saveForBrowser(w)) return;
-        w.EditInBrowserPending = openInBrowser(st->externalBrowser, w.FFileName);
+        bool started = false;
+        w.EditInBrowserPending = openInBrowser(st->externalBrowser, w.FFileName, &started);
+        if (!started) reportNoBrowser();
     };
     w.bindHandler(QStringLiteral("ToolButtonEditbClick"), editInBrowser);
     w.bindHandler(QStringLiteral("MenEditClick"), editInBrowser);

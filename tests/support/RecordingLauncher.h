@@ -19,6 +19,8 @@ public:
     QList<Start> started;
     QList<QUrl> opened;
     bool startForReal = false;
+    // Answers every start and every address as failed, as on a machine without the program.
+    bool refuse = false;
 
     bool startDetached(const QString& program, const QStringList& arguments) override;
     bool openUrl(const QUrl& url) override;

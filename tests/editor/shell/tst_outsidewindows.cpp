@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -214,6 +215,112 @@ private slots:
             QCOMPARE(start.arguments, QStringList{browserFileUrl(page)});
         }
         QVERIFY(w->EditInBrowserPending);
+    }
+
+    // With no browser to start, the preview says what it tried and where to choose one.
+    void previewWithoutABrowserSaysSo_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("externalBrowser"); // settings line 8
+        QTest::addColumn<QString>("message");
+        QTest::newRow("english, none installed")
+            << 1 << QString()
+            << "No browser could show the page.\n"
+               "Tried: firefox, google-chrome, chromium, microsoft-edge, the desktop's program for web pages "
+               "(xdg-open).\n"
+               "Choose a browser under Extra > Settings > External browser, or install one (Firefox or "
+               "Chromium, say).";
+        QTest::newRow("german, none installed")
+            << 0 << QString()
+            << QString::fromUtf8("Kein Browser konnte die Seite anzeigen.\n"
+                                 "Versucht: firefox, google-chrome, chromium, microsoft-edge, das Programm des "
+                                 "Desktops für Webseiten (xdg-open).\n"
+                                 "Wählen Sie einen Browser unter Extra > Einstellungen > Externer Browser, oder "
+                                 "installieren Sie einen (etwa Firefox oder Chromium).");
+        QTest::newRow("english, the settings' browser is gone")
+            << 1 << "/opt/gone/browser"
+            << "No browser could show the page.\n"
+               "Tried: /opt/gone/browser.\n"
+               "Choose a browser under Extra > Settings > External browser, or install one (Firefox or "
+               "Chromium, say).";
+    }
+
+    void previewWithoutABrowserSaysSo() {
+        QFETCH(int, language);
+        QFETCH(QString, externalBrowser);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
+        QStringList lines(21, QString());
+        lines[8] = externalBrowser;
+        lines[15] = QString::number(language);
+        writeFile(dir.filePath(QStringLiteral("data/tagwright.ini")), lines.join(QStringLiteral("\r\n")).toLatin1());
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin));
+        ScriptedPrompts prompts;
+        auto w = makeTestWindow(dir.path());
+        qputenv("PATH", oldPath);
+        RecordingLauncher launcher;
+        launcher.refuse = true;
+        const QString page = dir.filePath(QStringLiteral("page.html"));
+        writeFile(page, "<p>x</p>");
+        QVERIFY(w->PerformFileOpen(page));
+        prompts.clear();
+
+        QCOMPARE(w->action(QStringLiteral("Browser1"))->shortcut(), QKeySequence(Qt::Key_F2));
+        QVERIFY(w->runCommand(QStringLiteral("Browser1")));
+        QCOMPARE(launcher.started.size() + launcher.opened.size(), 1);
+        QCOMPARE(prompts.messages(), QStringList{message});
+        QCOMPARE(prompts.asked.first().kind, MsgKind::Error);
+
+        // Editing in the browser cannot start one either: the same word, and nothing to wait for.
+        prompts.clear();
+        QVERIFY(w->runCommand(QStringLiteral("ToolButtonEditb")));
+        QCOMPARE(prompts.messages(), QStringList{message});
+        QVERIFY(!w->EditInBrowserPending);
+    }
+
+    // The browser menu offers the default and the browsers found, by the name of what was
+    // found.
+    void browserMenuListsTheBrowsersFound_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("firefox") << 1 << QStringList{"firefox"} << QStringList{"Default", "Firefox"};
+        QTest::newRow("chromium") << 1 << QStringList{"chromium"} << QStringList{"Default", "Chromium"};
+        QTest::newRow("german, chromium") << 0 << QStringList{"chromium"} << QStringList{"Standard", "Chromium"};
+        QTest::newRow("chrome before chromium")
+            << 1 << QStringList{"chromium", "google-chrome"} << QStringList{"Default", "Chrome"};
+        QTest::newRow("all three") << 1 << QStringList{"firefox", "google-chrome", "microsoft-edge"}
+                                   << QStringList{"Default", "Firefox", "Chrome", "Edge"};
+        QTest::newRow("none") << 1 << QStringList{} << QStringList{"Default"};
+    }
+
+    void browserMenuListsTheBrowsersFound() {
+        QFETCH(int, language);
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, entries);
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        for (const QString& name : installed) {
+            writeFile(bin + u'/' + name, "#!/bin/sh\n");
+            QVERIFY(QFile::setPermissions(bin + u'/' + name, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
+        QStringList lines(21, QString());
+        lines[15] = QString::number(language);
+        writeFile(dir.filePath(QStringLiteral("data/tagwright.ini")), lines.join(QStringLiteral("\r\n")).toLatin1());
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin));
+        ScriptedPrompts prompts;
+        auto w = makeTestWindow(dir.path());
+        qputenv("PATH", oldPath);
+        QStringList shown;
+        for (QAction* a : w->PopupMenu1->actions())
+            if (a->isVisible() && !a->isSeparator()) shown << a->text();
+        QCOMPARE(shown, entries);
     }
 
     // The document named on the command line is opened before the list is read; a list that
