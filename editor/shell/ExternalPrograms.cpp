@@ -99,7 +99,7 @@ bool openInBrowser(const QString& externalBrowser, const QString& fileName, bool
 
 QString chromeEntryCaption(const BrowserPaths& browsers) {
     return QFileInfo(browsers.chrome).fileName() == QLatin1String("chromium") ? QStringLiteral("Chromium")
-                                                                               : QStringLiteral("Chrome");
+                                                                              : QStringLiteral("Chrome");
 }
 
 QString noBrowserMessage(int language, const QString& externalBrowser, const BrowserPaths& browsers) {
@@ -109,14 +109,15 @@ QString noBrowserMessage(int language, const QString& externalBrowser, const Bro
         tried << externalBrowser.trimmed();
     } else {
         if (!browsers.any())
-            tried << QStringLiteral("firefox") << QStringLiteral("google-chrome") << QStringLiteral("chromium")
-                  << QStringLiteral("microsoft-edge");
+            tried << QStringLiteral("firefox") << QStringLiteral("google-chrome")
+                  << QStringLiteral("chromium") << QStringLiteral("microsoft-edge");
         tried << (german ? QStringLiteral("das Programm des Desktops für Webseiten (xdg-open)")
                          : QStringLiteral("the desktop's program for web pages (xdg-open)"));
     }
-    const QString where = QStringLiteral("Extra > %1 > %2")
-                              .arg(byLanguage(language, germanMessages().value(182), englishMessages().value(182)),
-                                   german ? QStringLiteral("Externer Browser") : QStringLiteral("External browser"));
+    const QString where =
+        QStringLiteral("Extra > %1 > %2")
+            .arg(byLanguage(language, germanMessages().value(182), englishMessages().value(182)),
+                 german ? QStringLiteral("Externer Browser") : QStringLiteral("External browser"));
     if (german)
         return QStringLiteral("Kein Browser konnte die Seite anzeigen.\nVersucht: %1.\n"
                               "Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox "

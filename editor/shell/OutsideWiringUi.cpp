@@ -109,7 +109,9 @@ void wireOutsideWorld(TMainForm& w) {
 
     w.onSettingsLoaded = [&w, st] { st->externalBrowser = w.settings.externalBrowser; };
     // The menu names the browser that was found, in either language.
-    w.onLanguageApplied = [&w, st] { w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers)); };
+    w.onLanguageApplied = [&w, st] {
+        w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers));
+    };
 
     w.onFormShowFinished = [&w, st] {
         st->recent.LoadRecentFiles(w.dataFolder());

@@ -30,6 +30,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -37,9 +38,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
-#include <QComboBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -53,11 +55,9 @@
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <utility>
 
@@ -83,10 +83,12 @@ struct MenuTitle {
     char mnemonicEn = 0;
 };
 const MenuTitle kMenuTitles[] = {
-    {"File", "Datei", 129, 'D', 'F'},   {"Edit", "Bearbeiten", 130, 'B', 'E'}, {"HTML", "HTML", -1, 'T', 'T'},
-    {"Extra", "Extra", -1, 'E', 'R'},   {"Help", "Hilfe", 131, 'H', 'H'},      {"Extra/Sprache", "Sprache", 179},
-    {"HTML/Forms...", "Forms...", -1}, {"HTML/Frames...", "Frames...", -1}, {"HTML/Table...", "Table...", -1},
-    {"HTML/Format", "Format", -1},   {"HTML/Format/Headline", "Headline", -1},
+    {"File", "Datei", 129, 'D', 'F'},         {"Edit", "Bearbeiten", 130, 'B', 'E'},
+    {"HTML", "HTML", -1, 'T', 'T'},           {"Extra", "Extra", -1, 'E', 'R'},
+    {"Help", "Hilfe", 131, 'H', 'H'},         {"Extra/Sprache", "Sprache", 179},
+    {"HTML/Forms...", "Forms...", -1},        {"HTML/Frames...", "Frames...", -1},
+    {"HTML/Table...", "Table...", -1},        {"HTML/Format", "Format", -1},
+    {"HTML/Format/Headline", "Headline", -1},
 };
 
 // Keeps a window, frame and all, inside the screen's available area: no larger than it, and
@@ -99,14 +101,17 @@ void fitIntoAvailableArea(QWidget& window) {
     QSize frame = window.frameGeometry().size() - window.geometry().size();
     if (frame.isEmpty()) {
         const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
-        frame = QSize(2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window) + 2 * border);
+        frame = QSize(2 * border,
+                      window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window) + 2 * border);
     }
     const QSize room = area.size() - frame;
     const QSize size = window.size().boundedTo(room).expandedTo(window.minimumSize());
     if (size != window.size()) window.resize(size);
     const QSize outer = size + frame;
-    const int x = qBound(area.left(), window.frameGeometry().left(), qMax(area.left(), area.right() + 1 - outer.width()));
-    const int y = qBound(area.top(), window.frameGeometry().top(), qMax(area.top(), area.bottom() + 1 - outer.height()));
+    const int x = qBound(area.left(), window.frameGeometry().left(),
+                         qMax(area.left(), area.right() + 1 - outer.width()));
+    const int y = qBound(area.top(), window.frameGeometry().top(),
+                         qMax(area.top(), area.bottom() + 1 - outer.height()));
     if (QPoint(x, y) != window.frameGeometry().topLeft()) window.move(x, y);
 }
 
@@ -878,12 +883,13 @@ void TMainForm::ButtonReloadClick() {
     }
     // Reading the file again replaces the edits for good (Undo cannot bring them back).
     if (m_buffer->isModified() &&
-        prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
-                          byLanguage(uiLanguage(),
-                                     QStringLiteral("%1 wurde geändert. Datei neu laden und die Änderungen verwerfen?"),
-                                     QStringLiteral("%1 has been changed. Reload the file and discard the changes?"))
-                              .arg(QFileInfo(FFileName).fileName()),
-                          MsgButtons::YesNo) != MsgAnswer::Yes)
+        prompts().message(
+            MsgKind::Confirmation, QStringLiteral("Tagwright"),
+            byLanguage(uiLanguage(),
+                       QStringLiteral("%1 wurde geändert. Datei neu laden und die Änderungen verwerfen?"),
+                       QStringLiteral("%1 has been changed. Reload the file and discard the changes?"))
+                .arg(QFileInfo(FFileName).fileName()),
+            MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     if (!m_buffer->loadLines(FFileName, &error)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + FFileName);

@@ -817,7 +817,8 @@ private slots:
         QTest::keyClick(keyTarget(), Qt::Key(key), Qt::AltModifier);
         QTRY_VERIFY(w().menu(menu)->isVisible());
         for (const char* other : {"File", "Edit", "HTML", "Extra", "Help"})
-            if (menu != QLatin1String(other)) QVERIFY2(!w().menu(QString::fromLatin1(other))->isVisible(), other);
+            if (menu != QLatin1String(other))
+                QVERIFY2(!w().menu(QString::fromLatin1(other))->isVisible(), other);
         w().menu(menu)->hide();
         QCOMPARE(buf().text(), QStringLiteral("AB"));
     }
@@ -830,11 +831,15 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("expected");
         QTest::newRow("Alt+Q") << int(Qt::Key_Q) << "q" << int(Qt::AltModifier) << "AB";
-        QTest::newRow("Alt+Shift+Q") << int(Qt::Key_Q) << "Q" << int(Qt::AltModifier | Qt::ShiftModifier) << "AB";
-        QTest::newRow("Ctrl+Alt+Q") << int(Qt::Key_Q) << "q" << int(Qt::ControlModifier | Qt::AltModifier) << "AB";
-        QTest::newRow("Ctrl+Alt+7") << int(Qt::Key_7) << "7" << int(Qt::ControlModifier | Qt::AltModifier) << "AB";
+        QTest::newRow("Alt+Shift+Q") << int(Qt::Key_Q) << "Q" << int(Qt::AltModifier | Qt::ShiftModifier)
+                                     << "AB";
+        QTest::newRow("Ctrl+Alt+Q") << int(Qt::Key_Q) << "q" << int(Qt::ControlModifier | Qt::AltModifier)
+                                    << "AB";
+        QTest::newRow("Ctrl+Alt+7") << int(Qt::Key_7) << "7" << int(Qt::ControlModifier | Qt::AltModifier)
+                                    << "AB";
         QTest::newRow("Meta+X") << int(Qt::Key_X) << "x" << int(Qt::MetaModifier) << "AB";
-        QTest::newRow("Ctrl+Meta+W") << int(Qt::Key_W) << "w" << int(Qt::ControlModifier | Qt::MetaModifier) << "AB";
+        QTest::newRow("Ctrl+Meta+W") << int(Qt::Key_W) << "w" << int(Qt::ControlModifier | Qt::MetaModifier)
+                                     << "AB";
         QTest::newRow("plain q types") << int(Qt::Key_Q) << "q" << int(Qt::NoModifier) << "ABq";
         QTest::newRow("shifted Q types") << int(Qt::Key_Q) << "Q" << int(Qt::ShiftModifier) << "ABQ";
         QTest::newRow("AltGr+Q types @") << int(Qt::Key_At) << "@" << int(Qt::GroupSwitchModifier) << "AB@";
@@ -847,7 +852,8 @@ private slots:
         QFETCH(QString, expected);
         QVERIFY(focusEditor());
         setDocument(QStringLiteral("AB"), 2, 0);
-        QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
+        QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key(key), keyText,
+                            Qt::KeyboardModifiers(modifiers));
         QCOMPARE(buf().text(), expected);
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != &w()) top->hide();

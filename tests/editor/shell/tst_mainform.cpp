@@ -176,10 +176,14 @@ private slots:
         const QString en = "reload.html has been changed. Reload the file and discard the changes?";
         const QString de =
             QString::fromUtf8("reload.html wurde geändert. Datei neu laden und die Änderungen verwerfen?");
-        QTest::newRow("edited, Yes reloads") << 1 << true << int(MsgAnswer::Yes) << en << "<p>changed on disk</p>";
-        QTest::newRow("edited, No keeps the edits") << 1 << true << int(MsgAnswer::No) << en << "<p>edited</p>";
-        QTest::newRow("german, No keeps the edits") << 0 << true << int(MsgAnswer::No) << de << "<p>edited</p>";
-        QTest::newRow("unchanged, unasked") << 1 << false << int(MsgAnswer::No) << QString() << "<p>changed on disk</p>";
+        QTest::newRow("edited, Yes reloads")
+            << 1 << true << int(MsgAnswer::Yes) << en << "<p>changed on disk</p>";
+        QTest::newRow("edited, No keeps the edits")
+            << 1 << true << int(MsgAnswer::No) << en << "<p>edited</p>";
+        QTest::newRow("german, No keeps the edits")
+            << 0 << true << int(MsgAnswer::No) << de << "<p>edited</p>";
+        QTest::newRow("unchanged, unasked")
+            << 1 << false << int(MsgAnswer::No) << QString() << "<p>changed on disk</p>";
     }
 
     void reloadOfAModifiedDocumentAsksFirst() {

@@ -231,11 +231,12 @@ private slots:
                "Chromium, say).";
         QTest::newRow("german, none installed")
             << 0 << QString()
-            << QString::fromUtf8("Kein Browser konnte die Seite anzeigen.\n"
-                                 "Versucht: firefox, google-chrome, chromium, microsoft-edge, das Programm des "
-                                 "Desktops für Webseiten (xdg-open).\n"
-                                 "Wählen Sie einen Browser unter Extra > Einstellungen > Externer Browser, oder "
-                                 "installieren Sie einen (etwa Firefox oder Chromium).");
+            << QString::fromUtf8(
+                   "Kein Browser konnte die Seite anzeigen.\n"
+                   "Versucht: firefox, google-chrome, chromium, microsoft-edge, das Programm des "
+                   "Desktops für Webseiten (xdg-open).\n"
+                   "Wählen Sie einen Browser unter Extra > Einstellungen > Externer Browser, oder "
+                   "installieren Sie einen (etwa Firefox oder Chromium).");
         QTest::newRow("english, the settings' browser is gone")
             << 1 << "/opt/gone/browser"
             << "No browser could show the page.\n"
@@ -255,7 +256,8 @@ private slots:
         QStringList lines(21, QString());
         lines[8] = externalBrowser;
         lines[15] = QString::number(language);
-        writeFile(dir.filePath(QStringLiteral("data/tagwright.ini")), lines.join(QStringLiteral("\r\n")).toLatin1());
+        writeFile(dir.filePath(QStringLiteral("data/tagwright.ini")),
+                  lines.join(QStringLiteral("\r\n")).toLatin1());
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin));
         ScriptedPrompts prompts;
@@ -289,7 +291,8 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("firefox") << 1 << QStringList{"firefox"} << QStringList{"Default", "Firefox"};
         QTest::newRow("chromium") << 1 << QStringList{"chromium"} << QStringList{"Default", "Chromium"};
-        QTest::newRow("german, chromium") << 0 << QStringList{"chromium"} << QStringList{"Standard", "Chromium"};
+        QTest::newRow("german, chromium")
+            << 0 << QStringList{"chromium"} << QStringList{"Standard", "Chromium"};
         QTest::newRow("chrome before chromium")
             << 1 << QStringList{"chromium", "google-chrome"} << QStringList{"Default", "Chrome"};
         QTest::newRow("all three") << 1 << QStringList{"firefox", "google-chrome", "microsoft-edge"}
@@ -311,7 +314,8 @@ private slots:
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
         QStringList lines(21, QString());
         lines[15] = QString::number(language);
-        writeFile(dir.filePath(QStringLiteral("data/tagwright.ini")), lines.join(QStringLiteral("\r\n")).toLatin1());
+        writeFile(dir.filePath(QStringLiteral("data/tagwright.ini")),
+                  lines.join(QStringLiteral("\r\n")).toLatin1());
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin));
         ScriptedPrompts prompts;

@@ -16,7 +16,9 @@
 
 namespace {
 
-QRect availableArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+QRect availableArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
 
 } // namespace
 
