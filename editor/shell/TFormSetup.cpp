@@ -1,6 +1,7 @@
 #include "shell/TFormSetup.h"
 
 #include "shell/EditorSettings.h"
+#include "shell/ExternalPrograms.h"
 #include "shell/PasswordStore.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
@@ -381,6 +382,8 @@ void TFormSetup::FormShow() {
     Chrome = findProgram("google-chrome");
     if (Chrome.isEmpty()) Chrome = findProgram("chromium");
     Edge = findProgram("microsoft-edge");
+    // The menu names the browser it would put in: Chromium is not Chrome.
+    BrowserChrome->setText(chromeEntryCaption(BrowserPaths{QString(), Chrome, QString()}));
 
     const int buttonFace = fromQColor(palette().color(QPalette::Button));
     for (int row = 0; row < 3; ++row)

@@ -292,7 +292,7 @@ private slots:
         answers << dlg.BrowserChrome;
         dlg.ButtonBrowserClick();
         QCOMPARE(shown, (QStringList{QStringLiteral("Anderen Browser auswählen..."),
-                                     QStringLiteral("Firefox"), QStringLiteral("Chrome")}));
+                                     QStringLiteral("Firefox"), QStringLiteral("Chromium")}));
         QCOMPARE(dlg.EditBrowser->text(), dlg.Chrome);
         QVERIFY(p.asked.isEmpty());
 
