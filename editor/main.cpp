@@ -1,11 +1,23 @@
+#include "cli/CommandLine.h"
 #include "shell/PasswordStoreUi.h"
 #include "shell/TMainForm.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <vector>
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // --help, --version and the sub-commands never need a display.
+    if (const std::optional<int> status = runCommandLine(argc, argv)) return *status;
+
+    WindowArguments arguments = splitWindowArguments(argc, argv);
+    std::vector<char*> qtArgv;
+    for (QByteArray& a : arguments.qtArguments) qtArgv.push_back(a.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArgv.size()) - 1;
+
+    QApplication app(qtArgc, qtArgv.data());
     // The application's name only: a display name would be appended to every window title
     // ("Tagwright Pro — Tagwright", "DocType — Tagwright").
     app.setApplicationName(QStringLiteral("Tagwright"));
@@ -13,7 +25,8 @@ int main(int argc, char** argv) {
     installKeyringPasswordStore();
 
     TMainForm::Options options;
-    options.arguments = app.arguments().mid(1);
+    options.arguments = arguments.files;
+    options.refusedArguments = arguments.refused;
     TMainForm w(options);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     w.show();

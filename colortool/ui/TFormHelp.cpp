@@ -1,6 +1,9 @@
 #include "TFormHelp.h"
 
+#include "BuildSettings.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,8 +17,13 @@ static void registerHelpResources() {
 
 static QString helpPagePath(const QString& pageName) {
     registerHelpResources();
-    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/help/") + pageName;
-    if (QFile::exists(installed)) return installed;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    // Installed: the data folder beside bin/; in the build tree: beside the program.
+    for (const QString& folder : {programFolder + QStringLiteral("/" TW_DATA_FROM_PROGRAM "/help/"),
+                                  programFolder + QStringLiteral("/help/")}) {
+        const QString page = QDir::cleanPath(folder + pageName);
+        if (QFile::exists(page)) return page;
+    }
     return QStringLiteral(":/chromaset/help/") + pageName;
 }
 

@@ -73,6 +73,9 @@ QString FilterText1Click(EditorBuffer& buf);
 // selection unchanged) when there is no such element.
 bool ExpandSelectionToElement(EditorBuffer& buf);
 void RemoveFormatting(EditorBuffer& buf);
+// What removing the formatting does to the element taken: the plain formatting tags go, and
+// font, styled paragraph and span tags become one space each.
+QString RemoveFontFormatting(const QString& text);
 // Occurrences of sub in text, ASCII letters folded, overlapping ones included.
 int CountOccurrences(const QString& text, const QString& sub);
 // Every tag beginning with prefix (ASCII letters folded) replaced by one space.

@@ -80,22 +80,8 @@ bool ExpandSelectionToElement(EditorBuffer& buf) {
     return true;
 }
 
-void RemoveFormatting(EditorBuffer& buf) {
-    if (!ExpandSelectionToElement(buf)) return;
-    int start = buf.selStart();
-    int length = buf.selLength();
-    QString part = buf.selText();
-    if (containsAscii(part, u"<br>") || containsAscii(part, u"<br/>") || containsAscii(part, u"<br />")) {
-        // A line break inside: the formatting usually encloses more, so take the element
-        // around this one.
-        if (ExpandSelectionToElement(buf)) {
-            start = buf.selStart();
-            length = buf.selLength();
-            part = buf.selText();
-        }
-    }
-    if (trimBlanks(part).isEmpty()) return;
-
+QString RemoveFontFormatting(const QString& text) {
+    QString part = text;
     static const char16_t* const plainTags[] = {
         u"<b>",       u"</b>",  u"<i>",    u"</i>",  u"<u>",    u"</u>",     u"<strike>",
         u"</strike>", u"<sub>", u"</sub>", u"<sup>", u"</sup>", u"<strong>", u"</strong>",
@@ -118,6 +104,25 @@ void RemoveFormatting(EditorBuffer& buf) {
         part = RemoveTagsStartingWith(part, prefix);
         part = replaceAllAscii(part, pair.closing, u"", true);
     }
+    return part;
+}
+
+void RemoveFormatting(EditorBuffer& buf) {
+    if (!ExpandSelectionToElement(buf)) return;
+    int start = buf.selStart();
+    int length = buf.selLength();
+    QString part = buf.selText();
+    if (containsAscii(part, u"<br>") || containsAscii(part, u"<br/>") || containsAscii(part, u"<br />")) {
+        // A line break inside: the formatting usually encloses more, so take the element
+        // around this one.
+        if (ExpandSelectionToElement(buf)) {
+            start = buf.selStart();
+            length = buf.selLength();
+            part = buf.selText();
+        }
+    }
+    if (trimBlanks(part).isEmpty()) return;
+    part = RemoveFontFormatting(part);
 
     QString whole = buf.text();
     whole.replace(start, length, part);

@@ -1,5 +1,7 @@
 #include "shell/HelpPages.h"
 
+#include "BuildSettings.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,8 +32,16 @@ QString helpPageName(int topic) {
     return QStringLiteral("index.html");
 }
 
+QString programDataFolder(const QString& programFolder) {
+    const QString installed = QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(TW_DATA_FROM_PROGRAM)));
+    if (QFileInfo(installed + QStringLiteral("/help")).isDir()) return installed + u'/';
+    const QString own = QDir::cleanPath(programFolder);
+    return own.endsWith(u'/') ? own : own + u'/';
+}
+
 QString helpFolder(const QString& programFolder, int language) {
-    return QDir(programFolder).filePath(language == 0 ? QStringLiteral("help/de/") : QStringLiteral("help/en/"));
+    return QDir(programDataFolder(programFolder))
+        .filePath(language == 0 ? QStringLiteral("help/de/") : QStringLiteral("help/en/"));
 }
 
 QString helpPagePath(const QString& programFolder, int language, int topic) {

@@ -1,6 +1,6 @@
 #pragma once
-// The help: HTML pages per language installed beside the programs (help/de/, help/en/), one
-// page for each topic number that a window opens.
+// The help: HTML pages per language in the data folder (help/de/, help/en/), one page for each
+// topic number that a window opens.
 
 #include <QList>
 #include <QString>
@@ -13,7 +13,12 @@ QList<int> helpTopics();
 // The page of a topic; an unknown topic gives the contents page.
 QString helpPageName(int topic);
 
-// ProgramFolder + "help/de/" or "help/en/".
+// Where the help and the other data live: share/tagwright/ beside the bin/ folder of an
+// installed program (the relative path is the build's), else the program's own folder, as in
+// the build tree. Ends in "/".
+QString programDataFolder(const QString& programFolder);
+
+// The data folder + "help/de/" or "help/en/".
 QString helpFolder(const QString& programFolder, int language);
 
 // The page's full path. When the language has no such page the other language's is used,

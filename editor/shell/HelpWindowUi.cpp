@@ -84,7 +84,7 @@ void HelpWindow::showTopic(const QString& programFolder, int language, int topic
     m_home = QUrl::fromLocalFile(helpPagePath(programFolder, language, 0));
     // The pages link their style sheet for any browser; this pane takes it as its default,
     // which also covers what its own reading of linked sheets leaves out.
-    QFile css(QDir(programFolder).filePath(QStringLiteral("help/help.css")));
+    QFile css(QDir(programDataFolder(programFolder)).filePath(QStringLiteral("help/help.css")));
     if (css.open(QIODevice::ReadOnly)) m_browser->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
     m_browser->setSource(QUrl::fromLocalFile(helpPagePath(programFolder, language, topic)));
     show();

@@ -59,6 +59,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <cstdio>
 #include <utility>
 
 // The icons live in the widget library; a static library's resources must be pulled in.
@@ -126,7 +127,8 @@ QString withMnemonic(QString title, char letter) {
 
 } // namespace
 
-TMainForm::TMainForm(const Options& options) : QMainWindow(nullptr), m_arguments(options.arguments) {
+TMainForm::TMainForm(const Options& options)
+    : QMainWindow(nullptr), m_arguments(options.arguments), m_refusedArguments(options.refusedArguments) {
     initIconResources();
     m_programFolder = withSlash(options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                 : options.programFolder);
@@ -446,8 +448,34 @@ void TMainForm::FormShow() {
     m_buffer->focus();
     if (!m_arguments.isEmpty() && QFileInfo(m_arguments.constFirst()).isFile())
         PerformFileOpen(QFileInfo(m_arguments.constFirst()).absoluteFilePath());
+    else
+        tellUnopenedArgument();
     m_buffer->setGutter(LineNumbers ? 35 : 20, LineNumbers);
     if (onFormShowFinished) onFormShowFinished();
+}
+
+// A file named on the command line that cannot be opened is said so, on stderr for the one
+// who typed it and in the window for the one who clicked it.
+void TMainForm::tellUnopenedArgument() {
+    const bool german = uiLanguage() == 0;
+    QString text;
+    if (!m_arguments.isEmpty()) {
+        const QString& name = m_arguments.constFirst();
+        const QFileInfo fi(name);
+        if (!fi.exists())
+            text = german ? QStringLiteral("Die Datei gibt es nicht: %1") : QStringLiteral("The file does not exist: %1");
+        else
+            text = german ? QStringLiteral("Das ist keine Datei, die sich öffnen lässt: %1")
+                          : QStringLiteral("This is not a file that can be opened: %1");
+        text = text.arg(name);
+    } else if (!m_refusedArguments.isEmpty()) {
+        text = (german ? QStringLiteral("Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen: %1")
+                       : QStringLiteral("The file name is not valid UTF-8 and cannot be opened: %1"))
+                   .arg(m_refusedArguments.constFirst());
+    }
+    if (text.isEmpty()) return;
+    std::fprintf(stderr, "tagwright: %s\n", text.toUtf8().constData());
+    prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), text);
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {

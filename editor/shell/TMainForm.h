@@ -28,6 +28,7 @@ public:
         QString dataFolder;     // empty: ~/.config/tagwright/
         QString programFolder;  // empty: the folder of the running program
         QStringList arguments;  // the command line without the program name
+        QStringList refusedArguments; // names that cannot be opened (not valid UTF-8), as shown
         bool realPrompts = true; // false: the caller installed its own prompts
     };
 
@@ -136,10 +137,12 @@ private:
     void installOwnHandlers();
     void sizeToScreen();
     void printDocument(class QPrinter& printer);
+    void tellUnopenedArgument();
 
     QString m_dataFolder;
     QString m_programFolder;
     QStringList m_arguments;
+    QStringList m_refusedArguments;
     std::unique_ptr<QtPrompts> m_prompts;
     ScintillaBuffer* m_buffer = nullptr;
     QLabel* m_panels[4] = {};

@@ -100,6 +100,23 @@ int SearchReplaceText(QString& text, const FindFilesOptions& o) {
     return count;
 }
 
+QList<int> FindAllMatches(const QString& text, const FindFilesOptions& o) {
+    QList<int> found;
+    if (o.search.isEmpty() || text.isEmpty()) return found;
+    const QString folded = o.caseSensitive ? QString() : asciiLower(text);
+    const QString& hay = o.caseSensitive ? text : folded;
+    const QString needle = o.caseSensitive ? o.search : asciiLower(o.search);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype m = findFrom(hay, needle, from, o.wholeWord);
+        if (m < 0) break;
+        found << int(m + 1);
+        from = m + needle.size();
+        if (!o.all) break;
+    }
+    return found;
+}
+
 FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int language) {
     FileRun r;
     QFile f(path);

@@ -32,6 +32,9 @@ int FindMatch(const QString& text, const QString& search, bool caseSensitive, bo
 // searched again. Returns the number of matches.
 int SearchReplaceText(QString& text, const FindFilesOptions& options);
 
+// The 1-based positions of the matches that SearchReplaceText counts, left to right.
+QList<int> FindAllMatches(const QString& text, const FindFilesOptions& options);
+
 enum class FileOutcome {
     NoMatch,
     Matched,

@@ -1,0 +1,241 @@
+#include "cli/CliFiles.h"
+
+#include "cli/CommandLine.h"
+#include "shell/EditorBuffer.h"
+#include "shell/TextCodec.h"
+#include "shell/UiMessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Files above this size are not taken: the editor's routines hold a document whole, several
+// times over.
+constexpr qint64 SizeLimit = 512LL * 1024 * 1024;
+
+QString tr2(const char* german, const char* english) {
+    return uiLanguage() == 0 ? QString::fromUtf8(german) : QString::fromUtf8(english);
+}
+
+void writeTo(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+QString joinPath(const QString& folder, const QString& name) {
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+bool matchesAny(const QString& text, const QStringList& patterns) {
+    for (const QString& p : patterns) {
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
+                                        p, QRegularExpression::UnanchoredWildcardConversion),
+                                    QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = re.match(text);
+        if (m.hasMatch() && m.capturedStart() == 0 && m.capturedLength() == text.size()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void writeOut(const QString& text) {
+    writeTo(stdout, text);
+}
+
+void printError(const QString& text) {
+    std::fflush(stdout);
+    writeTo(stderr, u"tagwright: "_s + text + u'\n');
+}
+
+void printFileError(const QString& shownName, const QString& reason) {
+    printError(shownName + u": "_s + reason);
+}
+
+QString fileNameNotUtf8Text(const QString& shownName) {
+    return tr2("Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen: ",
+               "the file name is not valid UTF-8 and cannot be opened: ") +
+           shownName;
+}
+
+InputFile inputFile(const QByteArray& argument) {
+    InputFile f;
+    f.shown = printableName(argument);
+    if (const auto name = fileNameFromBytes(argument)) {
+        f.path = *name;
+    } else {
+        f.validName = false;
+    }
+    return f;
+}
+
+InputFile inputFile(const QString& path, const QString& shown) {
+    InputFile f;
+    f.path = path;
+    f.shown = shown;
+    return f;
+}
+
+bool InputFile::isFolder() const {
+    return validName && QFileInfo(path).isDir();
+}
+
+bool InputFile::ok(QString& reason) const {
+    if (!validName) {
+        reason = tr2("Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen",
+                     "the file name is not valid UTF-8 and cannot be opened");
+        return false;
+    }
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        reason = errno == ENOENT ? tr2("Die Datei gibt es nicht", "no such file")
+                                 : QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        reason = tr2("ist ein Ordner, keine Datei", "is a folder, not a file");
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reason = tr2("ist keine gewöhnliche Datei (Gerät, FIFO oder Socket)",
+                     "is not a regular file (device, FIFO or socket)");
+        return false;
+    }
+    if (st.st_size > SizeLimit) {
+        reason = tr2("ist größer als 512 MB", "is larger than 512 MB");
+        return false;
+    }
+    return true;
+}
+
+bool InputFile::folderOk(QString& reason) const {
+    if (!validName) {
+        reason = tr2("Der Ordnername ist kein gültiges UTF-8", "the folder name is not valid UTF-8");
+        return false;
+    }
+    const QFileInfo fi(path);
+    if (!fi.exists()) {
+        reason = tr2("Den Ordner gibt es nicht", "no such folder");
+        return false;
+    }
+    if (!fi.isDir()) {
+        reason = tr2("ist kein Ordner", "is not a folder");
+        return false;
+    }
+    return true;
+}
+
+bool readDocument(const QString& path, EditorBuffer& buf, QString& reason) {
+    if (!buf.loadLines(path, &reason)) return false;
+    if (buf.text().contains(QChar(0))) {
+        reason = tr2("ist keine Textdatei", "is not a text file");
+        return false;
+    }
+    buf.setModified(false);
+    return true;
+}
+
+bool writeDocument(const EditorBuffer& buf, const QString& path, QString& reason) {
+    const FileFormat format = buf.fileFormat();
+    if (format.encoding == TextEncoding::Ansi) {
+        const QString text = buf.text();
+        if (ansiToText(textToAnsi(text)) != text) {
+            reason = tr2("Der Text enthält Zeichen, die die Kodierung der Datei nicht fassen kann; "
+                         "nichts geschrieben",
+                         "the text holds characters the file's encoding cannot hold; nothing written");
+            return false;
+        }
+    }
+    return buf.saveLines(path, &reason);
+}
+
+TreeWalk walkTree(const QString& root, const QStringList& excludes, const QString& shownRoot) {
+    TreeWalk walk;
+    struct Pending {
+        QString path;
+        QString shown;
+        QString relative;
+    };
+    QList<Pending> stack{{QDir(root).absolutePath(), shownRoot.isEmpty() ? root : shownRoot, QString()}};
+    while (!stack.isEmpty()) {
+        const Pending here = stack.takeFirst();
+        DIR* dir = ::opendir(QFile::encodeName(here.path).constData());
+        if (!dir) {
+            walk.unreadable << here.shown + u": "_s + QString::fromLocal8Bit(std::strerror(errno));
+            continue;
+        }
+        QList<QByteArray> names;
+        while (const dirent* e = ::readdir(dir)) {
+            const QByteArray n(e->d_name);
+            if (n != "." && n != "..") names << n;
+        }
+        ::closedir(dir);
+        std::sort(names.begin(), names.end());
+
+        TreeFolder folder{here.path, here.shown, {}, {}};
+        QList<Pending> below;
+        for (const QByteArray& n : names) {
+            const QByteArray full = QFile::encodeName(here.path) + '/' + n;
+            const auto name = fileNameFromBytes(n);
+            struct stat st {};
+            const bool isLink = ::lstat(full.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+            if (::stat(full.constData(), &st) != 0) continue; // a dangling link
+            if (!name) {
+                if (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) {
+                    walk.unreadable << fileNameNotUtf8Text(here.shown + u'/' + printableName(n));
+                    // The folder's own listing would show the name garbled; it stays out.
+                    folder.excludedNames.insert(QFile::decodeName(n));
+                }
+                continue;
+            }
+            const QString relative = here.relative.isEmpty() ? *name : here.relative + u'/' + *name;
+            const bool excluded = matchesAny(*name, excludes) || matchesAny(relative, excludes);
+            if (S_ISDIR(st.st_mode)) {
+                if (!isLink && !excluded)
+                    below << Pending{joinPath(here.path, *name), joinPath(here.shown, *name), relative};
+            } else if (S_ISREG(st.st_mode)) {
+                if (excluded)
+                    folder.excludedNames.insert(*name);
+                else
+                    folder.files << *name;
+            }
+        }
+        walk.folders << folder;
+        stack = below + stack;
+    }
+    return walk;
+}
+
+bool matchesMask(const QString& name, const QStringList& masks) {
+    return masks.isEmpty() || matchesAny(name, masks);
+}
+
+Progress::Progress(int total, bool quiet) : m_total(total), m_on(!quiet && total > 1 && ::isatty(2)) {}
+
+void Progress::step(int done) {
+    if (!m_on) return;
+    constexpr int Width = 30;
+    const int filled = m_total > 0 ? done * Width / m_total : 0;
+    std::fprintf(stderr, "\r[%s%s] %d/%d", QByteArray(filled, '#').constData(),
+                 QByteArray(Width - filled, ' ').constData(), done, m_total);
+    std::fflush(stderr);
+    m_drawn = true;
+}
+
+void Progress::clear() {
+    if (!m_drawn) return;
+    std::fprintf(stderr, "\r%*s\r", 50, "");
+    std::fflush(stderr);
+    m_drawn = false;
+}

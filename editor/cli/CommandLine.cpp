@@ -1,0 +1,845 @@
+#include "cli/CommandLine.h"
+
+#include "BuildSettings.h"
+#include "checks/HtmlCheck.h"
+#include "checks/SeoCheck.h"
+#include "checks/SiteReachUi.h"
+#include "cli/CliFiles.h"
+#include "cli/CliPrompts.h"
+#include "commands/DoctypeCommands.h"
+#include "commands/MarkupCommands.h"
+#include "shell/EditorSettings.h"
+#include "shell/MemoryBuffer.h"
+#include "shell/SafeWrite.h"
+#include "shell/UiMessages.h"
+#include "shell/UpdateCheck.h"
+#include "sitetools/FindInFiles.h"
+#include "sitetools/SitemapBuilder.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Exit statuses of every sub-command.
+constexpr int StatusClean = 0;
+constexpr int StatusFound = 1; // check: problems marked; find and replace: nothing matched
+constexpr int StatusError = 2;
+
+// What the editor's routines ask during a run is answered here.
+CliPrompts* g_answers = nullptr;
+
+QString tr2(const char* german, const char* english) {
+    return uiLanguage() == 0 ? QString::fromUtf8(german) : QString::fromUtf8(english);
+}
+
+// The language the window would speak: settings line 15, else the system's language.
+int windowLanguage() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tagwright"_L1;
+    EditorSettings s;
+    if (!LoadEditorSettings(folder + "/tagwright.ini"_L1, s))
+        return defaultUiLanguage(QLocale::system().nativeLanguageName());
+    return s.uiLanguage;
+}
+
+// Qt's own words in the usage texts ("Usage:", "Options:") follow the language too.
+void applyQtTranslation() {
+    if (uiLanguage() != 0) return;
+    static QTranslator translator;
+    if (translator.load(QLocale(QLocale::German), u"qtbase"_s, u"_"_s,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
+// --- Options every sub-command shares -------------------------------------------------------
+
+struct CommonOptions {
+    QCommandLineOption lang{u"lang"_s, u"de | en"_s, u"LANG"_s};
+    QCommandLineOption quiet{u"quiet"_s, QString()};
+    void add(QCommandLineParser& p) {
+        lang.setDescription(tr2("Sprache der Ausgabe: de oder en (sonst wie im Fenster)",
+                                "Language of the output: de or en (else as in the window)"));
+        quiet.setDescription(tr2("Keine Fortschrittsanzeige", "No progress display"));
+        p.addOption(lang);
+        p.addOption(quiet);
+        p.addHelpOption();
+    }
+};
+
+// The language option is read before the parser's texts are made, so that --help of a
+// sub-command speaks it as well.
+void applyLanguageOption(const QStringList& args) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == "--"_L1) break;
+        QString value;
+        if (a == "--lang"_L1 && i + 1 < args.size())
+            value = args.at(i + 1);
+        else if (a.startsWith("--lang="_L1))
+            value = a.mid(7);
+        else
+            continue;
+        if (value.compare("de"_L1, Qt::CaseInsensitive) == 0) setUiLanguage(0);
+        if (value.compare("en"_L1, Qt::CaseInsensitive) == 0) setUiLanguage(1);
+    }
+}
+
+// Parses the sub-command's arguments; a usage error is told on stderr.
+std::optional<int> parseOrFail(QCommandLineParser& p, const QStringList& args, const CommonOptions& common) {
+    if (!p.parse(args)) {
+        printError(p.errorText());
+        return StatusError;
+    }
+    if (p.isSet(u"help"_s)) {
+        writeOut(p.helpText());
+        return StatusClean;
+    }
+    if (p.isSet(common.lang)) {
+        const QString v = p.value(common.lang).toLower();
+        if (v != "de"_L1 && v != "en"_L1) {
+            printError(tr2("--lang nimmt de oder en", "--lang takes de or en"));
+            return StatusError;
+        }
+    }
+    return std::nullopt;
+}
+
+// Arguments that are not valid UTF-8 travel through the parser as a marker naming their place
+// on the command line, so that their bytes are found again and reported as they are.
+constexpr char16_t BytesMarker = 0xFDD0;
+
+QString argumentText(const QByteArray& bytes, int index) {
+    if (const auto s = fileNameFromBytes(bytes)) return *s;
+    return QChar(BytesMarker) + QString::number(index);
+}
+
+QByteArray argumentBytes(const QString& text, const QList<QByteArray>& raw) {
+    if (text.startsWith(QChar(BytesMarker))) {
+        const int index = text.mid(1).toInt();
+        if (index >= 0 && index < raw.size()) return raw.at(index);
+    }
+    return text.toUtf8();
+}
+
+QList<QByteArray> positionalBytes(const QCommandLineParser& p, const QList<QByteArray>& raw) {
+    QList<QByteArray> out;
+    for (const QString& a : p.positionalArguments()) out << argumentBytes(a, raw);
+    return out;
+}
+
+int usageError(const QString& text) {
+    printError(text);
+    return StatusError;
+}
+
+int worse(int a, int b) {
+    // An error outweighs a finding, a finding outweighs a clean run.
+    return std::max(a, b);
+}
+
+// --- check ------------------------------------------------------------------------------------
+
+// The positions of the problem markers as line:column.
+QString markerLocation(const EditorBuffer& buf, const ProblemMatch& m) {
+    int line = 0, column = 0;
+    buf.lineColumnOf(m.position - 1, line, column);
+    return QString::number(line) + u':' + QString::number(column);
+}
+
+int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
+    QCommandLineParser p;
+    p.setApplicationDescription(tr2("Prüft und bereinigt HTML-Dateien wie \"Prüfe HTML\" im Editor.",
+                                    "Checks and tidies HTML files as \"Check HTML\" does in the editor."));
+    CommonOptions common;
+    common.add(p);
+    const QCommandLineOption inPlace(u"in-place"_s, tr2("Die bereinigte Fassung in die Datei selbst schreiben",
+                                                         "Write the tidied text into the file itself"));
+    const QCommandLineOption output(QStringList{u"o"_s, u"output"_s},
+                                    tr2("Die bereinigte Fassung nach OUT schreiben (eine Datei)",
+                                        "Write the tidied text to OUT (one file only)"),
+                                    u"OUT"_s);
+    p.addOption(inPlace);
+    p.addOption(output);
+    p.addPositionalArgument(u"FILE"_s, tr2("HTML-Dateien", "HTML files"), u"FILE..."_s);
+    if (auto st = parseOrFail(p, args, common)) return *st;
+    const QList<QByteArray> files = positionalBytes(p, raw);
+    if (files.isEmpty()) return usageError(tr2("Keine Datei angegeben", "No file given"));
+    if (p.isSet(inPlace) && p.isSet(output))
+        return usageError(tr2("--in-place und -o schließen einander aus", "--in-place and -o exclude each other"));
+    if (p.isSet(output) && files.size() != 1)
+        return usageError(tr2("-o nimmt genau eine Datei", "-o takes exactly one file"));
+    QString outputPath;
+    if (p.isSet(output)) {
+        const QByteArray bytes = argumentBytes(p.value(output), raw);
+        const auto name = fileNameFromBytes(bytes);
+        if (!name) return usageError(fileNameNotUtf8Text(printableName(bytes)));
+        outputPath = *name;
+    }
+
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return usageError(tr2("Kein temporärer Ordner", "No temporary folder") + u": "_s + scratch.errorString());
+
+    int status = StatusClean;
+    Progress progress(int(files.size()), p.isSet(common.quiet));
+    CliPrompts& answers = *g_answers;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        progress.step(int(i));
+        const InputFile in = inputFile(files.at(i));
+        MemoryBuffer buf;
+        QString error;
+        if (!in.ok(error) || !readDocument(in.path, buf, error)) {
+            progress.clear();
+            printFileError(in.shown, error);
+            status = worse(status, StatusError);
+            continue;
+        }
+        // The window writes a page with a repaired closing tag at once. Here that write goes to
+        // a scratch copy of the same name: without -o or --in-place no file of the user's is
+        // touched, and with them the result is written once, below.
+        const QString scratchPath = scratch.filePath(QString::number(i) + u'/' + QFileInfo(in.path).fileName());
+        QDir().mkpath(QFileInfo(scratchPath).absolutePath());
+        HtmlCheckState state;
+        answers.clear();
+        Paragraph1Click(buf, scratchPath, state);
+        progress.clear();
+
+        QString refusal = answers.refusal();
+        if (answers.told().contains(uiMessage(216))) refusal = uiMessage(216);
+        if (!refusal.isEmpty()) {
+            printFileError(in.shown, refusal);
+            status = worse(status, StatusError);
+            continue;
+        }
+        QString report = state.CheckReport;
+        report.replace("\r\n"_L1, "\n"_L1);
+        writeOut(in.shown + u'\n');
+        if (!report.isEmpty())
+            for (const QString& line : report.split(u'\n'))
+                writeOut((line.isEmpty() ? QString() : u"  "_s + line) + u'\n');
+        const QList<ProblemMatch> marks = state.ProblemsMarked ? FindProblemMarkers(buf.text()) : QList<ProblemMatch>{};
+        if (!marks.isEmpty()) {
+            writeOut(u"  "_s + QString::number(marks.size()) + tr2(" Probleme gefunden:", " problems found:") + u'\n');
+            for (const ProblemMatch& m : marks)
+                writeOut(u"  "_s + in.shown + u':' + markerLocation(buf, m) + u": "_s +
+                         buf.text().mid(m.position - 1, m.length) + u'\n');
+            status = worse(status, StatusFound);
+        }
+
+        QString target;
+        if (p.isSet(inPlace)) target = in.path;
+        if (p.isSet(output)) target = outputPath;
+        if (target.isEmpty()) continue;
+        if (!writeDocument(buf, target, error)) {
+            printFileError(p.isSet(inPlace) ? in.shown : outputPath, error);
+            status = worse(status, StatusError);
+        }
+    }
+    progress.clear();
+    return status;
+}
+
+// --- seo --------------------------------------------------------------------------------------
+
+int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
+    QCommandLineParser p;
+    p.setApplicationDescription(tr2("Bewertet eine Startseite wie der \"SEO Check\" im Editor.",
+                                    "Rates a start page as the \"SEO Check\" of the editor does."));
+    CommonOptions common;
+    common.add(p);
+    const QCommandLineOption keyword(u"keyword"_s, tr2("Der Suchbegriff", "The search keyword"), u"WORD"_s);
+    const QCommandLineOption url(u"url"_s, tr2("Die Adresse der Website (wird auf Erreichbarkeit geprüft)",
+                                               "The site's address (checked for being reachable)"),
+                                 u"URL"_s);
+    const QCommandLineOption sitemap(u"sitemap"_s, tr2("Die Website hat eine Sitemap", "The site has a sitemap"));
+    const QCommandLineOption mobile(u"mobile"_s, tr2("Die Website hat eine mobile Fassung", "The site has a mobile version"));
+    for (const auto& o : {keyword, url, sitemap, mobile}) p.addOption(o);
+    p.addPositionalArgument(u"FILE"_s, tr2("Die Startseite", "The start page"));
+    if (auto st = parseOrFail(p, args, common)) return *st;
+    const QList<QByteArray> files = positionalBytes(p, raw);
+    if (files.size() != 1) return usageError(tr2("seo nimmt genau eine Datei", "seo takes exactly one file"));
+
+    const InputFile in = inputFile(files.first());
+    MemoryBuffer buf;
+    QString error;
+    if (!in.ok(error) || !readDocument(in.path, buf, error)) {
+        printFileError(in.shown, error);
+        return StatusError;
+    }
+    const QString site = p.value(url);
+    SeoMeasures m = MeasurePage(buf.text(), p.value(keyword), site);
+    if (!site.trimmed().isEmpty()) {
+        NetworkSiteProbe network;
+        SiteProbe* probe = installedSiteProbe();
+        m.isOnline = (probe ? *probe : static_cast<SiteProbe&>(network)).canReach(site);
+    }
+    const SeoRating rating = RateSeoScore(SeoItemCount(m, p.isSet(sitemap), p.isSet(mobile)), uiLanguage());
+
+    // The rows of the check's window, each with its tick or cross, its value and its rule.
+    const bool de = uiLanguage() == 0;
+    struct Row {
+        QString label;
+        QString value;
+        bool ok;
+        QString rule;
+    };
+    const QString access = m.isOnline && m.urlHasKey ? tr2("erreichbar. Enthält Suchbegriff", "accessible and contains keyword")
+                           : m.isOnline ? tr2("erreichbar, aber Suchbegriff nicht enthalten", "accessible but does not contain keyword")
+                                        : tr2("nicht erreichbar", "Not accessible");
+    auto keyRow = [de](bool tick) {
+        return de ? (tick ? u"Enthält Suchbegriff"_s : u"fehlt oder Suchbegriff nicht enthalten"_s)
+                  : u"Contains keyword"_s;
+    };
+    const QList<Row> rows{
+        {u"Url"_s, site, m.accessOk(), access},
+        {tr2("Title Länge", "Title Length"), QString::number(m.titleMeasure), m.titleOk,
+         tr2("Sollten 30 bis 60 Zeichen sein", "Should have 30 up to 60 chars")},
+        {tr2("Text Länge", "Text Length"), QString::number(m.wordCount), m.wordsOk,
+         tr2("Sollten mehr als 300 Wörter sein", "Should have more than 300 words")},
+        {u"Meta Tag Description"_s, QString(), m.descPresent, tr2("Sollte vorhanden sein", "Should be available")},
+        {tr2("Description Länge", "Description Length"), QString::number(m.descLength), m.descLengthOk,
+         tr2("Sollte 100 bis 160 Zeichen umfassen", "Should have 100 up to 160 chars")},
+        {u"Meta Tag Keywords"_s, QString(), m.keywordsPresent,
+         m.descKey ? tr2("Enthält Suchbegriff", "Contains keyword")
+                   : tr2("Vorhanden, aber enthält nicht Suchbegriff", "Exists but does not contains keyword")},
+        {u"H1 Tag"_s, QString(), m.headingHasKey, keyRow(m.headingHasKey)},
+        {u"Title Tag"_s, QString(), m.titleHasKey, keyRow(m.titleHasKey)},
+        {u"Description"_s, QString(), m.descKey, keyRow(m.descKey)},
+        {tr2("Externe Links", "External links"), QString::number(m.linkCount), m.linkCount > 0, QString()},
+        {tr2("Bilder", "Images"), QString::number(m.imageCount), m.imageCount > 0, QString()},
+        {tr2("Sitemap vorhanden?", "Sitemap available?"), QString(), p.isSet(sitemap),
+         tr2("Sollte vorhanden sein", "Should be available")},
+        {u"Mobile Version available?"_s, QString(), p.isSet(mobile), tr2("Sollte vorhanden sein", "Should be available")},
+    };
+    int labelWidth = 0, valueWidth = 0;
+    for (const Row& r : rows) {
+        labelWidth = std::max(labelWidth, int(r.label.size()));
+        valueWidth = std::max(valueWidth, int(r.value.size()));
+    }
+    writeOut(tr2("Suchmaschinen-Optimierung", "Search Engine Optimization") + u": "_s + in.shown + u'\n');
+    for (const Row& r : rows) {
+        QString line = (r.ok ? u"[+] "_s : u"[-] "_s) + r.label.leftJustified(labelWidth) + u"  "_s +
+                       r.value.leftJustified(valueWidth) + u"  "_s + r.rule;
+        while (line.endsWith(u' ')) line.chop(1);
+        writeOut(line + u'\n');
+    }
+    writeOut(tr2("Ergebnis:", "Result:") + u' ' + QString::number(rating.score) + u"% "_s + rating.text + u'\n');
+    return StatusClean;
+}
+
+// --- sitemap ----------------------------------------------------------------------------------
+
+// The time of the run, or the one SOURCE_DATE_EPOCH names, so that a site build can be
+// repeated byte for byte.
+QDateTime runTime() {
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (ok) return QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC);
+    return QDateTime::currentDateTime();
+}
+
+int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
+    QCommandLineParser p;
+    p.setApplicationDescription(tr2("Erstellt die XML-Sitemap eines Ordnerbaums wie der Sitemap Generator.",
+                                    "Builds the XML sitemap of a folder tree as the Sitemap Generator does."));
+    CommonOptions common;
+    common.add(p);
+    const QCommandLineOption url(u"url"_s, tr2("Die Adresse der Website", "The site's address"), u"URL"_s);
+    const QCommandLineOption output(QStringList{u"o"_s, u"output"_s},
+                                    tr2("Die XML-Datei (sonst sitemap.xml im Ordner)",
+                                        "The XML file (else sitemap.xml in the folder)"),
+                                    u"FILE"_s);
+    const QCommandLineOption html(u"html"_s, tr2("Auch die HTML-Seitenübersicht schreiben", "Also write the HTML site map"),
+                                  u"FILE"_s);
+    const QCommandLineOption gzip(u"gzip"_s, tr2("Auch die gzip-Kopie schreiben (google_NAME.gz)",
+                                                  "Also write the gzip copy (google_NAME.gz)"));
+    const QCommandLineOption exclude(u"exclude"_s, tr2("Dateien und Ordner, die fehlen sollen (Muster, mehrfach)",
+                                                       "Files and folders to leave out (pattern, repeatable)"),
+                                     u"PATTERN"_s);
+    for (const auto& o : {url, output, html, gzip, exclude}) p.addOption(o);
+    p.addPositionalArgument(u"DIR"_s, tr2("Der Wurzelordner der Website", "The site's root folder"));
+    if (auto st = parseOrFail(p, args, common)) return *st;
+    const QList<QByteArray> dirs = positionalBytes(p, raw);
+    if (dirs.size() != 1) return usageError(tr2("sitemap nimmt genau einen Ordner", "sitemap takes exactly one folder"));
+    if (p.value(url).trimmed().isEmpty()) return usageError(tr2("--url fehlt", "--url is missing"));
+
+    const InputFile root = inputFile(dirs.first());
+    QString error;
+    if (!root.folderOk(error)) {
+        printFileError(root.shown, error);
+        return StatusError;
+    }
+    const QString rootPath = QDir(root.path).absolutePath();
+    QString xmlPath = QDir(rootPath).filePath(u"sitemap.xml"_s);
+    QString htmlPath;
+    for (const auto& [option, path] : {std::pair{&output, &xmlPath}, std::pair{&html, &htmlPath}}) {
+        if (!p.isSet(*option)) continue;
+        const QByteArray bytes = argumentBytes(p.value(*option), raw);
+        const auto name = fileNameFromBytes(bytes);
+        if (!name) return usageError(fileNameNotUtf8Text(printableName(bytes)));
+        *path = QFileInfo(*name).absoluteFilePath();
+    }
+    const QString gzPath = QFileInfo(xmlPath).absolutePath() + u'/' + gzipSitemapName(QFileInfo(xmlPath).fileName());
+
+    int status = StatusClean;
+    const TreeWalk tree = walkTree(rootPath, p.values(exclude));
+    for (const QString& bad : tree.unreadable) {
+        printError(bad);
+        status = StatusError;
+    }
+    QList<SitemapFolder> folders;
+    for (const TreeFolder& f : tree.folders) {
+        SitemapFolder sf{f.path, f.excludedNames};
+        // The maps of this run never list themselves.
+        for (const QString& own : {xmlPath, htmlPath, gzPath})
+            if (!own.isEmpty() && QFileInfo(own).absolutePath() == f.path) sf.removed.insert(QFileInfo(own).fileName());
+        folders << sf;
+    }
+    const QDateTime now = runTime();
+    const std::optional<QStringList> xml = BuildXmlSitemap(p.value(url), folders, now);
+    if (!xml) {
+        printFileError(root.shown, tr2("Keine Seiten gefunden", "No pages found"));
+        return StatusError;
+    }
+    auto save = [&](const QString& path, const QStringList& items) {
+        QString e;
+        if (writeFileAtomically(path, sitemapFileBytes(items.join(u'\n')), &e)) return true;
+        printFileError(path, e);
+        return false;
+    };
+    if (!save(xmlPath, *xml)) return StatusError;
+    writeOut(xmlPath + u'\n');
+    if (!htmlPath.isEmpty()) {
+        if (save(htmlPath, BuildHtmlSitemap(p.value(url), folders, now)))
+            writeOut(htmlPath + u'\n');
+        else
+            status = StatusError;
+    }
+    if (p.isSet(gzip)) {
+        QString e;
+        if (GzipSitemap(xmlPath, gzPath, &e)) {
+            writeOut(gzPath + u'\n');
+        } else {
+            printFileError(gzPath, tr2("Fehler beim Erstellen des GZip Archivs!", "Error creating GZIP archive!") +
+                                       (e.isEmpty() ? QString() : u" "_s + e));
+            status = StatusError;
+        }
+    }
+    return status;
+}
+
+// --- find, replace ----------------------------------------------------------------------------
+
+struct SearchRun {
+    FindFilesOptions options;
+    QList<InputFile> files;
+    bool quiet = false;
+};
+
+std::optional<int> parseSearch(const QStringList& args, const QList<QByteArray>& raw, bool replace, SearchRun& run) {
+    QCommandLineParser p;
+    p.setApplicationDescription(replace ? tr2("Ersetzt einen Text in Dateien wie \"Multi Suchen/Ersetzen\".",
+                                              "Replaces a text in files as \"Multi Search/Replace\" does.")
+                                        : tr2("Sucht einen Text in Dateien wie \"Multi Suchen/Ersetzen\".",
+                                              "Searches files for a text as \"Multi Search/Replace\" does."));
+    CommonOptions common;
+    common.add(p);
+    const QCommandLineOption find(u"find"_s, tr2("Der Suchtext", "The text to find"), u"TEXT"_s);
+    const QCommandLineOption with(u"with"_s, tr2("Der Ersatztext", "The replacement"), u"TEXT"_s);
+    const QCommandLineOption matchCase(u"match-case"_s, tr2("Groß-/Kleinschreibung beachten", "Case sensitive"));
+    const QCommandLineOption wholeWord(u"whole-word"_s, tr2("Nur ganzes Wort", "Whole word"));
+    const QCommandLineOption mask(u"mask"_s, tr2("Dateimuster in Ordnern, z. B. \"*.html;*.htm\" (Vorgabe *)",
+                                                 "File pattern inside folders, e.g. \"*.html;*.htm\" (default *)"),
+                                  u"M"_s);
+    p.addOption(find);
+    if (replace) p.addOption(with);
+    for (const auto& o : {matchCase, wholeWord, mask}) p.addOption(o);
+    p.addPositionalArgument(u"PATH"_s, tr2("Dateien oder Ordner", "Files or folders"), u"PATH..."_s);
+    if (auto st = parseOrFail(p, args, common)) return st;
+    if (!p.isSet(find) || p.value(find).isEmpty())
+        return usageError(tr2("Bitte Suchtext angeben.", "Please enter a search string."));
+    if (replace && !p.isSet(with)) return usageError(tr2("--with fehlt", "--with is missing"));
+    const QList<QByteArray> paths = positionalBytes(p, raw);
+    if (paths.isEmpty())
+        return usageError(tr2("Bitte Dateien laden, um die Suche zu starten.", "Please load files to start operation."));
+
+    run.options.search = p.value(find);
+    if (replace) run.options.replacement = p.value(with);
+    run.options.replace = replace;
+    run.options.all = true;
+    run.options.caseSensitive = p.isSet(matchCase);
+    run.options.wholeWord = p.isSet(wholeWord);
+    run.quiet = p.isSet(common.quiet);
+    const QStringList masks = p.value(mask).split(u';', Qt::SkipEmptyParts);
+    int status = StatusClean;
+    for (const QByteArray& path : paths) {
+        const InputFile in = inputFile(path);
+        QString error;
+        if (in.isFolder()) {
+            const TreeWalk tree = walkTree(in.path, {});
+            for (const QString& bad : tree.unreadable) {
+                printError(bad);
+                status = StatusError;
+            }
+            for (const TreeFolder& f : tree.folders)
+                for (const QString& name : f.files)
+                    if (matchesMask(name, masks))
+                        run.files << inputFile(f.path + u'/' + name, f.shownPath + u'/' + name);
+        } else {
+            run.files << in;
+        }
+    }
+    if (status != StatusClean) return -status; // go on, but remember the failure
+    return std::nullopt;
+}
+
+int runFind(const QStringList& args, const QList<QByteArray>& raw) {
+    SearchRun run;
+    int status = StatusClean;
+    if (auto st = parseSearch(args, raw, false, run)) {
+        if (*st >= 0) return *st;
+        status = -*st;
+    }
+    bool matched = false;
+    Progress progress(int(run.files.size()), run.quiet);
+    for (qsizetype i = 0; i < run.files.size(); ++i) {
+        progress.step(int(i));
+        const InputFile& in = run.files.at(i);
+        MemoryBuffer buf;
+        QString error;
+        if (!in.ok(error) || !readDocument(in.path, buf, error)) {
+            progress.clear();
+            printFileError(in.shown, error);
+            status = worse(status, StatusError);
+            continue;
+        }
+        const QString text = buf.text();
+        const QList<int> found = FindAllMatches(text, run.options);
+        if (found.isEmpty()) continue;
+        matched = true;
+        progress.clear();
+        QString lines;
+        for (int m : found) {
+            int line = 0, column = 0;
+            buf.lineColumnOf(m - 1, line, column);
+            const qsizetype start = text.lastIndexOf(u'\n', m - 1) + 1;
+            qsizetype end = text.indexOf(u'\n', m - 1);
+            if (end < 0) end = text.size();
+            QString shown = text.mid(start, end - start);
+            if (shown.endsWith(u'\r')) shown.chop(1);
+            lines += in.shown + u':' + QString::number(line) + u':' + shown + u'\n';
+        }
+        writeOut(lines);
+    }
+    progress.clear();
+    return worse(status, matched ? StatusClean : StatusFound);
+}
+
+int runReplace(const QStringList& args, const QList<QByteArray>& raw) {
+    SearchRun run;
+    int status = StatusClean;
+    if (auto st = parseSearch(args, raw, true, run)) {
+        if (*st >= 0) return *st;
+        status = -*st;
+    }
+    int total = 0;
+    int changedFiles = 0;
+    Progress progress(int(run.files.size()), run.quiet);
+    for (qsizetype i = 0; i < run.files.size(); ++i) {
+        progress.step(int(i));
+        const InputFile& in = run.files.at(i);
+        QString error;
+        MemoryBuffer probe;
+        // The same checks as for every input; the rewrite itself is the window's.
+        if (!in.ok(error) || !readDocument(in.path, probe, error)) {
+            progress.clear();
+            printFileError(in.shown, error);
+            status = worse(status, StatusError);
+            continue;
+        }
+        const FileRun r = SearchReplaceInFile(in.path, run.options, uiLanguage());
+        progress.clear();
+        if (r.outcome == FileOutcome::NoMatch) continue;
+        if (r.outcome != FileOutcome::Matched || !r.written) {
+            printFileError(in.shown, r.reason);
+            status = worse(status, StatusError);
+            continue;
+        }
+        total += r.matches;
+        ++changedFiles;
+        writeOut(in.shown + u": "_s + QString::number(r.matches) + tr2(" ersetzt", " replaced") + u'\n');
+    }
+    progress.clear();
+    writeOut(tr2("Treffer gesamt", "Total matches") + u": "_s + QString::number(total) + u", "_s +
+             QString::number(changedFiles) + tr2(" Datei(en) geändert", " file(s) changed") + u'\n');
+    return worse(status, total > 0 ? StatusClean : StatusFound);
+}
+
+// --- apply ------------------------------------------------------------------------------------
+
+struct WholeTextCommand {
+    const char* name;
+    const char* german;
+    const char* english;
+    std::function<void(EditorBuffer&)> run;
+};
+
+const QList<WholeTextCommand>& wholeTextCommands() {
+    auto doctype = [](int typNr, int dtype) {
+        return [typNr, dtype](EditorBuffer& buf) { ApplyDocumentType(buf, typNr, dtype); };
+    };
+    static const QList<WholeTextCommand> list{
+        {"entities", "Umlaute und Sonderzeichen als Entities", "special letters as entities",
+         [](EditorBuffer& b) { Replace3Click(b); }},
+        {"remove-line-breaks", "Zeilenumbrüche entfernen", "remove line breaks", [](EditorBuffer& b) { NoLineFeed1Click(b); }},
+        {"insert-line-breaks", "Zeilenumbrüche einfügen", "insert line breaks", [](EditorBuffer& b) { InsertLineFeeds1Click(b); }},
+        {"remove-hyphenation", "Silbentrennung entfernen", "remove hyphenation",
+         [](EditorBuffer& b) { RemoveHyphenation1Click(b); }},
+        {"lower-case", "Groß- zu Kleinschreibung", "upper to lower case",
+         [](EditorBuffer& b) {
+             b.selectAll();
+             UppertoLower1Click(b);
+         }},
+        {"upper-case", "Klein- zu Großschreibung", "lower to upper case",
+         [](EditorBuffer& b) {
+             b.selectAll();
+             LowertoUpper1Click(b);
+         }},
+        {"remove-formatting", "Schriftformatierung im ganzen Text entfernen", "remove font formatting in the whole text",
+         [](EditorBuffer& b) { b.setText(RemoveFontFormatting(b.text())); }},
+        {"doctype-html5", "Dokumenttyp HTML 5", "document type HTML 5", doctype(2, 21)},
+        {"doctype-html4-transitional", "Dokumenttyp HTML 4.01 Transitional", "document type HTML 4.01 Transitional", doctype(0, 1)},
+        {"doctype-html4-strict", "Dokumenttyp HTML 4.01 Strict", "document type HTML 4.01 Strict", doctype(0, 2)},
+        {"doctype-html4-frameset", "Dokumenttyp HTML 4.01 Frameset", "document type HTML 4.01 Frameset", doctype(0, 3)},
+        {"doctype-xhtml-transitional", "Dokumenttyp XHTML 1.0 Transitional", "document type XHTML 1.0 Transitional", doctype(1, 11)},
+        {"doctype-xhtml-strict", "Dokumenttyp XHTML 1.0 Strict", "document type XHTML 1.0 Strict", doctype(1, 12)},
+        {"doctype-xhtml-frameset", "Dokumenttyp XHTML 1.0 Frameset", "document type XHTML 1.0 Frameset", doctype(1, 13)},
+    };
+    return list;
+}
+
+int runApply(const QStringList& args, const QList<QByteArray>& raw) {
+    QCommandLineParser p;
+    QString list;
+    for (const WholeTextCommand& c : wholeTextCommands())
+        list += u"\n  "_s + QString::fromLatin1(c.name).leftJustified(28) + tr2(c.german, c.english);
+    p.setApplicationDescription(tr2("Wendet einen Befehl auf den ganzen Text von Dateien an; jede Datei wird "
+                                    "in ihrer Kodierung gespeichert. Befehle:",
+                                    "Applies a command to the whole text of files; each file is saved in its own "
+                                    "encoding. Commands:") +
+                                list);
+    CommonOptions common;
+    common.add(p);
+    p.addPositionalArgument(u"COMMAND"_s, tr2("Der Befehl", "The command"));
+    p.addPositionalArgument(u"FILE"_s, tr2("Die Dateien", "The files"), u"FILE..."_s);
+    if (auto st = parseOrFail(p, args, common)) return *st;
+    QList<QByteArray> pos = positionalBytes(p, raw);
+    if (pos.isEmpty()) return usageError(tr2("Kein Befehl angegeben", "No command given"));
+    const QString name = QString::fromUtf8(pos.takeFirst());
+    const WholeTextCommand* command = nullptr;
+    for (const WholeTextCommand& c : wholeTextCommands())
+        if (name == QLatin1String(c.name)) command = &c;
+    if (!command) return usageError(tr2("Unbekannter Befehl: ", "Unknown command: ") + name);
+    if (pos.isEmpty()) return usageError(tr2("Keine Datei angegeben", "No file given"));
+
+    int status = StatusClean;
+    Progress progress(int(pos.size()), p.isSet(common.quiet));
+    CliPrompts& answers = *g_answers;
+    for (qsizetype i = 0; i < pos.size(); ++i) {
+        progress.step(int(i));
+        const InputFile in = inputFile(pos.at(i));
+        MemoryBuffer buf;
+        QString error;
+        if (!in.ok(error) || !readDocument(in.path, buf, error)) {
+            progress.clear();
+            printFileError(in.shown, error);
+            status = worse(status, StatusError);
+            continue;
+        }
+        const QString before = buf.text();
+        answers.clear();
+        command->run(buf);
+        progress.clear();
+        const bool changed = buf.text() != before;
+        QString line = in.shown + u": "_s + (changed ? tr2("geändert", "changed") : tr2("unverändert", "unchanged"));
+        for (const QString& said : answers.told()) line += u" ("_s + said.trimmed() + u')';
+        if (changed && !writeDocument(buf, in.path, error)) {
+            printFileError(in.shown, error);
+            status = worse(status, StatusError);
+            continue;
+        }
+        writeOut(line + u'\n');
+    }
+    progress.clear();
+    return status;
+}
+
+// --- top level --------------------------------------------------------------------------------
+
+QString topUsage() {
+    return tr2("Aufruf: tagwright [DATEI]                 öffnet den Editor\n"
+               "       tagwright -- DATEI              öffnet eine Datei, die wie eine Option aussieht\n"
+               "       tagwright BEFEHL [OPTIONEN] ...  ohne Fenster\n"
+               "\n"
+               "Befehle:\n"
+               "  check [--in-place | -o OUT] DATEI...  HTML prüfen und bereinigen\n"
+               "  seo [--keyword W] [--url URL] DATEI  Suchmaschinen-Check\n"
+               "  sitemap DIR --url URL [-o DATEI] [--html DATEI] [--gzip] [--exclude MUSTER]...\n"
+               "                                       XML-Sitemap eines Ordnerbaums\n"
+               "  find --find TEXT [--match-case] [--whole-word] [--mask M] PFAD...\n"
+               "                                       Suchen in Dateien: Datei:Zeile:Text\n"
+               "  replace --find TEXT --with TEXT [...] PFAD...   Ersetzen in Dateien\n"
+               "  apply BEFEHL DATEI...                Befehl auf den ganzen Text anwenden\n"
+               "\n"
+               "Optionen:\n"
+               "  -h, --help      diese Hilfe; BEFEHL --help zeigt die Optionen eines Befehls\n"
+               "  -v, --version   die Version\n"
+               "  --lang de|en    Sprache der Ausgabe\n"
+               "  --quiet         keine Fortschrittsanzeige\n"
+               "\n"
+               "Rückgabewert: 0 in Ordnung, 1 Probleme markiert (check) oder nichts gefunden\n"
+               "(find, replace), 2 Fehler.\n",
+               "Usage: tagwright [FILE]                  opens the editor\n"
+               "       tagwright -- FILE               opens a file whose name looks like an option\n"
+               "       tagwright COMMAND [OPTIONS] ...  without a window\n"
+               "\n"
+               "Commands:\n"
+               "  check [--in-place | -o OUT] FILE...  check and tidy HTML\n"
+               "  seo [--keyword W] [--url URL] FILE   search-engine check\n"
+               "  sitemap DIR --url URL [-o FILE] [--html FILE] [--gzip] [--exclude PATTERN]...\n"
+               "                                       XML sitemap of a folder tree\n"
+               "  find --find TEXT [--match-case] [--whole-word] [--mask M] PATH...\n"
+               "                                       find in files: file:line:text\n"
+               "  replace --find TEXT --with TEXT [...] PATH...   replace in files\n"
+               "  apply COMMAND FILE...                apply a command to the whole text\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help      this help; COMMAND --help shows a command's options\n"
+               "  -v, --version   the version\n"
+               "  --lang de|en    language of the output\n"
+               "  --quiet         no progress display\n"
+               "\n"
+               "Exit status: 0 fine, 1 problems marked (check) or nothing found (find, replace),\n"
+               "2 error.\n");
+}
+
+using Runner = int (*)(const QStringList&, const QList<QByteArray>&);
+
+Runner runnerFor(const QByteArray& name) {
+    static const std::map<QByteArray, Runner> runners{{"check", runCheck},     {"seo", runSeo},
+                                                      {"sitemap", runSitemap}, {"find", runFind},
+                                                      {"replace", runReplace}, {"apply", runApply}};
+    const auto it = runners.find(name);
+    return it == runners.end() ? nullptr : it->second;
+}
+
+bool isTopOption(const QByteArray& a) {
+    return a == "--help" || a == "-h" || a == "--version" || a == "-v" || a.startsWith("--lang");
+}
+
+} // namespace
+
+std::optional<QString> fileNameFromBytes(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString name = utf8(bytes);
+    if (utf8.hasError()) return std::nullopt;
+    return name;
+}
+
+QString printableName(const QByteArray& bytes) {
+    QString out;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        // The longest valid UTF-8 sequence here, else one byte written out.
+        qsizetype len = 1;
+        const unsigned char c = static_cast<unsigned char>(bytes.at(i));
+        if (c >= 0xC2 && c <= 0xDF) len = 2;
+        else if (c >= 0xE0 && c <= 0xEF) len = 3;
+        else if (c >= 0xF0 && c <= 0xF4) len = 4;
+        if (c >= 0x80 && len > 1 && i + len <= bytes.size()) {
+            if (auto s = fileNameFromBytes(bytes.mid(i, len))) {
+                out += *s;
+                i += len;
+                continue;
+            }
+        }
+        if (c < 0x80 && c >= 0x20) out += QChar(c);
+        else out += u"\\x"_s + QString::number(c, 16).rightJustified(2, u'0');
+        ++i;
+    }
+    return out;
+}
+
+WindowArguments splitWindowArguments(int argc, char** argv) {
+    WindowArguments w;
+    w.qtArguments << QByteArray(argc > 0 ? argv[0] : "tagwright");
+    int first = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--") == 0) {
+            for (int q = 1; q < i; ++q) w.qtArguments << QByteArray(argv[q]);
+            first = i + 1;
+            break;
+        }
+    }
+    for (int i = first; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        if (const auto name = fileNameFromBytes(bytes))
+            w.files << *name;
+        else
+            w.refused << printableName(bytes);
+    }
+    return w;
+}
+
+std::optional<int> runCommandLine(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    const QByteArray first(argv[1]);
+    Runner runner = runnerFor(first);
+    if (!runner && !isTopOption(first)) return std::nullopt;
+
+    QCoreApplication app(argc, argv);
+    CliPrompts answers;
+    g_answers = &answers;
+    QCoreApplication::setApplicationName(u"tagwright"_s);
+    QCoreApplication::setApplicationVersion(programVersionText());
+    QList<QByteArray> raw;
+    for (int i = 0; i < argc; ++i) raw << QByteArray(argv[i]);
+    // The parser sees the program name followed by the sub-command's own arguments.
+    if (runner) raw.removeAt(1);
+    QStringList args;
+    for (int i = 0; i < raw.size(); ++i) args << argumentText(raw.at(i), i);
+    setUiLanguage(windowLanguage());
+    applyLanguageOption(args);
+    applyQtTranslation();
+
+    if (!runner) {
+        for (const QByteArray& a : raw.mid(1)) {
+            if (a == "--version" || a == "-v") {
+                writeOut(u"tagwright "_s + programVersionText() + u'\n');
+                return StatusClean;
+            }
+            if (a == "--help" || a == "-h") {
+                writeOut(topUsage());
+                return StatusClean;
+            }
+        }
+        printError(tr2("Ein Befehl oder --help fehlt", "A command or --help is missing"));
+        return StatusError;
+    }
+    return runner(args, raw);
+}
