@@ -5,6 +5,10 @@
 #include "ResultFile.h"
 #include "UpdateRequest.h"
 
+#include "BuildSettings.h"
+
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -53,7 +57,31 @@ void run(int argc, char** argv) {
 
 } // namespace
 
+// Asked by a person rather than by the editor: no program is called --help.
+bool printedUsage(int argc, char** argv) {
+    if (argc < 2) return false;
+    const char* a = argv[1];
+    if (std::strcmp(a, "--version") == 0 || std::strcmp(a, "-v") == 0) {
+        std::printf("checkup %s\n", TW_VERSION_TEXT);
+        return true;
+    }
+    if (std::strcmp(a, "--help") != 0 && std::strcmp(a, "-h") != 0) return false;
+    std::printf("Usage: checkup NAME [FLAG]\n"
+                "\n"
+                "Asks the update server for the newest version of the program NAME (the editor\n"
+                "starts it with its own file name) and leaves the answer in NAME.dat in the\n"
+                "private folder $XDG_RUNTIME_DIR (else /tmp/tagwright-<uid>/). FLAG \"true\"\n"
+                "asks the other endpoint. Shows nothing and always exits with status 0.\n"
+                "The server is %s unless TAGWRIGHT_UPDATE_URL names another.\n"
+                "\n"
+                "  -h, --help     this help\n"
+                "  -v, --version  the version\n",
+                TW_UPDATE_SERVER);
+    return true;
+}
+
 int main(int argc, char** argv) {
+    if (printedUsage(argc, argv)) return 0;
     try {
         run(argc, argv);
     } catch (...) {

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     // The application's name only: a display name would be appended to every window title
     // ("Tagwright Pro — Tagwright", "DocType — Tagwright").
     app.setApplicationName(QStringLiteral("Tagwright"));
+    // The desktop entry the window belongs to: its icon and name in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.tagwright.Tagwright"));
 
     installKeyringPasswordStore();
 
