@@ -3,16 +3,20 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-ProcessResult runProcess(const QList<QByteArray>& argv, const QByteArray& workingFolder,
-                         const QList<QByteArray>& environment, long fileSizeLimit) {
+namespace {
+
+ProcessResult run(const QList<QByteArray>& argv, const QByteArray& workingFolder, const QList<QByteArray>& environment,
+                  long fileSizeLimit, bool terminal) {
     ProcessResult r;
     int outPipe[2], errPipe[2];
-    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) return r;
+    if (pipe2(outPipe, O_CLOEXEC) != 0) return r;
+    if (!terminal && pipe2(errPipe, O_CLOEXEC) != 0) return r;
     std::vector<char*> args, env;
     QList<QByteArray> a = argv, e = environment;
     for (QByteArray& s : a) args.push_back(s.data());
@@ -20,10 +24,11 @@ ProcessResult runProcess(const QList<QByteArray>& argv, const QByteArray& workin
     for (QByteArray& s : e) env.push_back(s.data());
     env.push_back(nullptr);
 
-    const pid_t pid = fork();
+    int master = -1;
+    const pid_t pid = terminal ? forkpty(&master, nullptr, nullptr, nullptr) : fork();
     if (pid == 0) {
         dup2(outPipe[1], 1);
-        dup2(errPipe[1], 2);
+        if (!terminal) dup2(errPipe[1], 2);
         const int devNull = open("/dev/null", O_RDONLY);
         if (devNull >= 0) dup2(devNull, 0);
         if (!workingFolder.isEmpty() && chdir(workingFolder.constData()) != 0) _exit(126);
@@ -37,10 +42,14 @@ ProcessResult runProcess(const QList<QByteArray>& argv, const QByteArray& workin
         _exit(127);
     }
     close(outPipe[1]);
-    close(errPipe[1]);
+    if (terminal) {
+        errPipe[0] = master;
+    } else {
+        close(errPipe[1]);
+    }
     if (pid < 0) {
         close(outPipe[0]);
-        close(errPipe[0]);
+        if (errPipe[0] >= 0) close(errPipe[0]);
         return r;
     }
     pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
@@ -66,4 +75,16 @@ ProcessResult runProcess(const QList<QByteArray>& argv, const QByteArray& workin
     waitpid(pid, &st, 0);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
     return r;
+}
+
+} // namespace
+
+ProcessResult runProcess(const QList<QByteArray>& argv, const QByteArray& workingFolder,
+                         const QList<QByteArray>& environment, long fileSizeLimit) {
+    return run(argv, workingFolder, environment, fileSizeLimit, false);
+}
+
+ProcessResult runWithTerminalStderr(const QList<QByteArray>& argv, const QByteArray& workingFolder,
+                                    const QList<QByteArray>& environment) {
+    return run(argv, workingFolder, environment, 0, true);
 }

@@ -14,3 +14,7 @@ struct ProcessResult {
 
 ProcessResult runProcess(const QList<QByteArray>& argv, const QByteArray& workingFolder,
                          const QList<QByteArray>& environment, long fileSizeLimit = 0);
+
+// The same with stderr on a terminal (a pseudo-terminal the caller reads), stdout a pipe.
+ProcessResult runWithTerminalStderr(const QList<QByteArray>& argv, const QByteArray& workingFolder,
+                                    const QList<QByteArray>& environment);

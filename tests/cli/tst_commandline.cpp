@@ -837,6 +837,30 @@ private slots:
 
     // --- quiet runs ----------------------------------------------------------------------------
 
+    void progressBarOnATerminal_data() {
+        QTest::addColumn<QList<QByteArray>>("args");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("three files") << QList<QByteArray>{"apply", "entities", "clean.html", "lf.html", "rich.html"} << true;
+        QTest::newRow("--quiet") << QList<QByteArray>{"apply", "--quiet", "entities", "clean.html", "lf.html", "rich.html"} << false;
+        QTest::newRow("one file") << QList<QByteArray>{"apply", "entities", "clean.html"} << false;
+        QTest::newRow("check") << QList<QByteArray>{"check", "clean.html", "lf.html"} << true;
+    }
+    void progressBarOnATerminal() {
+        QFETCH(QList<QByteArray>, args);
+        QFETCH(bool, bar);
+        const QString folder = work(u"terminal"_s, {u"clean.html"_s, u"lf.html"_s, u"rich.html"_s});
+        const ProcessResult r = runWithTerminalStderr(QList<QByteArray>{TW_TAGWRIGHT_BIN} + args,
+                                                      QFile::encodeName(folder), environment());
+        QCOMPARE(r.status, 0);
+        if (bar) {
+            QVERIFY2(r.err.contains("\r[") && r.err.contains("] 1/"), r.err.constData());
+        } else {
+            QCOMPARE(r.err, QByteArray());
+        }
+        // The bar never mixes into what the command prints.
+        QVERIFY(!r.out.contains('['));
+    }
+
     void noProgressWhenStderrIsNoTerminal() {
         const QString folder = work(u"quiet"_s, {u"clean.html"_s, u"lf.html"_s, u"rich.html"_s});
         const ProcessResult r = tw({"apply", "entities", "clean.html", "lf.html", "rich.html"}, folder);
