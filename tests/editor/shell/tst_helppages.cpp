@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QtTest>
@@ -51,6 +52,30 @@ private slots:
                          qPrintable(path + " links to " + link.toString()));
             }
         }
+    }
+
+    // The help is found from the program's folder whatever the prefix: share/tagwright beside
+    // bin/ when installed, the program's own folder in the build tree.
+    void helpIsFoundBesideTheProgramsFolder_data() {
+        QTest::addColumn<QString>("program"); // below the temporary folder
+        QTest::addColumn<QString>("help");    // where the help folder is made
+        QTest::addColumn<QString>("data");    // the data folder expected
+        QTest::newRow("/usr") << u"usr/bin"_qs << u"usr/share/tagwright/help"_qs << u"usr/share/tagwright/"_qs;
+        QTest::newRow("/usr/local") << u"usr/local/bin"_qs << u"usr/local/share/tagwright/help"_qs
+                                    << u"usr/local/share/tagwright/"_qs;
+        QTest::newRow("build tree") << u"build"_qs << u"build/help"_qs << u"build/"_qs;
+        QTest::newRow("nothing installed") << u"opt/bin"_qs << QString() << u"opt/bin/"_qs;
+    }
+    void helpIsFoundBesideTheProgramsFolder() {
+        QFETCH(QString, program);
+        QFETCH(QString, help);
+        QFETCH(QString, data);
+        QTemporaryDir tmp;
+        QVERIFY(QDir().mkpath(tmp.filePath(program)));
+        if (!help.isEmpty()) QVERIFY(QDir().mkpath(tmp.filePath(help) + u"/en"_qs));
+        const QString folder = programDataFolder(tmp.filePath(program));
+        QCOMPARE(folder, tmp.filePath(data));
+        if (!help.isEmpty()) QCOMPARE(helpFolder(tmp.filePath(program), 1), tmp.filePath(help) + u"/en/"_qs);
     }
 
     void topicsTheWindowsOpen() {
