@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
 
     WindowArguments arguments = splitWindowArguments(argc, argv);
     std::vector<char*> qtArgv;
-    for (QByteArray& a : arguments.qtArguments) qtArgv.push_back(a.data());
+    for (QByteArray& a : arguments.qtArguments)
+        qtArgv.push_back(a.data());
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArgv.size()) - 1;
 

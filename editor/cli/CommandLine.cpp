@@ -51,7 +51,8 @@ QString tr2(const char* german, const char* english) {
 
 // The language the window would speak: settings line 15, else the system's language.
 int windowLanguage() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tagwright"_L1;
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tagwright"_L1;
     EditorSettings s;
     if (!LoadEditorSettings(folder + "/tagwright.ini"_L1, s))
         return defaultUiLanguage(QLocale::system().nativeLanguageName());
@@ -139,7 +140,8 @@ QByteArray argumentBytes(const QString& text, const QList<QByteArray>& raw) {
 
 QList<QByteArray> positionalBytes(const QCommandLineParser& p, const QList<QByteArray>& raw) {
     QList<QByteArray> out;
-    for (const QString& a : p.positionalArguments()) out << argumentBytes(a, raw);
+    for (const QString& a : p.positionalArguments())
+        out << argumentBytes(a, raw);
     return out;
 }
 
@@ -168,8 +170,9 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
                                     "Checks and tidies HTML files as \"Check HTML\" does in the editor."));
     CommonOptions common;
     common.add(p);
-    const QCommandLineOption inPlace(u"in-place"_s, tr2("Die bereinigte Fassung in die Datei selbst schreiben",
-                                                         "Write the tidied text into the file itself"));
+    const QCommandLineOption inPlace(u"in-place"_s,
+                                     tr2("Die bereinigte Fassung in die Datei selbst schreiben",
+                                         "Write the tidied text into the file itself"));
     const QCommandLineOption output(QStringList{u"o"_s, u"output"_s},
                                     tr2("Die bereinigte Fassung nach OUT schreiben (eine Datei)",
                                         "Write the tidied text to OUT (one file only)"),
@@ -181,7 +184,8 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
     const QList<QByteArray> files = positionalBytes(p, raw);
     if (files.isEmpty()) return usageError(tr2("Keine Datei angegeben", "No file given"));
     if (p.isSet(inPlace) && p.isSet(output))
-        return usageError(tr2("--in-place und -o schließen einander aus", "--in-place and -o exclude each other"));
+        return usageError(
+            tr2("--in-place und -o schließen einander aus", "--in-place and -o exclude each other"));
     if (p.isSet(output) && files.size() != 1)
         return usageError(tr2("-o nimmt genau eine Datei", "-o takes exactly one file"));
     QString outputPath;
@@ -193,7 +197,9 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
     }
 
     QTemporaryDir scratch;
-    if (!scratch.isValid()) return usageError(tr2("Kein temporärer Ordner", "No temporary folder") + u": "_s + scratch.errorString());
+    if (!scratch.isValid())
+        return usageError(tr2("Kein temporärer Ordner", "No temporary folder") + u": "_s +
+                          scratch.errorString());
 
     int status = StatusClean;
     Progress progress(int(files.size()), p.isSet(common.quiet));
@@ -212,7 +218,8 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
         // The window writes a page with a repaired closing tag at once. Here that write goes to
         // a scratch copy of the same name: without -o or --in-place no file of the user's is
         // touched, and with them the result is written once, below.
-        const QString scratchPath = scratch.filePath(QString::number(i) + u'/' + QFileInfo(in.path).fileName());
+        const QString scratchPath =
+            scratch.filePath(QString::number(i) + u'/' + QFileInfo(in.path).fileName());
         QDir().mkpath(QFileInfo(scratchPath).absolutePath());
         HtmlCheckState state;
         answers.clear();
@@ -232,9 +239,11 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
         if (!report.isEmpty())
             for (const QString& line : report.split(u'\n'))
                 writeOut((line.isEmpty() ? QString() : u"  "_s + line) + u'\n');
-        const QList<ProblemMatch> marks = state.ProblemsMarked ? FindProblemMarkers(buf.text()) : QList<ProblemMatch>{};
+        const QList<ProblemMatch> marks =
+            state.ProblemsMarked ? FindProblemMarkers(buf.text()) : QList<ProblemMatch>{};
         if (!marks.isEmpty()) {
-            writeOut(u"  "_s + QString::number(marks.size()) + tr2(" Probleme gefunden:", " problems found:") + u'\n');
+            writeOut(u"  "_s + QString::number(marks.size()) +
+                     tr2(" Probleme gefunden:", " problems found:") + u'\n');
             for (const ProblemMatch& m : marks)
                 writeOut(u"  "_s + in.shown + u':' + markerLocation(buf, m) + u": "_s +
                          buf.text().mid(m.position - 1, m.length) + u'\n');
@@ -263,12 +272,16 @@ int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
     CommonOptions common;
     common.add(p);
     const QCommandLineOption keyword(u"keyword"_s, tr2("Der Suchbegriff", "The search keyword"), u"WORD"_s);
-    const QCommandLineOption url(u"url"_s, tr2("Die Adresse der Website (wird auf Erreichbarkeit geprüft)",
-                                               "The site's address (checked for being reachable)"),
+    const QCommandLineOption url(u"url"_s,
+                                 tr2("Die Adresse der Website (wird auf Erreichbarkeit geprüft)",
+                                     "The site's address (checked for being reachable)"),
                                  u"URL"_s);
-    const QCommandLineOption sitemap(u"sitemap"_s, tr2("Die Website hat eine Sitemap", "The site has a sitemap"));
-    const QCommandLineOption mobile(u"mobile"_s, tr2("Die Website hat eine mobile Fassung", "The site has a mobile version"));
-    for (const auto& o : {keyword, url, sitemap, mobile}) p.addOption(o);
+    const QCommandLineOption sitemap(u"sitemap"_s,
+                                     tr2("Die Website hat eine Sitemap", "The site has a sitemap"));
+    const QCommandLineOption mobile(
+        u"mobile"_s, tr2("Die Website hat eine mobile Fassung", "The site has a mobile version"));
+    for (const auto& o : {keyword, url, sitemap, mobile})
+        p.addOption(o);
     p.addPositionalArgument(u"FILE"_s, tr2("Die Startseite", "The start page"));
     if (auto st = parseOrFail(p, args, common)) return *st;
     const QList<QByteArray> files = positionalBytes(p, raw);
@@ -298,9 +311,11 @@ int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
         bool ok;
         QString rule;
     };
-    const QString access = m.isOnline && m.urlHasKey ? tr2("erreichbar. Enthält Suchbegriff", "accessible and contains keyword")
-                           : m.isOnline ? tr2("erreichbar, aber Suchbegriff nicht enthalten", "accessible but does not contain keyword")
-                                        : tr2("nicht erreichbar", "Not accessible");
+    const QString access =
+        m.isOnline && m.urlHasKey ? tr2("erreichbar. Enthält Suchbegriff", "accessible and contains keyword")
+        : m.isOnline
+            ? tr2("erreichbar, aber Suchbegriff nicht enthalten", "accessible but does not contain keyword")
+            : tr2("nicht erreichbar", "Not accessible");
     auto keyRow = [de](bool tick) {
         return de ? (tick ? u"Enthält Suchbegriff"_s : u"fehlt oder Suchbegriff nicht enthalten"_s)
                   : u"Contains keyword"_s;
@@ -311,12 +326,14 @@ int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
          tr2("Sollten 30 bis 60 Zeichen sein", "Should have 30 up to 60 chars")},
         {tr2("Text Länge", "Text Length"), QString::number(m.wordCount), m.wordsOk,
          tr2("Sollten mehr als 300 Wörter sein", "Should have more than 300 words")},
-        {u"Meta Tag Description"_s, QString(), m.descPresent, tr2("Sollte vorhanden sein", "Should be available")},
+        {u"Meta Tag Description"_s, QString(), m.descPresent,
+         tr2("Sollte vorhanden sein", "Should be available")},
         {tr2("Description Länge", "Description Length"), QString::number(m.descLength), m.descLengthOk,
          tr2("Sollte 100 bis 160 Zeichen umfassen", "Should have 100 up to 160 chars")},
         {u"Meta Tag Keywords"_s, QString(), m.keywordsPresent,
-         m.descKey ? tr2("Enthält Suchbegriff", "Contains keyword")
-                   : tr2("Vorhanden, aber enthält nicht Suchbegriff", "Exists but does not contains keyword")},
+         m.descKey
+             ? tr2("Enthält Suchbegriff", "Contains keyword")
+             : tr2("Vorhanden, aber enthält nicht Suchbegriff", "Exists but does not contains keyword")},
         {u"H1 Tag"_s, QString(), m.headingHasKey, keyRow(m.headingHasKey)},
         {u"Title Tag"_s, QString(), m.titleHasKey, keyRow(m.titleHasKey)},
         {u"Description"_s, QString(), m.descKey, keyRow(m.descKey)},
@@ -324,7 +341,8 @@ int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
         {tr2("Bilder", "Images"), QString::number(m.imageCount), m.imageCount > 0, QString()},
         {tr2("Sitemap vorhanden?", "Sitemap available?"), QString(), p.isSet(sitemap),
          tr2("Sollte vorhanden sein", "Should be available")},
-        {u"Mobile Version available?"_s, QString(), p.isSet(mobile), tr2("Sollte vorhanden sein", "Should be available")},
+        {u"Mobile Version available?"_s, QString(), p.isSet(mobile),
+         tr2("Sollte vorhanden sein", "Should be available")},
     };
     int labelWidth = 0, valueWidth = 0;
     for (const Row& r : rows) {
@@ -335,10 +353,12 @@ int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
     for (const Row& r : rows) {
         QString line = (r.ok ? u"[+] "_s : u"[-] "_s) + r.label.leftJustified(labelWidth) + u"  "_s +
                        r.value.leftJustified(valueWidth) + u"  "_s + r.rule;
-        while (line.endsWith(u' ')) line.chop(1);
+        while (line.endsWith(u' '))
+            line.chop(1);
         writeOut(line + u'\n');
     }
-    writeOut(tr2("Ergebnis:", "Result:") + u' ' + QString::number(rating.score) + u"% "_s + rating.text + u'\n');
+    writeOut(tr2("Ergebnis:", "Result:") + u' ' + QString::number(rating.score) + u"% "_s + rating.text +
+             u'\n');
     return StatusClean;
 }
 
@@ -355,27 +375,31 @@ QDateTime runTime() {
 
 int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
     QCommandLineParser p;
-    p.setApplicationDescription(tr2("Erstellt die XML-Sitemap eines Ordnerbaums wie der Sitemap Generator.",
-                                    "Builds the XML sitemap of a folder tree as the Sitemap Generator does."));
+    p.setApplicationDescription(
+        tr2("Erstellt die XML-Sitemap eines Ordnerbaums wie der Sitemap Generator.",
+            "Builds the XML sitemap of a folder tree as the Sitemap Generator does."));
     CommonOptions common;
     common.add(p);
     const QCommandLineOption url(u"url"_s, tr2("Die Adresse der Website", "The site's address"), u"URL"_s);
-    const QCommandLineOption output(QStringList{u"o"_s, u"output"_s},
-                                    tr2("Die XML-Datei (sonst sitemap.xml im Ordner)",
-                                        "The XML file (else sitemap.xml in the folder)"),
-                                    u"FILE"_s);
-    const QCommandLineOption html(u"html"_s, tr2("Auch die HTML-Seitenübersicht schreiben", "Also write the HTML site map"),
-                                  u"FILE"_s);
+    const QCommandLineOption output(
+        QStringList{u"o"_s, u"output"_s},
+        tr2("Die XML-Datei (sonst sitemap.xml im Ordner)", "The XML file (else sitemap.xml in the folder)"),
+        u"FILE"_s);
+    const QCommandLineOption html(
+        u"html"_s, tr2("Auch die HTML-Seitenübersicht schreiben", "Also write the HTML site map"), u"FILE"_s);
     const QCommandLineOption gzip(u"gzip"_s, tr2("Auch die gzip-Kopie schreiben (google_NAME.gz)",
-                                                  "Also write the gzip copy (google_NAME.gz)"));
-    const QCommandLineOption exclude(u"exclude"_s, tr2("Dateien und Ordner, die fehlen sollen (Muster, mehrfach)",
-                                                       "Files and folders to leave out (pattern, repeatable)"),
+                                                 "Also write the gzip copy (google_NAME.gz)"));
+    const QCommandLineOption exclude(u"exclude"_s,
+                                     tr2("Dateien und Ordner, die fehlen sollen (Muster, mehrfach)",
+                                         "Files and folders to leave out (pattern, repeatable)"),
                                      u"PATTERN"_s);
-    for (const auto& o : {url, output, html, gzip, exclude}) p.addOption(o);
+    for (const auto& o : {url, output, html, gzip, exclude})
+        p.addOption(o);
     p.addPositionalArgument(u"DIR"_s, tr2("Der Wurzelordner der Website", "The site's root folder"));
     if (auto st = parseOrFail(p, args, common)) return *st;
     const QList<QByteArray> dirs = positionalBytes(p, raw);
-    if (dirs.size() != 1) return usageError(tr2("sitemap nimmt genau einen Ordner", "sitemap takes exactly one folder"));
+    if (dirs.size() != 1)
+        return usageError(tr2("sitemap nimmt genau einen Ordner", "sitemap takes exactly one folder"));
     if (p.value(url).trimmed().isEmpty()) return usageError(tr2("--url fehlt", "--url is missing"));
 
     const InputFile root = inputFile(dirs.first());
@@ -394,7 +418,8 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
         if (!name) return usageError(fileNameNotUtf8Text(printableName(bytes)));
         *path = QFileInfo(*name).absoluteFilePath();
     }
-    const QString gzPath = QFileInfo(xmlPath).absolutePath() + u'/' + gzipSitemapName(QFileInfo(xmlPath).fileName());
+    const QString gzPath =
+        QFileInfo(xmlPath).absolutePath() + u'/' + gzipSitemapName(QFileInfo(xmlPath).fileName());
 
     int status = StatusClean;
     const TreeWalk tree = walkTree(rootPath, p.values(exclude));
@@ -407,7 +432,8 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
         SitemapFolder sf{f.path, f.excludedNames};
         // The maps of this run never list themselves.
         for (const QString& own : {xmlPath, htmlPath, gzPath})
-            if (!own.isEmpty() && QFileInfo(own).absolutePath() == f.path) sf.removed.insert(QFileInfo(own).fileName());
+            if (!own.isEmpty() && QFileInfo(own).absolutePath() == f.path)
+                sf.removed.insert(QFileInfo(own).fileName());
         folders << sf;
     }
     const QDateTime now = runTime();
@@ -435,8 +461,9 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
         if (GzipSitemap(xmlPath, gzPath, &e)) {
             writeOut(gzPath + u'\n');
         } else {
-            printFileError(gzPath, tr2("Fehler beim Erstellen des GZip Archivs!", "Error creating GZIP archive!") +
-                                       (e.isEmpty() ? QString() : u" "_s + e));
+            printFileError(gzPath,
+                           tr2("Fehler beim Erstellen des GZip Archivs!", "Error creating GZIP archive!") +
+                               (e.isEmpty() ? QString() : u" "_s + e));
             status = StatusError;
         }
     }
@@ -451,7 +478,8 @@ struct SearchRun {
     bool quiet = false;
 };
 
-std::optional<int> parseSearch(const QStringList& args, const QList<QByteArray>& raw, bool replace, SearchRun& run) {
+std::optional<int> parseSearch(const QStringList& args, const QList<QByteArray>& raw, bool replace,
+                               SearchRun& run) {
     QCommandLineParser p;
     p.setApplicationDescription(replace ? tr2("Ersetzt einen Text in Dateien wie \"Multi Suchen/Ersetzen\".",
                                               "Replaces a text in files as \"Multi Search/Replace\" does.")
@@ -461,14 +489,17 @@ std::optional<int> parseSearch(const QStringList& args, const QList<QByteArray>&
     common.add(p);
     const QCommandLineOption find(u"find"_s, tr2("Der Suchtext", "The text to find"), u"TEXT"_s);
     const QCommandLineOption with(u"with"_s, tr2("Der Ersatztext", "The replacement"), u"TEXT"_s);
-    const QCommandLineOption matchCase(u"match-case"_s, tr2("Groß-/Kleinschreibung beachten", "Case sensitive"));
+    const QCommandLineOption matchCase(u"match-case"_s,
+                                       tr2("Groß-/Kleinschreibung beachten", "Case sensitive"));
     const QCommandLineOption wholeWord(u"whole-word"_s, tr2("Nur ganzes Wort", "Whole word"));
-    const QCommandLineOption mask(u"mask"_s, tr2("Dateimuster in Ordnern, z. B. \"*.html;*.htm\" (Vorgabe *)",
-                                                 "File pattern inside folders, e.g. \"*.html;*.htm\" (default *)"),
+    const QCommandLineOption mask(u"mask"_s,
+                                  tr2("Dateimuster in Ordnern, z. B. \"*.html;*.htm\" (Vorgabe *)",
+                                      "File pattern inside folders, e.g. \"*.html;*.htm\" (default *)"),
                                   u"M"_s);
     p.addOption(find);
     if (replace) p.addOption(with);
-    for (const auto& o : {matchCase, wholeWord, mask}) p.addOption(o);
+    for (const auto& o : {matchCase, wholeWord, mask})
+        p.addOption(o);
     p.addPositionalArgument(u"PATH"_s, tr2("Dateien oder Ordner", "Files or folders"), u"PATH..."_s);
     if (auto st = parseOrFail(p, args, common)) return st;
     if (!p.isSet(find) || p.value(find).isEmpty())
@@ -476,7 +507,8 @@ std::optional<int> parseSearch(const QStringList& args, const QList<QByteArray>&
     if (replace && !p.isSet(with)) return usageError(tr2("--with fehlt", "--with is missing"));
     const QList<QByteArray> paths = positionalBytes(p, raw);
     if (paths.isEmpty())
-        return usageError(tr2("Bitte Dateien laden, um die Suche zu starten.", "Please load files to start operation."));
+        return usageError(
+            tr2("Bitte Dateien laden, um die Suche zu starten.", "Please load files to start operation."));
 
     run.options.search = p.value(find);
     if (replace) run.options.replacement = p.value(with);
@@ -498,8 +530,11 @@ std::optional<int> parseSearch(const QStringList& args, const QList<QByteArray>&
             }
             for (const TreeFolder& f : tree.folders)
                 for (const QString& name : f.files)
-                    if (matchesMask(name, masks))
-                        run.files << inputFile(f.path + u'/' + name, f.shownPath + u'/' + name);
+                    if (matchesMask(name, masks)) {
+                        const QString shown =
+                            f.shownPath.endsWith(u'/') ? f.shownPath + name : f.shownPath + u'/' + name;
+                        run.files << inputFile(f.path + u'/' + name, shown);
+                    }
         } else {
             run.files << in;
         }
@@ -606,8 +641,10 @@ const QList<WholeTextCommand>& wholeTextCommands() {
     static const QList<WholeTextCommand> list{
         {"entities", "Umlaute und Sonderzeichen als Entities", "special letters as entities",
          [](EditorBuffer& b) { Replace3Click(b); }},
-        {"remove-line-breaks", "Zeilenumbrüche entfernen", "remove line breaks", [](EditorBuffer& b) { NoLineFeed1Click(b); }},
-        {"insert-line-breaks", "Zeilenumbrüche einfügen", "insert line breaks", [](EditorBuffer& b) { InsertLineFeeds1Click(b); }},
+        {"remove-line-breaks", "Zeilenumbrüche entfernen", "remove line breaks",
+         [](EditorBuffer& b) { NoLineFeed1Click(b); }},
+        {"insert-line-breaks", "Zeilenumbrüche einfügen", "insert line breaks",
+         [](EditorBuffer& b) { InsertLineFeeds1Click(b); }},
         {"remove-hyphenation", "Silbentrennung entfernen", "remove hyphenation",
          [](EditorBuffer& b) { RemoveHyphenation1Click(b); }},
         {"lower-case", "Groß- zu Kleinschreibung", "upper to lower case",
@@ -620,15 +657,22 @@ const QList<WholeTextCommand>& wholeTextCommands() {
              b.selectAll();
              LowertoUpper1Click(b);
          }},
-        {"remove-formatting", "Schriftformatierung im ganzen Text entfernen", "remove font formatting in the whole text",
+        {"remove-formatting", "Schriftformatierung im ganzen Text entfernen",
+         "remove font formatting in the whole text",
          [](EditorBuffer& b) { b.setText(RemoveFontFormatting(b.text())); }},
         {"doctype-html5", "Dokumenttyp HTML 5", "document type HTML 5", doctype(2, 21)},
-        {"doctype-html4-transitional", "Dokumenttyp HTML 4.01 Transitional", "document type HTML 4.01 Transitional", doctype(0, 1)},
-        {"doctype-html4-strict", "Dokumenttyp HTML 4.01 Strict", "document type HTML 4.01 Strict", doctype(0, 2)},
-        {"doctype-html4-frameset", "Dokumenttyp HTML 4.01 Frameset", "document type HTML 4.01 Frameset", doctype(0, 3)},
-        {"doctype-xhtml-transitional", "Dokumenttyp XHTML 1.0 Transitional", "document type XHTML 1.0 Transitional", doctype(1, 11)},
-        {"doctype-xhtml-strict", "Dokumenttyp XHTML 1.0 Strict", "document type XHTML 1.0 Strict", doctype(1, 12)},
-        {"doctype-xhtml-frameset", "Dokumenttyp XHTML 1.0 Frameset", "document type XHTML 1.0 Frameset", doctype(1, 13)},
+        {"doctype-html4-transitional", "Dokumenttyp HTML 4.01 Transitional",
+         "document type HTML 4.01 Transitional", doctype(0, 1)},
+        {"doctype-html4-strict", "Dokumenttyp HTML 4.01 Strict", "document type HTML 4.01 Strict",
+         doctype(0, 2)},
+        {"doctype-html4-frameset", "Dokumenttyp HTML 4.01 Frameset", "document type HTML 4.01 Frameset",
+         doctype(0, 3)},
+        {"doctype-xhtml-transitional", "Dokumenttyp XHTML 1.0 Transitional",
+         "document type XHTML 1.0 Transitional", doctype(1, 11)},
+        {"doctype-xhtml-strict", "Dokumenttyp XHTML 1.0 Strict", "document type XHTML 1.0 Strict",
+         doctype(1, 12)},
+        {"doctype-xhtml-frameset", "Dokumenttyp XHTML 1.0 Frameset", "document type XHTML 1.0 Frameset",
+         doctype(1, 13)},
     };
     return list;
 }
@@ -638,11 +682,12 @@ int runApply(const QStringList& args, const QList<QByteArray>& raw) {
     QString list;
     for (const WholeTextCommand& c : wholeTextCommands())
         list += u"\n  "_s + QString::fromLatin1(c.name).leftJustified(28) + tr2(c.german, c.english);
-    p.setApplicationDescription(tr2("Wendet einen Befehl auf den ganzen Text von Dateien an; jede Datei wird "
-                                    "in ihrer Kodierung gespeichert. Befehle:",
-                                    "Applies a command to the whole text of files; each file is saved in its own "
-                                    "encoding. Commands:") +
-                                list);
+    p.setApplicationDescription(
+        tr2("Wendet einen Befehl auf den ganzen Text von Dateien an; jede Datei wird "
+            "in ihrer Kodierung gespeichert. Befehle:",
+            "Applies a command to the whole text of files; each file is saved in its own "
+            "encoding. Commands:") +
+        list);
     CommonOptions common;
     common.add(p);
     p.addPositionalArgument(u"COMMAND"_s, tr2("Der Befehl", "The command"));
@@ -676,8 +721,10 @@ int runApply(const QStringList& args, const QList<QByteArray>& raw) {
         command->run(buf);
         progress.clear();
         const bool changed = buf.text() != before;
-        QString line = in.shown + u": "_s + (changed ? tr2("geändert", "changed") : tr2("unverändert", "unchanged"));
-        for (const QString& said : answers.told()) line += u" ("_s + said.trimmed() + u')';
+        QString line =
+            in.shown + u": "_s + (changed ? tr2("geändert", "changed") : tr2("unverändert", "unchanged"));
+        for (const QString& said : answers.told())
+            line += u" ("_s + said.trimmed() + u')';
         if (changed && !writeDocument(buf, in.path, error)) {
             printFileError(in.shown, error);
             status = worse(status, StatusError);
@@ -768,9 +815,12 @@ QString printableName(const QByteArray& bytes) {
         // The longest valid UTF-8 sequence here, else one byte written out.
         qsizetype len = 1;
         const unsigned char c = static_cast<unsigned char>(bytes.at(i));
-        if (c >= 0xC2 && c <= 0xDF) len = 2;
-        else if (c >= 0xE0 && c <= 0xEF) len = 3;
-        else if (c >= 0xF0 && c <= 0xF4) len = 4;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2;
+        else if (c >= 0xE0 && c <= 0xEF)
+            len = 3;
+        else if (c >= 0xF0 && c <= 0xF4)
+            len = 4;
         if (c >= 0x80 && len > 1 && i + len <= bytes.size()) {
             if (auto s = fileNameFromBytes(bytes.mid(i, len))) {
                 out += *s;
@@ -778,8 +828,10 @@ QString printableName(const QByteArray& bytes) {
                 continue;
             }
         }
-        if (c < 0x80 && c >= 0x20) out += QChar(c);
-        else out += u"\\x"_s + QString::number(c, 16).rightJustified(2, u'0');
+        if (c < 0x80 && c >= 0x20)
+            out += QChar(c);
+        else
+            out += u"\\x"_s + QString::number(c, 16).rightJustified(2, u'0');
         ++i;
     }
     return out;
@@ -791,7 +843,8 @@ WindowArguments splitWindowArguments(int argc, char** argv) {
     int first = 1;
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--") == 0) {
-            for (int q = 1; q < i; ++q) w.qtArguments << QByteArray(argv[q]);
+            for (int q = 1; q < i; ++q)
+                w.qtArguments << QByteArray(argv[q]);
             first = i + 1;
             break;
         }
@@ -818,11 +871,13 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     QCoreApplication::setApplicationName(u"tagwright"_s);
     QCoreApplication::setApplicationVersion(programVersionText());
     QList<QByteArray> raw;
-    for (int i = 0; i < argc; ++i) raw << QByteArray(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        raw << QByteArray(argv[i]);
     // The parser sees the program name followed by the sub-command's own arguments.
     if (runner) raw.removeAt(1);
     QStringList args;
-    for (int i = 0; i < raw.size(); ++i) args << argumentText(raw.at(i), i);
+    for (int i = 0; i < raw.size(); ++i)
+        args << argumentText(raw.at(i), i);
     setUiLanguage(windowLanguage());
     applyLanguageOption(args);
     applyQtTranslation();

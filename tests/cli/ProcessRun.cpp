@@ -11,17 +11,19 @@
 
 namespace {
 
-ProcessResult run(const QList<QByteArray>& argv, const QByteArray& workingFolder, const QList<QByteArray>& environment,
-                  long fileSizeLimit, bool terminal) {
+ProcessResult run(const QList<QByteArray>& argv, const QByteArray& workingFolder,
+                  const QList<QByteArray>& environment, long fileSizeLimit, bool terminal) {
     ProcessResult r;
     int outPipe[2], errPipe[2];
     if (pipe2(outPipe, O_CLOEXEC) != 0) return r;
     if (!terminal && pipe2(errPipe, O_CLOEXEC) != 0) return r;
     std::vector<char*> args, env;
     QList<QByteArray> a = argv, e = environment;
-    for (QByteArray& s : a) args.push_back(s.data());
+    for (QByteArray& s : a)
+        args.push_back(s.data());
     args.push_back(nullptr);
-    for (QByteArray& s : e) env.push_back(s.data());
+    for (QByteArray& s : e)
+        env.push_back(s.data());
     env.push_back(nullptr);
 
     int master = -1;
@@ -35,7 +37,9 @@ ProcessResult run(const QList<QByteArray>& argv, const QByteArray& workingFolder
         if (fileSizeLimit > 0) {
             // Past the limit write() fails with EFBIG instead of the signal ending the program.
             signal(SIGXFSZ, SIG_IGN);
-            struct rlimit lim {rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+            struct rlimit lim {
+                rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)
+            };
             setrlimit(RLIMIT_FSIZE, &lim);
         }
         execve(args[0], args.data(), env.data());

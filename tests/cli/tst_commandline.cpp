@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -94,13 +95,16 @@ class TestCommandLine : public QObject {
 
     QList<QByteArray> environment(const QByteArray& lang = "C.UTF-8") const {
         // No display of any kind: a program that made a window here would abort.
-        return {"PATH=/usr/bin:/bin", "HOME=" + QFile::encodeName(m_home),
-                "XDG_CONFIG_HOME=" + QFile::encodeName(m_home) + "/config", "LANG=" + lang, "LC_ALL=" + lang,
+        return {"PATH=/usr/bin:/bin",
+                "HOME=" + QFile::encodeName(m_home),
+                "XDG_CONFIG_HOME=" + QFile::encodeName(m_home) + "/config",
+                "LANG=" + lang,
+                "LC_ALL=" + lang,
                 "TZ=UTC"};
     }
 
-    ProcessResult tw(const QList<QByteArray>& args, const QString& folder = {}, const QList<QByteArray>& env = {},
-                     long limit = 0) const {
+    ProcessResult tw(const QList<QByteArray>& args, const QString& folder = {},
+                     const QList<QByteArray>& env = {}, long limit = 0) const {
         QList<QByteArray> argv{QByteArrayLiteral(TW_TAGWRIGHT_BIN)};
         argv += args;
         return runProcess(argv, QFile::encodeName(folder.isEmpty() ? m_tmp.path() : folder),
@@ -112,16 +116,19 @@ class TestCommandLine : public QObject {
         const QString folder = m_tmp.filePath(name);
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        for (const QString& f : fixtures) QFile::copy(Fixtures + f, folder + u'/' + f);
+        for (const QString& f : fixtures)
+            QFile::copy(Fixtures + f, folder + u'/' + f);
         return folder;
     }
 
     void setSettingsLanguage(const QByteArray& line15) const {
         // A settings file written by hand: plain lines, line 15 the language.
         QByteArray text;
-        for (int i = 0; i < 15; ++i) text += "\r\n";
+        for (int i = 0; i < 15; ++i)
+            text += "\r\n";
         text += line15 + "\r\n";
-        for (int i = 16; i < 21; ++i) text += "\r\n";
+        for (int i = 16; i < 21; ++i)
+            text += "\r\n";
         writeBytes(m_home + u"/config/tagwright/tagwright.ini"_s, text);
     }
 
@@ -140,24 +147,36 @@ private slots:
         QTest::addColumn<QByteArray>("program");
         QTest::addColumn<QList<QByteArray>>("args");
         QTest::addColumn<QByteArray>("begins");
-        QTest::newRow("help") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"--help"} << QByteArray("Usage: tagwright [FILE]");
-        QTest::newRow("-h") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"-h"} << QByteArray("Usage: tagwright [FILE]");
-        QTest::newRow("version") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"--version"} << QByteArray("tagwright 5.9.0.0\n");
-        QTest::newRow("-v") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"-v"} << QByteArray("tagwright 5.9.0.0\n");
-        QTest::newRow("German help") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"--lang", "de", "--help"}
+        QTest::newRow("help") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"--help"}
+                              << QByteArray("Usage: tagwright [FILE]");
+        QTest::newRow("-h") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"-h"}
+                            << QByteArray("Usage: tagwright [FILE]");
+        QTest::newRow("version") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"--version"}
+                                 << QByteArray("tagwright 5.9.0.0\n");
+        QTest::newRow("-v") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"-v"}
+                            << QByteArray("tagwright 5.9.0.0\n");
+        QTest::newRow("German help") << QByteArray(TW_TAGWRIGHT_BIN)
+                                     << QList<QByteArray>{"--lang", "de", "--help"}
                                      << QByteArray("Aufruf: tagwright [DATEI]");
-        QTest::newRow("check help") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"check", "--help"} << QByteArray("Usage: ");
-        QTest::newRow("apply help") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"apply", "--help"} << QByteArray("Usage: ");
-        QTest::newRow("chromaset help") << QByteArray(TW_CHROMASET_BIN) << QList<QByteArray>{"--help"} << QByteArray("Usage: chromaset");
-        QTest::newRow("chromaset version") << QByteArray(TW_CHROMASET_BIN) << QList<QByteArray>{"--version"} << QByteArray("chromaset 5.9.0.0\n");
-        QTest::newRow("checkup help") << QByteArray(TW_CHECKUP_BIN) << QList<QByteArray>{"--help"} << QByteArray("Usage: checkup NAME");
-        QTest::newRow("checkup version") << QByteArray(TW_CHECKUP_BIN) << QList<QByteArray>{"-v"} << QByteArray("checkup 5.9.0.0\n");
+        QTest::newRow("check help") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"check", "--help"}
+                                    << QByteArray("Usage: ");
+        QTest::newRow("apply help") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"apply", "--help"}
+                                    << QByteArray("Usage: ");
+        QTest::newRow("chromaset help")
+            << QByteArray(TW_CHROMASET_BIN) << QList<QByteArray>{"--help"} << QByteArray("Usage: chromaset");
+        QTest::newRow("chromaset version") << QByteArray(TW_CHROMASET_BIN) << QList<QByteArray>{"--version"}
+                                           << QByteArray("chromaset 5.9.0.0\n");
+        QTest::newRow("checkup help")
+            << QByteArray(TW_CHECKUP_BIN) << QList<QByteArray>{"--help"} << QByteArray("Usage: checkup NAME");
+        QTest::newRow("checkup version")
+            << QByteArray(TW_CHECKUP_BIN) << QList<QByteArray>{"-v"} << QByteArray("checkup 5.9.0.0\n");
     }
     void helpAndVersionNeedNoDisplay() {
         QFETCH(QByteArray, program);
         QFETCH(QList<QByteArray>, args);
         QFETCH(QByteArray, begins);
-        const ProcessResult r = runProcess(QList<QByteArray>{program} + args, QFile::encodeName(m_tmp.path()), environment());
+        const ProcessResult r =
+            runProcess(QList<QByteArray>{program} + args, QFile::encodeName(m_tmp.path()), environment());
         QCOMPARE(r.status, 0);
         QVERIFY2(r.out.startsWith(begins), r.out.left(200).constData());
         QCOMPARE(r.err, QByteArray());
@@ -166,17 +185,22 @@ private slots:
     void subcommandHelpListsItsOptions_data() {
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<QByteArrayList>("options");
-        QTest::newRow("check") << QByteArray("check") << QByteArrayList{"--in-place", "-o, --output <OUT>", "--lang"};
-        QTest::newRow("sitemap") << QByteArray("sitemap") << QByteArrayList{"--url <URL>", "--gzip", "--exclude <PATTERN>"};
-        QTest::newRow("replace") << QByteArray("replace") << QByteArrayList{"--find <TEXT>", "--with <TEXT>", "--mask <M>"};
-        QTest::newRow("apply") << QByteArray("apply") << QByteArrayList{"remove-hyphenation", "doctype-xhtml-strict"};
+        QTest::newRow("check") << QByteArray("check")
+                               << QByteArrayList{"--in-place", "-o, --output <OUT>", "--lang"};
+        QTest::newRow("sitemap") << QByteArray("sitemap")
+                                 << QByteArrayList{"--url <URL>", "--gzip", "--exclude <PATTERN>"};
+        QTest::newRow("replace") << QByteArray("replace")
+                                 << QByteArrayList{"--find <TEXT>", "--with <TEXT>", "--mask <M>"};
+        QTest::newRow("apply") << QByteArray("apply")
+                               << QByteArrayList{"remove-hyphenation", "doctype-xhtml-strict"};
     }
     void subcommandHelpListsItsOptions() {
         QFETCH(QByteArray, command);
         QFETCH(QByteArrayList, options);
         const ProcessResult r = tw({command, "--help"});
         QCOMPARE(r.status, 0);
-        for (const QByteArray& o : options) QVERIFY2(r.out.contains(o), o.constData());
+        for (const QByteArray& o : options)
+            QVERIFY2(r.out.contains(o), o.constData());
     }
 
     // --- language ------------------------------------------------------------------------------
@@ -186,14 +210,21 @@ private slots:
         QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<QList<QByteArray>>("extra");
         QTest::addColumn<bool>("german");
-        QTest::newRow("settings German") << QByteArray("0") << QByteArray("C.UTF-8") << QList<QByteArray>{} << true;
-        QTest::newRow("settings English, German system") << QByteArray("1") << QByteArray("de_DE.UTF-8") << QList<QByteArray>{} << false;
-        QTest::newRow("blank line 15, German system") << QByteArray(" ") << QByteArray("de_DE.UTF-8") << QList<QByteArray>{} << true;
-        QTest::newRow("blank line 15, other system") << QByteArray(" ") << QByteArray("C.UTF-8") << QList<QByteArray>{} << false;
+        QTest::newRow("settings German")
+            << QByteArray("0") << QByteArray("C.UTF-8") << QList<QByteArray>{} << true;
+        QTest::newRow("settings English, German system")
+            << QByteArray("1") << QByteArray("de_DE.UTF-8") << QList<QByteArray>{} << false;
+        QTest::newRow("blank line 15, German system")
+            << QByteArray(" ") << QByteArray("de_DE.UTF-8") << QList<QByteArray>{} << true;
+        QTest::newRow("blank line 15, other system")
+            << QByteArray(" ") << QByteArray("C.UTF-8") << QList<QByteArray>{} << false;
         // As the window: without a settings file it speaks English.
-        QTest::newRow("no settings, German system") << QByteArray() << QByteArray("de_DE.UTF-8") << QList<QByteArray>{} << false;
-        QTest::newRow("--lang over settings") << QByteArray("0") << QByteArray("C.UTF-8") << QList<QByteArray>{"--lang", "en"} << false;
-        QTest::newRow("--lang=de") << QByteArray("1") << QByteArray("C.UTF-8") << QList<QByteArray>{"--lang=de"} << true;
+        QTest::newRow("no settings, German system")
+            << QByteArray() << QByteArray("de_DE.UTF-8") << QList<QByteArray>{} << false;
+        QTest::newRow("--lang over settings")
+            << QByteArray("0") << QByteArray("C.UTF-8") << QList<QByteArray>{"--lang", "en"} << false;
+        QTest::newRow("--lang=de") << QByteArray("1") << QByteArray("C.UTF-8")
+                                   << QList<QByteArray>{"--lang=de"} << true;
     }
     void reportSpeaksTheWindowsLanguage() {
         QFETCH(QByteArray, line15);
@@ -203,7 +234,8 @@ private slots:
         QFile::remove(m_home + u"/config/tagwright/tagwright.ini"_s);
         if (!line15.isEmpty()) setSettingsLanguage(line15.trimmed());
         const QString folder = work(u"lang"_s, {u"clean.html"_s});
-        const ProcessResult r = tw(QList<QByteArray>{"check"} + extra + QList<QByteArray>{"clean.html"}, folder, environment(locale));
+        const ProcessResult r = tw(QList<QByteArray>{"check"} + extra + QList<QByteArray>{"clean.html"},
+                                   folder, environment(locale));
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, german ? QByteArray("clean.html\n  Codeprüfung abgeschlossen.\n")
                                : QByteArray("clean.html\n  Code check finished.\n"));
@@ -213,7 +245,8 @@ private slots:
 
     void checkWritesWhatTheWindowsCheckMakes_data() {
         QTest::addColumn<QString>("fixture");
-        for (const char* f : {"messy.html", "clean.html", "utf8-bom.html", "ansi.html", "utf16le.html", "lf.html", "rich.html"})
+        for (const char* f : {"messy.html", "clean.html", "utf8-bom.html", "ansi.html", "utf16le.html",
+                              "lf.html", "rich.html"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
     void checkWritesWhatTheWindowsCheckMakes() {
@@ -232,7 +265,8 @@ private slots:
         QString report = expected.report;
         report.replace("\r\n"_L1, "\n"_L1);
         QString shown = fixture + u'\n';
-        for (const QString& line : report.split(u'\n')) shown += (line.isEmpty() ? QString() : u"  "_s + line) + u'\n';
+        for (const QString& line : report.split(u'\n'))
+            shown += (line.isEmpty() ? QString() : u"  "_s + line) + u'\n';
         QVERIFY2(QString::fromUtf8(r.out).startsWith(shown), r.out.constData());
         QCOMPARE(treeState(folder).size(), 1);
         QCOMPARE(readAll(folder + u'/' + fixture), original);
@@ -261,7 +295,8 @@ private slots:
         for (const ProblemMatch& m : marks) {
             int line = 0, column = 0;
             checked.lineColumnOf(m.position - 1, line, column);
-            expected += u"  messy.html:%1:%2: %3\n"_s.arg(line).arg(column).arg(checked.text().mid(m.position - 1, m.length));
+            expected += u"  messy.html:%1:%2: %3\n"_s.arg(line).arg(column).arg(
+                checked.text().mid(m.position - 1, m.length));
         }
         QVERIFY2(QString::fromUtf8(r.out).endsWith(expected), r.out.constData());
     }
@@ -272,26 +307,33 @@ private slots:
         QTest::addColumn<QByteArray>("error"); // a piece of stderr
         QTest::newRow("clean") << QList<QByteArray>{"clean.html"} << 0 << QByteArray();
         QTest::newRow("problems") << QList<QByteArray>{"messy.html"} << 1 << QByteArray();
-        QTest::newRow("missing") << QList<QByteArray>{"nope.html"} << 2 << QByteArray("tagwright: nope.html: no such file\n");
+        QTest::newRow("missing") << QList<QByteArray>{"nope.html"} << 2
+                                 << QByteArray("tagwright: nope.html: no such file\n");
         QTest::newRow("not HTML") << QList<QByteArray>{"style.css"} << 2
                                   << QByteArray("tagwright: style.css: Available for HTM files only\n");
-        QTest::newRow("binary") << QList<QByteArray>{"binary.html"} << 2 << QByteArray("tagwright: binary.html: is not a text file\n");
-        QTest::newRow("folder") << QList<QByteArray>{"sub"} << 2 << QByteArray("tagwright: sub: is a folder, not a file\n");
-        QTest::newRow("fifo") << QList<QByteArray>{"fifo.html"} << 2
-                              << QByteArray("tagwright: fifo.html: is not a regular file (device, FIFO or socket)\n");
-        QTest::newRow("error outweighs problems") << QList<QByteArray>{"messy.html", "nope.html"} << 2 << QByteArray("nope.html");
+        QTest::newRow("binary") << QList<QByteArray>{"binary.html"} << 2
+                                << QByteArray("tagwright: binary.html: is not a text file\n");
+        QTest::newRow("folder") << QList<QByteArray>{"sub"} << 2
+                                << QByteArray("tagwright: sub: is a folder, not a file\n");
+        QTest::newRow("fifo")
+            << QList<QByteArray>{"fifo.html"} << 2
+            << QByteArray("tagwright: fifo.html: is not a regular file (device, FIFO or socket)\n");
+        QTest::newRow("error outweighs problems")
+            << QList<QByteArray>{"messy.html", "nope.html"} << 2 << QByteArray("nope.html");
         QTest::newRow("no file") << QList<QByteArray>{} << 2 << QByteArray("No file given");
         QTest::newRow("both outputs") << QList<QByteArray>{"--in-place", "-o", "x.html", "clean.html"} << 2
                                       << QByteArray("exclude each other");
-        QTest::newRow("-o with two files") << QList<QByteArray>{"-o", "x.html", "clean.html", "messy.html"} << 2
-                                           << QByteArray("exactly one file");
-        QTest::newRow("unknown option") << QList<QByteArray>{"--frobnicate", "clean.html"} << 2 << QByteArray("frobnicate");
+        QTest::newRow("-o with two files") << QList<QByteArray>{"-o", "x.html", "clean.html", "messy.html"}
+                                           << 2 << QByteArray("exactly one file");
+        QTest::newRow("unknown option")
+            << QList<QByteArray>{"--frobnicate", "clean.html"} << 2 << QByteArray("frobnicate");
     }
     void checkExitStatusAndErrors() {
         QFETCH(QList<QByteArray>, args);
         QFETCH(int, status);
         QFETCH(QByteArray, error);
-        const QString folder = work(u"status"_s, {u"clean.html"_s, u"messy.html"_s, u"style.css"_s, u"binary.html"_s});
+        const QString folder =
+            work(u"status"_s, {u"clean.html"_s, u"messy.html"_s, u"style.css"_s, u"binary.html"_s});
         QDir().mkpath(folder + u"/sub"_s);
         QCOMPARE(mkfifo(QFile::encodeName(folder + u"/fifo.html"_s).constData(), 0600), 0);
         const auto before = treeState(folder + u"/sub"_s);
@@ -315,7 +357,8 @@ private slots:
         const QString scratch = m_tmp.filePath(u"scratch-unwritable"_s);
         QDir().mkpath(scratch);
 
-        const ProcessResult r = tw({"check", "--quiet", "--in-place", "ansi.html", "big.html", "messy.html"}, folder, {}, 32 * 1024);
+        const ProcessResult r = tw({"check", "--quiet", "--in-place", "ansi.html", "big.html", "messy.html"},
+                                   folder, {}, 32 * 1024);
         QCOMPARE(r.status, 2);
         QVERIFY2(r.err.startsWith("tagwright: big.html: "), r.err.constData());
         QCOMPARE(r.err.count('\n'), 1);
@@ -327,7 +370,8 @@ private slots:
     }
 
     void readOnlyFolderIsReportedWhenNotRoot() {
-        if (geteuid() == 0) QSKIP("root writes into read-only folders; the size-limit test covers the failure");
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders; the size-limit test covers the failure");
         const QString folder = work(u"readonly"_s, {u"messy.html"_s});
         const QString locked = folder + u"/locked"_s;
         QDir().mkpath(locked);
@@ -356,8 +400,12 @@ private slots:
         const std::function<void(EditorBuffer&)> entities = Replace3Click;
         const std::function<void(EditorBuffer&)> noBreaks = NoLineFeed1Click;
         const std::function<void(EditorBuffer&)> breaks = InsertLineFeeds1Click;
-        const std::function<void(EditorBuffer&)> hyphens = [](EditorBuffer& b) { RemoveHyphenation1Click(b); };
-        const std::function<void(EditorBuffer&)> format = [](EditorBuffer& b) { b.setText(RemoveFontFormatting(b.text())); };
+        const std::function<void(EditorBuffer&)> hyphens = [](EditorBuffer& b) {
+            RemoveHyphenation1Click(b);
+        };
+        const std::function<void(EditorBuffer&)> format = [](EditorBuffer& b) {
+            b.setText(RemoveFontFormatting(b.text()));
+        };
         for (const char* f : {"rich.html", "utf8-bom.html", "utf16le.html", "lf.html"}) {
             const QString fx = QString::fromLatin1(f);
             QTest::addRow("entities %s", f) << QByteArray("entities") << fx << entities;
@@ -380,10 +428,10 @@ private slots:
                      {"doctype-xhtml-frameset", 1, 13}};
         for (const auto& t : types) {
             const int typNr = t.typNr, dtype = t.dtype;
-            QTest::addRow("%s", t.name) << QByteArray(t.name) << u"rich.html"_s
-                                        << std::function<void(EditorBuffer&)>([typNr, dtype](EditorBuffer& b) {
-                                               ApplyDocumentType(b, typNr, dtype);
-                                           });
+            QTest::addRow("%s", t.name)
+                << QByteArray(t.name) << u"rich.html"_s
+                << std::function<void(EditorBuffer&)>(
+                       [typNr, dtype](EditorBuffer& b) { ApplyDocumentType(b, typNr, dtype); });
         }
     }
     void applyWritesWhatTheWindowsCommandMakes() {
@@ -396,13 +444,15 @@ private slots:
         const QString before = buf.text();
         window(buf);
         const bool changed = buf.text() != before;
-        const QByteArray expected = changed ? encodeDocument(buf.text(), buf.fileFormat()) : readAll(Fixtures + fixture);
+        const QByteArray expected =
+            changed ? encodeDocument(buf.text(), buf.fileFormat()) : readAll(Fixtures + fixture);
 
         const QString folder = work(u"apply"_s, {fixture});
         const ProcessResult r = tw({"apply", command, fixture.toUtf8()}, folder);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QByteArray());
-        QVERIFY2(r.out.startsWith(fixture.toUtf8() + (changed ? ": changed" : ": unchanged")), r.out.constData());
+        QVERIFY2(r.out.startsWith(fixture.toUtf8() + (changed ? ": changed" : ": unchanged")),
+                 r.out.constData());
         QCOMPARE(readAll(folder + u'/' + fixture), expected);
     }
 
@@ -411,16 +461,18 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QByteArray>("output");
         QTest::addColumn<QByteArray>("said");
-        QTest::newRow("entities, ANSI") << QByteArray("entities") << QString(u"Grüße ©"_s).toLatin1()
-                                        << QByteArray("Gr&uuml;&szlig;e &copy;") << QByteArray("x.html: changed\n");
+        QTest::newRow("entities, ANSI")
+            << QByteArray("entities") << QString(u"Grüße ©"_s).toLatin1()
+            << QByteArray("Gr&uuml;&szlig;e &copy;") << QByteArray("x.html: changed\n");
         QTest::newRow("hyphenation") << QByteArray("remove-hyphenation")
                                      << QByteArray("<body><p>Bei-spiel, Know-how, state-of-the-art, A-Z</p>")
                                      << QByteArray("<body><p>Beispiel, Know-how, state-of-the-art, A-Z</p>")
                                      << QByteArray("x.html: changed (1 x hyphenation deleted.)\n");
-        QTest::newRow("nothing to do") << QByteArray("entities") << QByteArray("<p>plain</p>") << QByteArray("<p>plain</p>")
-                                       << QByteArray("x.html: unchanged\n");
-        QTest::newRow("upper case, ASCII only") << QByteArray("upper-case") << QByteArray("<b>\xe4x</b>")
-                                                << QByteArray("<B>\xe4X</B>") << QByteArray("x.html: changed\n");
+        QTest::newRow("nothing to do") << QByteArray("entities") << QByteArray("<p>plain</p>")
+                                       << QByteArray("<p>plain</p>") << QByteArray("x.html: unchanged\n");
+        QTest::newRow("upper case, ASCII only")
+            << QByteArray("upper-case") << QByteArray("<b>\xe4x</b>") << QByteArray("<B>\xe4X</B>")
+            << QByteArray("x.html: changed\n");
     }
     void applyExamples() {
         QFETCH(QByteArray, command);
@@ -438,7 +490,8 @@ private slots:
     void applyUsageErrors_data() {
         QTest::addColumn<QList<QByteArray>>("args");
         QTest::addColumn<QByteArray>("error");
-        QTest::newRow("unknown command") << QList<QByteArray>{"frobnicate", "x.html"} << QByteArray("Unknown command: frobnicate");
+        QTest::newRow("unknown command")
+            << QList<QByteArray>{"frobnicate", "x.html"} << QByteArray("Unknown command: frobnicate");
         QTest::newRow("no file") << QList<QByteArray>{"entities"} << QByteArray("No file given");
         QTest::newRow("nothing") << QList<QByteArray>{} << QByteArray("No command given");
     }
@@ -457,7 +510,8 @@ private slots:
         const QByteArray big = "<P>" + QByteArray(100000, 'b') + "</P>";
         writeBytes(folder + u"/big.html"_s, big);
         writeBytes(folder + u"/c.html"_s, "<P>C</P>");
-        const ProcessResult r = tw({"apply", "lower-case", "a.html", "big.html", "c.html"}, folder, {}, 32 * 1024);
+        const ProcessResult r =
+            tw({"apply", "lower-case", "a.html", "big.html", "c.html"}, folder, {}, 32 * 1024);
         QCOMPARE(r.status, 2);
         QCOMPARE(r.out, QByteArray("a.html: changed\nc.html: changed\n"));
         QVERIFY2(r.err.startsWith("tagwright: big.html: "), r.err.constData());
@@ -481,15 +535,21 @@ private slots:
                                                            "site/sub/style.css:1:/* tag */\n");
         QTest::newRow("match case") << QList<QByteArray>{"--find", "TAG", "--match-case", "site"} << 0
                                     << QByteArray("site/index.html:1:<p>Tag und TAG</p>\n");
-        QTest::newRow("whole word") << QList<QByteArray>{"--find", "Tag", "--whole-word", "--match-case", "site/index.html"} << 0
+        QTest::newRow("whole word") << QList<QByteArray>{"--find", "Tag", "--whole-word", "--match-case",
+                                                         "site/index.html"}
+                                    << 0
                                     << QByteArray("site/index.html:1:<p>Tag und TAG</p>\n"
                                                   "site/index.html:3:Tag-Zeile Tag_Zeile\n");
+        QTest::newRow("folder with a slash") << QList<QByteArray>{"--find", "ein", "site/sub/"} << 0
+                                             << QByteArray("site/sub/page.htm:2:ein tag\n");
         QTest::newRow("mask") << QList<QByteArray>{"--find", "tag", "--mask", "*.css;*.HTM", "site"} << 0
                               << QByteArray("site/sub/page.htm:2:ein tag\nsite/sub/style.css:1:/* tag */\n");
-        QTest::newRow("umlaut not folded") << QList<QByteArray>{"--find", "ÄRGER", "site"} << 1 << QByteArray();
+        QTest::newRow("umlaut not folded")
+            << QList<QByteArray>{"--find", "ÄRGER", "site"} << 1 << QByteArray();
         QTest::newRow("nothing") << QList<QByteArray>{"--find", "absent", "site"} << 1 << QByteArray();
-        QTest::newRow("non-overlapping") << QList<QByteArray>{"--find", "aa", "site/sub/page.htm"} << 0
-                                         << QByteArray("site/sub/page.htm:1:aaaa\nsite/sub/page.htm:1:aaaa\n");
+        QTest::newRow("non-overlapping")
+            << QList<QByteArray>{"--find", "aa", "site/sub/page.htm"} << 0
+            << QByteArray("site/sub/page.htm:1:aaaa\nsite/sub/page.htm:1:aaaa\n");
     }
     void findPrintsEveryMatch() {
         QFETCH(QList<QByteArray>, args);
@@ -515,7 +575,10 @@ private slots:
         const ProcessResult r = tw({"replace", "--find", "<b>", "--with", "<strong>", "site"}, folder);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QByteArray());
-        QCOMPARE(r.out, QByteArray("site/a.html: 2 replaced\nsite/c.htm: 1 replaced\nTotal matches: 3, 2 file(s) changed\n"));
+        QCOMPARE(
+            r.out,
+            QByteArray(
+                "site/a.html: 2 replaced\nsite/c.htm: 1 replaced\nTotal matches: 3, 2 file(s) changed\n"));
         QCOMPARE(readAll(folder + u"/site/a.html"_s), QByteArray("<strong>x</b> <strong>y</B>\r\n"));
         QCOMPARE(readAll(folder + u"/site/b.html"_s), QByteArray("<i>none</i>\n"));
         QCOMPARE(readAll(folder + u"/site/c.htm"_s), QByteArray("\xef\xbb\xbf<strong>\xc3\xa4</b>\n"));
@@ -531,9 +594,12 @@ private slots:
         const QByteArray big = "old" + QByteArray(100000, '.');
         writeBytes(folder + u"/big.html"_s, big);
         writeBytes(folder + u"/c.html"_s, "old");
-        const ProcessResult r = tw({"replace", "--find", "old", "--with", "new", "a.html", "big.html", "c.html"}, folder, {}, 32 * 1024);
+        const ProcessResult r =
+            tw({"replace", "--find", "old", "--with", "new", "a.html", "big.html", "c.html"}, folder, {},
+               32 * 1024);
         QCOMPARE(r.status, 2);
-        QCOMPARE(r.out, QByteArray("a.html: 1 replaced\nc.html: 1 replaced\nTotal matches: 2, 2 file(s) changed\n"));
+        QCOMPARE(r.out,
+                 QByteArray("a.html: 1 replaced\nc.html: 1 replaced\nTotal matches: 2, 2 file(s) changed\n"));
         QVERIFY2(r.err.startsWith("tagwright: big.html: "), r.err.constData());
         QCOMPARE(readAll(folder + u"/big.html"_s), big);
         QCOMPARE(readAll(folder + u"/a.html"_s), QByteArray("new"));
@@ -542,10 +608,14 @@ private slots:
     void searchUsageErrors_data() {
         QTest::addColumn<QList<QByteArray>>("args");
         QTest::addColumn<QByteArray>("error");
-        QTest::newRow("find without text") << QList<QByteArray>{"find", "site"} << QByteArray("Please enter a search string.");
-        QTest::newRow("find without path") << QList<QByteArray>{"find", "--find", "x"} << QByteArray("Please load files to start operation.");
-        QTest::newRow("replace without --with") << QList<QByteArray>{"replace", "--find", "x", "site"} << QByteArray("--with is missing");
-        QTest::newRow("missing file") << QList<QByteArray>{"find", "--find", "x", "nope.html"} << QByteArray("tagwright: nope.html: no such file");
+        QTest::newRow("find without text")
+            << QList<QByteArray>{"find", "site"} << QByteArray("Please enter a search string.");
+        QTest::newRow("find without path") << QList<QByteArray>{"find", "--find", "x"}
+                                           << QByteArray("Please load files to start operation.");
+        QTest::newRow("replace without --with")
+            << QList<QByteArray>{"replace", "--find", "x", "site"} << QByteArray("--with is missing");
+        QTest::newRow("missing file") << QList<QByteArray>{"find", "--find", "x", "nope.html"}
+                                      << QByteArray("tagwright: nope.html: no such file");
     }
     void searchUsageErrors() {
         QFETCH(QList<QByteArray>, args);
@@ -570,15 +640,18 @@ private slots:
         env << "SOURCE_DATE_EPOCH=1766102400";
         const QDateTime when = QDateTime::fromSecsSinceEpoch(1766102400, Qt::UTC);
 
-        ProcessResult r = tw({"sitemap", "site", "--url", "www.example.org", "--html", "site/map.html", "--gzip",
-                              "--exclude", "drafts", "--exclude", "old.*"},
+        ProcessResult r = tw({"sitemap", "site", "--url", "www.example.org", "--html", "site/map.html",
+                              "--gzip", "--exclude", "drafts", "--exclude", "old.*"},
                              folder, env);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QByteArray());
-        QCOMPARE(r.out, (site + u"/sitemap.xml\n"_s + site + u"/map.html\n"_s + site + u"/google_sitemap.xml.gz\n"_s).toUtf8());
+        QCOMPARE(r.out,
+                 (site + u"/sitemap.xml\n"_s + site + u"/map.html\n"_s + site + u"/google_sitemap.xml.gz\n"_s)
+                     .toUtf8());
 
         QSet<QString> newsRemoved{u"old.html"_s};
-        const QList<SitemapFolder> folders{{site, {}}, {site + u"/news"_s, newsRemoved}, {site + u"/news/2026"_s, {}}};
+        const QList<SitemapFolder> folders{
+            {site, {}}, {site + u"/news"_s, newsRemoved}, {site + u"/news/2026"_s, {}}};
         // The generator lists what the folders hold now, the maps of this run included; the
         // command leaves its own outputs out.
         QList<SitemapFolder> withoutOwn = folders;
@@ -587,7 +660,8 @@ private slots:
         QVERIFY(xml);
         const QByteArray xmlBytes = sitemapFileBytes(xml->join(u'\n'));
         QCOMPARE(readAll(site + u"/sitemap.xml"_s), xmlBytes);
-        QCOMPARE(readAll(site + u"/map.html"_s), sitemapFileBytes(BuildHtmlSitemap(u"www.example.org"_s, withoutOwn, when).join(u'\n')));
+        QCOMPARE(readAll(site + u"/map.html"_s),
+                 sitemapFileBytes(BuildHtmlSitemap(u"www.example.org"_s, withoutOwn, when).join(u'\n')));
         QVERIFY(xmlBytes.contains("<loc>http://www.example.org/news/2026/one.html</loc>"));
         QVERIFY(!xmlBytes.contains("draft"));
         QVERIFY(!xmlBytes.contains("old.html"));
@@ -600,8 +674,8 @@ private slots:
         QCOMPARE(gunzip.readAllStandardOutput(), xmlBytes);
 
         // A second run over the same tree gives the same bytes: the maps never list themselves.
-        r = tw({"sitemap", "site", "--url", "www.example.org", "--html", "site/map.html", "--exclude", "drafts",
-                "--exclude", "old.*"},
+        r = tw({"sitemap", "site", "--url", "www.example.org", "--html", "site/map.html", "--exclude",
+                "drafts", "--exclude", "old.*"},
                folder, env);
         QCOMPARE(r.status, 0);
         QCOMPARE(readAll(site + u"/sitemap.xml"_s), xmlBytes);
@@ -611,11 +685,16 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("args");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("error");
-        QTest::newRow("-o elsewhere") << QList<QByteArray>{"site", "--url", "http://example.org", "-o", "out/map.xml"} << 0 << QByteArray();
+        QTest::newRow("-o elsewhere")
+            << QList<QByteArray>{"site", "--url", "http://example.org", "-o", "out/map.xml"} << 0
+            << QByteArray();
         QTest::newRow("no url") << QList<QByteArray>{"site"} << 2 << QByteArray("--url is missing");
-        QTest::newRow("no folder") << QList<QByteArray>{"nope", "--url", "x"} << 2 << QByteArray("tagwright: nope: no such folder");
-        QTest::newRow("a file") << QList<QByteArray>{"site/a.html", "--url", "x"} << 2 << QByteArray("is not a folder");
-        QTest::newRow("no pages") << QList<QByteArray>{"empty", "--url", "x"} << 2 << QByteArray("No pages found");
+        QTest::newRow("no folder") << QList<QByteArray>{"nope", "--url", "x"} << 2
+                                   << QByteArray("tagwright: nope: no such folder");
+        QTest::newRow("a file") << QList<QByteArray>{"site/a.html", "--url", "x"} << 2
+                                << QByteArray("is not a folder");
+        QTest::newRow("no pages") << QList<QByteArray>{"empty", "--url", "x"} << 2
+                                  << QByteArray("No pages found");
     }
     void sitemapOutputFileAndErrors() {
         QFETCH(QList<QByteArray>, args);
@@ -641,38 +720,40 @@ private slots:
     void seoPrintsTheScoreTable_data() {
         QTest::addColumn<QList<QByteArray>>("args");
         QTest::addColumn<QByteArray>("out");
-        QTest::newRow("English") << QList<QByteArray>{"--keyword", "Berlin", "--sitemap"}
-                                 << QByteArray("Search Engine Optimization: index.html\n"
-                                               "[-] Url                             Not accessible\n"
-                                               "[+] Title Length               46   Should have 30 up to 60 chars\n"
-                                               "[+] Text Length                321  Should have more than 300 words\n"
-                                               "[+] Meta Tag Description            Should be available\n"
-                                               "[+] Description Length         121  Should have 100 up to 160 chars\n"
-                                               "[+] Meta Tag Keywords               Contains keyword\n"
-                                               "[+] H1 Tag                          Contains keyword\n"
-                                               "[+] Title Tag                       Contains keyword\n"
-                                               "[+] Description                     Contains keyword\n"
-                                               "[+] External links             1\n"
-                                               "[+] Images                     1\n"
-                                               "[+] Sitemap available?              Should be available\n"
-                                               "[-] Mobile Version available?       Should be available\n"
-                                               "Result: 77% Website partially optimized\n");
-        QTest::newRow("German, no keyword") << QList<QByteArray>{"--lang", "de"}
-                                            << QByteArray("Suchmaschinen-Optimierung: index.html\n"
-                                                          "[-] Url                             nicht erreichbar\n"
-                                                          "[+] Title Länge                46   Sollten 30 bis 60 Zeichen sein\n"
-                                                          "[+] Text Länge                 321  Sollten mehr als 300 Wörter sein\n"
-                                                          "[+] Meta Tag Description            Sollte vorhanden sein\n"
-                                                          "[+] Description Länge          121  Sollte 100 bis 160 Zeichen umfassen\n"
-                                                          "[+] Meta Tag Keywords               Vorhanden, aber enthält nicht Suchbegriff\n"
-                                                          "[-] H1 Tag                          fehlt oder Suchbegriff nicht enthalten\n"
-                                                          "[-] Title Tag                       fehlt oder Suchbegriff nicht enthalten\n"
-                                                          "[-] Description                     fehlt oder Suchbegriff nicht enthalten\n"
-                                                          "[+] Externe Links              1\n"
-                                                          "[+] Bilder                     1\n"
-                                                          "[-] Sitemap vorhanden?              Sollte vorhanden sein\n"
-                                                          "[-] Mobile Version available?       Sollte vorhanden sein\n"
-                                                          "Ergebnis: 49% Webseite muss noch optimiert werden\n");
+        QTest::newRow("English")
+            << QList<QByteArray>{"--keyword", "Berlin", "--sitemap"}
+            << QByteArray("Search Engine Optimization: index.html\n"
+                          "[-] Url                             Not accessible\n"
+                          "[+] Title Length               46   Should have 30 up to 60 chars\n"
+                          "[+] Text Length                321  Should have more than 300 words\n"
+                          "[+] Meta Tag Description            Should be available\n"
+                          "[+] Description Length         121  Should have 100 up to 160 chars\n"
+                          "[+] Meta Tag Keywords               Contains keyword\n"
+                          "[+] H1 Tag                          Contains keyword\n"
+                          "[+] Title Tag                       Contains keyword\n"
+                          "[+] Description                     Contains keyword\n"
+                          "[+] External links             1\n"
+                          "[+] Images                     1\n"
+                          "[+] Sitemap available?              Should be available\n"
+                          "[-] Mobile Version available?       Should be available\n"
+                          "Result: 77% Website partially optimized\n");
+        QTest::newRow("German, no keyword")
+            << QList<QByteArray>{"--lang", "de"}
+            << QByteArray("Suchmaschinen-Optimierung: index.html\n"
+                          "[-] Url                             nicht erreichbar\n"
+                          "[+] Title Länge                46   Sollten 30 bis 60 Zeichen sein\n"
+                          "[+] Text Länge                 321  Sollten mehr als 300 Wörter sein\n"
+                          "[+] Meta Tag Description            Sollte vorhanden sein\n"
+                          "[+] Description Länge          121  Sollte 100 bis 160 Zeichen umfassen\n"
+                          "[+] Meta Tag Keywords               Vorhanden, aber enthält nicht Suchbegriff\n"
+                          "[-] H1 Tag                          fehlt oder Suchbegriff nicht enthalten\n"
+                          "[-] Title Tag                       fehlt oder Suchbegriff nicht enthalten\n"
+                          "[-] Description                     fehlt oder Suchbegriff nicht enthalten\n"
+                          "[+] Externe Links              1\n"
+                          "[+] Bilder                     1\n"
+                          "[-] Sitemap vorhanden?              Sollte vorhanden sein\n"
+                          "[-] Mobile Version available?       Sollte vorhanden sein\n"
+                          "Ergebnis: 49% Webseite muss noch optimiert werden\n");
     }
     void seoPrintsTheScoreTable() {
         QFETCH(QList<QByteArray>, args);
@@ -685,17 +766,42 @@ private slots:
         QCOMPARE(readAll(folder + u"/index.html"_s), readAll(Fixtures + u"index.html"_s));
     }
 
+    // The address is tried for real; one on this machine needs no network.
+    void seoTriesTheAddress_data() {
+        QTest::addColumn<bool>("listening");
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("reachable, with keyword") << true << QByteArray("[+] Url  ");
+        QTest::newRow("nobody there") << false << QByteArray("[-] Url  ");
+    }
+    void seoTriesTheAddress() {
+        QFETCH(bool, listening);
+        QFETCH(QByteArray, row);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const quint16 port = server.serverPort();
+        if (!listening) server.close();
+        const QByteArray url = "http://127.0.0.1:" + QByteArray::number(port) + "/";
+        const QString folder = work(u"seo-url"_s, {u"index.html"_s});
+        const ProcessResult r = tw({"seo", "--keyword", "127.0", "--url", url, "index.html"}, folder);
+        QCOMPARE(r.status, 0);
+        const QByteArray line = r.out.split('\n').value(1);
+        QVERIFY2(line.startsWith(row), line.constData());
+        QVERIFY(line.contains(url));
+        QVERIFY(line.endsWith(listening ? "accessible and contains keyword" : "Not accessible"));
+    }
+
     // --- hostile names -------------------------------------------------------------------------
 
     void hostileNamesReachTheCommandsAsTheyAre() {
         const QString folder = work(u"hostile"_s, {});
         const QByteArray site = QFile::encodeName(folder) + "/site";
-        const QByteArrayList names{"a b.html", "it's \"quoted\".html", "$(touch PWNED).html", "-rf.html",
-                                   "-dir/x.html", "sp ace/`id`.html"};
+        const QByteArrayList names{"a b.html", "it's \"quoted\".html", "$(touch PWNED).html",
+                                   "-rf.html", "-dir/x.html",          "sp ace/`id`.html"};
         QDir().mkpath(QString::fromUtf8(site + "/-dir"));
         QDir().mkpath(QString::fromUtf8(site + "/sp ace"));
         QDir().mkpath(QString::fromUtf8(site) + u"/\u00e9t\u00e9"_s);
-        for (const QByteArray& n : names) writeRaw(site + '/' + n, "<p>needle</b></p>\n");
+        for (const QByteArray& n : names)
+            writeRaw(site + '/' + n, "<p>needle</b></p>\n");
         ::mkdir(site + "/\xe9t\xe9-latin1", 0755);
         writeRaw(site + "/\xff\xfe.html", "<p>needle</p>\n");
         writeRaw(site + "/\xe9t\xe9-latin1/z.html", "<p>needle</p>\n");
@@ -709,21 +815,26 @@ private slots:
                                    "site/it's \"quoted\".html:1:<p>needle</b></p>\n"
                                    "site/-dir/x.html:1:<p>needle</b></p>\n"
                                    "site/sp ace/`id`.html:1:<p>needle</b></p>\n"));
-        QCOMPARE(r.err, QByteArray("tagwright: the file name is not valid UTF-8 and cannot be opened: site/\\xe9t\\xe9-latin1\n"
-                                   "tagwright: the file name is not valid UTF-8 and cannot be opened: site/\\xff\\xfe.html\n"));
+        QCOMPARE(
+            r.err,
+            QByteArray(
+                "tagwright: the file name is not valid UTF-8 and cannot be opened: site/\\xe9t\\xe9-latin1\n"
+                "tagwright: the file name is not valid UTF-8 and cannot be opened: site/\\xff\\xfe.html\n"));
 
         // replace: the same files changed, the others untouched.
         r = tw({"replace", "--quiet", "--find", "needle", "--with", "pin", "site"}, folder);
         QCOMPARE(r.status, 2);
         QVERIFY(r.out.endsWith("Total matches: 6, 6 file(s) changed\n"));
-        for (const QByteArray& n : names) QCOMPARE(readAll(QString::fromUtf8(site + '/' + n)), QByteArray("<p>pin</b></p>\n"));
+        for (const QByteArray& n : names)
+            QCOMPARE(readAll(QString::fromUtf8(site + '/' + n)), QByteArray("<p>pin</b></p>\n"));
 
         // sitemap: the valid names percent-encoded, the others reported.
         r = tw({"sitemap", "site", "--url", "http://example.org/"}, folder);
         QCOMPARE(r.status, 2);
         const QByteArray xml = readAll(QString::fromUtf8(site + "/sitemap.xml"));
-        for (const char* loc : {"http://example.org/a%20b.html", "http://example.org/-rf.html", "http://example.org/-dir/x.html",
-                                "http://example.org/sp%20ace/%60id%60.html"})
+        for (const char* loc :
+             {"http://example.org/a%20b.html", "http://example.org/-rf.html",
+              "http://example.org/-dir/x.html", "http://example.org/sp%20ace/%60id%60.html"})
             QVERIFY2(xml.contains(loc) || xml.contains(QByteArray(loc).replace("%60", "`")), loc);
         QVERIFY(!xml.contains("\xef\xbf\xbd"));
         QVERIFY(r.err.contains("site/\\xff\\xfe.html"));
@@ -734,11 +845,14 @@ private slots:
         QCOMPARE(r.status, 2);
         QVERIFY(r.out.startsWith("-rf.html\n"));
         QVERIFY(r.out.contains("\na b.html\n"));
-        QCOMPARE(r.err, QByteArray("tagwright: \\xff\\xfe.html: the file name is not valid UTF-8 and cannot be opened\n"));
+        QCOMPARE(r.err,
+                 QByteArray(
+                     "tagwright: \\xff\\xfe.html: the file name is not valid UTF-8 and cannot be opened\n"));
 
         // Nothing ever reached a shell.
         QDirIterator it(folder, QDirIterator::Subdirectories);
-        while (it.hasNext()) QVERIFY2(!it.next().endsWith(u"PWNED"_s), qPrintable(it.filePath()));
+        while (it.hasNext())
+            QVERIFY2(!it.next().endsWith(u"PWNED"_s), qPrintable(it.filePath()));
         QVERIFY(!QFile::exists(m_tmp.filePath(u"PWNED"_s)));
 
         // Names Qt cannot spell are taken away by hand, so that the temporary folder goes.
@@ -754,19 +868,23 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("qt");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("refused");
-        QTest::newRow("plain") << QList<QByteArray>{"tw", "a.html"} << QList<QByteArray>{"tw"} << QStringList{u"a.html"_s} << QStringList{};
+        QTest::newRow("plain") << QList<QByteArray>{"tw", "a.html"} << QList<QByteArray>{"tw"}
+                               << QStringList{u"a.html"_s} << QStringList{};
         QTest::newRow("-reverse is a file") << QList<QByteArray>{"tw", "-reverse"} << QList<QByteArray>{"tw"}
                                             << QStringList{u"-reverse"_s} << QStringList{};
-        QTest::newRow("-style=x.html is a file") << QList<QByteArray>{"tw", "-style=x.html"} << QList<QByteArray>{"tw"}
-                                                 << QStringList{u"-style=x.html"_s} << QStringList{};
-        QTest::newRow("Qt options before --") << QList<QByteArray>{"tw", "-style=fusion", "--", "-reverse"}
-                                              << QList<QByteArray>{"tw", "-style=fusion"} << QStringList{u"-reverse"_s} << QStringList{};
+        QTest::newRow("-style=x.html is a file")
+            << QList<QByteArray>{"tw", "-style=x.html"} << QList<QByteArray>{"tw"}
+            << QStringList{u"-style=x.html"_s} << QStringList{};
+        QTest::newRow("Qt options before --")
+            << QList<QByteArray>{"tw", "-style=fusion", "--", "-reverse"}
+            << QList<QByteArray>{"tw", "-style=fusion"} << QStringList{u"-reverse"_s} << QStringList{};
         QTest::newRow("second -- is a file") << QList<QByteArray>{"tw", "--", "--"} << QList<QByteArray>{"tw"}
                                              << QStringList{u"--"_s} << QStringList{};
-        QTest::newRow("UTF-8 name") << QList<QByteArray>{"tw", "gr\xc3\xbc\xc3\x9f.html"} << QList<QByteArray>{"tw"}
-                                    << QStringList{u"grüß.html"_s} << QStringList{};
-        QTest::newRow("not UTF-8") << QList<QByteArray>{"tw", "gr\xfc\xdf.html"} << QList<QByteArray>{"tw"} << QStringList{}
-                                   << QStringList{u"gr\\xfc\\xdf.html"_s};
+        QTest::newRow("UTF-8 name") << QList<QByteArray>{"tw", "gr\xc3\xbc\xc3\x9f.html"}
+                                    << QList<QByteArray>{"tw"} << QStringList{u"grüß.html"_s}
+                                    << QStringList{};
+        QTest::newRow("not UTF-8") << QList<QByteArray>{"tw", "gr\xfc\xdf.html"} << QList<QByteArray>{"tw"}
+                                   << QStringList{} << QStringList{u"gr\\xfc\\xdf.html"_s};
     }
     void windowArguments() {
         QFETCH(QList<QByteArray>, argv);
@@ -774,7 +892,8 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QStringList, refused);
         std::vector<char*> raw;
-        for (QByteArray& a : argv) raw.push_back(a.data());
+        for (QByteArray& a : argv)
+            raw.push_back(a.data());
         const WindowArguments w = splitWindowArguments(int(raw.size()), raw.data());
         QCOMPARE(w.qtArguments, qt);
         QCOMPARE(w.files, files);
@@ -800,12 +919,15 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("message");
         const QString missing = m_tmp.filePath(u"nope.html"_s);
-        QTest::newRow("missing, English") << QStringList{missing} << QStringList{} << 1 << u"The file does not exist: "_s + missing;
-        QTest::newRow("missing, German") << QStringList{missing} << QStringList{} << 0 << u"Die Datei gibt es nicht: "_s + missing;
+        QTest::newRow("missing, English")
+            << QStringList{missing} << QStringList{} << 1 << u"The file does not exist: "_s + missing;
+        QTest::newRow("missing, German")
+            << QStringList{missing} << QStringList{} << 0 << u"Die Datei gibt es nicht: "_s + missing;
         QTest::newRow("a folder") << QStringList{m_tmp.path()} << QStringList{} << 1
                                   << u"This is not a file that can be opened: "_s + m_tmp.path();
-        QTest::newRow("not UTF-8") << QStringList{} << QStringList{u"gr\\xfc\\xdf.html"_s} << 1
-                                   << u"The file name is not valid UTF-8 and cannot be opened: gr\\xfc\\xdf.html"_s;
+        QTest::newRow("not UTF-8")
+            << QStringList{} << QStringList{u"gr\\xfc\\xdf.html"_s} << 1
+            << u"The file name is not valid UTF-8 and cannot be opened: gr\\xfc\\xdf.html"_s;
     }
     void windowTellsWhyAnArgumentWasNotOpened() {
         QFETCH(QStringList, files);
@@ -818,7 +940,8 @@ private slots:
         QDir().mkpath(folder + u"/prog"_s);
         writeBytes(folder + u"/prog/pellory"_s, {});
         QByteArray settings;
-        for (int i = 0; i < 15; ++i) settings += "\r\n";
+        for (int i = 0; i < 15; ++i)
+            settings += "\r\n";
         settings += QByteArray::number(language) + "\r\n\r\n\r\n\r\n\r\n\r\n";
         writeBytes(folder + u"/data/tagwright.ini"_s, settings);
         ScriptedPrompts prompts;
@@ -840,8 +963,12 @@ private slots:
     void progressBarOnATerminal_data() {
         QTest::addColumn<QList<QByteArray>>("args");
         QTest::addColumn<bool>("bar");
-        QTest::newRow("three files") << QList<QByteArray>{"apply", "entities", "clean.html", "lf.html", "rich.html"} << true;
-        QTest::newRow("--quiet") << QList<QByteArray>{"apply", "--quiet", "entities", "clean.html", "lf.html", "rich.html"} << false;
+        QTest::newRow("three files") << QList<QByteArray>{"apply", "entities", "clean.html", "lf.html",
+                                                          "rich.html"}
+                                     << true;
+        QTest::newRow("--quiet") << QList<QByteArray>{"apply",      "--quiet", "entities",
+                                                      "clean.html", "lf.html", "rich.html"}
+                                 << false;
         QTest::newRow("one file") << QList<QByteArray>{"apply", "entities", "clean.html"} << false;
         QTest::newRow("check") << QList<QByteArray>{"check", "clean.html", "lf.html"} << true;
     }
