@@ -49,7 +49,8 @@ QString tr2(const char* german, const char* english) {
     return uiLanguage() == 0 ? QString::fromUtf8(german) : QString::fromUtf8(english);
 }
 
-// The language the window would speak: settings line 15, else the system's language.
+// The language the window would speak, read as the window reads it: line 15 of the settings,
+// the system's language when that line is blank, English when there is no settings file.
 int windowLanguage() {
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tagwright"_L1;
@@ -79,7 +80,9 @@ struct CommonOptions {
         quiet.setDescription(tr2("Keine Fortschrittsanzeige", "No progress display"));
         p.addOption(lang);
         p.addOption(quiet);
-        p.addHelpOption();
+        // Not addHelpOption(): its --help-all would offer Qt's window options, which no
+        // sub-command takes.
+        p.addOption(QCommandLineOption({u"h"_s, u"help"_s}, tr2("Diese Hilfe", "This help")));
     }
 };
 
@@ -101,6 +104,9 @@ void applyLanguageOption(const QStringList& args) {
     }
 }
 
+// The sub-command's name, for its usage line.
+QString g_command;
+
 // Parses the sub-command's arguments; a usage error is told on stderr.
 std::optional<int> parseOrFail(QCommandLineParser& p, const QStringList& args, const CommonOptions& common) {
     if (!p.parse(args)) {
@@ -108,7 +114,13 @@ std::optional<int> parseOrFail(QCommandLineParser& p, const QStringList& args, c
         return StatusError;
     }
     if (p.isSet(u"help"_s)) {
-        writeOut(p.helpText());
+        // The parser names the program by the path it was started with.
+        QString text = p.helpText();
+        const QString program = QCoreApplication::arguments().value(0);
+        const qsizetype at = text.indexOf(program);
+        if (at >= 0 && at < text.indexOf(u'\n'))
+            text.replace(at, program.size(), u"tagwright "_s + g_command);
+        writeOut(text);
         return StatusClean;
     }
     if (p.isSet(common.lang)) {
@@ -860,10 +872,14 @@ WindowArguments splitWindowArguments(int argc, char** argv) {
 }
 
 std::optional<int> runCommandLine(int argc, char** argv) {
+    // A language option may stand before the sub-command ("tagwright --lang de check ...").
+    int at = 1;
+    while (at < argc && qstrncmp(argv[at], "--lang", 6) == 0)
+        at += qstrcmp(argv[at], "--lang") == 0 ? 2 : 1;
     if (argc < 2) return std::nullopt;
-    const QByteArray first(argv[1]);
-    Runner runner = runnerFor(first);
-    if (!runner && !isTopOption(first)) return std::nullopt;
+    const QByteArray command(at < argc ? argv[at] : "");
+    Runner runner = runnerFor(command);
+    if (!runner && !isTopOption(QByteArray(argv[1]))) return std::nullopt;
 
     QCoreApplication app(argc, argv);
     CliPrompts answers;
@@ -873,13 +889,13 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     QList<QByteArray> raw;
     for (int i = 0; i < argc; ++i)
         raw << QByteArray(argv[i]);
-    // The parser sees the program name followed by the sub-command's own arguments.
-    if (runner) raw.removeAt(1);
-    QStringList args;
-    for (int i = 0; i < raw.size(); ++i)
-        args << argumentText(raw.at(i), i);
     setUiLanguage(windowLanguage());
-    applyLanguageOption(args);
+    {
+        QStringList all;
+        for (int i = 0; i < raw.size(); ++i)
+            all << argumentText(raw.at(i), i);
+        applyLanguageOption(all);
+    }
     applyQtTranslation();
 
     if (!runner) {
@@ -896,5 +912,12 @@ std::optional<int> runCommandLine(int argc, char** argv) {
         printError(tr2("Ein Befehl oder --help fehlt", "A command or --help is missing"));
         return StatusError;
     }
+    // The parser sees the program name followed by the sub-command's own arguments; a language
+    // given before the sub-command was taken above.
+    g_command = QString::fromLatin1(command);
+    raw.remove(1, at);
+    QStringList args;
+    for (int i = 0; i < raw.size(); ++i)
+        args << argumentText(raw.at(i), i);
     return runner(args, raw);
 }

@@ -159,7 +159,10 @@ private slots:
                                      << QList<QByteArray>{"--lang", "de", "--help"}
                                      << QByteArray("Aufruf: tagwright [DATEI]");
         QTest::newRow("check help") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"check", "--help"}
-                                    << QByteArray("Usage: ");
+                                    << QByteArray("Usage: tagwright check [options] FILE...\n");
+        QTest::newRow("German find help")
+            << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"--lang=de", "find", "--help"}
+            << QByteArray("Aufruf: tagwright find [Optionen] PATH...\n");
         QTest::newRow("apply help") << QByteArray(TW_TAGWRIGHT_BIN) << QList<QByteArray>{"apply", "--help"}
                                     << QByteArray("Usage: ");
         QTest::newRow("chromaset help")
@@ -223,6 +226,8 @@ private slots:
             << QByteArray() << QByteArray("de_DE.UTF-8") << QList<QByteArray>{} << false;
         QTest::newRow("--lang over settings")
             << QByteArray("0") << QByteArray("C.UTF-8") << QList<QByteArray>{"--lang", "en"} << false;
+        QTest::newRow("--lang before the command")
+            << QByteArray("1") << QByteArray("C.UTF-8") << QList<QByteArray>{"--lang", "de", "check"} << true;
         QTest::newRow("--lang=de") << QByteArray("1") << QByteArray("C.UTF-8")
                                    << QList<QByteArray>{"--lang=de"} << true;
     }
@@ -234,8 +239,11 @@ private slots:
         QFile::remove(m_home + u"/config/tagwright/tagwright.ini"_s);
         if (!line15.isEmpty()) setSettingsLanguage(line15.trimmed());
         const QString folder = work(u"lang"_s, {u"clean.html"_s});
-        const ProcessResult r = tw(QList<QByteArray>{"check"} + extra + QList<QByteArray>{"clean.html"},
-                                   folder, environment(locale));
+        // The sub-command comes first unless the row names it after a language option.
+        const QList<QByteArray> command =
+            extra.contains("check") ? QList<QByteArray>{} : QList<QByteArray>{"check"};
+        const ProcessResult r =
+            tw(command + extra + QList<QByteArray>{"clean.html"}, folder, environment(locale));
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, german ? QByteArray("clean.html\n  Codeprüfung abgeschlossen.\n")
                                : QByteArray("clean.html\n  Code check finished.\n"));
