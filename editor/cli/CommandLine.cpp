@@ -488,6 +488,7 @@ struct SearchRun {
     FindFilesOptions options;
     QList<InputFile> files;
     bool quiet = false;
+    int status = 0; // StatusError when a folder or a name below one could not be taken
 };
 
 std::optional<int> parseSearch(const QStringList& args, const QList<QByteArray>& raw, bool replace,
@@ -551,17 +552,15 @@ std::optional<int> parseSearch(const QStringList& args, const QList<QByteArray>&
             run.files << in;
         }
     }
-    if (status != StatusClean) return -status; // go on, but remember the failure
+    // A folder that could not be read is remembered; the files that were found still run.
+    run.status = status;
     return std::nullopt;
 }
 
 int runFind(const QStringList& args, const QList<QByteArray>& raw) {
     SearchRun run;
-    int status = StatusClean;
-    if (auto st = parseSearch(args, raw, false, run)) {
-        if (*st >= 0) return *st;
-        status = -*st;
-    }
+    if (auto st = parseSearch(args, raw, false, run)) return *st;
+    int status = run.status;
     bool matched = false;
     Progress progress(int(run.files.size()), run.quiet);
     for (qsizetype i = 0; i < run.files.size(); ++i) {
@@ -599,11 +598,8 @@ int runFind(const QStringList& args, const QList<QByteArray>& raw) {
 
 int runReplace(const QStringList& args, const QList<QByteArray>& raw) {
     SearchRun run;
-    int status = StatusClean;
-    if (auto st = parseSearch(args, raw, true, run)) {
-        if (*st >= 0) return *st;
-        status = -*st;
-    }
+    if (auto st = parseSearch(args, raw, true, run)) return *st;
+    int status = run.status;
     int total = 0;
     int changedFiles = 0;
     Progress progress(int(run.files.size()), run.quiet);
