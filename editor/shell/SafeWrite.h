@@ -1,9 +1,17 @@
 #pragma once
-// Writes a whole file so that a failure leaves the old one whole: the bytes go to a temporary
-// file beside it, which replaces the old file only when everything was written. An existing
-// file keeps its permissions.
+// Writes a whole file so that a failure leaves the old one whole and is reported: the bytes go
+// to a temporary file beside it, are flushed to the disk, and only then replace the old file.
+// A link is written through (it stays a link); a file whose folder takes no new file, or one
+// with several names (hard links), is overwritten in place after a backup copy, which puts the
+// old text back when the write fails. The replaced file keeps its owner, group, permissions and
+// extended attributes. Anything but a regular file (folder, FIFO, device) is refused.
 
 #include <QByteArray>
 #include <QString>
 
+// On failure, *error names what went wrong (the system's words, such as "No space left on
+// device"); the file at path is then as it was.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Copies a regular file to a new file that must not exist yet, completely or not at all.
+bool copyToNewFile(const QString& from, const QString& to, QString* error = nullptr);
