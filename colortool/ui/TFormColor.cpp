@@ -578,7 +578,9 @@ void TFormColor::startUpSequence() {
 }
 
 void TFormColor::LoadSettings() {
-    Language = loadLanguage(m_settingsPath, Language);
+    QString problem;
+    Language = loadLanguage(m_settingsPath, Language, &problem);
+    if (!problem.isEmpty()) chromaPrompts().message(MsgKind::Error, kErrorTitle, problem);
 }
 
 void TFormColor::SaveSettings() {

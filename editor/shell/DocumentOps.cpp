@@ -1,7 +1,9 @@
 #include "shell/DocumentOps.h"
 
 #include "commands/SearchRoutines.h"
+#include "shell/FileAccess.h"
 #include "shell/Prompts.h"
+#include "shell/SafeWrite.h"
 #include "shell/UiMessages.h"
 #include "shell/UnitCheckEnc.h"
 
@@ -86,8 +88,9 @@ BackupResult makeBackupCopy(const QString& openedPath) {
     const QString backup = backupPathFor(openedPath);
     // QFileInfo::exists is false for a dangling link, which QFile::copy would then follow.
     if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink()) return BackupResult::AlreadyThere;
-    // QFile::copy refuses an existing target, so a backup that appears meanwhile survives too.
-    return QFile::copy(openedPath, backup) ? BackupResult::Created : BackupResult::Failed;
+    // Only a regular file has a copy to make; copying a FIFO would wait and leave an empty backup.
+    if (fileKindOf(openedPath) != FileKind::Regular) return BackupResult::Failed;
+    return copyToNewFile(openedPath, backup) ? BackupResult::Created : BackupResult::Failed;
 }
 
 bool SaveAsPlainText(const EditorBuffer& buf, const QString& path, QString* error) {

@@ -1,9 +1,9 @@
 #include "shell/EditorBuffer.h"
 
+#include "shell/FileAccess.h"
 #include "shell/SafeWrite.h"
 #include "shell/TextCodec.h"
 
-#include <QFile>
 
 int EditorBuffer::offsetOf(int line, int column) const {
     const QString t = text();
@@ -42,17 +42,13 @@ bool EditorBuffer::gotoBookmark(int number) {
 }
 
 bool EditorBuffer::loadLines(const QString& path, QString* error) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
+    // Regular files only: /dev/zero would fill the memory, a FIFO would wait for a writer.
+    const FileRead r = readRegularFile(path, -1);
+    if (r.result != FileRead::Ok) {
+        if (error) *error = r.error;
         return false;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    DecodedText d = decodeDocument(bytes);
+    DecodedText d = decodeDocument(r.bytes);
     m_format = d.format;
     setText(d.text);
     resetUndo();

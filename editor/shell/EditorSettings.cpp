@@ -1,9 +1,11 @@
 #include "shell/EditorSettings.h"
 
 #include "BuildSettings.h"
+#include "shell/FileAccess.h"
 #include "shell/PasswordStore.h"
 #include "shell/SafeWrite.h"
 #include "shell/TextCodec.h"
+#include "shell/UiMessages.h"
 #include "shell/UnitCheckEnc.h"
 
 #include <QFile>
@@ -72,6 +74,18 @@ QByteArray settingsCipherKey() {
     return textToAnsi(QString::fromUtf8(TW_CIPHER_KEY));
 }
 
+// A settings file is a few hundred bytes; one of megabytes is not ours and is not read.
+constexpr qint64 SettingsSizeLimit = 1024 * 1024;
+
+static QString unreadableSettingsMessage(const QString& path, const FileRead& r) {
+    if (r.result == FileRead::NotRegular) return r.error;
+    if (r.result == FileRead::TooLarge)
+        return byLanguage(uiLanguage(), QStringLiteral("%1 ist zu groß für eine Einstellungsdatei; sie wird nicht gelesen."),
+                          QStringLiteral("%1 is too large for a settings file; it is not read."))
+            .arg(path);
+    return path + QStringLiteral(": ") + r.error;
+}
+
 // The file's text is ANSI, unless it holds what ANSI cannot (a path or address in Cyrillic or
 // Greek letters): then it is UTF-8 behind a byte-order mark, which only line 0, the font
 // name that is never applied, would show to a reader that knows ANSI only.
@@ -81,9 +95,9 @@ static QString settingsText(const QByteArray& bytes) {
 }
 
 QStringList readSettingsLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
+    const FileRead r = readRegularFile(path, SettingsSizeLimit);
+    if (r.result != FileRead::Ok) return {};
+    const QByteArray& bytes = r.bytes;
     QString text = ansiToText(bytes);
     if (LooksEnciphered(text)) return splitLines(settingsText(decipher(bytes, settingsCipherKey())));
     // Empty lines encipher to printable characters, so a file of mostly empty lines passes
@@ -128,12 +142,12 @@ bool LoadEditorSettings(const QString& path, EditorSettings& s, QString* error) 
     s.lineNumbers = true;
     if (!QFileInfo::exists(path)) return true;
 
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly)) {
-        if (error) *error = probe.errorString();
+    // Read without blocking: a FIFO in the file's place must not hold up the start.
+    const FileRead probe = readRegularFile(path, SettingsSizeLimit);
+    if (probe.result != FileRead::Ok) {
+        if (error) *error = unreadableSettingsMessage(path, probe);
         return false;
     }
-    probe.close();
     const QStringList lines = readSettingsLines(path);
     auto line = [&](int n) { return settingsLine(lines, n); };
 
@@ -194,12 +208,11 @@ bool SaveEditorSettings(const QString& path, const EditorSettings& s, QString* e
     QStringList lines;
     if (QFileInfo::exists(path)) {
         // A file that cannot be read must not be replaced by one of blank lines.
-        QFile probe(path);
-        if (!probe.open(QIODevice::ReadOnly)) {
-            if (error) *error = probe.errorString();
+        const FileRead probe = readRegularFile(path, SettingsSizeLimit);
+        if (probe.result != FileRead::Ok) {
+            if (error) *error = unreadableSettingsMessage(path, probe);
             return false;
         }
-        probe.close();
         lines = readSettingsLines(path);
         while (lines.size() < SettingsLineCount)
             lines << QStringLiteral(" ");

@@ -114,7 +114,9 @@ void wireOutsideWorld(TMainForm& w) {
     };
 
     w.onFormShowFinished = [&w, st] {
-        st->recent.LoadRecentFiles(w.dataFolder());
+        QString problem;
+        st->recent.LoadRecentFiles(w.dataFolder(), &problem);
+        if (!problem.isEmpty()) prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), problem);
         refreshRecentMenu(w, st->recent);
         ShowStartScreen(*st->startScreen, w.programFolder());
         st->update.StartVersionCheck(findCheckup(w.programFolder()),

@@ -1,5 +1,6 @@
 #include "shell/RecentFiles.h"
 
+#include "shell/FileAccess.h"
 #include "shell/SafeWrite.h"
 #include "shell/TextCodec.h"
 
@@ -27,6 +28,7 @@ QString RecentFileList::listFilePath(const QString& dataFolder) {
 void RecentFileList::ClearRecentFiles() { m_slots.fill({}); }
 
 void RecentFileList::AddRecentFile(const QString& path) {
+    if (path.contains(u'\n') || path.contains(u'\r')) return;
     for (const RecentFile& f : m_slots)
         if (f.path.compare(path, Qt::CaseInsensitive) == 0) return;
     const RecentFile entry{fileNamePart(path), path};
@@ -40,11 +42,15 @@ void RecentFileList::AddRecentFile(const QString& path) {
     m_slots[0] = entry;
 }
 
-void RecentFileList::LoadRecentFiles(const QString& dataFolder) {
-    QFile f(listFilePath(dataFolder));
-    if (!f.open(QIODevice::ReadOnly)) return;
+void RecentFileList::LoadRecentFiles(const QString& dataFolder, QString* problem) {
+    // Eight lines of paths; a file of megabytes is not the list.
+    const FileRead r = readRegularFile(listFilePath(dataFolder), 1024 * 1024);
+    if (r.result != FileRead::Ok) {
+        if (problem && r.result != FileRead::Missing) *problem = r.error;
+        return;
+    }
     // Written as ANSI, or as UTF-8 when a path needs it; the decoder tells them apart.
-    QStringList lines = decodeDocument(f.readAll()).text.split(QStringLiteral("\r\n"));
+    QStringList lines = decodeDocument(r.bytes).text.split(QStringLiteral("\r\n"));
     while (lines.size() < 2 * SlotCount) lines << QString();
     // Only the four path lines name files; further lines of a damaged file are not entries.
     for (int i = SlotCount; i < 2 * SlotCount; ++i) {
@@ -97,5 +103,5 @@ bool RecentFileList::delLastVisible() const {
 
 QString RecentFileList::pathToOpen(int i) const {
     const QString& p = m_slots.at(i).path;
-    return !isBlank(p) && QFileInfo(p).isFile() ? p : QString();
+    return !isBlank(p) && fileKindOf(p) != FileKind::Missing ? p : QString();
 }

@@ -24,10 +24,12 @@ public:
     // Blanks the four slots (which hides their entries and DelLast).
     void ClearRecentFiles();
     // A path already listed (in any letter case) stays where it is; otherwise the new entry
-    // takes the highest blank slot, or pushes the others down and takes slot 0.
+    // takes the highest blank slot, or pushes the others down and takes slot 0. A path with a
+    // line break is not listed: it would split its line of "files.txt".
     void AddRecentFile(const QString& path);
-    // Reads "files.txt" of the folder; entries whose files are gone are blanked.
-    void LoadRecentFiles(const QString& dataFolder);
+    // Reads "files.txt" of the folder; entries whose files are gone are blanked. A list file
+    // that is no regular file (a FIFO, a folder) is not read; *problem then says why.
+    void LoadRecentFiles(const QString& dataFolder, QString* problem = nullptr);
     // Writes the eight lines, replacing the file. On a failure, beforeRetry runs (only when
     // the file exists), and after 300 ms the file is written once more; false when that fails
     // too.
@@ -39,7 +41,8 @@ public:
     RecentMenuEntry menuEntry(int i) const;
     // "Dateiliste leeren..." / "Clear last files..." is shown while any entry is.
     bool delLastVisible() const;
-    // file11Click … file41Click: the path to open, or empty when no file is there (any more).
+    // file11Click … file41Click: the path to open, or empty when nothing is there (any more).
+    // Something that is no regular file is still returned, so that opening it says what it is.
     QString pathToOpen(int i) const;
 
     static QString listFilePath(const QString& dataFolder);

@@ -4,6 +4,7 @@
 #include "commands/TFormDocType.h"
 #include "shell/CommandTable.h"
 #include "shell/DocumentOps.h"
+#include "shell/FileAccess.h"
 #include "shell/QtPromptsUi.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TFormSetup.h"
@@ -61,6 +62,11 @@
 
 #include <cstdio>
 #include <utility>
+
+// The reason behind a failure, on a line of its own below the message.
+static QString withReason(const QString& message, const QString& reason) {
+    return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
+}
 
 // The icons live in the widget library; a static library's resources must be pulled in.
 static void initIconResources() { Q_INIT_RESOURCE(icons); }
@@ -533,7 +539,7 @@ void TMainForm::ApplicationEvents1Activate() {
     EditInBrowserPending = false;
     QString error;
     if (!m_buffer->loadLines(FFileName, &error)) {
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + FFileName);
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(22) + FFileName, error));
         return;
     }
     m_buffer->setText(removeContentEditable(m_buffer->text(), true));
@@ -716,6 +722,19 @@ void TMainForm::ConfirmSaveChanges() {
 }
 
 bool TMainForm::PerformFileOpen(const QString& fileName) {
+    // Only a regular file is a document: a folder, FIFO or device is named and left alone, and a
+    // very large file is opened only when the user wants it.
+    const FileKind kind = fileKindOf(fileName);
+    if (kind != FileKind::Regular && kind != FileKind::Missing) {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
+                          withReason(uiMessage(22) + fileName, notRegularFileMessage(fileName, kind)));
+        return false;
+    }
+    if (const qint64 size = fileSizeOf(fileName); size > LargeFileLimit) {
+        if (prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"), largeFileQuestion(fileName, size),
+                              MsgButtons::YesNo) != MsgAnswer::Yes)
+            return false;
+    }
     // A file that cannot be read leaves the current document, its name and its state alone;
     // emptying the editor first would let a later Save write the empty text over the old file.
     QString error;
@@ -723,7 +742,7 @@ bool TMainForm::PerformFileOpen(const QString& fileName) {
     m_buffer->setHighlighter(highlighterForPath(fileName));
     if (!m_buffer->loadLines(fileName, &error)) {
         m_buffer->setHighlighter(previous);
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + fileName);
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(22) + fileName, error));
         return false;
     }
     m_buffer->clearAllBookmarks();
@@ -793,7 +812,7 @@ bool TMainForm::FileSave() {
         QString error;
         if (!m_buffer->saveLines(FFileName, &error)) {
             // The document stays modified: the failure must not look like a save.
-            prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + FFileName);
+            prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(24) + FFileName, error));
             return false;
         }
     }
@@ -831,7 +850,8 @@ bool TMainForm::FileSaveAs() {
         ok = SaveAsPlainText(*m_buffer, p, &error);
     }
     if (!ok)
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + QLatin1Char(' ') + p);
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
+                          withReason(uiMessage(24) + QLatin1Char(' ') + p, error));
     return ok;
 }
 
@@ -920,7 +940,7 @@ void TMainForm::ButtonReloadClick() {
             MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     if (!m_buffer->loadLines(FFileName, &error)) {
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + FFileName);
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(22) + FFileName, error));
         return;
     }
     m_buffer->setModified(false);

@@ -37,6 +37,12 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
+#include <cerrno>
+#include <cstring>
+
+// The system's words for a missing file, in the language the test runs in.
+static QString noSuchFile() { return QString::fromLocal8Bit(std::strerror(ENOENT)); }
+
 class TestMainForm : public QObject {
     Q_OBJECT
 
@@ -160,7 +166,8 @@ private slots:
         QVERIFY(w->PerformFileOpen(path));
         w->buffer().replaceSelection("edited ");
         QVERIFY(!w->PerformFileOpen(dir.filePath("missing.html")));
-        QCOMPARE(p.messages().value(0), "Cannot open file:" + dir.filePath("missing.html"));
+        // The message of the file commands, and below it the system's reason.
+        QCOMPARE(p.messages().value(0), "Cannot open file:" + dir.filePath("missing.html") + "\n\n" + noSuchFile());
         QCOMPARE(w->FFileName, path);
         QCOMPARE(w->buffer().text(), QString("edited <p>keep</p>"));
         QVERIFY(w->buffer().isModified());
@@ -220,7 +227,7 @@ private slots:
         w->SetDocumentFileName(uiMessage(0));
         w->buffer().setText("<p>unsaved work</p>");
         QVERIFY(w->runCommand("ButtonReload"));
-        QCOMPARE(p.messages(), QStringList{"Cannot open file:Untitled"});
+        QCOMPARE(p.messages(), QStringList{"Cannot open file:Untitled\n\n" + noSuchFile()});
         QCOMPARE(p.asked.first().kind, MsgKind::Error);
         QCOMPARE(w->buffer().text(), QString("<p>unsaved work</p>"));
         QVERIFY(w->buffer().isModified());
@@ -272,7 +279,7 @@ private slots:
         w->SetDocumentFileName(path);
         w->buffer().setText("<p>work</p>");
         w->FileSave();
-        QCOMPARE(p.messages().value(0), "Cannot save file:" + path);
+        QCOMPARE(p.messages().value(0), "Cannot save file:" + path + "\n\n" + noSuchFile());
         QVERIFY(w->buffer().isModified());
     }
 
@@ -321,7 +328,7 @@ private slots:
         w->buffer().setText("<p>work</p>");
         p.messageAnswers.enqueue(MsgAnswer::Yes); // save changes?
         QVERIFY(!w->FormCloseQuery());
-        QCOMPARE(p.messages().value(1), "Cannot save file:" + dir.filePath("gone/page.html"));
+        QCOMPARE(p.messages().value(1), "Cannot save file:" + dir.filePath("gone/page.html") + "\n\n" + noSuchFile());
 
         // Save As abandoned in the file dialog: the same.
         w->SetDocumentFileName(uiMessage(0));
