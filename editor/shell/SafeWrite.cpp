@@ -121,10 +121,22 @@ Prepared takeOverAttributes(int tempFd, const QByteArray& target, const struct s
     return copied ? Prepared::Ready : Prepared::UseInPlace;
 }
 
+// A private folder for the backup copies of in-place writes: the user's cache, else one in the
+// temporary folder that must be the user's own (another user could have made it first).
 QString backupFolder() {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (base.isEmpty()) base = QDir::tempPath();
-    return base + QStringLiteral("/tagwright/save-backups");
+    QStringList candidates;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty()) candidates << cache + QStringLiteral("/tagwright/save-backups");
+    candidates << QDir::tempPath() + QStringLiteral("/tagwright-%1-save-backups").arg(::geteuid());
+    for (const QString& folder : std::as_const(candidates)) {
+        QDir().mkpath(folder);
+        struct stat st {};
+        const QByteArray f = QFile::encodeName(folder);
+        if (::lstat(f.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        ::chmod(f.constData(), 0700);
+        if (::access(f.constData(), W_OK) == 0) return folder;
+    }
+    return QString();
 }
 
 // Puts bytes into an open file from its start, cut to their length, and flushes them.
@@ -149,8 +161,7 @@ bool writeInPlace(const QByteArray& target, const QString& shownPath, const QByt
     if (old.result != FileRead::Ok) return fail(error, old.error);
 
     const QString folder = backupFolder();
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (folder.isEmpty()) return fail(error, QStringLiteral("No folder for the backup copy"));
     const QString backup = folder + u'/' + QFileInfo(shownPath).fileName() + u'.' +
                            QString::number(QRandomGenerator::global()->generate64(), 36);
     QString backupError;
