@@ -6,6 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace chroma;
 
 class TestChromaSettings : public QObject {
@@ -18,6 +23,10 @@ private slots:
     void missingFileKeepsLanguage();
     void savesOneLineAndRoundTrips();
     void failedSaveKeepsOldFile();
+    void fullDiskKeepsOldFile();
+    void writableFileInAReadOnlyFolderIsSaved();
+    void linksAreWrittenThrough();
+    void fifoIsNeitherReadNorReplaced();
     void germanName_data();
     void germanName();
 };
@@ -83,11 +92,69 @@ void TestChromaSettings::failedSaveKeepsOldFile() {
     QVERIFY(!saveLanguage(dir.filePath("missing/color.ini"), 1));
     const QString path = dir.filePath("color.ini");
     QVERIFY(saveLanguage(path, 0));
+    QFile::setPermissions(path, QFile::ReadOwner);
+    const bool saved = saveLanguage(path, 1);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (saved && ::geteuid() == 0) QSKIP("running with rights that ignore file permissions");
+    QVERIFY(!saved);
+    QCOMPARE(loadLanguage(path, 1), 0);
+}
+
+void TestChromaSettings::fullDiskKeepsOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("color.ini");
+    QVERIFY(saveLanguage(path, 0));
+    // A file-size limit of one byte fails the write as a full disk does.
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = old;
+    tiny.rlim_cur = 1;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool saved = saveLanguage(path, 1);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, handler);
+    QVERIFY(!saved);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("0\r\n"));
+}
+
+void TestChromaSettings::writableFileInAReadOnlyFolderIsSaved() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("color.ini");
+    QVERIFY(saveLanguage(path, 0));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     const bool saved = saveLanguage(path, 1);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (saved) QSKIP("running with rights that ignore folder permissions");
-    QCOMPARE(loadLanguage(path, 1), 0);
+    QVERIFY(saved);
+    QCOMPARE(loadLanguage(path, 0), 1);
+}
+
+void TestChromaSettings::linksAreWrittenThrough() {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("real.ini"), link = dir.filePath("color.ini"), second = dir.filePath("second.ini");
+    QVERIFY(saveLanguage(target, 0));
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(second).constData()), 0);
+    QVERIFY(saveLanguage(link, 1));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(loadLanguage(target, 0), 1);
+    QCOMPARE(loadLanguage(second, 0), 1);
+}
+
+void TestChromaSettings::fifoIsNeitherReadNorReplaced() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("color.ini");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QString problem;
+    // Opening it for reading used to wait for a writer, before the window ever appeared.
+    QCOMPARE(loadLanguage(path, 1, &problem), 1);
+    QCOMPARE(problem, path + " is not a regular file; it is not read.");
+    QVERIFY(!saveLanguage(path, 0));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 void TestChromaSettings::germanName_data() {
