@@ -5,6 +5,7 @@
 #include "commands/TextRewrite.h"
 #include "shell/DocumentOps.h"
 #include "shell/EditorBuffer.h"
+#include "shell/FileAccess.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
@@ -684,7 +685,7 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
     if (state.ClosingTagRepaired) {
         QString error;
         if (!buf.saveLines(fileName, &error))
-            prompts().message(MsgKind::Error, messageCaption(), uiMessage(24) + fileName);
+            prompts().message(MsgKind::Error, messageCaption(), withReason(uiMessage(24) + fileName, error));
     }
 
     if (deprecated)

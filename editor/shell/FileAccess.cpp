@@ -74,6 +74,10 @@ QString largeFileQuestion(const QString& path, qint64 size) {
         .arg(path, mb);
 }
 
+QString withReason(const QString& message, const QString& reason) {
+    return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
+}
+
 FileRead readRegularFile(const QString& path, qint64 limit) {
     FileRead r;
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer, for ever.

@@ -30,6 +30,9 @@ struct FileRead {
     QString error;  // the reason, ready for a message
 };
 
+// The message with the reason behind a failure on a line of its own below it.
+QString withReason(const QString& message, const QString& reason);
+
 // Reads a regular file whole. It is opened without blocking, so a FIFO or a device in its place
 // is reported as NotRegular at once. A limit of -1 reads any size; a file above the limit gives
 // TooLarge and nothing read.

@@ -1,5 +1,6 @@
 #include "shell/OutsideWiringUi.h"
 
+#include "shell/FileAccess.h"
 #include "shell/OutsideWorld.h"
 #include "shell/Prompts.h"
 #include "shell/ScintillaBufferUi.h"
@@ -58,7 +59,7 @@ void clearRecentMenu(TMainForm& w, RecentFileList& recent) {
 bool saveForBrowser(TMainForm& w) {
     QString error;
     if (w.buffer().saveLines(w.FFileName, &error)) return true;
-    prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + w.FFileName);
+    prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(24) + w.FFileName, error));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/EditorSettings.h"
 #include "shell/ExternalPrograms.h"
+#include "shell/FileAccess.h"
 #include "shell/PasswordStore.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
@@ -480,7 +481,7 @@ void TFormSetup::ButtonOKClick() {
     if (!writeSettingsLines(IniDatei, settingsLines(), &error)) {
         const QString text =
             byLanguage(m_captionLanguage, germanMessages().value(24), englishMessages().value(24));
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), text + IniDatei);
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(text + IniDatei, error));
         return;
     }
     passwordStore().write(MaskEditPass->text());

@@ -63,10 +63,6 @@
 #include <cstdio>
 #include <utility>
 
-// The reason behind a failure, on a line of its own below the message.
-static QString withReason(const QString& message, const QString& reason) {
-    return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
-}
 
 // The icons live in the widget library; a static library's resources must be pulled in.
 static void initIconResources() { Q_INIT_RESOURCE(icons); }

@@ -1,6 +1,7 @@
 #include "sitetools/FindInFiles.h"
 
 #include "commands/SearchRoutines.h"
+#include "shell/FileAccess.h"
 #include "shell/SafeWrite.h"
 #include "shell/TextCodec.h"
 
@@ -119,19 +120,14 @@ QList<int> FindAllMatches(const QString& text, const FindFilesOptions& o) {
 
 FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int language) {
     FileRun r;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // A FIFO among the pages would hold the whole run up; it is reported as unreadable instead.
+    const FileRead read = readRegularFile(path, LargeFileLimit);
+    if (read.result != FileRead::Ok) {
         r.outcome = FileOutcome::ReadFailed;
-        r.reason = f.errorString();
+        r.reason = read.error;
         return r;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        r.outcome = FileOutcome::ReadFailed;
-        r.reason = f.errorString();
-        return r;
-    }
-    f.close();
+    const QByteArray& bytes = read.bytes;
 
     DecodedText d = decodeDocument(bytes);
     QString text = d.text;

@@ -1,22 +1,19 @@
 #include "sitetools/PlainTextFile.h"
 
+#include "shell/FileAccess.h"
 #include "shell/SafeWrite.h"
 #include "shell/TextCodec.h"
 
 #include <QFile>
 
 bool readPlainTextFile(const QString& path, QString& text, FileFormat& format, QString* error) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
+    // Regular files only: a FIFO or a device would block or never end.
+    const FileRead r = readRegularFile(path, LargeFileLimit);
+    if (r.result != FileRead::Ok) {
+        if (error) *error = r.error;
         return false;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    DecodedText d = decodeDocument(bytes);
+    DecodedText d = decodeDocument(r.bytes);
     format = d.format;
     text = d.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return true;

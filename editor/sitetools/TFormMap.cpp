@@ -1,5 +1,6 @@
 #include "sitetools/TFormMap.h"
 
+#include "shell/FileAccess.h"
 #include "shell/FormPartsUi.h"
 #include "shell/Launcher.h"
 #include "shell/Prompts.h"
@@ -388,7 +389,7 @@ void TFormMap::ButtonCreateClick() {
 bool TFormMap::writeMemo(const QString& path, const QPlainTextEdit* memo) {
     QString error;
     if (writeFileAtomically(path, sitemapFileBytes(memo->toPlainText()), &error)) return true;
-    prompts().message(MsgKind::Error, Caption, uiMessage(24) + path);
+    prompts().message(MsgKind::Error, Caption, withReason(uiMessage(24) + path, error));
     return false;
 }
 

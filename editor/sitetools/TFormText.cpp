@@ -1,7 +1,8 @@
 #include "sitetools/TFormText.h"
 
-#include "shell/FormPartsUi.h"
 #include "commands/SearchRoutines.h"
+#include "shell/FileAccess.h"
+#include "shell/FormPartsUi.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
 #include "sitetools/PlainTextFile.h"
@@ -268,7 +269,7 @@ bool TFormText::saveTo(const QString& path) {
     QString error;
     if (writePlainTextFile(path, text(), m_format, &error)) return true;
     // The English text ends in its colon, the German one in a blank: the path gets exactly one.
-    prompts().message(MsgKind::Error, QStringLiteral("Editor"), trimBlanks(uiMessage(24)) + QLatin1Char(' ') + path,
+    prompts().message(MsgKind::Error, QStringLiteral("Editor"), withReason(trimBlanks(uiMessage(24)) + QLatin1Char(' ') + path, error),
                       MsgButtons::Ok);
     return false;
 }

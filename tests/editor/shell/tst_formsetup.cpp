@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -226,7 +228,7 @@ private slots:
         dlg.ButtonOK->click();
         QVERIFY(dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
-        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + dlg.IniDatei});
+        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + dlg.IniDatei + "\n\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
         QCOMPARE(p.asked.first().kind, MsgKind::Error);
     }
 

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 QByteArray readAll(const QString& path) {
@@ -104,7 +106,7 @@ private slots:
         w.CurrentFile = path;
         w.setText(QStringLiteral("text"));
         w.Buttonspeichern->click();
-        QCOMPARE(p.messages(), QStringList{message + path});
+        QCOMPARE(p.messages(), QStringList{message + path + "\n\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
         QCOMPARE(p.asked.last().kind, MsgKind::Error);
     }
 

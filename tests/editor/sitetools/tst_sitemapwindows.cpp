@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -314,7 +316,7 @@ private slots:
             QVERIFY(m.EditInfo->text().isEmpty());
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
-        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + target});
+        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + target + "\n\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
         QCOMPARE(p.asked.last().kind, MsgKind::Error);
     }
 
