@@ -246,6 +246,62 @@ private slots:
         w->buffer().setModified(false);
     }
 
+    // The settings, the recent-file list and the backup copy made on open go the same careful way.
+    void otherWritersOnAFullDisk_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("tagwright.ini") << QStringLiteral("settings");
+        QTest::newRow("files.txt") << QStringLiteral("recent");
+        QTest::newRow("backup copy") << QStringLiteral("backup");
+    }
+    void otherWritersOnAFullDisk() {
+        QFETCH(QString, writer);
+        const QString base = folder(QStringLiteral("writers-") + writer);
+        if (writer == QLatin1String("settings")) {
+            const QString path = base + QStringLiteral("/tagwright.ini");
+            EditorSettings s;
+            s.ownWebSite = QStringLiteral("https://example.org/");
+            QVERIFY(SaveEditorSettings(path, s));
+            const QByteArray old = readBytes(path);
+            s.ownWebSite += QString(3000, u'x');
+            QString error;
+            bool ok = true;
+            {
+                FileSizeLimit limit(1024);
+                ok = SaveEditorSettings(path, s, &error);
+            }
+            QVERIFY(!ok);
+            QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+            QCOMPARE(readBytes(path), old);
+        } else if (writer == QLatin1String("recent")) {
+            RecentFileList list;
+            list.AddRecentFile(base + QStringLiteral("/a.html"));
+            QVERIFY(list.SaveRecentFiles(base));
+            const QByteArray old = readBytes(RecentFileList::listFilePath(base));
+            for (char c : {'b', 'c', 'd'})
+                list.AddRecentFile(base + u'/' + QString(600, QChar::fromLatin1(c)));
+            bool ok = true;
+            {
+                FileSizeLimit limit(1024);
+                ok = list.SaveRecentFiles(base);
+            }
+            QVERIFY(!ok);
+            QCOMPARE(readBytes(RecentFileList::listFilePath(base)), old);
+        } else {
+            const QString page = base + QStringLiteral("/page.html");
+            QVERIFY(writeBytes(page, pageOf(2194, 'o')));
+            ScriptedPrompts p;
+            auto w = makeTestWindow(base);
+            p.clear();
+            {
+                FileSizeLimit limit(1024);
+                QVERIFY(w->PerformFileOpen(page));
+            }
+            QCOMPARE(p.messages(), QStringList{"Creating backup file failed!"});
+            // No backup rather than a cut-off one, so that the next open tries again.
+            QVERIFY(!QFileInfo::exists(base + QStringLiteral("/page.BAK")));
+        }
+    }
+
     // ------------------------------------------------------------ permissions
 
     void writeProtectedFileStaysAsItIs() {
