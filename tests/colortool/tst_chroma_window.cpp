@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 using namespace chroma;
 
 class TestChromaWindow : public QObject {
@@ -61,6 +63,7 @@ private slots:
     void startScreenArgument_data();
     void startScreenArgument();
     void failedSaveStillCloses();
+    void fifoInPlaceOfTheSettingsIsSkipped();
     void dataFolderThatCannotBeMade();
     void pickerFollowsPointerAndTakesRelease();
     void pickerClickWithoutMoveUsesLastColour();
@@ -603,6 +606,17 @@ void TestChromaWindow::failedSaveStillCloses() {
     QCOMPARE(prompts.messages(), QStringList{"Saving INI file failed!"});
     QCOMPARE(prompts.asked.last().caption, QString("Error"));
     QCOMPARE(int(prompts.asked.last().kind), int(MsgKind::Error));
+}
+
+void TestChromaWindow::fifoInPlaceOfTheSettingsIsSkipped() {
+    QVERIFY(QDir().mkpath(dataFolderPath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+    // Reading it used to wait for a writer before the window ever appeared.
+    QVERIFY(start({"html"}, "Deutsch"));
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->Language, 0);
+    QCOMPARE(prompts.messages(), QStringList{settingsFile() + " is not a regular file; it is not read."});
+    form->close();
 }
 
 void TestChromaWindow::dataFolderThatCannotBeMade() {
