@@ -28,7 +28,9 @@ QString settingsFilePath(const QString& dataFolder) {
 
 namespace {
 
-QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString systemError(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
 bool writeAll(int fd, const QByteArray& bytes) {
     const char* p = bytes.constData();
@@ -46,8 +48,8 @@ bool writeAll(int fd, const QByteArray& bytes) {
 }
 
 bool overwrite(int fd, const QByteArray& bytes) {
-    return ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 &&
-           ::fsync(fd) == 0;
+    return ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, bytes) &&
+           ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
 // A file that cannot be replaced (its folder takes no new file, or it has several names) is
@@ -58,7 +60,8 @@ bool writeInPlace(const QByteArray& target, const QByteArray& bytes) {
     QByteArray old;
     char block[4096];
     ssize_t n;
-    while ((n = ::read(fd, block, sizeof block)) > 0) old.append(block, n);
+    while ((n = ::read(fd, block, sizeof block)) > 0)
+        old.append(block, n);
     if (n < 0 || overwrite(fd, bytes)) {
         const bool ok = n >= 0;
         return ::close(fd) == 0 && ok;
@@ -88,7 +91,8 @@ int loadLanguage(const QString& path, int current, QString* problem) {
     QByteArray head;
     char block[4096];
     ssize_t n;
-    while (head.size() < 4096 && (n = ::read(fd, block, size_t(4096 - head.size()))) > 0) head.append(block, n);
+    while (head.size() < 4096 && (n = ::read(fd, block, size_t(4096 - head.size()))) > 0)
+        head.append(block, n);
     ::close(fd);
     const QString text = QString::fromLatin1(head);
     const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
@@ -113,14 +117,18 @@ bool saveLanguage(const QString& path, int language) {
     if (existed && old.st_nlink > 1) return writeInPlace(target, bytes);
 
     const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
-    const QByteArray temp = folder + ".color.ini." + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    const QByteArray temp =
+        folder + ".color.ini." + QByteArray::number(QRandomGenerator::global()->generate(), 36);
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existed ? 0600 : 0666);
-    if (fd < 0) return existed && (errno == EACCES || errno == EPERM || errno == EROFS) && writeInPlace(target, bytes);
+    if (fd < 0)
+        return existed && (errno == EACCES || errno == EPERM || errno == EROFS) &&
+               writeInPlace(target, bytes);
     bool ok = true;
     if (existed) {
         struct stat mine {};
         ok = ::fstat(fd, &mine) == 0 &&
-             ((mine.st_uid == old.st_uid && mine.st_gid == old.st_gid) || ::fchown(fd, old.st_uid, old.st_gid) == 0) &&
+             ((mine.st_uid == old.st_uid && mine.st_gid == old.st_gid) ||
+              ::fchown(fd, old.st_uid, old.st_gid) == 0) &&
              ::fchmod(fd, old.st_mode & 07777) == 0;
         if (!ok) {
             ::close(fd);

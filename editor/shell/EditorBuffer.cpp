@@ -4,7 +4,6 @@
 #include "shell/SafeWrite.h"
 #include "shell/TextCodec.h"
 
-
 int EditorBuffer::offsetOf(int line, int column) const {
     const QString t = text();
     int offset = 0;

@@ -80,8 +80,10 @@ constexpr qint64 SettingsSizeLimit = 1024 * 1024;
 static QString unreadableSettingsMessage(const QString& path, const FileRead& r) {
     if (r.result == FileRead::NotRegular) return r.error;
     if (r.result == FileRead::TooLarge)
-        return byLanguage(uiLanguage(), QStringLiteral("%1 ist zu groß für eine Einstellungsdatei; sie wird nicht gelesen."),
-                          QStringLiteral("%1 is too large for a settings file; it is not read."))
+        return byLanguage(
+                   uiLanguage(),
+                   QStringLiteral("%1 ist zu groß für eine Einstellungsdatei; sie wird nicht gelesen."),
+                   QStringLiteral("%1 is too large for a settings file; it is not read."))
             .arg(path);
     return path + QStringLiteral(": ") + r.error;
 }

@@ -21,7 +21,9 @@ FileKind kindOfMode(mode_t mode) {
     return FileKind::Unknown;
 }
 
-QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString systemError(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
 } // namespace
 
@@ -45,8 +47,11 @@ QString notRegularFileMessage(const QString& path, FileKind kind) {
                           QStringLiteral("%1 is a folder, not a file."))
             .arg(path);
     case FileKind::Fifo:
-        return byLanguage(l, QStringLiteral("%1 ist eine benannte Pipe (FIFO), keine normale Datei; sie wird nicht gelesen."),
-                          QStringLiteral("%1 is a named pipe (FIFO), not a regular file; it is not read."))
+        return byLanguage(
+                   l,
+                   QStringLiteral(
+                       "%1 ist eine benannte Pipe (FIFO), keine normale Datei; sie wird nicht gelesen."),
+                   QStringLiteral("%1 is a named pipe (FIFO), not a regular file; it is not read."))
             .arg(path);
     case FileKind::Device:
         return byLanguage(l, QStringLiteral("%1 ist ein Gerät, keine normale Datei; es wird nicht gelesen."),
@@ -57,7 +62,8 @@ QString notRegularFileMessage(const QString& path, FileKind kind) {
                           QStringLiteral("%1 is a socket, not a regular file; it is not read."))
             .arg(path);
     case FileKind::Missing:
-        return byLanguage(l, QStringLiteral("%1 gibt es nicht."), QStringLiteral("%1 does not exist.")).arg(path);
+        return byLanguage(l, QStringLiteral("%1 gibt es nicht."), QStringLiteral("%1 does not exist."))
+            .arg(path);
     case FileKind::Regular:
     case FileKind::Unknown:
         break;

@@ -27,7 +27,7 @@ struct FileRead {
     Result result = Failed;
     FileKind kind = FileKind::Unknown;
     QByteArray bytes;
-    QString error;  // the reason, ready for a message
+    QString error; // the reason, ready for a message
 };
 
 // The message with the reason behind a failure on a line of its own below it.

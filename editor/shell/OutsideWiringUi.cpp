@@ -59,7 +59,8 @@ void clearRecentMenu(TMainForm& w, RecentFileList& recent) {
 bool saveForBrowser(TMainForm& w) {
     QString error;
     if (w.buffer().saveLines(w.FFileName, &error)) return true;
-    prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(24) + w.FFileName, error));
+    prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
+                      withReason(uiMessage(24) + w.FFileName, error));
     return false;
 }
 

@@ -22,7 +22,9 @@
 
 namespace {
 
-QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString systemError(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
 bool fail(QString* error, const QString& text) {
     if (error) *error = text;
@@ -66,7 +68,9 @@ QString resolvedTarget(const QString& path) {
     return p;
 }
 
-bool sameOwner(const struct stat& a, const struct stat& b) { return a.st_uid == b.st_uid && a.st_gid == b.st_gid; }
+bool sameOwner(const struct stat& a, const struct stat& b) {
+    return a.st_uid == b.st_uid && a.st_gid == b.st_gid;
+}
 
 // Copies every extended attribute of a file to an open one; false when one could not be set.
 // Read by name, so that a file that may be written but not read still gives its attributes.
@@ -94,7 +98,8 @@ QByteArray tempNameBeside(const QByteArray& target) {
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = target.left(slash + 1);
     const QByteArray name = target.mid(slash + 1);
-    return folder + '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+    return folder + '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) +
+           ".tmp";
 }
 
 // Creates a new file under a fresh name beside target; -1 with errno set when the folder takes none.
@@ -155,7 +160,8 @@ bool overwriteOpenFile(int fd, const QByteArray& bytes, int& err) {
 
 // For a file that cannot be replaced by a new one: the old bytes are kept in a backup copy
 // first, then the file is overwritten; a failed write puts the old bytes back.
-bool writeInPlace(const QByteArray& target, const QString& shownPath, const QByteArray& bytes, QString* error) {
+bool writeInPlace(const QByteArray& target, const QString& shownPath, const QByteArray& bytes,
+                  QString* error) {
     if (::access(target.constData(), W_OK) != 0) return fail(error, systemError(errno));
     const FileRead old = readRegularFile(QFile::decodeName(target), -1);
     if (old.result != FileRead::Ok) return fail(error, old.error);
@@ -205,7 +211,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         existed = false;
     }
     if (existed && !S_ISREG(old.st_mode))
-        return fail(error, notRegularFileMessage(QFile::decodeName(target), fileKindOf(QFile::decodeName(target))));
+        return fail(error,
+                    notRegularFileMessage(QFile::decodeName(target), fileKindOf(QFile::decodeName(target))));
     // A write-protected file stays protected, although its folder would let it be replaced.
     if (existed && ::access(target.constData(), W_OK) != 0) return fail(error, systemError(errno));
     // Replacing one name of several would leave the others with the old text.
@@ -261,8 +268,9 @@ bool copyToNewFile(const QString& from, const QString& to, QString* error) {
         err = errno;
         if (err == EPERM || err == ENOTSUP) {
             struct stat st {};
-            err = ::lstat(target.constData(), &st) == 0 ? EEXIST
-                  : ::rename(temp.constData(), target.constData()) == 0 ? 0 : errno;
+            err = ::lstat(target.constData(), &st) == 0                 ? EEXIST
+                  : ::rename(temp.constData(), target.constData()) == 0 ? 0
+                                                                        : errno;
         }
     }
     ::unlink(temp.constData());

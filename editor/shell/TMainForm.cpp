@@ -63,7 +63,6 @@
 #include <cstdio>
 #include <utility>
 
-
 // The icons live in the widget library; a static library's resources must be pulled in.
 static void initIconResources() { Q_INIT_RESOURCE(icons); }
 

@@ -269,8 +269,8 @@ bool TFormText::saveTo(const QString& path) {
     QString error;
     if (writePlainTextFile(path, text(), m_format, &error)) return true;
     // The English text ends in its colon, the German one in a blank: the path gets exactly one.
-    prompts().message(MsgKind::Error, QStringLiteral("Editor"), withReason(trimBlanks(uiMessage(24)) + QLatin1Char(' ') + path, error),
-                      MsgButtons::Ok);
+    prompts().message(MsgKind::Error, QStringLiteral("Editor"),
+                      withReason(trimBlanks(uiMessage(24)) + QLatin1Char(' ') + path, error), MsgButtons::Ok);
     return false;
 }
 

@@ -133,7 +133,8 @@ void TestChromaSettings::writableFileInAReadOnlyFolderIsSaved() {
 
 void TestChromaSettings::linksAreWrittenThrough() {
     QTemporaryDir dir;
-    const QString target = dir.filePath("real.ini"), link = dir.filePath("color.ini"), second = dir.filePath("second.ini");
+    const QString target = dir.filePath("real.ini"), link = dir.filePath("color.ini"),
+                  second = dir.filePath("second.ini");
     QVERIFY(saveLanguage(target, 0));
     QVERIFY(QFile::link(target, link));
     QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(second).constData()), 0);

@@ -116,7 +116,8 @@ struct ChildSave {
 
 ChildSave saveInChild(const QString& path, qsizetype size, char mark, qint64 fileSizeLimit = -1) {
     QProcess p;
-    QStringList args{QStringLiteral("--save-child"), path, QString::number(size), QString(QChar::fromLatin1(mark))};
+    QStringList args{QStringLiteral("--save-child"), path, QString::number(size),
+                     QString(QChar::fromLatin1(mark))};
     if (fileSizeLimit >= 0) args << QString::number(fileSizeLimit);
     if (::geteuid() == 0) {
         p.setChildProcessModifier([] {
@@ -126,7 +127,8 @@ ChildSave saveInChild(const QString& path, qsizetype size, char mark, qint64 fil
     }
     p.start(QCoreApplication::applicationFilePath(), args);
     p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 int runChildSave(int argc, char** argv) {
@@ -197,7 +199,8 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
         QCOMPARE(readBytes(path), old);
-        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.html"});
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"page.html"});
     }
 
     void fullDiskOnTmpfs() {
@@ -411,7 +414,8 @@ private slots:
         const QString base = folder(hardLinked ? QStringLiteral("owner-linked") : QStringLiteral("owner"));
         const QString path = base + QStringLiteral("/page.html");
         QVERIFY(writeBytes(path, "old"));
-        if (hardLinked) ::link(QFile::encodeName(path).constData(), QFile::encodeName(path + "2").constData());
+        if (hardLinked)
+            ::link(QFile::encodeName(path).constData(), QFile::encodeName(path + "2").constData());
         const QByteArray p = QFile::encodeName(path);
         QCOMPARE(::chown(p.constData(), NobodyId, NobodyId), 0);
         QCOMPARE(::chmod(p.constData(), 0640), 0);
@@ -454,7 +458,8 @@ private slots:
     void openOfWhatIsNoFile() {
         QFETCH(QString, path);
         QFETCH(QString, named);
-        const QString base = folder(QStringLiteral("open-") + QString(QTest::currentDataTag()).replace(' ', '-'));
+        const QString base =
+            folder(QStringLiteral("open-") + QString(QTest::currentDataTag()).replace(' ', '-'));
         if (path == QLatin1String("fifo")) {
             path = base + QStringLiteral("/page.html");
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -471,8 +476,10 @@ private slots:
         p.fileAnswers.enqueue(path);
         w->FileOpen();
         QCOMPARE(p.messages().size(), 1);
-        QVERIFY2(p.messages().value(0).startsWith("Cannot open file:" + path), qPrintable(p.messages().value(0)));
-        QVERIFY2(p.messages().value(0).contains(path + QStringLiteral(" is a ") + named), qPrintable(p.messages().value(0)));
+        QVERIFY2(p.messages().value(0).startsWith("Cannot open file:" + path),
+                 qPrintable(p.messages().value(0)));
+        QVERIFY2(p.messages().value(0).contains(path + QStringLiteral(" is a ") + named),
+                 qPrintable(p.messages().value(0)));
         QCOMPARE(w->buffer().text(), QStringLiteral("<p>kept</p>"));
         QVERIFY(!QFileInfo::exists(base + QStringLiteral("/page.BAK")));
         QVERIFY(!QFileInfo::exists(base + QStringLiteral("/site.BAK")));
@@ -556,8 +563,9 @@ private slots:
         const QByteArray old = pageOf(8 * 1024 * 1024, 'o');
         QVERIFY(writeBytes(path, old));
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--save-child"), path, QString::number(64 * 1024 * 1024), QStringLiteral("n")});
+        p.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--save-child"), path, QString::number(64 * 1024 * 1024), QStringLiteral("n")});
         QVERIFY(p.waitForReadyRead(30000));
         QTest::qWait(delayMs);
         p.kill();

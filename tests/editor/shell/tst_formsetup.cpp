@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QToolButton>
+
 #include <cerrno>
 #include <cstring>
 
@@ -228,7 +229,8 @@ private slots:
         dlg.ButtonOK->click();
         QVERIFY(dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
-        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + dlg.IniDatei + "\n\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
+        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + dlg.IniDatei + "\n\n" +
+                                           QString::fromLocal8Bit(std::strerror(ENOENT))});
         QCOMPARE(p.asked.first().kind, MsgKind::Error);
     }
 

@@ -22,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -37,11 +40,10 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-#include <cerrno>
-#include <cstring>
-
 // The system's words for a missing file, in the language the test runs in.
-static QString noSuchFile() { return QString::fromLocal8Bit(std::strerror(ENOENT)); }
+static QString noSuchFile() {
+    return QString::fromLocal8Bit(std::strerror(ENOENT));
+}
 
 class TestMainForm : public QObject {
     Q_OBJECT
@@ -167,7 +169,8 @@ private slots:
         w->buffer().replaceSelection("edited ");
         QVERIFY(!w->PerformFileOpen(dir.filePath("missing.html")));
         // The message of the file commands, and below it the system's reason.
-        QCOMPARE(p.messages().value(0), "Cannot open file:" + dir.filePath("missing.html") + "\n\n" + noSuchFile());
+        QCOMPARE(p.messages().value(0),
+                 "Cannot open file:" + dir.filePath("missing.html") + "\n\n" + noSuchFile());
         QCOMPARE(w->FFileName, path);
         QCOMPARE(w->buffer().text(), QString("edited <p>keep</p>"));
         QVERIFY(w->buffer().isModified());
@@ -328,7 +331,8 @@ private slots:
         w->buffer().setText("<p>work</p>");
         p.messageAnswers.enqueue(MsgAnswer::Yes); // save changes?
         QVERIFY(!w->FormCloseQuery());
-        QCOMPARE(p.messages().value(1), "Cannot save file:" + dir.filePath("gone/page.html") + "\n\n" + noSuchFile());
+        QCOMPARE(p.messages().value(1),
+                 "Cannot save file:" + dir.filePath("gone/page.html") + "\n\n" + noSuchFile());
 
         // Save As abandoned in the file dialog: the same.
         w->SetDocumentFileName(uiMessage(0));

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
 #include <cerrno>
 #include <cstring>
 
@@ -106,7 +107,8 @@ private slots:
         w.CurrentFile = path;
         w.setText(QStringLiteral("text"));
         w.Buttonspeichern->click();
-        QCOMPARE(p.messages(), QStringList{message + path + "\n\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
+        QCOMPARE(p.messages(),
+                 QStringList{message + path + "\n\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
         QCOMPARE(p.asked.last().kind, MsgKind::Error);
     }
 

@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
+
 #include <cerrno>
 #include <cstring>
 
@@ -316,7 +317,8 @@ private slots:
             QVERIFY(m.EditInfo->text().isEmpty());
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
-        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + target + "\n\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
+        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + target + "\n\n" +
+                                           QString::fromLocal8Bit(std::strerror(ENOENT))});
         QCOMPARE(p.asked.last().kind, MsgKind::Error);
     }
 
