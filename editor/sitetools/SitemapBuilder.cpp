@@ -1,5 +1,6 @@
 #include "sitetools/SitemapBuilder.h"
 
+#include "shell/FileAccess.h"
 #include "shell/SafeWrite.h"
 #include "shell/TextCodec.h"
 
@@ -289,11 +290,10 @@ bool rememberSiteAddress(const QString& listFile, const QString& address) {
     const QString a = address.trimmed();
     if (a.isEmpty() || listFile.isEmpty()) return true;
     QString text;
-    QFile f(listFile);
-    if (f.exists()) {
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        text = decodeDocument(f.readAll()).text;
-        f.close();
+    if (QFileInfo::exists(listFile)) {
+        const FileRead list = readRegularFile(listFile, LargeFileLimit);
+        if (list.result != FileRead::Ok) return false;
+        text = decodeDocument(list.bytes).text;
         const QStringList lines = text.split(CrLf);
         for (const QString& line : lines)
             if (line.trimmed().compare(a, Qt::CaseInsensitive) == 0) return true;

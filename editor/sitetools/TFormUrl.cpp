@@ -1,5 +1,6 @@
 #include "sitetools/TFormUrl.h"
 
+#include "shell/FileAccess.h"
 #include "shell/TextCodec.h"
 #include "shell/UiMessages.h"
 
@@ -64,9 +65,10 @@ void TFormUrl::FormShow() {
     setWindowTitle(byLanguage(PLanguage, QStringLiteral("Auswahl"), QStringLiteral("Select")));
     Button2->setText(byLanguage(PLanguage, QStringLiteral("Abbrechen"), QStringLiteral("Cancel")));
     ListBox1->clear();
-    QFile f(UrlDatei);
-    if (!UrlDatei.isEmpty() && f.open(QIODevice::ReadOnly)) {
-        QString text = decodeDocument(f.readAll()).text;
+    // Regular files only: a FIFO in the list's place would hold the dialog up.
+    const FileRead list = UrlDatei.isEmpty() ? FileRead{} : readRegularFile(UrlDatei, LargeFileLimit);
+    if (list.result == FileRead::Ok) {
+        QString text = decodeDocument(list.bytes).text;
         if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
         if (!text.isEmpty()) ListBox1->addItems(text.split(QStringLiteral("\r\n")));
     }

@@ -219,10 +219,16 @@ private slots:
 
     // The whole way a user goes: Save shows the error, the document stays modified, closing
     // still asks, and the file keeps its text.
+    void saveInTheWindowOnAFullDisk_data() {
+        QTest::addColumn<bool>("declaresUtf8");
+        QTest::newRow("plain save") << false;
+        QTest::newRow("page declaring UTF-8") << true;
+    }
     void saveInTheWindowOnAFullDisk() {
-        const QString base = folder(QStringLiteral("window"));
+        QFETCH(bool, declaresUtf8);
+        const QString base = folder(declaresUtf8 ? QStringLiteral("window-utf8") : QStringLiteral("window"));
         const QString path = base + QStringLiteral("/page.html");
-        const QByteArray old = pageOf(2194, 'o');
+        const QByteArray old = (declaresUtf8 ? QByteArray("<meta charset=utf-8>\r\n") : QByteArray()) + pageOf(2194, 'o');
         QVERIFY(writeBytes(path, old));
         ScriptedPrompts p;
         auto w = makeTestWindow(base);
@@ -237,8 +243,11 @@ private slots:
         }
         QVERIFY(!saved);
         QCOMPARE(p.messages().size(), 1);
-        QCOMPARE(p.messages().value(0),
-                 "Cannot save file:" + path + "\n\n" + QString::fromLocal8Bit(std::strerror(EFBIG)));
+        if (declaresUtf8)
+            QVERIFY(p.messages().value(0).startsWith("Cannot save file:" + path));
+        else
+            QCOMPARE(p.messages().value(0),
+                     "Cannot save file:" + path + "\n\n" + QString::fromLocal8Bit(std::strerror(EFBIG)));
         QVERIFY(w->buffer().isModified());
         QCOMPARE(readBytes(path), old);
 
