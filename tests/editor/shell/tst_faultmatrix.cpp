@@ -109,6 +109,8 @@ private:
 
 // The save run in a child process: this program with --save-child <path> <size> <mark>
 // [<file-size limit>]. Root's child becomes "nobody", so that permissions count.
+constexpr int ChildCannotRun = -2;
+
 struct ChildSave {
     int exitCode = -1;
     QString error;
@@ -126,7 +128,9 @@ ChildSave saveInChild(const QString& path, qsizetype size, char mark, qint64 fil
         });
     }
     p.start(QCoreApplication::applicationFilePath(), args);
+    if (!p.waitForStarted(30000)) return {ChildCannotRun, p.errorString()};
     p.waitForFinished(60000);
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 97) return {ChildCannotRun, QString()};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
@@ -323,6 +327,7 @@ private slots:
         QVERIFY(writeBytes(path, old));
         ::chmod(QFile::encodeName(path).constData(), 0444);
         const ChildSave r = saveInChild(path, 600, 'n');
+        if (r.exitCode == ChildCannotRun) QSKIP("this program cannot be run as another user here");
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.error, QString::fromLocal8Bit(std::strerror(EACCES)));
         QCOMPARE(readBytes(path), old);
@@ -344,6 +349,7 @@ private slots:
         ::chmod(QFile::encodeName(base).constData(), 0555);
         const ino_t inode = statOf(path).st_ino;
         const ChildSave r = saveInChild(path, newSize, 'n');
+        if (r.exitCode == ChildCannotRun) QSKIP("this program cannot be run as another user here");
         QCOMPARE(r.error, QString());
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(readBytes(path), pageOf(newSize, 'n'));
@@ -356,6 +362,7 @@ private slots:
         const QString base = sharedFolder(QStringLiteral("rofolder-new"));
         ::chmod(QFile::encodeName(base).constData(), 0555);
         const ChildSave r = saveInChild(base + QStringLiteral("/page.html"), 100, 'n');
+        if (r.exitCode == ChildCannotRun) QSKIP("this program cannot be run as another user here");
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.error, QString::fromLocal8Bit(std::strerror(EACCES)));
         QVERIFY(QDir(base).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -372,6 +379,7 @@ private slots:
         ::chmod(QFile::encodeName(base).constData(), 0555);
         // The backup copy fits under the limit, the new text does not.
         const ChildSave r = saveInChild(path, 4000, 'n', 1024);
+        if (r.exitCode == ChildCannotRun) QSKIP("this program cannot be run as another user here");
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.error, QString::fromLocal8Bit(std::strerror(EFBIG)));
         QCOMPARE(readBytes(path), old);
