@@ -1,6 +1,7 @@
 #include "shell/SafeWrite.h"
 
 #include "shell/FileAccess.h"
+#include "shell/UiMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,12 @@ bool overwriteOpenFile(int fd, const QByteArray& bytes, int& err) {
     return true;
 }
 
+QString oldTextKeptIn(const QString& reason, const QString& backup) {
+    return byLanguage(uiLanguage(), QStringLiteral("%1; der alte Text ist in %2 erhalten"),
+                      QStringLiteral("%1; the old text is kept in %2"))
+        .arg(reason, backup);
+}
+
 // For a file that cannot be replaced by a new one: the old bytes are kept in a backup copy
 // first, then the file is overwritten; a failed write puts the old bytes back.
 bool writeInPlace(const QByteArray& target, const QString& shownPath, const QByteArray& bytes,
@@ -167,12 +174,16 @@ bool writeInPlace(const QByteArray& target, const QString& shownPath, const QByt
     if (old.result != FileRead::Ok) return fail(error, old.error);
 
     const QString folder = backupFolder();
-    if (folder.isEmpty()) return fail(error, QStringLiteral("No folder for the backup copy"));
+    if (folder.isEmpty())
+        return fail(error, byLanguage(uiLanguage(), QStringLiteral("Kein Ordner für die Sicherungskopie"),
+                                      QStringLiteral("No folder for the backup copy")));
     const QString backup = folder + u'/' + QFileInfo(shownPath).fileName() + u'.' +
                            QString::number(QRandomGenerator::global()->generate64(), 36);
     QString backupError;
     if (!writeFileAtomically(backup, old.bytes, &backupError))
-        return fail(error, QStringLiteral("%1 (backup copy %2)").arg(backupError, backup));
+        return fail(error, byLanguage(uiLanguage(), QStringLiteral("%1 (Sicherungskopie %2)"),
+                                      QStringLiteral("%1 (backup copy %2)"))
+                               .arg(backupError, backup));
     QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner);
 
     const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -188,7 +199,7 @@ bool writeInPlace(const QByteArray& target, const QString& shownPath, const QByt
             QFile::remove(backup);
             return true;
         }
-        return fail(error, systemError(errno));
+        return fail(error, oldTextKeptIn(systemError(errno), backup));
     }
     int restoreErr = 0;
     const bool restored = overwriteOpenFile(fd, old.bytes, restoreErr);
@@ -197,7 +208,7 @@ bool writeInPlace(const QByteArray& target, const QString& shownPath, const QByt
         QFile::remove(backup);
         return fail(error, systemError(err));
     }
-    return fail(error, QStringLiteral("%1; the old text is kept in %2").arg(systemError(err), backup));
+    return fail(error, oldTextKeptIn(systemError(err), backup));
 }
 
 } // namespace
