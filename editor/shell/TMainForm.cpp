@@ -921,7 +921,10 @@ void TMainForm::ButtonReloadClick() {
     // read (a new document has none) must not leave the user with an empty editor.
     QString error;
     if (!QFileInfo(FFileName).isFile()) {
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + FFileName);
+        const FileKind kind = fileKindOf(FFileName);
+        prompts().message(
+            MsgKind::Error, QStringLiteral("Tagwright"),
+            withReason(uiMessage(22) + FFileName, kind == FileKind::Missing ? QString() : notRegularFileMessage(FFileName, kind)));
         return;
     }
     // Reading the file again replaces the edits for good (Undo cannot bring them back).

@@ -502,6 +502,23 @@ private slots:
         QVERIFY(!QFileInfo::exists(base + QStringLiteral("/site.BAK")));
     }
 
+    // The document's file replaced by a FIFO meanwhile: Reload names it and keeps the text.
+    void reloadOfAFileThatBecameAFifo() {
+        const QString base = folder(QStringLiteral("reload-fifo"));
+        const QString path = base + QStringLiteral("/page.html");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        ScriptedPrompts p;
+        auto w = makeTestWindow(base);
+        w->SetDocumentFileName(path);
+        w->buffer().setText(QStringLiteral("<p>kept</p>"));
+        w->buffer().setModified(false);
+        p.clear();
+        QVERIFY(w->runCommand(QStringLiteral("ButtonReload")));
+        QCOMPARE(p.messages(), QStringList{"Cannot open file:" + path + "\n\n" + path +
+                                           " is a named pipe (FIFO), not a regular file; it is not read."});
+        QCOMPARE(w->buffer().text(), QStringLiteral("<p>kept</p>"));
+    }
+
     void droppedFolderIsNamed() {
         const QString base = folder(QStringLiteral("drop"));
         QDir().mkpath(base + QStringLiteral("/pages"));

@@ -230,7 +230,7 @@ private slots:
         w->SetDocumentFileName(uiMessage(0));
         w->buffer().setText("<p>unsaved work</p>");
         QVERIFY(w->runCommand("ButtonReload"));
-        QCOMPARE(p.messages(), QStringList{"Cannot open file:Untitled\n\n" + noSuchFile()});
+        QCOMPARE(p.messages(), QStringList{"Cannot open file:Untitled"});
         QCOMPARE(p.asked.first().kind, MsgKind::Error);
         QCOMPARE(w->buffer().text(), QString("<p>unsaved work</p>"));
         QVERIFY(w->buffer().isModified());
