@@ -349,17 +349,17 @@ void TFormSEO::setLanguageTexts() {
     Label6->setText(tr2("Sollten 30 bis 60 Zeichen sein", "Should have 30 up to 60 chars"));
     Label2->setText(tr2("Text Länge", "Text Length"));
     Label7->setText(tr2("Sollten mehr als 300 Wörter sein", "Should have more than 300 words"));
-    Label3->setText(QStringLiteral("Meta Tag Description"));
+    Label3->setText(tr2("Meta-Tag description", "Meta Tag Description"));
     Label11->setText(tr2("Sollte vorhanden sein", "Should be available"));
     Label10->setText(tr2("Description Länge", "Description Length"));
     Label8->setText(tr2("Sollte 100 bis 160 Zeichen umfassen", "Should have 100 up to 160 chars"));
-    Label4->setText(QStringLiteral("Meta Tag Keywords"));
+    Label4->setText(tr2("Meta-Tag keywords", "Meta Tag Keywords"));
     Label9->setText(
         DescKey ? tr2("Enthält Suchbegriff", "Contains keyword")
                 : tr2("Vorhanden, aber enthält nicht Suchbegriff", "Exists but does not contains keyword"));
     LabelH1->setText(QStringLiteral("H1 Tag"));
-    LabelTitle2->setText(QStringLiteral("Title Tag"));
-    LabelDesc2->setText(QStringLiteral("Description"));
+    LabelTitle2->setText(tr2("Title-Tag", "Title Tag"));
+    LabelDesc2->setText(tr2("Beschreibung", "Description"));
     auto keyRow = [&](bool tick) {
         return de ? (tick ? QStringLiteral("Enthält Suchbegriff")
                           : QStringLiteral("fehlt oder Suchbegriff nicht enthalten"))
@@ -371,7 +371,7 @@ void TFormSEO::setLanguageTexts() {
     LabelHttp->setText(tr2("Externe Links", "External links"));
     LabelImg->setText(tr2("Bilder", "Images"));
     Label12->setText(tr2("Sitemap vorhanden?", "Sitemap available?"));
-    Label13->setText(QStringLiteral("Mobile Version available?"));
+    Label13->setText(tr2("Mobile Version verfügbar?", "Mobile Version available?"));
     const QString blanks(16, QLatin1Char(' '));
     CheckBox1->setText(blanks + tr2("Sollte vorhanden sein", "Should be available"));
     CheckBox2->setText(blanks + tr2("Sollte vorhanden sein", "Should be available"));

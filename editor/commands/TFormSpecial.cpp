@@ -51,7 +51,6 @@ TFormSpecial::TFormSpecial(QWidget* parent) : QDialog(parent) {
     Label1->setBuddy(SynMemo1);
     BitBtn3 = new QPushButton(this);
     BitBtn3->setAutoDefault(false);
-    BitBtn3->setToolTip(QStringLiteral("Create character"));
 
     BitBtnOk = new QPushButton(QStringLiteral("OK"), this);
     BitBtnOk->setDefault(true);
@@ -102,6 +101,10 @@ void TFormSpecial::FormShow() {
     Label1->setText(de ? QStringLiteral("Zeichencode") : QStringLiteral("Key code"));
     BitBtn3->setText(de ? QStringLiteral("Zeichencode") : QStringLiteral("Key code"));
     BitBtn2->setText(de ? QStringLiteral("Schliessen") : QStringLiteral("Close"));
+    BitBtn3->setToolTip(de ? QStringLiteral("Zeichen erstellen") : QStringLiteral("Create character"));
+    for (QToolButton* b : CharButtons)
+        if (b->toolTip() == QLatin1String("&nbsp;"))
+            b->setText(de ? QStringLiteral("Leerzeichen") : QStringLiteral("Space"));
 }
 
 void TFormSpecial::BitBtn3Click() {

@@ -287,6 +287,7 @@ void TFormCss::FormShow() {
     Label10->setText(de ? QStringLiteral("Schrift") : QStringLiteral("Font"));
     Label16->setText(de ? QStringLiteral("Hintergrund") : QStringLiteral("Background"));
     Label25->setText(de ? QStringLiteral("Rahmen") : QStringLiteral("Border"));
+    RadioButton1->setText(de ? QStringLiteral("Klasse") : QStringLiteral("Class"));
     BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
     CheckBox1->setText(de ? QStringLiteral("Link Styles verwenden") : QStringLiteral("Use link styles"));
     const QString pick = de ? QStringLiteral("Farbe wählen") : QStringLiteral("Choose color");

@@ -95,6 +95,9 @@ void TFormFormular::FormShow() {
                             : QStringLiteral("Insert submit button"));
     CheckReset->setText(de ? QStringLiteral("Reset Button einfügen") : QStringLiteral("Insert reset button"));
     BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    setWindowTitle(de ? QStringLiteral("Formular") : QStringLiteral("Forms"));
+    Label2->setText(de ? QStringLiteral("&Aktion (Mail/URL)") : QStringLiteral("&Action (Mail/URL)"));
+    Label3->setText(de ? QStringLiteral("&Methode") : QStringLiteral("&Method"));
     EditName->setFocus();
     EditName->selectAll();
 }

@@ -228,6 +228,7 @@ void TFormFrames::ApplyLanguage() {
         BtnSource[i]->setToolTip(sourceHint);
         Source[i]->setToolTip(sourceHint);
     }
+    Typ->setTitle(t("Typ", "Type"));
     Borders->setText(t("Rahmen anzeigen", "Show border"));
     Borders->setToolTip(t("Rahmen anzeigen/ausblenden", "Show/Hide border"));
     BitBtn2->setText(t("Abbrechen", "Cancel"));

@@ -118,6 +118,8 @@ void TFormIFrame::ApplyLanguage() {
     EditSource->setToolTip(sourceHint);
     BitBtn3->setToolTip(sourceHint);
     BitBtn2->setText(t("Abbrechen", "Cancel"));
+    Label2->setText(t("&Breite", "&Width"));
+    Label3->setText(t("&Höhe", "&Height"));
 }
 
 IFrameFields TFormIFrame::fields() const {

@@ -92,10 +92,8 @@ TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
     GroupBox1 = new QGroupBox(QStringLiteral("Image Map"), this);
     CheckMap = new QCheckBox(QStringLiteral("Image Map erstellen"), GroupBox1);
     Label3 = new QLabel(QStringLiteral("Name"), GroupBox1);
-    Label3->setToolTip(QStringLiteral("Name der Imagemap"));
     MapName = new QLineEdit(QStringLiteral("MapName"), GroupBox1);
     Label4 = new QLabel(QStringLiteral("Shape"), GroupBox1);
-    Label4->setToolTip(QStringLiteral("Form des Auswahlrahmens"));
     ComboBox1 = new QComboBox(GroupBox1);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
@@ -395,6 +393,12 @@ void TFormImage::ApplyLanguage() {
     BitBtn1->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
     BitBtn3->setText(t("Abbrechen", "Cancel"));
     BitBtn2->setToolTip(t("Image Map entfernen", "Clear image map"));
+    setWindowTitle(t("Bild", "Image"));
+    Label3->setToolTip(t("Name der Imagemap", "Name of the image map"));
+    Label4->setText(t("Form", "Shape"));
+    Label4->setToolTip(t("Form des Auswahlrahmens", "Shape of the area outline"));
+    Label10->setText(t("Titel", "Title"));
+    BitBtn2->setText(t("Löschen", "Clear"));
 }
 
 void TFormImage::EnableMapControls(bool on) {

@@ -143,6 +143,9 @@ void TFormInput::FormShow() {
     BitBtn1->setToolTip(Label7->toolTip());
     Label7->setText(de ? QStringLiteral("&Grafik Schaltfläche") : QStringLiteral("&Button graphics"));
     BitBtn3->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    setWindowTitle(de ? QStringLiteral("Eingabefeld") : QStringLiteral("Input"));
+    Label4->setText(de ? QStringLiteral("&Typ") : QStringLiteral("&Type"));
+    Label5->setText(de ? QStringLiteral("&Wert/Alt") : QStringLiteral("&Value/Alt"));
     HTMCode.clear();
     // The show resets a typed text too, and runs the type change even when the item stays.
     const bool known = InpTyp >= 0 && InpTyp < ComboBoxType->count();
@@ -154,7 +157,7 @@ void TFormInput::FormShow() {
 }
 
 void TFormInput::ComboBoxTypeChange() {
-    Label2->setText(QStringLiteral("&Size"));
+    Label2->setText(Sprache == 0 ? QStringLiteral("&Grösse") : QStringLiteral("&Size"));
     Label3->setText(QStringLiteral("&MaxLength"));
     EditLength->setText(QStringLiteral("50"));
     // The typed text picks the item it matches, if any.

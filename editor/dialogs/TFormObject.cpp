@@ -213,6 +213,8 @@ void TFormObject::ApplyLanguage() {
     };
     Label7->setText(t("Objecttyp auswählen", "Select object type"));
     ButtonAdd->setText(t("Hinzufügen", "Add"));
+    setWindowTitle(t("Objekt", "Object"));
+    Label12->setText(t("MIME-Typen", "MIME types"));
     Button1->setText(t("Löschen", "Delete"));
     BitBtn2->setText(t("Abbrechen", "Cancel"));
     Label1->setToolTip(t("Eindeutige ID der Objektklasse", "Unique ID of the object class"));

@@ -142,6 +142,9 @@ void TFormSettings::ApplyLanguage() {
                                 : QStringLiteral("Link to chapter of the current document"));
     RadioButton4->setToolTip(de ? QStringLiteral("Ohne Angaben") : QStringLiteral("No specification"));
     BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    LabelDescription->setText(de ? QStringLiteral("&Beschreibung") : QStringLiteral("&Description"));
+    LabelTitle->setText(de ? QStringLiteral("&Titel") : QStringLiteral("&Title"));
+    LabelTarget->setText(de ? QStringLiteral("&Ziel") : QStringLiteral("Tar&get"));
 }
 
 void TFormSettings::RadioButton1Click() {

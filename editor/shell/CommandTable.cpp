@@ -201,12 +201,59 @@ const CommandRow* findCommand(const QString& name) {
     return nullptr;
 }
 
+namespace {
+// The German words of the entries that the message list does not caption; their designed
+// caption is the English one. Tag names (Div, Span, iFrame, h1 ...) read the same in both.
+struct GermanText {
+    const char* name;
+    const char* german;
+};
+const GermanText kGermanCaptions[] = {
+    {"Image1", "Bild..."},
+    {"Color1", "Farbe..."},
+    {"Linebreak1", "Zeilenumbruch"},
+    {"Horizontalline1", "Horizontale Linie"},
+    {"Object1", "Objekt..."},
+    {"Form1", "Formular"},
+    {"Button1", "Schaltfläche"},
+    {"Inputbox1", "Eingabefeld"},
+    {"Radiobutton1", "Radiobutton"},
+    {"CheckBox1", "Auswahlbox"},
+    {"Selectbox1", "Auswahlliste"},
+    {"Dropdownlist1", "Aufklappliste"},
+    {"Font3", "Schrift..."},
+    {"bold1", "Fett"},
+    {"italic1", "Kursiv"},
+    {"underline1", "Unterstrichen"},
+    {"bulletlist1", "Unsortierte Liste"},
+    {"OrderedList1", "Nummerierte Liste"},
+    {"FilterText1", "Text filtern"},
+};
+const GermanText kGermanHints[] = {
+    {"ToolButtonShowDiv", "DIV/SPAN auswählen"},
+};
+
+const char* germanOf(const GermanText* begin, const GermanText* end, const char* name) {
+    for (const GermanText* t = begin; t != end; ++t)
+        if (qstrcmp(t->name, name) == 0) return t->german;
+    return nullptr;
+}
+} // namespace
+
 QString commandCaption(const CommandRow& row) {
     if (row.captionMsg >= 0) return uiMessage(row.captionMsg);
+    if (uiLanguage() == 0) {
+        if (const char* german = germanOf(std::begin(kGermanCaptions), std::end(kGermanCaptions), row.name))
+            return QString::fromUtf8(german);
+    }
     return QString::fromUtf8(row.caption);
 }
 
 QString commandHint(const CommandRow& row) {
     if (row.hintMsg >= 0) return uiMessage(row.hintMsg);
+    if (uiLanguage() == 0) {
+        if (const char* german = germanOf(std::begin(kGermanHints), std::end(kGermanHints), row.name))
+            return QString::fromUtf8(german);
+    }
     return row.hint ? QString::fromUtf8(row.hint) : QString();
 }

@@ -71,8 +71,9 @@ void HelpWindow::retranslate() {
     m_back->setText(byLanguage(m_language, QStringLiteral("◀ &Zurück"), QStringLiteral("◀ &Back")));
     m_forward->setText(byLanguage(m_language, QStringLiteral("&Vor ▶"), QStringLiteral("&Forward ▶")));
     m_close->setText(byLanguage(m_language, QStringLiteral("&Schließen"), QStringLiteral("C&lose")));
-    m_back->setToolTip(QKeySequence(QKeySequence::Back).toString(QKeySequence::NativeText));
-    m_forward->setToolTip(QKeySequence(QKeySequence::Forward).toString(QKeySequence::NativeText));
+    // Key names in the window's own language, whatever Qt translation is installed.
+    m_back->setToolTip(byLanguage(m_language, QStringLiteral("Alt+Links"), QStringLiteral("Alt+Left")));
+    m_forward->setToolTip(byLanguage(m_language, QStringLiteral("Alt+Rechts"), QStringLiteral("Alt+Right")));
 }
 
 void HelpWindow::showTopic(const QString& programFolder, int language, int topic) {

@@ -53,7 +53,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 
     LabelRelease = label(this, QStringLiteral("LabelRelease"), textFont(12), QRect(20, 156, 100, 18),
                          Qt::AlignRight | Qt::AlignVCenter);
-    LabelRelease->setText(QStringLiteral("Release"));
     LabelVersion = label(this, QStringLiteral("LabelVersion"), textFont(12), QRect(128, 156, 110, 18),
                          Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -79,6 +78,7 @@ void TAboutBox::FormShow() {
     Mini = false;
     setWindowTitle(ALanguage == 0 ? QStringLiteral("Über...") : QStringLiteral("About..."));
     Label5->setText(makerWebAddressText(ALanguage));
+    LabelRelease->setText(ALanguage == 0 ? QStringLiteral("Version") : QStringLiteral("Release"));
     if (LabelVersion->text().isEmpty()) LabelVersion->setText(programVersionText());
     ButtonClose->setFocus();
 }

@@ -269,14 +269,14 @@ void TFormSetup::setCaptions() {
     const char* const names[5][2] = {{"Schlüsselwort", "Keyword"},
                                      {"Parameter", "Parameter"},
                                      {"Werte", "Values"},
-                                     {"Kommentar", "Kommentare"},
+                                     {"Kommentar", "Comments"},
                                      {"Entities", "Entities"}};
     for (int row = 0; row < 5; ++row) {
         m_colorLabels[row]->setText(t(names[row][0], names[row][1]));
-        m_colorButtons[row]->setToolTip(QString::fromUtf8("Farbe auswählen"));
+        m_colorButtons[row]->setToolTip(t("Farbe auswählen", "Choose color"));
     }
     m_groupFtp->setTitle(QStringLiteral("FTP"));
-    m_labelUser->setText(QStringLiteral("&User"));
+    m_labelUser->setText(t("&Benutzer", "&User"));
     m_labelPassword->setText(t("&Passwort", "&Password"));
     m_labelServer->setText(QStringLiteral("Se&rver"));
     CheckAnonym->setText(t("An&onym", "An&onymous"));
@@ -285,7 +285,7 @@ void TFormSetup::setCaptions() {
                             "No keyring available: the password is kept for this session only."));
     m_labelBrowser->setText(t("E&xterner Browser", "E&xternal browser"));
     ButtonBrowser->setToolTip(t("Durchsuchen", "Open path"));
-    m_labelMyUrl->setText(QStringLiteral("Eigene &Webseite (Url)"));
+    m_labelMyUrl->setText(t("Eigene &Webseite (Url)", "Own &website (Url)"));
     ButtonCancel->setText(t("Abbrechen", "Cancel"));
     SelectBrowser->setText(t("Anderen Browser auswählen...", "Select new browser..."));
 }

@@ -74,23 +74,29 @@ QString withSlash(const QString& folder) {
 
 bool isUntitled(const QString& name) { return name.toLower() == QLatin1String("untitled"); }
 
-// Menu titles that come from the message list; the others keep their designed caption.
+// Menu titles: from the message list where it has them, else German and English of their own.
 // The top-level menus open with Alt and their letter (German, English); the letters differ
 // from each other and from Alt+X, which quits.
 struct MenuTitle {
     const char* path;
     const char* caption;
+    const char* english;
     int msg;
     char mnemonicDe = 0;
     char mnemonicEn = 0;
 };
 const MenuTitle kMenuTitles[] = {
-    {"File", "Datei", 129, 'D', 'F'},         {"Edit", "Bearbeiten", 130, 'B', 'E'},
-    {"HTML", "HTML", -1, 'T', 'T'},           {"Extra", "Extra", -1, 'E', 'R'},
-    {"Help", "Hilfe", 131, 'H', 'H'},         {"Extra/Sprache", "Sprache", 179},
-    {"HTML/Forms...", "Forms...", -1},        {"HTML/Frames...", "Frames...", -1},
-    {"HTML/Table...", "Table...", -1},        {"HTML/Format", "Format", -1},
-    {"HTML/Format/Headline", "Headline", -1},
+    {"File", "Datei", "File", 129, 'D', 'F'},
+    {"Edit", "Bearbeiten", "Edit", 130, 'B', 'E'},
+    {"HTML", "HTML", "HTML", -1, 'T', 'T'},
+    {"Extra", "Extra", "Extra", -1, 'E', 'R'},
+    {"Help", "Hilfe", "Help", 131, 'H', 'H'},
+    {"Extra/Sprache", "Sprache", "Language", 179},
+    {"HTML/Forms...", "Formulare...", "Forms...", -1},
+    {"HTML/Frames...", "Frames...", "Frames...", -1},
+    {"HTML/Table...", "Tabelle...", "Table...", -1},
+    {"HTML/Format", "Format", "Format", -1},
+    {"HTML/Format/Headline", "Überschrift", "Headline", -1},
 };
 
 // Keeps a window, frame and all, inside the screen's available area: no larger than it, and
@@ -656,8 +662,9 @@ void TMainForm::ApplyUiLanguage() {
     m_actions.value(QStringLiteral("Englisch1"))->setChecked(!german);
     for (const MenuTitle& t : kMenuTitles) {
         QMenu* m = m_menus.value(QString::fromLatin1(t.path));
-        m->setTitle(withMnemonic(t.msg >= 0 ? uiMessage(t.msg) : QString::fromUtf8(t.caption),
-                                 german ? t.mnemonicDe : t.mnemonicEn));
+        m->setTitle(
+            withMnemonic(t.msg >= 0 ? uiMessage(t.msg) : QString::fromUtf8(german ? t.caption : t.english),
+                         german ? t.mnemonicDe : t.mnemonicEn));
         if (QAction* a = m->menuAction()) a->setText(m->title());
     }
     for (const CommandRow& row : commandTable()) {

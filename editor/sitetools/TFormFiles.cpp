@@ -246,6 +246,8 @@ void TFormFiles::FormShow() {
         return de ? QString::fromUtf8(german) : QString::fromUtf8(english);
     };
     setWindowTitle(t("Suchen/Ersetzen", "Search/Replace"));
+    LabelFiles1->setText(t("Dateien", "Files"));
+    LabelFiles2->setText(LabelFiles1->text());
     GroupBox1->setTitle(t("Suchen/Ersetzen Optionen", "Search/Replace options"));
     Label1->setText(t("Suche nach...", "Search for..."));
     Label2->setText(t("Ersetzen mit...", "Replace by..."));

@@ -136,6 +136,7 @@ void TFormDIV::FormShow() {
     ComboBox1->setEnabled(true);
     const bool de = Sprache == 0;
     BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    setWindowTitle(de ? QStringLiteral("Eigenschaften") : QStringLiteral("Property"));
     m_notFound = de ? QString::fromUtf8("Style im Dokument nicht gefunden. Prüfen Sie externe CSS Datei(en).")
                     : QStringLiteral("Style not found in document. Check external CSS file(s).");
     const QString lookupHint = de ? QString::fromUtf8("Regel im Dokument suchen")

@@ -45,7 +45,6 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
 
     GroupBox1 = new QGroupBox(QStringLiteral("Table"), this);
     GroupBox2 = new QGroupBox(QStringLiteral("TR/TD"), this);
-    GroupBox1->setToolTip(QStringLiteral("Tabelle"));
 
     EditZeile = edit(GroupBox1, QStringLiteral("1"));
     EditSpalte = edit(GroupBox1, QStringLiteral("1"));
@@ -89,12 +88,12 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
     BitBtn2->setAutoDefault(false);
 
     // Labels carry the language-dependent hints; the fields show the same hint.
-    auto label = [this](QGridLayout* g, int r, int c, const char* caption, QWidget* field, const char* de,
-                        const char* en) {
-        auto* l = new QLabel(QString::fromLatin1(caption));
+    auto label = [this](QGridLayout* g, int r, int c, const char* captionDe, const char* captionEn,
+                        QWidget* field, const char* de, const char* en) {
+        auto* l = new QLabel(QString::fromLatin1(captionEn));
         l->setBuddy(field);
         g->addWidget(l, r, c);
-        m_hints.append({l, {de, en}});
+        m_labels.append({l, captionDe, captionEn, de, en});
         return l;
     };
     auto colourRow = [](QLineEdit* field, QFrame* panel, QToolButton* button) {
@@ -112,23 +111,23 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
     // Both groups keep their label columns equally wide, so their fields line up.
     t->setColumnMinimumWidth(0, 60);
     t->setColumnMinimumWidth(2, 80);
-    label(t, 0, 0, "Rows", EditZeile, "Tabellenzeilen (TR)", "Table rows (TR)");
+    label(t, 0, 0, "Zeilen", "Rows", EditZeile, "Tabellenzeilen (TR)", "Table rows (TR)");
     t->addWidget(EditZeile, 0, 1);
-    label(t, 0, 2, "Cols", EditSpalte, "Tabellenzellen (TD)", "Table data/cells (TD)");
+    label(t, 0, 2, "Spalten", "Cols", EditSpalte, "Tabellenzellen (TD)", "Table data/cells (TD)");
     t->addWidget(EditSpalte, 0, 3);
-    label(t, 1, 0, "Width", EditBreite, "Tabellenbreite", "Table width");
+    label(t, 1, 0, "Breite", "Width", EditBreite, "Tabellenbreite", "Table width");
     t->addWidget(EditBreite, 1, 1);
-    label(t, 1, 2, "Height", EditHoehe, "Tabellenh\xf6he", "Table height");
+    label(t, 1, 2, "H\xf6he", "Height", EditHoehe, "Tabellenh\xf6he", "Table height");
     t->addWidget(EditHoehe, 1, 3);
-    label(t, 2, 0, "Border", EditBorder, "Rahmenst\xe4rke", "Table border width");
+    label(t, 2, 0, "Rahmen", "Border", EditBorder, "Rahmenst\xe4rke", "Table border width");
     t->addWidget(EditBorder, 2, 1);
-    label(t, 2, 2, "Cellpadding", EditPadding, "Zellenzwischenraum", "Cellpadding");
+    label(t, 2, 2, "Innenabstand", "Cellpadding", EditPadding, "Zellenzwischenraum", "Cellpadding");
     t->addWidget(EditPadding, 2, 3);
-    label(t, 3, 0, "Align", ComboBox1, "Ausrichtung", "Ausrichtung");
+    label(t, 3, 0, "Ausrichtung", "Align", ComboBox1, "Ausrichtung", "Alignment");
     t->addWidget(ComboBox1, 3, 1);
-    label(t, 3, 2, "Cellspacing", EditSpacing, "Zellenabstand", "Cellspacing");
+    label(t, 3, 2, "Zellenabstand", "Cellspacing", EditSpacing, "Zellenabstand", "Cellspacing");
     t->addWidget(EditSpacing, 3, 3);
-    label(t, 4, 0, "Color", EditFarbe, "Tabellenfarbe", "Table color");
+    label(t, 4, 0, "Farbe", "Color", EditFarbe, "Tabellenfarbe", "Table color");
     t->addLayout(colourRow(EditFarbe, Panel2, Button2), 4, 1, 1, 3);
 
     auto* c = new QGridLayout(GroupBox2);
@@ -136,19 +135,19 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
     c->setColumnStretch(3, 1);
     c->setColumnMinimumWidth(0, 60);
     c->setColumnMinimumWidth(2, 80);
-    label(c, 0, 0, "Width", EditWidth, "Breite", "Width");
+    label(c, 0, 0, "Breite", "Width", EditWidth, "Breite", "Width");
     c->addWidget(EditWidth, 0, 1);
-    label(c, 0, 2, "Height", EditHeight, "H\xf6he", "Height");
+    label(c, 0, 2, "H\xf6he", "Height", EditHeight, "H\xf6he", "Height");
     c->addWidget(EditHeight, 0, 3);
-    label(c, 1, 0, "Align", ComboBox2, "Ausrichtung", "Alignment");
+    label(c, 1, 0, "Ausrichtung", "Align", ComboBox2, "Ausrichtung", "Alignment");
     c->addWidget(ComboBox2, 1, 1);
-    label(c, 1, 2, "Valign", ComboBox3, "Vertikale Ausrichtung", "Vertical Alignment");
+    label(c, 1, 2, "Vert. Ausrichtung", "Valign", ComboBox3, "Vertikale Ausrichtung", "Vertical Alignment");
     c->addWidget(ComboBox3, 1, 3);
-    LabelColspan = label(c, 2, 0, "Colspan", EditColspan, "Spaltenbereich", "Colspan");
+    LabelColspan = label(c, 2, 0, "Spaltenbereich", "Colspan", EditColspan, "Spaltenbereich", "Colspan");
     c->addWidget(EditColspan, 2, 1);
-    LabelRowspan = label(c, 2, 2, "Rowspan", EditRowspan, "Zeilenbereich", "Rowspan");
+    LabelRowspan = label(c, 2, 2, "Zeilenbereich", "Rowspan", EditRowspan, "Zeilenbereich", "Rowspan");
     c->addWidget(EditRowspan, 2, 3);
-    label(c, 3, 0, "Bgcolor", EditColor, "Hintergrundfarbe", "Background color");
+    label(c, 3, 0, "Hintergrund", "Bgcolor", EditColor, "Hintergrundfarbe", "Background color");
     c->addLayout(colourRow(EditColor, Panel1, Button1), 3, 1, 1, 3);
 
     auto* buttons = new QHBoxLayout;
@@ -194,10 +193,13 @@ void TFormTable::showEvent(QShowEvent* event) {
 void TFormTable::FormShow() {
     const bool de = TLanguage == 0;
     setWindowTitle(de ? QStringLiteral("Tabelle") : QStringLiteral("Table"));
-    for (const auto& h : m_hints) {
-        const QString hint = QString::fromLatin1(de ? h.second.first : h.second.second);
-        h.first->setToolTip(hint);
-        if (QWidget* buddy = h.first->buddy()) buddy->setToolTip(hint);
+    GroupBox1->setTitle(de ? QStringLiteral("Tabelle") : QStringLiteral("Table"));
+    GroupBox1->setToolTip(GroupBox1->title());
+    for (const LabelTexts& l : m_labels) {
+        l.label->setText(QString::fromLatin1(de ? l.captionDe : l.captionEn));
+        const QString hint = QString::fromLatin1(de ? l.hintDe : l.hintEn);
+        l.label->setToolTip(hint);
+        if (QWidget* buddy = l.label->buddy()) buddy->setToolTip(hint);
     }
     Button1->setToolTip(de ? QString::fromUtf8("Hintergrungfarbe wählen")
                            : QStringLiteral("Choose background color"));

@@ -73,6 +73,14 @@ private:
     void paintSwatch(QFrame* swatch, int colourValue);
     void pickColor(QLineEdit* field, QFrame* swatch);
 
-    QList<QPair<QLabel*, QPair<const char*, const char*>>> m_hints;
+    // A label with its caption and hint in German and English (Latin-1 texts).
+    struct LabelTexts {
+        QLabel* label;
+        const char* captionDe;
+        const char* captionEn;
+        const char* hintDe;
+        const char* hintEn;
+    };
+    QList<LabelTexts> m_labels;
     int m_lastColor = 0;
 };

@@ -166,7 +166,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         InsertFormElement(doc, dlg);
-        QCOMPARE(seen, QStringList({"Forms", "Eingabefeld einfügen", "Datei Upload einfügen",
+        QCOMPARE(seen, QStringList({"Formular", "Eingabefeld einfügen", "Datei Upload einfügen",
                                     "Submit Button einfügen", "Reset Button einfügen", "Abbrechen"}));
         setUiLanguage(1);
         seen.clear();
@@ -336,7 +336,7 @@ private slots:
                                                "Bild für Schaltfläche verwenden (optional)",
                                                "Grafik Schaltfläche",
                                                "Abbrechen",
-                                               "Input"};
+                                               "Eingabefeld"};
         QTest::newRow("English") << 1
                                  << QStringList{"Name attribute",
                                                 "Size",

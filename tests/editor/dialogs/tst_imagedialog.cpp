@@ -457,7 +457,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         Image1Click(doc, dlg); // the command sets the language
-        QCOMPARE(german, (QStringList{"Image", "Pfad einschliessen", "Nur Dateiname", "Image Map erstellen",
+        QCOMPARE(german, (QStringList{"Bild", "Pfad einschliessen", "Nur Dateiname", "Image Map erstellen",
                                       "Vorschau Image Map", "Optisch", "Manuell", "Öffnen", "Abbrechen",
                                       "Links", "Rechts", "Dateigrösse", "Image Map entfernen"}));
         QCOMPARE(english, (QStringList{"Image", "Include path", "Filename only", "Create image map",

@@ -400,9 +400,15 @@ private slots:
         QTest::addColumn<QString>("add");
         QTest::addColumn<QString>("remove");
         QTest::addColumn<QString>("heightHint");
-        QTest::newRow("German") << 0 << QString::fromUtf8("Objecttyp auswählen") << QString::fromUtf8("Hinzufügen")
-                                << QString::fromUtf8("Löschen") << QString::fromUtf8("Höhe");
-        QTest::newRow("English") << 1 << "Select object type" << "Add" << "Delete" << "Height";
+        QTest::addColumn<QString>("title");
+        QTest::newRow("German") << 0 << QString::fromUtf8("Objecttyp auswählen")
+                                << QString::fromUtf8("Hinzufügen") << QString::fromUtf8("Löschen")
+                                << QString::fromUtf8("Höhe") << "Objekt";
+        QTest::newRow("English") << 1 << "Select object type"
+                                 << "Add"
+                                 << "Delete"
+                                 << "Height"
+                                 << "Object";
     }
     void objectTexts() {
         QFETCH(int, language);
@@ -410,10 +416,11 @@ private slots:
         QFETCH(QString, add);
         QFETCH(QString, remove);
         QFETCH(QString, heightHint);
+        QFETCH(QString, title);
         TFormObject dlg;
         dlg.Sprache = language;
         dlg.show();
-        QCOMPARE(dlg.windowTitle(), QStringLiteral("Object"));
+        QCOMPARE(dlg.windowTitle(), title);
         QCOMPARE(dlg.Label7->text(), select);
         QCOMPARE(dlg.ButtonAdd->text(), add);
         QCOMPARE(dlg.Button1->text(), remove);

@@ -723,11 +723,11 @@ private slots:
                                     << "Comment";
         QTest::newRow("Sonderzeichen1") << "Sonderzeichen1" << false << "Sonderzeichen"
                                         << "Special character";
-        QTest::newRow("FilterText1") << "FilterText1" << false << "Filter Text"
+        QTest::newRow("FilterText1") << "FilterText1" << false << "Text filtern"
                                      << "Filter Text";
         QTest::newRow("h31") << "h31" << false << "h3"
                              << "h3";
-        QTest::newRow("bold1") << "bold1" << false << "Bold"
+        QTest::newRow("bold1") << "bold1" << false << "Fett"
                                << "Bold";
         QTest::newRow("Startsimpletexteditor1") << "Startsimpletexteditor1" << false << "Texteditor starten"
                                                 << "Basic editor";

@@ -1,0 +1,169 @@
+// Every window of the editor speaks one language: opened in German and in English, each
+// shows no text of the other language.
+#include "checks/TFormInfo.h"
+#include "checks/TFormInfoE.h"
+#include "checks/TFormSEO.h"
+#include "commands/SearchRoutines.h"
+#include "commands/TFindDialog.h"
+#include "commands/TFormDocType.h"
+#include "commands/TFormSpecial.h"
+#include "dialogs/TFormCss.h"
+#include "dialogs/TFormFormular.h"
+#include "dialogs/TFormFrames.h"
+#include "dialogs/TFormIFrame.h"
+#include "dialogs/TFormImage.h"
+#include "dialogs/TFormInput.h"
+#include "dialogs/TFormObject.h"
+#include "dialogs/TFormSettings.h"
+#include "shell/HelpWindowUi.h"
+#include "shell/MemoryBuffer.h"
+#include "shell/TAboutBox.h"
+#include "shell/TFormFreeware.h"
+#include "shell/TFormSetup.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "sitetools/TFormFiles.h"
+#include "sitetools/TFormMap.h"
+#include "sitetools/TFormSelMap.h"
+#include "sitetools/TFormText.h"
+#include "sitetools/TFormUrl.h"
+#include "support/LanguageCheck.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestWindow.h"
+#include "tables/TFormBlock.h"
+#include "tables/TFormDIV.h"
+#include "tables/TFormInsTR.h"
+#include "tables/TFormTable.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+using namespace windowtexts;
+
+namespace {
+
+// Opens a window in a language (0 German, 1 English) and returns it shown.
+using Opener = std::function<std::unique_ptr<QWidget>(int language)>;
+
+template <typename Dialog, typename Field> Opener dialog(Field Dialog::*field) {
+    return [field](int language) {
+        setUiLanguage(language);
+        auto d = std::make_unique<Dialog>();
+        d.get()->*field = language;
+        d->show();
+        QCoreApplication::processEvents();
+        return std::unique_ptr<QWidget>(std::move(d));
+    };
+}
+
+} // namespace
+
+class TestWindowLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dialogs_data();
+    void dialogs();
+    void searchEngineInfo();
+    void mainWindow();
+    void helpWindow();
+
+private:
+    ScriptedPrompts prompts;
+    QTemporaryDir home;
+    MemoryBuffer buffer;
+    SearchState search;
+};
+
+void TestWindowLanguage::initTestCase() {
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+}
+
+void TestWindowLanguage::dialogs_data() {
+    QTest::addColumn<Opener>("open");
+    QTest::newRow("about box") << dialog(&TAboutBox::ALanguage);
+    QTest::newRow("start screen") << dialog(&TFormFreeware::Language);
+    QTest::newRow("setup") << dialog(&TFormSetup::PLanguage);
+    QTest::newRow("document type") << dialog(&TFormDocType::Language);
+    QTest::newRow("special characters") << dialog(&TFormSpecial::Language);
+    QTest::newRow("css") << dialog(&TFormCss::Sprache);
+    QTest::newRow("form") << dialog(&TFormFormular::Sprache);
+    QTest::newRow("frames") << dialog(&TFormFrames::Sprache);
+    QTest::newRow("inline frame") << dialog(&TFormIFrame::Sprache);
+    QTest::newRow("image") << dialog(&TFormImage::Sprache);
+    QTest::newRow("input") << dialog(&TFormInput::Sprache);
+    QTest::newRow("object") << dialog(&TFormObject::Sprache);
+    QTest::newRow("link settings") << dialog(&TFormSettings::DLanguage);
+    QTest::newRow("search-engine check") << dialog(&TFormSEO::Language);
+    QTest::newRow("find in files") << dialog(&TFormFiles::Sprache);
+    QTest::newRow("sitemap") << dialog(&TFormMap::Language);
+    QTest::newRow("sitemap selection") << dialog(&TFormSelMap::Language);
+    QTest::newRow("sitemap address") << dialog(&TFormUrl::PLanguage);
+    QTest::newRow("text editor") << dialog(&TFormText::Language);
+    QTest::newRow("block") << dialog(&TFormBlock::Sprache);
+    QTest::newRow("div") << dialog(&TFormDIV::Sprache);
+    QTest::newRow("insert row") << dialog(&TFormInsTR::Sprache);
+    QTest::newRow("table") << dialog(&TFormTable::TLanguage);
+    QTest::newRow("find") << Opener([this](int language) {
+        setUiLanguage(language);
+        auto d = std::make_unique<TFindDialog>(&buffer, &search);
+        d->Language = language;
+        d->Find1Click();
+        QCoreApplication::processEvents();
+        return std::unique_ptr<QWidget>(std::move(d));
+    });
+    QTest::newRow("replace") << Opener([this](int language) {
+        auto d = std::make_unique<TReplaceDialog>(&buffer);
+        d->Language = language;
+        d->show();
+        QCoreApplication::processEvents();
+        return std::unique_ptr<QWidget>(std::move(d));
+    });
+}
+
+void TestWindowLanguage::dialogs() {
+    QFETCH(Opener, open);
+    const Texts german = collect(open(0).get());
+    const Texts english = collect(open(1).get());
+    QVERIFY(!german.isEmpty());
+    const QStringList faults = languageFaults(german, english);
+    if (!faults.isEmpty()) QFAIL(qPrintable(faults.join(u'\n')));
+}
+
+void TestWindowLanguage::searchEngineInfo() {
+    // One information window per language.
+    TFormInfo german;
+    TFormInfoE english;
+    german.show();
+    english.show();
+    const QStringList faults = languageFaults(collect(&german), collect(&english));
+    if (!faults.isEmpty()) QFAIL(qPrintable(faults.join(u'\n')));
+}
+
+void TestWindowLanguage::mainWindow() {
+    auto w = makeTestWindow(home.path() + QStringLiteral("/main"));
+    w->Deutsch1Click();
+    const Texts german = collect(w.get());
+    w->Englisch1Click();
+    const Texts english = collect(w.get());
+    QVERIFY(german.size() > 100);
+    const QStringList faults = languageFaults(german, english);
+    if (!faults.isEmpty()) QFAIL(qPrintable(faults.join(u'\n')));
+}
+
+void TestWindowLanguage::helpWindow() {
+    HelpWindow help;
+    help.showTopic(QString(), 0, 0);
+    const Texts german = collect(&help);
+    help.showTopic(QString(), 1, 0);
+    const Texts english = collect(&help);
+    const QStringList faults = languageFaults(german, english);
+    if (!faults.isEmpty()) QFAIL(qPrintable(faults.join(u'\n')));
+}
+
+QTEST_MAIN(TestWindowLanguage)
+#include "tst_windowlanguage.moc"
