@@ -269,7 +269,7 @@ void TFormFrames::OpenSourceFile(QPushButton* button) {
     if (frame == 4) return;
     FileRequest r;
     r.caption = Sprache == 0 ? QStringLiteral("Datei öffnen") : QStringLiteral("Open file");
-    r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php);;All files (*)");
+    r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php);;") + allFilesFilter(Sprache);
     QString path;
     if (!prompts().openFileName(r, path) || path.isEmpty()) return;
     // The frames of the page are looked for beside it, so only the name goes in.

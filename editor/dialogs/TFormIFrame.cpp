@@ -141,7 +141,7 @@ void TFormIFrame::setFields(const IFrameFields& f) {
 void TFormIFrame::BitBtn3Click() {
     FileRequest r;
     r.caption = Sprache == 0 ? QStringLiteral("Datei öffnen") : QStringLiteral("Open file");
-    r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php);;All files (*)");
+    r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php);;") + allFilesFilter(Sprache);
     QString path;
     if (!prompts().openFileName(r, path) || path.isEmpty()) return;
     // The page is looked for beside the document, so only the name goes in.

@@ -170,9 +170,12 @@ void TFormInput::BitBtn1Click() {
     FileRequest r;
     r.caption = windowTitle();
     r.fileName = EditImage->text();
-    r.filter = QStringLiteral(
-        "Pictures(*.gif,*.jpg,*.png,*.bmp ...) (*.gif *jpg *.jpeg *.png *.bmp *.ico *.pcx *.ani "
-        "*.wmf *.cur);;All(*.*) (*)");
+    const bool de = Sprache == 0;
+    r.filter =
+        (de ? QStringLiteral("Bilder") : QStringLiteral("Pictures")) +
+        QStringLiteral("(*.gif,*.jpg,*.png,*.bmp ...) (*.gif *jpg *.jpeg *.png *.bmp *.ico *.pcx *.ani "
+                       "*.wmf *.cur);;") +
+        (de ? QStringLiteral("Alle(*.*) (*)") : QStringLiteral("All(*.*) (*)"));
     QString path;
     if (prompts().openFileName(r, path)) EditImage->setText(QFileInfo(path).fileName());
 }

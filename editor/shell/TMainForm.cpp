@@ -446,7 +446,10 @@ void TMainForm::FormShow() {
     if (onFormShowStarting) onFormShowStarting();
     if (!QDir().mkpath(m_dataFolder)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
-                          QStringLiteral("Cannot create the folder %1").arg(m_dataFolder));
+                          byLanguage(uiLanguage(),
+                                     QStringLiteral("Der Ordner %1 kann nicht angelegt werden."),
+                                     QStringLiteral("Cannot create the folder %1"))
+                              .arg(m_dataFolder));
         return;
     }
     loadSettings();
@@ -765,7 +768,8 @@ void TMainForm::FileOpen() {
         if (SaveCancelled) return;
     }
     FileRequest r;
-    r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php *.css *.js *.xml *.txt);;All files (*)");
+    r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php *.css *.js *.xml *.txt);;") +
+               allFilesFilter(uiLanguage());
     if (!DocumentIsBlank() && !isUntitled(FFileName) && !FFileName.isEmpty())
         r.folder = QFileInfo(FFileName).absolutePath();
     else
@@ -825,7 +829,7 @@ bool TMainForm::FileSave() {
 bool TMainForm::FileSaveAs() {
     SaveCancelled = false;
     FileRequest r;
-    r.filter = QStringLiteral("HTML (*.htm *.html);;All files (*)");
+    r.filter = QStringLiteral("HTML (*.htm *.html);;") + allFilesFilter(uiLanguage());
     if (!FFileName.isEmpty() && FFileName != uiMessage(0)) {
         r.folder = QFileInfo(FFileName).absolutePath();
         r.fileName = QFileInfo(FFileName).fileName();
@@ -860,7 +864,7 @@ bool TMainForm::FileSaveAs() {
 static void saveInEncoding(TMainForm& w, const QString& encoding, QString& lastFolder, QString& lastName) {
     if (w.DocumentIsBlank()) return;
     FileRequest r;
-    r.filter = QStringLiteral("HTML (*.htm *.html);;All files (*)");
+    r.filter = QStringLiteral("HTML (*.htm *.html);;") + allFilesFilter(uiLanguage());
     if (!isUntitled(w.FFileName) && !w.FFileName.trimmed().isEmpty()) {
         r.folder = QFileInfo(w.FFileName).absolutePath();
         r.fileName = QFileInfo(w.FFileName).fileName();

@@ -21,3 +21,8 @@ QString uiMessage(int n);
 inline QString byLanguage(int language, const QString& german, const QString& english) {
     return language == 0 ? german : english;
 }
+
+// The last entry of a file dialog's filter, which shows every file.
+inline QString allFilesFilter(int language) {
+    return byLanguage(language, QStringLiteral("Alle Dateien (*)"), QStringLiteral("All files (*)"));
+}

@@ -75,7 +75,8 @@ bool FTP1Click(EditorSettings& s) {
 bool UploadSitemap(const SitemapUpload& u) {
     if (u.server.trimmed().isEmpty()) {
         prompts().message(MsgKind::Error, QStringLiteral("Penwick"),
-                          QStringLiteral("No ftp server specified!"));
+                          byLanguage(uiLanguage(), QStringLiteral("Kein FTP-Server angegeben!"),
+                                     QStringLiteral("No ftp server specified!")));
         return false;
     }
     QString client = u.client.trimmed();

@@ -349,7 +349,7 @@ void TFormFiles::BitBtn1Click() {
     FileRequest r;
     r.caption = Sprache == 0 ? QStringLiteral("Dateien laden") : QStringLiteral("Load files");
     if (!trimBlanks(CurDir).isEmpty()) r.folder = CurDir;
-    r.filter = QStringLiteral("All (*)");
+    r.filter = Sprache == 0 ? QStringLiteral("Alle (*)") : QStringLiteral("All (*)");
     QStringList paths;
     // A cancelled picker leaves the lists as they were: emptying them first would leave names
     // on show whose files are no longer loaded.
@@ -407,8 +407,10 @@ void TFormFiles::BitBtn3Click() {
     if (documentWritten && reloadDocument) {
         QString error;
         if (!reloadDocument(&error))
-            prompts().message(MsgKind::Error, windowTitle(), QStringLiteral("Systemfehler: ") + error,
-                              MsgButtons::Ok);
+            prompts().message(
+                MsgKind::Error, windowTitle(),
+                (Sprache == 0 ? QStringLiteral("Systemfehler: ") : QStringLiteral("System error: ")) + error,
+                MsgButtons::Ok);
     }
 }
 

@@ -17,11 +17,13 @@
 #include "dialogs/TFormSettings.h"
 #include "shell/HelpWindowUi.h"
 #include "shell/MemoryBuffer.h"
+#include "shell/ScintillaBufferUi.h"
 #include "shell/TAboutBox.h"
 #include "shell/TFormFreeware.h"
 #include "shell/TFormSetup.h"
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
+#include "sitetools/FtpLaunch.h"
 #include "sitetools/TFormFiles.h"
 #include "sitetools/TFormMap.h"
 #include "sitetools/TFormSelMap.h"
@@ -35,6 +37,7 @@
 #include "tables/TFormInsTR.h"
 #include "tables/TFormTable.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -69,8 +72,10 @@ private slots:
     void searchEngineInfo();
     void mainWindow();
     void helpWindow();
+    void fileDialogsAndMessages();
 
 private:
+    Texts askedIn(int language);
     ScriptedPrompts prompts;
     QTemporaryDir home;
     MemoryBuffer buffer;
@@ -161,6 +166,70 @@ void TestWindowLanguage::helpWindow() {
     const Texts german = collect(&help);
     help.showTopic(QString(), 1, 0);
     const Texts english = collect(&help);
+    const QStringList faults = languageFaults(german, english);
+    if (!faults.isEmpty()) QFAIL(qPrintable(faults.join(u'\n')));
+}
+
+// The file dialogs and messages the windows ask through the prompts, by who asked.
+Texts TestWindowLanguage::askedIn(int language) {
+    QStringList places;
+    auto noteAs = [&](const QString& place) {
+        while (places.size() < prompts.asked.size())
+            places << place;
+    };
+    // The window takes its language from its settings at start-up; the test's comes after.
+    auto w = makeTestWindow(home.path() + QStringLiteral("/asking"));
+    setUiLanguage(language);
+    prompts.asked.clear();
+    w->FileOpen();
+    noteAs(QStringLiteral("main window open"));
+    w->buffer().setText(QStringLiteral("<p>x</p>"));
+    w->FileSaveAs();
+    noteAs(QStringLiteral("main window save as"));
+    TFormFiles files;
+    files.Sprache = language;
+    files.show();
+    files.BitBtn1Click();
+    noteAs(QStringLiteral("find in files"));
+    TFormFrames frames;
+    frames.Sprache = language;
+    frames.show();
+    frames.BtnSource[0]->click();
+    noteAs(QStringLiteral("frames"));
+    TFormIFrame inlineFrame;
+    inlineFrame.Sprache = language;
+    inlineFrame.show();
+    inlineFrame.BitBtn3Click();
+    noteAs(QStringLiteral("inline frame"));
+    TFormInput input;
+    input.Sprache = language;
+    input.show();
+    input.BitBtn1Click();
+    noteAs(QStringLiteral("input"));
+    TFormImage image;
+    image.Sprache = language;
+    image.show();
+    image.BitBtn1Click();
+    noteAs(QStringLiteral("image"));
+    UploadSitemap(SitemapUpload{});
+    noteAs(QStringLiteral("sitemap upload"));
+
+    Texts out;
+    for (int i = 0; i < prompts.asked.size(); ++i) {
+        const ScriptedPrompts::Asked& a = prompts.asked.at(i);
+        const QString at = places.value(i) + u'#' + QString::number(i);
+        put(out, at + QStringLiteral(":caption"), a.request.caption);
+        put(out, at + QStringLiteral(":filter"), a.request.filter);
+        put(out, at + QStringLiteral(":text"), a.what == QLatin1String("message") ? a.text : QString());
+    }
+    return out;
+}
+
+void TestWindowLanguage::fileDialogsAndMessages() {
+    const Texts german = askedIn(0);
+    const Texts english = askedIn(1);
+    QVERIFY(german.size() >= 8);
+    QCOMPARE(german.keys(), english.keys());
     const QStringList faults = languageFaults(german, english);
     if (!faults.isEmpty()) QFAIL(qPrintable(faults.join(u'\n')));
 }
