@@ -1,7 +1,9 @@
 #include "dialogs/ImageMarkup.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 #include <cmath>
 
 namespace {
@@ -124,15 +126,25 @@ PictureKind pictureKindOf(const QString& path) {
     return PictureKind::Bitmap;
 }
 
-QString pictureFileFilter() {
-    return QStringLiteral(
-        "all(*.gif,*.jpg,*.bmp,*.png) (*.gif *.jpg *.jpeg *.bmp *.png);;JPG (*.jpg *.jpeg);;"
-        "GIF (*.gif);;PNG (*.png)");
+QString pictureFileFilter(int language) {
+    return (language == 0 ? QStringLiteral("alle") : QStringLiteral("all")) +
+           QStringLiteral("(*.gif,*.jpg,*.bmp,*.png) (*.gif *.jpg *.jpeg *.bmp *.png);;JPG (*.jpg *.jpeg);;"
+                          "GIF (*.gif);;PNG (*.png)");
 }
 
-FileRequest pictureFileRequest(const QString& complete, const QString& fileOnly, const QString& testFolder) {
+QString pictureReference(const QString& picturePath, const QString& pagePath) {
+    if (pagePath.isEmpty()) return QUrl::fromLocalFile(picturePath).toString(QUrl::FullyEncoded);
+    const QString relative = QDir(QFileInfo(pagePath).absolutePath()).relativeFilePath(picturePath);
+    QStringList parts = relative.split(u'/');
+    for (QString& part : parts)
+        part = QString::fromLatin1(QUrl::toPercentEncoding(part));
+    return parts.join(u'/');
+}
+
+FileRequest pictureFileRequest(const QString& complete, const QString& fileOnly, const QString& testFolder,
+                               const QString& pageFolder, int language) {
     FileRequest r;
-    r.filter = pictureFileFilter();
+    r.filter = pictureFileFilter(language);
     if (!complete.isEmpty()) {
         const QString folder = folderPart(complete);
         if (!folder.isEmpty() && QDir(folder).exists()) r.folder = folder;
@@ -141,5 +153,6 @@ FileRequest pictureFileRequest(const QString& complete, const QString& fileOnly,
         r.fileName = namePart(fileOnly);
         if (!blank(testFolder)) r.folder = testFolder;
     }
+    if (r.folder.isEmpty()) r.folder = pageFolder;
     return r;
 }

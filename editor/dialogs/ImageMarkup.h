@@ -66,7 +66,14 @@ enum class PictureKind { Gif, Jpeg, Png, Bitmap };
 PictureKind pictureKindOf(const QString& path);
 
 // The open dialog for a picture: folder and preset name from the two file-name fields (the
-// full path first, then the bare name, which opens in `testFolder`).
-FileRequest pictureFileRequest(const QString& complete, const QString& fileOnly, const QString& testFolder);
-// The filter of the picture file dialog.
-QString pictureFileFilter();
+// full path first, then the bare name, which opens in `testFolder`); without a folder from
+// them it opens in `pageFolder`, the folder of the page the picture goes into.
+FileRequest pictureFileRequest(const QString& complete, const QString& fileOnly, const QString& testFolder,
+                               const QString& pageFolder, int language);
+// The filter of the picture file dialog (0 German, otherwise English).
+QString pictureFileFilter(int language);
+
+// How the page refers to a chosen picture: for a page saved at `pagePath`, the path from the
+// page's folder ("img/logo.png", "../pics/a%20b.png"); for a page never saved (empty
+// `pagePath`), the picture's file URL. Both are percent-encoded, so that any name works in src.
+QString pictureReference(const QString& picturePath, const QString& pagePath);

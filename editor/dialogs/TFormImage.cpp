@@ -454,7 +454,9 @@ void TFormImage::CheckMapClick() {
 }
 
 void TFormImage::BitBtn1Click() {
-    const FileRequest request = pictureFileRequest(EditComplete->text(), EditFileonly->text(), TestPfad);
+    const QString pageFolder = PagePath.isEmpty() ? QString() : QFileInfo(PagePath).absolutePath();
+    const FileRequest request =
+        pictureFileRequest(EditComplete->text(), EditFileonly->text(), TestPfad, pageFolder, Sprache);
     QString path;
     if (!prompts().openFileName(request, path)) return;
 
@@ -468,7 +470,8 @@ void TFormImage::BitBtn1Click() {
     if (readable) {
         LabelFSize->setText(QString::number(bytes) + QStringLiteral(" Bytes"));
         EditComplete->setText(path);
-        EditFileonly->setText(QFileInfo(path).fileName());
+        // A bare name would only find a picture beside the page.
+        EditFileonly->setText(pictureReference(path, PagePath));
         picture = readPreviewPicture(path);
     }
     if (picture.isNull()) {
@@ -693,8 +696,9 @@ void TFormImage::ImageMouseUp(QPoint at) {
     Image->invertCircle(c.x, c.y, c.radius);
 }
 
-void Image1Click(EditorBuffer& buf, TFormImage& dialog) {
+void Image1Click(EditorBuffer& buf, TFormImage& dialog, const QString& pagePath) {
     dialog.Sprache = uiLanguage();
+    dialog.PagePath = pagePath;
     prompts().execDialog(dialog);
     if (!dialog.ImageSrc.isEmpty()) buf.replaceSelection(QStringLiteral(" ") + dialog.ImageSrc);
 }

@@ -30,6 +30,8 @@ public:
     int Sprache = 1;
     QString ImageSrc;
     QString TestPfad;
+    // The page the picture goes into; empty while the page has never been saved.
+    QString PagePath;
     QString Dateilong;
     QImage BMP;           // the decoded picture, unmarked
     bool UseText = false; // the outline comes from the coordinate fields, not the slider
@@ -137,6 +139,6 @@ private:
     QPoint m_last;
 };
 
-// The Image command: shows the dialog and puts a blank and its markup in place of the
-// selection.
-void Image1Click(EditorBuffer& buf, TFormImage& dialog);
+// The Image command: shows the dialog for the page at `pagePath` (empty for a page never
+// saved) and puts a blank and its markup in place of the selection.
+void Image1Click(EditorBuffer& buf, TFormImage& dialog, const QString& pagePath);

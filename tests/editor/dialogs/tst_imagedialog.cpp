@@ -45,6 +45,26 @@ QString mapMarkup(const QString& shape, const QString& coords) {
 void selectShape(TFormImage& f, const QString& shape) {
     f.ComboBox1->setCurrentText(shape);
 }
+
+// The command inserts `picture` chosen for the window's document; returns its src and notes
+// the folder the file dialog opened in.
+QString insertedSource(TMainForm& w, ScriptedPrompts& p, const QString& picture, QString& startFolder) {
+    w.buffer().setText(QString());
+    p.asked.clear();
+    p.fileAnswers.enqueue(picture);
+    p.dialogAnswers.enqueue([](QDialog& d) {
+        TFormImage& f = image(d);
+        f.BitBtn1->click();
+        f.ButtonOnly->click();
+        return d.result();
+    });
+    if (!w.runCommand(QStringLiteral("Image1"))) return QStringLiteral("(not run)");
+    for (const ScriptedPrompts::Asked& a : p.asked)
+        if (a.what == QLatin1String("open")) startFolder = a.request.folder;
+    const QString text = w.buffer().text();
+    const qsizetype from = text.indexOf(QStringLiteral("src=\"")) + 5;
+    return from < 5 ? QString() : text.mid(from, text.indexOf(QLatin1Char('"'), from) - from);
+}
 } // namespace
 
 class TestImageDialog : public QObject {
@@ -58,9 +78,11 @@ class TestImageDialog : public QObject {
         return f.Left->text() + u',' + f.Top->text() + u',' + f.Right->text() + u',' + f.Bottom->text();
     }
 
-    // Shows the dialog through the prompts, loads `picture` (when given) and runs `work`.
+    // Shows the dialog through the prompts, loads `picture` (when given) and runs `work`. The
+    // page the picture goes into is saved beside the pictures.
     QString run(TFormImage& dlg, ScriptedPrompts& p, const QString& picture,
                 const std::function<void(TFormImage&)>& work) {
+        dlg.PagePath = dir.filePath(QStringLiteral("page.html"));
         if (!picture.isEmpty()) p.fileAnswers.enqueue(picture);
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormImage& f = image(d);
@@ -456,7 +478,7 @@ private slots:
             english = texts(image(d));
             return int(QDialog::Rejected);
         });
-        Image1Click(doc, dlg); // the command sets the language
+        Image1Click(doc, dlg, QString()); // the command sets the language
         QCOMPARE(german, (QStringList{"Bild", "Pfad einschliessen", "Nur Dateiname", "Image Map erstellen",
                                       "Vorschau Image Map", "Optisch", "Manuell", "Öffnen", "Abbrechen",
                                       "Links", "Rechts", "Dateigrösse", "Image Map entfernen"}));
@@ -479,6 +501,7 @@ private slots:
         ScriptedPrompts p;
         auto w = makeTestWindow(dir.filePath(QStringLiteral("win")));
         wireImage(*w);
+        w->FFileName = dir.filePath(QStringLiteral("page.html"));
         QAction* menu = w->action(QStringLiteral("Image1"));
         QVERIFY(menu && menu->isEnabled());
         QCOMPARE(menu->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+M")));
@@ -508,6 +531,44 @@ private slots:
         QVERIFY(w->runCommand(QStringLiteral("ToolButtonImage")));
         QCOMPARE(w->buffer().text(), QStringLiteral("abc"));
         QCOMPARE(p.asked.last().text, QStringLiteral("TFormImage"));
+    }
+
+    void pictureInASubfolderOfThePage() {
+        ScriptedPrompts p;
+        const QString site = dir.filePath(QStringLiteral("site"));
+        QVERIFY(QDir().mkpath(site + QStringLiteral("/img")));
+        QVERIFY(QDir().mkpath(site + QStringLiteral("/de")));
+        const QString logo = site + QStringLiteral("/img/logo.png");
+        QVERIFY(QFile::copy(white, logo));
+        auto w = makeTestWindow(dir.filePath(QStringLiteral("win2")));
+        wireImage(*w);
+        QString folder;
+
+        w->FFileName = site + QStringLiteral("/index.html");
+        QCOMPARE(insertedSource(*w, p, logo, folder), QStringLiteral("img/logo.png"));
+        QCOMPARE(folder, site); // the file dialog starts in the page's folder
+
+        w->FFileName = site + QStringLiteral("/de/index.html");
+        QCOMPARE(insertedSource(*w, p, logo, folder), QStringLiteral("../img/logo.png"));
+        QCOMPARE(folder, site + QStringLiteral("/de"));
+    }
+
+    void pictureForAPageNeverSaved() {
+        ScriptedPrompts p;
+        const QString folder = dir.filePath(QString::fromUtf8("meine Bilder"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString picture = folder + QString::fromUtf8("/grün#1.png");
+        QVERIFY(QFile::copy(white, picture));
+        auto w = makeTestWindow(dir.filePath(QStringLiteral("win3")));
+        wireImage(*w);
+        QString start;
+        QVERIFY(w->FFileName.isEmpty());
+        QCOMPARE(insertedSource(*w, p, picture, start),
+                 QUrl::fromLocalFile(picture).toString(QUrl::FullyEncoded));
+        w->FFileName = QStringLiteral("Untitled"); // a new document
+        QVERIFY(insertedSource(*w, p, picture, start)
+                    .endsWith(QStringLiteral("/meine%20Bilder/gr%C3%BCn%231.png")));
+        QVERIFY(insertedSource(*w, p, picture, start).startsWith(QStringLiteral("file:///")));
     }
 };
 

@@ -244,32 +244,88 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + QStringLiteral("/");
 
+        const QString page = QStringLiteral("/srv/site");
+
         FileRequest full = pictureFileRequest(folder + QStringLiteral("a.png"), QStringLiteral("b.png"),
-                                              QStringLiteral("/elsewhere"));
+                                              QStringLiteral("/elsewhere"), page, 1);
         QCOMPARE(full.folder, folder);
         QCOMPARE(full.fileName, QStringLiteral("a.png"));
-        QCOMPARE(full.filter, pictureFileFilter());
+        QCOMPARE(full.filter, pictureFileFilter(1));
 
-        FileRequest gone = pictureFileRequest(QStringLiteral("/no/such/folder/c.gif"), QString(), QString());
+        FileRequest gone =
+            pictureFileRequest(QStringLiteral("/no/such/folder/c.gif"), QString(), QString(), QString(), 1);
         QVERIFY(gone.folder.isEmpty());
         QCOMPARE(gone.fileName, QStringLiteral("c.gif"));
+        // A folder that does not exist gives way to the page's.
+        QCOMPARE(
+            pictureFileRequest(QStringLiteral("/no/such/folder/c.gif"), QString(), QString(), page, 1).folder,
+            page);
 
-        FileRequest bare = pictureFileRequest(QString(), QStringLiteral("d.jpg"), dir.path());
+        FileRequest bare = pictureFileRequest(QString(), QStringLiteral("d.jpg"), dir.path(), page, 1);
         QCOMPARE(bare.folder, dir.path());
         QCOMPARE(bare.fileName, QStringLiteral("d.jpg"));
 
-        FileRequest noTest = pictureFileRequest(QString(), QStringLiteral("d.jpg"), QStringLiteral("  "));
+        FileRequest noTest =
+            pictureFileRequest(QString(), QStringLiteral("d.jpg"), QStringLiteral("  "), QString(), 1);
         QVERIFY(noTest.folder.isEmpty());
         QCOMPARE(noTest.fileName, QStringLiteral("d.jpg"));
 
-        FileRequest none = pictureFileRequest(QString(), QStringLiteral("  "), dir.path());
-        QVERIFY(none.folder.isEmpty());
+        FileRequest none = pictureFileRequest(QString(), QStringLiteral("  "), dir.path(), page, 1);
+        QCOMPARE(none.folder, page);
         QVERIFY(none.fileName.isEmpty());
 
-        QCOMPARE(pictureFileFilter(),
+        // Nothing chosen yet: the dialog opens in the page's folder.
+        FileRequest first = pictureFileRequest(QString(), QString(), QString(), page, 0);
+        QCOMPARE(first.folder, page);
+        QVERIFY(first.fileName.isEmpty());
+
+        QCOMPARE(pictureFileFilter(1),
                  QStringLiteral(
                      "all(*.gif,*.jpg,*.bmp,*.png) (*.gif *.jpg *.jpeg *.bmp *.png);;JPG (*.jpg *.jpeg);;"
                      "GIF (*.gif);;PNG (*.png)"));
+        QCOMPARE(first.filter,
+                 QStringLiteral(
+                     "alle(*.gif,*.jpg,*.bmp,*.png) (*.gif *.jpg *.jpeg *.bmp *.png);;JPG (*.jpg *.jpeg);;"
+                     "GIF (*.gif);;PNG (*.png)"));
+    }
+
+    void referenceFromThePage_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("beside the page") << "/srv/site/logo.png"
+                                         << "/srv/site/index.html"
+                                         << "logo.png";
+        QTest::newRow("in a subfolder") << "/srv/site/img/logo.png"
+                                        << "/srv/site/index.html"
+                                        << "img/logo.png";
+        QTest::newRow("two folders down") << "/srv/site/img/icons/a.gif"
+                                          << "/srv/site/index.html"
+                                          << "img/icons/a.gif";
+        QTest::newRow("beside the page's folder") << "/srv/pics/logo.png"
+                                                  << "/srv/site/index.html"
+                                                  << "../pics/logo.png";
+        QTest::newRow("page in a subfolder") << "/srv/site/img/logo.png"
+                                             << "/srv/site/de/index.html"
+                                             << "../img/logo.png";
+        QTest::newRow("blank and umlaut encoded")
+            << QString::fromUtf8("/srv/site/my pics/grün.png") << "/srv/site/index.html"
+            << "my%20pics/gr%C3%BCn.png";
+        QTest::newRow("marks of an address encoded") << "/srv/site/img/a#1?b%.png"
+                                                     << "/srv/site/index.html"
+                                                     << "img/a%231%3Fb%25.png";
+        QTest::newRow("unsaved page: file URL") << "/srv/site/img/logo.png"
+                                                << ""
+                                                << "file:///srv/site/img/logo.png";
+        QTest::newRow("unsaved page: file URL encoded")
+            << QString::fromUtf8("/home/ute/Bilder/mein bild#1.png") << ""
+            << "file:///home/ute/Bilder/mein%20bild%231.png";
+    }
+    void referenceFromThePage() {
+        QFETCH(QString, picture);
+        QFETCH(QString, page);
+        QFETCH(QString, reference);
+        QCOMPARE(pictureReference(picture, page), reference);
     }
 };
 
