@@ -83,7 +83,11 @@ int loadLanguage(const QString& path, int current, QString* problem) {
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (problem) *problem = QStringLiteral("%1 is not a regular file; it is not read.").arg(path);
+        if (problem)
+            *problem =
+                (current == 0 ? QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht gelesen.")
+                              : QStringLiteral("%1 is not a regular file; it is not read."))
+                    .arg(path);
         ::close(fd);
         return current;
     }

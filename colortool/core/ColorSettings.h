@@ -11,7 +11,8 @@ QString settingsFilePath(const QString& dataFolder);
 
 // The language stored in the file, or `current` when the file is missing, unreadable, empty or
 // holds anything but an integer on its first line. A file that is there but cannot be read, or is
-// no regular file (a FIFO, a folder), sets *problem to a message naming it.
+// no regular file (a FIFO, a folder), sets *problem to a message naming it, in the language
+// `current` names (0 German).
 int loadLanguage(const QString& path, int current, QString* problem = nullptr);
 // Replaces the file with "<language>\r\n"; false when it could not be written. The old file
 // stays whole when writing fails; a link is written through, a hard-linked file in place, and the

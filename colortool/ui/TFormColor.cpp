@@ -46,8 +46,6 @@ using namespace chroma;
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("Error");
-
 std::optional<QColor> grabScreenPixel(const QPoint& global) {
     QScreen* screen = QGuiApplication::screenAt(global);
     if (!screen) screen = QGuiApplication::primaryScreen();
@@ -321,8 +319,12 @@ QString TFormColor::updatePageAddress() const {
 
 // ---- the channel rule -----------------------------------------------------------------------
 
+QString TFormColor::errorTitle() const {
+    return Language == 0 ? QStringLiteral("Fehler") : QStringLiteral("Error");
+}
+
 void TFormColor::showError(const QString& text) {
-    chromaPrompts().message(MsgKind::Error, kErrorTitle, text, MsgButtons::Ok);
+    chromaPrompts().message(MsgKind::Error, errorTitle(), text, MsgButtons::Ok);
 }
 
 void TFormColor::channelChange(QLineEdit* edit, ColorTrackBar* bar) {
@@ -553,7 +555,7 @@ void TFormColor::FormShow() {
     std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), ec);
     if (ec)
         chromaPrompts().message(
-            MsgKind::Error, kErrorTitle,
+            MsgKind::Error, errorTitle(),
             QStringLiteral("%1\n%2").arg(folder, QString::fromLocal8Bit(ec.message().c_str())));
     m_settingsPath = settingsFilePath(folder);
 
@@ -580,13 +582,15 @@ void TFormColor::startUpSequence() {
 void TFormColor::LoadSettings() {
     QString problem;
     Language = loadLanguage(m_settingsPath, Language, &problem);
-    if (!problem.isEmpty()) chromaPrompts().message(MsgKind::Error, kErrorTitle, problem);
+    if (!problem.isEmpty()) chromaPrompts().message(MsgKind::Error, errorTitle(), problem);
 }
 
 void TFormColor::SaveSettings() {
     if (m_settingsPath.isEmpty()) return;
     if (!saveLanguage(m_settingsPath, Language))
-        chromaPrompts().message(MsgKind::Error, kErrorTitle, QStringLiteral("Saving INI file failed!"));
+        chromaPrompts().message(MsgKind::Error, errorTitle(),
+                                Language == 0 ? QStringLiteral("Speichern der INI-Datei fehlgeschlagen!")
+                                              : QStringLiteral("Saving INI file failed!"));
 }
 
 void TFormColor::closeEvent(QCloseEvent* e) {
@@ -630,6 +634,13 @@ void TFormColor::ApplyLanguage() {
     (de ? German1 : English1)->setChecked(true);
     Men1->setTitle(de ? QStringLiteral("Optionen") : QStringLiteral("Options"));
     Neu1->setTitle(de ? QStringLiteral("Sprache") : QStringLiteral("Language"));
+    English1->setText(de ? QStringLiteral("Englisch") : QStringLiteral("English"));
+    German1->setText(de ? QStringLiteral("Deutsch") : QStringLiteral("German"));
+    Reset1->setText(de ? QStringLiteral("Zurücksetzen") : QStringLiteral("Reset"));
+    Button2->setToolTip(de ? QStringLiteral("Html Code in RGB/TColor umrechnen")
+                           : QStringLiteral("Convert Html code to RGB/TColor"));
+    Button3->setToolTip(de ? QStringLiteral("TColor Wert in RGB/Html umrechnen")
+                           : QStringLiteral("Convert TColor code to RGB/Html "));
     ButtonNew->setText(de ? QStringLiteral("Neu") : QStringLiteral("New"));
     ButtonQuit->setText(de ? QStringLiteral("Beenden") : QStringLiteral("Quit"));
     About1->setText(de ? QStringLiteral("Über..") : QStringLiteral("About..."));
@@ -797,5 +808,6 @@ void TFormColor::ButtonUpdateClick() {
 void TFormColor::OpenInShell(const QString& address) {
     if (!chromaPrompts().openUrl(QUrl::fromUserInput(address)))
         chromaPrompts().message(MsgKind::Warning, QStringLiteral("Chromaset free"),
-                                QStringLiteral("Could not launch page/app!"));
+                                Language == 0 ? QStringLiteral("Seite/Programm konnte nicht geöffnet werden!")
+                                              : QStringLiteral("Could not launch page/app!"));
 }

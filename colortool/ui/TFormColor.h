@@ -118,6 +118,7 @@ private:
     void writeChannels(int r, int g, int b);
     void paintSwatch(chroma::ColorValue value);
     void copyToClipboard(const QString& text);
+    QString errorTitle() const;
     void showError(const QString& text);
     void OpenInShell(const QString& address);
     void FormKeyDown(QKeyEvent* e);

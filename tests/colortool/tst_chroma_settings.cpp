@@ -152,6 +152,8 @@ void TestChromaSettings::fifoIsNeitherReadNorReplaced() {
     // Opening it for reading used to wait for a writer, before the window ever appeared.
     QCOMPARE(loadLanguage(path, 1, &problem), 1);
     QCOMPARE(problem, path + " is not a regular file; it is not read.");
+    QCOMPARE(loadLanguage(path, 0, &problem), 0);
+    QCOMPARE(problem, path + QString::fromUtf8(" ist keine gewöhnliche Datei und wird nicht gelesen."));
     QVERIFY(!saveLanguage(path, 0));
     struct stat st {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);

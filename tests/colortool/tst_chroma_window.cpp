@@ -308,7 +308,7 @@ void TestChromaWindow::messages() {
         form->EditRed->setText("12a");
     }
     QCOMPARE(prompts.messages(), QStringList{text});
-    QCOMPARE(prompts.asked[0].caption, QString("Error"));
+    QCOMPARE(prompts.asked[0].caption, language == 0 ? QString("Fehler") : QString("Error"));
     QCOMPARE(int(prompts.asked[0].kind), int(MsgKind::Error));
     QCOMPARE(int(prompts.asked[0].buttons), int(MsgButtons::Ok));
 }
@@ -532,8 +532,8 @@ void TestChromaWindow::languageTexts() {
                           form->SpeedButton1->toolTip(), form->SpeedButton2->toolTip(),
                           form->SpeedButton3->toolTip()};
     QCOMPARE(got, texts);
-    QCOMPARE(form->English1->text(), QString("English"));
-    QCOMPARE(form->German1->text(), QString("German"));
+    QCOMPARE(form->English1->text(), language == 0 ? QString("Englisch") : QString("English"));
+    QCOMPARE(form->German1->text(), language == 0 ? QString("Deutsch") : QString("German"));
     QCOMPARE(form->German1->isChecked(), language == 0);
     QCOMPARE(form->English1->isChecked(), language == 1);
     // Qt's own buttons (the colour dialog's, the message boxes') follow it too.
@@ -615,7 +615,10 @@ void TestChromaWindow::fifoInPlaceOfTheSettingsIsSkipped() {
     QVERIFY(start({"html"}, "Deutsch"));
     QVERIFY(form->isVisible());
     QCOMPARE(form->Language, 0);
-    QCOMPARE(prompts.messages(), QStringList{settingsFile() + " is not a regular file; it is not read."});
+    QCOMPARE(prompts.messages(),
+             QStringList{settingsFile() +
+                         QString::fromUtf8(" ist keine gewöhnliche Datei und wird nicht gelesen.")});
+    QCOMPARE(prompts.asked.first().caption, QString("Fehler"));
     form->close();
 }
 
@@ -632,7 +635,7 @@ void TestChromaWindow::dataFolderThatCannotBeMade() {
     QCOMPARE(form->Language, 0);
     QCOMPARE(form->ButtonNew->text(), QString("Neu"));
     form->close();
-    QCOMPARE(prompts.messages().last(), QString("Saving INI file failed!"));
+    QCOMPARE(prompts.messages().last(), QString("Speichern der INI-Datei fehlgeschlagen!"));
     QVERIFY(QFile::remove(folder));
 }
 

@@ -72,8 +72,8 @@ inline const QSet<QString>& sharedNames() {
             // proper names, the product and its editions
             "tagwright", "chromaset", "checkup", "firefox", "chrome", "chromium", "edge", "filezilla",
             "google", "linux", "qt", "unicode", "javascript", "java", "flash", "activex", "data",
-            "jpeg", "exif", "rgb", "hsv", "hsb", "cmyk", "seo", "freeware", "pro", "ctrl", "alt",
-            "shift", "strg", "mime",
+            "jpeg", "exif", "rgb", "hsv", "hsb", "cmyk", "seo", "freeware", "pro", "free",
+            "tcolor", "ctrl", "alt", "shift", "strg", "mime",
             // names of markup that are no English words, in whatever case a label writes them
             "div", "span", "iframe", "frameset", "doctype", "sup", "sub", "textarea", "href",
             "bgcolor", "colspan", "rowspan", "cellpadding", "cellspacing", "valign", "enctype",
@@ -86,6 +86,7 @@ inline const QSet<QString>& sharedNames() {
             "pixel", "format", "code", "tag", "tags", "name", "style", "styles", "frames", "multi",
             "button", "radiobutton", "colorpicker", "generator", "sitemap", "script", "version",
             "release", "editor", "upload", "optional", "scrolling", "start", "frame", "check",
+            "palette",
         };
         // clang-format on
         for (const char* w : list)
