@@ -39,8 +39,11 @@ bool checkSiteOnline(SiteProbe& probe, const QString& address) {
 
 void AnalyzePage(EditorBuffer& buf, TFormSEO& form, SiteProbe& probe) {
     const int language = uiLanguage();
-    const QString keyword = askText(QStringLiteral("Google"), QStringLiteral("Keyword:"));
-    const QString site = askText(QStringLiteral("Url"), QStringLiteral("Honepage:"));
+    const QString keyword =
+        askText(QStringLiteral("Google"),
+                byLanguage(language, QStringLiteral("Suchbegriff:"), QStringLiteral("Keyword:")));
+    const QString site = askText(QStringLiteral("Url"), byLanguage(language, QStringLiteral("Webseite:"),
+                                                                   QStringLiteral("Honepage:")));
     const bool online = checkSiteOnline(probe, site);
 
     SeoMeasures m = MeasurePage(buf.text(), keyword, site);

@@ -104,6 +104,19 @@ private slots:
         QCOMPARE(a->text(), QStringLiteral("SEO Check"));
     }
 
+    void germanQuestions() {
+        ScriptedPrompts p;
+        auto w = window("index.html", goodPage());
+        setUiLanguage(0);
+        p.clear();
+        p.inputAnswers << QString("Berlin") << QString("www.hotel-berlin.de");
+        QVERIFY(runCheck(*w));
+        QCOMPARE(p.asked.size(), 3);
+        QCOMPARE(p.asked[0].text, QString("Suchbegriff:"));
+        QCOMPARE(p.asked[1].text, QString("Webseite:"));
+        setUiLanguage(1);
+    }
+
     void fullyOptimizedPageThenTemplates() {
         ScriptedPrompts p;
         auto w = window("index.html", goodPage());
