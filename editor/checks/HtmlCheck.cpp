@@ -516,8 +516,8 @@ namespace {
 // block holds, so the blocks come back only when all of that is done.
 struct ProtectedText {
     QString text;
-    QStringList scripts;
-    QStringList styles;
+    ProtectedBlocks scripts;
+    ProtectedBlocks styles;
     QString restored() const {
         // Style blocks go back first: a script block that stood inside a style block was set
         // aside before it and comes back with it.

@@ -4,6 +4,8 @@
 #include "commands/TextRewrite.h"
 #include "shell/EditorBuffer.h"
 
+#include <vector>
+
 namespace {
 
 QString openingOf(BlockKind kind) {
@@ -14,6 +16,33 @@ QString closingOf(BlockKind kind) {
 }
 QLatin1String wordOf(BlockKind kind) {
     return kind == BlockKind::Script ? QLatin1String("script") : QLatin1String("style");
+}
+
+// A character that text does not contain, for the placeholders of its blocks: one of the
+// private-use characters (above the two the tag normaliser keeps for itself), else one of the
+// supplementary private-use plane.
+QString unusedMark(QStringView text) {
+    constexpr char32_t First = 0xE100, Last = 0xF8FF, PlaneFirst = 0xF0000, PlaneLast = 0xFFFFD;
+    std::vector<bool> seen(Last - First + 1 + PlaneLast - PlaneFirst + 1, false);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= First && u <= Last) {
+            seen[u - First] = true;
+        } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t c = QChar::surrogateToUcs4(u, text[i + 1].unicode());
+            if (c >= PlaneFirst && c <= PlaneLast) seen[Last - First + 1 + (c - PlaneFirst)] = true;
+            ++i;
+        }
+    }
+    for (size_t k = 0; k < seen.size(); ++k) {
+        if (seen[k]) continue;
+        if (k <= Last - First) return QString(QChar(char16_t(First + k)));
+        const char32_t c = char32_t(PlaneFirst + (k - (Last - First + 1)));
+        return QString::fromUcs4(&c, 1);
+    }
+    // A text holding every one of them (over 70,000 different characters): two of the plane
+    // together, which the text may hold apart but rarely side by side.
+    return QString::fromUcs4(U"\U000FFFFD\U000F0000", 2);
 }
 
 } // namespace
@@ -35,12 +64,16 @@ QString DoctypeDeclaration(const EditorBuffer& buf, const QString& text) {
     return text.mid(d - 1, e - d + 1);
 }
 
-QString ProtectBlocks(const QString& text, BlockKind kind, QStringList& blocks) {
-    blocks.clear();
+QString ProtectedBlocks::placeholder(BlockKind kind, qsizetype n) const {
+    return QLatin1String("<!--") + mark + wordOf(kind) + QString::number(n) + QLatin1String("-->");
+}
+
+QString ProtectBlocks(const QString& text, BlockKind kind, ProtectedBlocks& blocks) {
+    blocks.blocks.clear();
+    blocks.mark.clear();
     if (text.isEmpty()) return text;
     const QString opening = openingOf(kind);
     const QString closing = closingOf(kind);
-    const QString word = QLatin1String("<!--") + wordOf(kind);
 
     // One pass: the placeholder never contains the opening, so each next search starts
     // right after the block just cut out.
@@ -51,14 +84,17 @@ QString ProtectBlocks(const QString& text, BlockKind kind, QStringList& blocks) 
         if (o < 0) break;
         const qsizetype c = indexOfAscii(text, closing, o + opening.size(), true);
         if (c < 0) {
-            blocks.append(QString());
+            blocks.blocks.append(QString());
             break;
         }
         const qsizetype e = c + closing.size();
-        if (out.isEmpty()) out.reserve(text.size());
+        if (out.isEmpty()) {
+            out.reserve(text.size());
+            blocks.mark = unusedMark(text);
+        }
         out.append(QStringView(text).mid(done, o - done));
-        out.append(word + QString::number(blocks.size()) + QLatin1String("-->"));
-        blocks.append(text.mid(o, e - o));
+        out.append(blocks.placeholder(kind, blocks.blocks.size()));
+        blocks.blocks.append(text.mid(o, e - o));
         done = e;
     }
     if (done == 0) return text;
@@ -66,32 +102,36 @@ QString ProtectBlocks(const QString& text, BlockKind kind, QStringList& blocks) 
     return out;
 }
 
-QString RestoreBlocks(const QString& text, BlockKind kind, const QStringList& blocks, bool newLineBefore) {
-    if (blocks.isEmpty()) return text;
-    const QString word = QLatin1String("<!--") + wordOf(kind);
+QString RestoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks& blocks,
+                      bool newLineBefore) {
+    if (blocks.blocks.isEmpty() || blocks.mark.isEmpty()) return text;
+    const QString stem = QLatin1String("<!--") + blocks.mark;
+    const QString word = wordOf(kind);
     QString out;
     qsizetype done = 0;
-    qsizetype at = indexOfAscii(text, word, 0, true);
+    qsizetype at = text.indexOf(stem);
     while (at >= 0) {
-        // A placeholder is the word, decimal digits and "-->"; anything else stays text.
-        qsizetype d = at + word.size();
-        while (d < text.size() && text.at(d).unicode() >= '0' && text.at(d).unicode() <= '9')
+        // A placeholder is the stem, the word, decimal digits and "-->"; anything else stays.
+        const qsizetype w = at + stem.size();
+        qsizetype d = w + word.size();
+        const bool named = indexOfAscii(QStringView(text).mid(w, word.size()), word, 0, true) == 0;
+        while (named && d < text.size() && text.at(d).unicode() >= '0' && text.at(d).unicode() <= '9')
             ++d;
         bool ok = false;
-        const qsizetype digits = d - (at + word.size());
+        const qsizetype digits = named ? d - (w + word.size()) : 0;
         const int n =
-            digits > 0 && digits < 10 ? QStringView(text).mid(at + word.size(), digits).toInt(&ok) : -1;
+            digits > 0 && digits < 10 ? QStringView(text).mid(w + word.size(), digits).toInt(&ok) : -1;
         // "<!--script01-->" is not the placeholder of entry 1.
-        if (ok && QString::number(n).size() == digits && n < blocks.size() &&
+        if (ok && QString::number(n).size() == digits && n < blocks.blocks.size() &&
             QStringView(text).mid(d, 3) == QLatin1String("-->")) {
             if (out.isEmpty()) out.reserve(text.size() * 2);
             out.append(QStringView(text).mid(done, at - done));
             if (newLineBefore) out.append(QLatin1String("\r\n"));
-            out.append(blocks.at(n));
+            out.append(blocks.blocks.at(n));
             done = d + 3;
-            at = indexOfAscii(text, word, done, true);
+            at = text.indexOf(stem, done);
         } else {
-            at = indexOfAscii(text, word, at + 1, true);
+            at = text.indexOf(stem, at + 1);
         }
     }
     if (done == 0) return text;

@@ -19,14 +19,25 @@ QString DoctypeDeclaration(const EditorBuffer& buf, const QString& text);
 
 enum class BlockKind { Script, Style };
 
-// Cuts every "<script" ... "</script>" (or "<style" ... "</style>") block out of text into
-// blocks and leaves "<!--script0-->", "<!--script1-->", ... in their places. An opening
-// without a closing ends the pass with an empty last entry and the rest of the text as it was.
-QString ProtectBlocks(const QString& text, BlockKind kind, QStringList& blocks);
+// The blocks one ProtectBlocks call cut out, and the mark its placeholders carry: a character
+// that does not occur in the text the blocks were cut from, so no text of the page can read as
+// a placeholder, whatever the rewrites in between make of it.
+struct ProtectedBlocks {
+    QStringList blocks;
+    QString mark;
+    // The placeholder of entry n, "<!--", the mark, the word ("script", "style"), n and "-->".
+    QString placeholder(BlockKind kind, qsizetype n) const;
+};
 
-// Puts the blocks back in place of their placeholders (found ignoring case). With
-// newLineBefore each block is preceded by CR LF.
-QString RestoreBlocks(const QString& text, BlockKind kind, const QStringList& blocks,
+// Cuts every "<script" ... "</script>" (or "<style" ... "</style>") block out of text into
+// blocks and leaves their numbered placeholders in their places. An opening without a closing
+// ends the pass with an empty last entry and the rest of the text as it was.
+QString ProtectBlocks(const QString& text, BlockKind kind, ProtectedBlocks& blocks);
+
+// Puts the blocks back in place of the placeholders that ProtectBlocks left (the word found
+// ignoring case); text that only looks like a placeholder stays. With newLineBefore each block
+// is preceded by CR LF.
+QString RestoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks& blocks,
                       bool newLineBefore = false);
 
 // "#RRGGBB" in upper-case hexadecimal for a colour value with red in the low byte.

@@ -80,7 +80,7 @@ QString RemoveFontFormatting(const QString& text);
 int CountOccurrences(const QString& text, const QString& sub);
 // Every tag beginning with prefix (ASCII letters folded) replaced by one space.
 QString RemoveTagsStartingWith(const QString& text, const QString& prefix);
-QString RestoreBlocksOnNewLine(const QString& text, BlockKind kind, const QStringList& blocks);
+QString RestoreBlocksOnNewLine(const QString& text, BlockKind kind, const ProtectedBlocks& blocks);
 QString ExtractPageText(const QString& text);
 
 // The whole-text rewrites, as plain functions of the text.

@@ -209,14 +209,14 @@ void MakeEntitie1Click(EditorBuffer& buf) {
 
 // --- Line breaks -----------------------------------------------------------------------------
 
-QString RestoreBlocksOnNewLine(const QString& text, BlockKind kind, const QStringList& blocks) {
+QString RestoreBlocksOnNewLine(const QString& text, BlockKind kind, const ProtectedBlocks& blocks) {
     return RestoreBlocks(text, kind, blocks, true);
 }
 
 namespace {
 
 template <typename Rewrite> QString outsideBlocks(const QString& text, Rewrite rewrite) {
-    QStringList scripts, styles;
+    ProtectedBlocks scripts, styles;
     QString t = ProtectBlocks(text, BlockKind::Script, scripts);
     t = ProtectBlocks(t, BlockKind::Style, styles);
     t = rewrite(t);

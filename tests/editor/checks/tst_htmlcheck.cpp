@@ -122,6 +122,9 @@ private slots:
         QTest::newRow("surplus closing blanked") << "<span>x</span></span>"
                                                  << "<span>x</span>       "
                                                  << "\r\n1 redundant</span> deleted.";
+        QTest::newRow("page text like a placeholder") << "<div><!--script0--></div><script>a()</script><!--STYLE0-->"
+                                                      << "<div><!--script0--></div><script>a()</script><!--style0-->"
+                                                      << "";
         QTest::newRow("bare paragraphs are surplus") << "<p>x</p>"
                                                      << "<p>x    "
                                                      << "\r\n1 redundant</p> deleted.";

@@ -53,15 +53,19 @@ private slots:
 
     void protectBlocks() {
         const QString text = QStringLiteral("a<SCRIPT>1</script>b<script src=x></Script>c");
-        QStringList blocks{QStringLiteral("stale")};
+        ProtectedBlocks blocks;
+        blocks.blocks = QStringList{QStringLiteral("stale")};
         const QString kept = ProtectBlocks(text, BlockKind::Script, blocks);
-        QCOMPARE(kept, QStringLiteral("a<!--script0-->b<!--script1-->c"));
-        QCOMPARE(blocks, (QStringList{"<SCRIPT>1</script>", "<script src=x></Script>"}));
+        QVERIFY(!blocks.mark.isEmpty());
+        QCOMPARE(blocks.placeholder(BlockKind::Script, 1), "<!--" + blocks.mark + "script1-->");
+        QCOMPARE(kept, "a<!--" + blocks.mark + "script0-->b<!--" + blocks.mark + "script1-->c");
+        QCOMPARE(blocks.blocks, (QStringList{"<SCRIPT>1</script>", "<script src=x></Script>"}));
         QCOMPARE(RestoreBlocks(kept, BlockKind::Script, blocks), text);
         QCOMPARE(RestoreBlocks(kept, BlockKind::Script, blocks, true),
                  QStringLiteral("a\r\n<SCRIPT>1</script>b\r\n<script src=x></Script>c"));
     }
 
+    // "@" in kept stands for the mark of the placeholders.
     void protectBlocksEdges_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
@@ -72,41 +76,72 @@ private slots:
         QTest::newRow("none") << 1 << "<p>x</p>"
                               << "<p>x</p>" << QStringList{};
         QTest::newRow("style at the end") << 1 << "x<style>p{}</style>"
-                                          << "x<!--style0-->" << QStringList{"<style>p{}</style>"};
+                                          << "x<!--@style0-->" << QStringList{"<style>p{}</style>"};
         QTest::newRow("unclosed: empty last entry, rest as it was")
             << 0 << "<script>a</script><script>b"
-            << "<!--script0--><script>b" << QStringList{"<script>a</script>", ""};
+            << "<!--@script0--><script>b" << QStringList{"<script>a</script>", ""};
     }
     void protectBlocksEdges() {
         QFETCH(int, kind);
         QFETCH(QString, text);
         QFETCH(QString, kept);
         QFETCH(QStringList, blocks);
-        QStringList got;
+        ProtectedBlocks got;
         const BlockKind k = kind == 0 ? BlockKind::Script : BlockKind::Style;
-        QCOMPARE(ProtectBlocks(text, k, got), kept);
-        QCOMPARE(got, blocks);
-        QCOMPARE(RestoreBlocks(kept, k, got), text);
+        const QString protectedText = ProtectBlocks(text, k, got);
+        QCOMPARE(protectedText, QString(kept).replace(u'@', got.mark));
+        QCOMPARE(got.blocks, blocks);
+        QCOMPARE(RestoreBlocks(protectedText, k, got), text);
     }
 
+    // Page text that reads like a placeholder, in any letter case and even with the first
+    // private-use character, is neither taken for one nor given a block.
+    void protectBlocksTextLikePlaceholders_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("shown placeholder before the block") << "<p><!--script0--></p><script>x()</script>";
+        QTest::newRow("after it, other letter case") << "<script>x()</script><p><!--SCRIPT0--><!--script1-->";
+        QTest::newRow("with the first private-use character")
+            << QString("<p><!--") + QChar(0xE100) + "script0--></p><script>x()</script>" + QChar(0xE101);
+    }
+    void protectBlocksTextLikePlaceholders() {
+        QFETCH(QString, text);
+        ProtectedBlocks blocks;
+        const QString kept = ProtectBlocks(text, BlockKind::Script, blocks);
+        QCOMPARE(blocks.blocks, QStringList{"<script>x()</script>"});
+        QVERIFY(!text.contains(blocks.mark));
+        QCOMPARE(kept.count(blocks.mark), 1);
+        QCOMPARE(RestoreBlocks(kept, BlockKind::Script, blocks), text);
+        QCOMPARE(RestoreBlocks(kept, BlockKind::Script, blocks, true),
+                 QString(text).replace("<script>", "\r\n<script>"));
+    }
+
+    // "@" in text stands for the mark.
     void restoreBlocksPlaceholders_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("restored");
-        QTest::newRow("letter case ignored") << "<!--SCRIPT1-->"
+        QTest::newRow("letter case ignored") << "<!--@SCRIPT1-->"
                                              << "B";
-        QTest::newRow("every occurrence") << "<!--script0--><!--script0-->"
+        QTest::newRow("every occurrence") << "<!--@script0--><!--@script0-->"
                                           << "AA";
-        QTest::newRow("ten is not one") << "<!--script10-->"
-                                        << "<!--script10-->";
-        QTest::newRow("leading zero is no placeholder") << "<!--script01-->"
-                                                        << "<!--script01-->";
-        QTest::newRow("unfinished") << "<!--script0 -->"
-                                    << "<!--script0 -->";
+        QTest::newRow("ten is not one") << "<!--@script10-->"
+                                        << "<!--@script10-->";
+        QTest::newRow("leading zero is no placeholder") << "<!--@script01-->"
+                                                        << "<!--@script01-->";
+        QTest::newRow("unfinished") << "<!--@script0 -->"
+                                    << "<!--@script0 -->";
+        QTest::newRow("without the mark") << "<!--script0-->"
+                                          << "<!--script0-->";
+        QTest::newRow("other word") << "<!--@style0-->"
+                                    << "<!--@style0-->";
     }
     void restoreBlocksPlaceholders() {
         QFETCH(QString, text);
         QFETCH(QString, restored);
-        QCOMPARE(RestoreBlocks(text, BlockKind::Script, {"A", "B"}), restored);
+        ProtectedBlocks blocks;
+        blocks.blocks = QStringList{"A", "B"};
+        blocks.mark = QChar(0xE123);
+        QCOMPARE(RestoreBlocks(QString(text).replace(u'@', blocks.mark), BlockKind::Script, blocks),
+                 QString(restored).replace(u'@', blocks.mark));
     }
 
     void color2Html_data() {

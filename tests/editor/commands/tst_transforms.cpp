@@ -180,6 +180,10 @@ private slots:
             << "\r\n<style>/*\r\n<script>x\r\n</script>*/</style>z";
         QTest::newRow("lone line feeds stay") << "a\nb\r\nc"
                                               << "a\nbc";
+        QTest::newRow("page text like a placeholder") << "<!--script0-->\r\n<script>x</script>"
+                                                      << "<!--script0-->\r\n<script>x</script>";
+        QTest::newRow("page text that becomes one when joined") << "<!--scr\r\nipt0--><script>x</script>"
+                                                                << "<!--script0-->\r\n<script>x</script>";
     }
     void removeLineBreaks() {
         QFETCH(QString, text);
@@ -197,6 +201,8 @@ private slots:
         QTest::newRow("script untouched, on a new line")
             << "<p><script>if(a>b)x;</script></p>"
             << "<p>\r\n\r\n<script>if(a>b)x;</script>\r\n</p>\r\n";
+        QTest::newRow("page text like a placeholder") << "<!--style0--><style>p{}</style>"
+                                                      << "<!--style0-->\r\n\r\n<style>p{}</style>\r\n";
     }
     void insertLineBreaks() {
         QFETCH(QString, text);
