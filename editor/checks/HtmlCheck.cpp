@@ -84,20 +84,23 @@ std::vector<qsizetype> occurrences(const QString& text, const QString& needle) {
     return r;
 }
 
-// The openings of one kind of element. A kind counted by its bare opening ("<b>") opens just
-// as well with attributes ("<b class=x>", '<i class="icon">'): counted bare only, its closing
-// would be deleted as surplus and the rest of the page would turn bold or italic.
+// What may follow the name of an element where a tag of it opens: "<p>", "<p class=x>",
+// "<br/>", "<td\tid=x>" and "<b" at the end of a line all open one; "<pre", "<abbr", "<tbody"
+// or "<track" are other elements.
+bool endsElementName(QChar c) {
+    return c == u' ' || c == u'>' || c == u'/' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// The openings of one kind of element: its name ("<p", "<b", "<a" of the openings "<p ",
+// "<b>", "<a ") followed by the end of the name, with or without attributes. Counted by the
+// bare "<p>" or "<p " alone, the closings of the other form would be deleted as surplus.
 std::vector<qsizetype> openingOccurrences(const QString& text, const QString& opening) {
-    if (!opening.endsWith(u'>')) return occurrences(text, opening);
-    const QString name = opening.chopped(1);
+    const QString name = opening.endsWith(u'>') || opening.endsWith(u' ') ? opening.chopped(1) : opening;
     std::vector<qsizetype> r;
     qsizetype at = indexOfAscii(text, name, 0, true);
     while (at >= 0) {
         const qsizetype after = at + name.size();
-        if (after < text.size()) {
-            const QChar c = text.at(after);
-            if (c == u'>' || c == u' ' || c == u'\t') r.push_back(at);
-        }
+        if (after < text.size() && endsElementName(text.at(after))) r.push_back(at);
         at = indexOfAscii(text, name, after, true);
     }
     return r;
@@ -457,8 +460,9 @@ QString CheckTagBalance(const QString& text, const QString& opening, const QStri
     }
 
     const QString name = opening.mid(1);
-    // Only the name is marked, so that an opening with attributes keeps them: "<!b class=x>".
-    const qsizetype markLength = opening.endsWith(u'>') ? opening.size() - 1 : opening.size();
+    // Only the name is marked, so that an opening keeps what follows it: "<!b class=x>", "<!p>".
+    const qsizetype markLength =
+        opening.endsWith(u'>') || opening.endsWith(u' ') ? opening.size() - 1 : opening.size();
     std::set<qsizetype> blankSlash, tagSlash, lineSlash; // " /div", ">/div", CR LF "/div"
     bool candidatesKnown = false;
     std::vector<Edit> edits;

@@ -122,12 +122,18 @@ private slots:
         QTest::newRow("surplus closing blanked") << "<span>x</span></span>"
                                                  << "<span>x</span>       "
                                                  << "\r\n1 redundant</span> deleted.";
-        QTest::newRow("page text like a placeholder") << "<div><!--script0--></div><script>a()</script><!--STYLE0-->"
-                                                      << "<div><!--script0--></div><script>a()</script><!--style0-->"
-                                                      << "";
-        QTest::newRow("bare paragraphs are surplus") << "<p>x</p>"
-                                                     << "<p>x    "
-                                                     << "\r\n1 redundant</p> deleted.";
+        QTest::newRow("unclosed bare paragraph is marked")
+            << "<p>x<P CLASS=y>z</p>"
+            << "<!p>x<p class=\"y\">z</p>"
+            << "\r\nFor <p   closing Tag(s) missing.\r\n1</p> missing";
+        QTest::newRow("unclosed bare link is marked")
+            << "<a>x<a href=y>z</a>"
+            << "<!a>x<a href=\"y\">z</a>"
+            << "\r\nFor <a   closing Tag(s) missing.\r\n1</a> missing";
+        QTest::newRow("page text like a placeholder")
+            << "<div><!--script0--></div><script>a()</script><!--STYLE0-->"
+            << "<div><!--script0--></div><script>a()</script><!--style0-->"
+            << "";
         QTest::newRow("formatting with attributes keeps its closing")
             << "<STRONG CLASS=x>a</STRONG><i class=\"icon\"></i><b\r\nid=y>c</b><em>d</em><img src=e>"
             << "<strong class=\"x\">a</strong><i class=\"icon\"></i><b id=\"y\">c</b><em>d</em><img "
@@ -165,6 +171,35 @@ private slots:
         QCOMPARE(state.CheckReport, report);
         QCOMPARE(state.ClosingTagRepaired,
                  report.contains(QStringLiteral("missing")) && !expected.contains(QStringLiteral("<!")));
+    }
+
+    // Every kind of the balance opens with its bare name, with attributes, after a tab and
+    // self-closed alike; a longer name ("<tr-row>", "<track>") is another element.
+    void balanceOpenings_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("expected");
+        const char* const kinds[][2] = {
+            {"div", "</div>"}, {"span", "</span>"},     {"table", "</table>"}, {"tr", "</tr>"},
+            {"td", "</td>"},   {"font", "</font>"},     {"a", "</a>"},         {"strong", "</strong>"},
+            {"b", "</b>"},     {"ul", "</ul>"},         {"i", "</i>"},         {"em", "</em>"},
+            {"p", "</p>"},     {"tbody", "</tbody>"},   {"sup", "</sup>"},     {"sub", "</sub>"},
+            {"del", "</del>"}, {"strike", "</strike>"}, {"u", "</u>"},         {"small", "</small>"},
+        };
+        for (const auto& kind : kinds) {
+            const QString o = u'<' + QString::fromLatin1(kind[0]);
+            const QString c = QString::fromLatin1(kind[1]);
+            QTest::newRow(kind[0]) << o + ">x" + c + o + " class=y>x" + c + o + "\tid=z>x" + c + o + "/>" +
+                                          c + o + "-row>y" + o + "ack>"
+                                   << o + ">x" + c + o + " class=\"y\">x" + c + o + "\tid=\"z\">x" + c + o +
+                                          "/>" + c + o + "-row>y" + o + "ack>";
+        }
+    }
+    void balanceOpenings() {
+        QFETCH(QString, body);
+        QFETCH(QString, expected);
+        HtmlCheckState state;
+        QCOMPARE(CleanUpMarkup(Head + body + Tail, state), Head + expected + Tail);
+        QCOMPARE(state.CheckReport, QString());
     }
 
     void skeleton_data() {
@@ -293,7 +328,6 @@ private slots:
                                    "\r\nFor <div  closing Tag(s) missing."
                                    "\r\nFor <div  closing Tag(s) missing."
                                    "\r\n2</div> missing"
-                                   "\r\n1 redundant</p> deleted."
                                    "\r\n<font tag is deprecated! Use CSS instead!"
                                    "\r\nBlank tags removed.",
                                    "2 problems found. Press F4 to show next problem.",
