@@ -22,10 +22,6 @@ namespace {
 
 const QString CrLf = u"\r\n"_s;
 
-QString rep(const QString& text, QStringView from, QStringView to) {
-    return replaceAllAscii(text, from, to, true);
-}
-
 // One change of a text, by position in the text before any change.
 struct Edit {
     qsizetype pos;
@@ -116,6 +112,147 @@ std::set<qsizetype> exactOccurrences(const QString& text, const QString& needle)
     return r;
 }
 
+// What each character of a text is to the rewrites of the clean-up, which must change markup
+// and never what the page says: its text, its comments, the text of its <pre> blocks.
+namespace Markup {
+enum : uint8_t {
+    Tag = 1,     // inside a tag, its '<' and '>' included
+    Start = 2,   // the '<' that opens a tag or a comment
+    End = 4,     // the '>' that closes one
+    Comment = 8, // inside a comment, between its "<!--" and "-->"
+    Pre = 16,    // text of a <pre> block, where every blank and line break shows
+};
+}
+
+bool isNamedAt(QStringView text, qsizetype at, QStringView name) {
+    if (at + name.size() > text.size() || indexOfAscii(text.mid(at, name.size()), name, 0, true) != 0)
+        return false;
+    return at + name.size() == text.size() || endsElementName(text[at + name.size()]);
+}
+
+// A '<' opens a tag when the next angle bracket after it is a '>' ("< b >" counts: the check
+// repairs it), in a <pre> block only when a name, '/', '!' or '?' follows it at once, so that
+// "if (a < b && c > d)" in a code sample stays text. A comment runs from "<!--" to "-->".
+std::vector<uint8_t> markupMap(QStringView t) {
+    using namespace Markup;
+    const qsizetype n = t.size();
+    std::vector<uint8_t> m(size_t(n), 0);
+    bool inPre = false;
+    qsizetype i = 0;
+    while (i < n) {
+        if (t[i] != u'<') {
+            if (inPre) m[i] = Pre;
+            ++i;
+            continue;
+        }
+        if (t.mid(i, 4) == u"<!--") {
+            // A comment that the tag pass has made a tag of ('<!--a="b--" >'), or one that
+            // holds markup, counts as a tag up to its first '>', as it always has.
+            const qsizetype e = t.indexOf(u"-->", i + 4);
+            const qsizetype lt = e < 0 ? -1 : t.indexOf(u'<', i + 4);
+            if (e >= 0 && (lt < 0 || lt > e)) {
+                m[i] = Tag | Start;
+                for (qsizetype k = i + 1; k < e + 2; ++k)
+                    m[k] = Tag | Comment;
+                m[e + 2] = Tag | End;
+                i = e + 3;
+                continue;
+            }
+        }
+        qsizetype j = i + 1;
+        while (j < n && t[j] != u'<' && t[j] != u'>')
+            ++j;
+        const auto nameStart = [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'/' || c == u'!' ||
+                   c == u'?';
+        };
+        if (j >= n || t[j] != u'>' || (inPre && !nameStart(t[i + 1]))) {
+            if (inPre)
+                for (qsizetype k = i; k < j; ++k)
+                    m[k] = Pre;
+            i = j;
+            continue;
+        }
+        m[i] = Tag | Start;
+        for (qsizetype k = i + 1; k < j; ++k)
+            m[k] = Tag;
+        m[j] = Tag | End;
+        if (isNamedAt(t, i, u"<pre"))
+            inPre = true;
+        else if (isNamedAt(t, i, u"</pre"))
+            inPre = false;
+        i = j + 1;
+    }
+    return m;
+}
+
+// Where a fixed rewrite may apply: which part of its match must be markup.
+enum class Where {
+    InTag,        // the match starts with the '<' of a tag ("< ", "<a  href")
+    BeforeTagEnd, // the match ends with the '>' of a tag (" >")
+    AfterTagChar, // the first character is inside a tag ("= ")
+    WholeTags,    // the match runs from the '<' of a tag to the '>' of one, outside <pre> text
+    StrayBefore,  // text right before the '<' of a tag ("<<", "< <"): a stray '<' repaired
+    StrayAfter,   // text right after the '>' of a tag (">>", "> >"): a stray '>' repaired
+    BetweenTags,  // the '>' of a tag, text, the '<' of a tag ("> <")
+};
+
+bool appliesAt(const std::vector<uint8_t>& m, qsizetype at, qsizetype length, Where where) {
+    using namespace Markup;
+    const auto text = [&](qsizetype k) { return (m[k] & (Tag | Pre)) == 0; };
+    const qsizetype last = at + length - 1;
+    switch (where) {
+    case Where::InTag:
+        return (m[at] & Start) && (length < 2 || (m[at + 1] & Tag));
+    case Where::BeforeTagEnd:
+        return (m[last] & End) && (m[at] & Tag) && !(m[at] & Comment);
+    case Where::AfterTagChar:
+        return (m[at] & Tag) && !(m[at] & Comment) && !(m[at] & (Start | End));
+    case Where::WholeTags:
+        if (!(m[at] & Start) || !(m[last] & End)) return false;
+        for (qsizetype k = at; k <= last; ++k)
+            if (m[k] & (Comment | Pre)) return false;
+        return true;
+    case Where::StrayBefore:
+        for (qsizetype k = at; k < last; ++k)
+            if (!text(k)) return false;
+        return m[last] & Start;
+    case Where::StrayAfter:
+        for (qsizetype k = at + 1; k <= last; ++k)
+            if (!text(k)) return false;
+        return m[at] & End;
+    case Where::BetweenTags:
+        for (qsizetype k = at + 1; k < last; ++k)
+            if (!text(k)) return false;
+        return (m[at] & End) && (m[last] & Start);
+    }
+    return false;
+}
+
+// Every occurrence of from (ASCII letters folded), left to right, replaced by to where the
+// markup around it allows; elsewhere the text stays as it is.
+QString replaceInMarkup(const QString& text, QStringView from, QStringView to, Where where) {
+    qsizetype hit = indexOfAscii(text, from, 0, true);
+    if (hit < 0) return text;
+    const std::vector<uint8_t> m = markupMap(text);
+    QString out;
+    qsizetype done = 0;
+    while (hit >= 0) {
+        if (!appliesAt(m, hit, from.size(), where)) {
+            hit = indexOfAscii(text, from, hit + 1, true);
+            continue;
+        }
+        if (out.isEmpty()) out.reserve(text.size());
+        out.append(QStringView(text).mid(done, hit - done));
+        out.append(to);
+        done = hit + from.size();
+        hit = indexOfAscii(text, from, done, true);
+    }
+    if (done == 0) return text;
+    out.append(QStringView(text).mid(done));
+    return out;
+}
+
 // The self-closing rule of the tag pass: br, hr, img and input end in " />".
 QString closeEmptyTag(QString tag) {
     const QString head = tag.left(4);
@@ -195,11 +332,13 @@ QString joinTagLineBreaks(const QString& src) {
     ForwardFind lt(src, u"<"_s, false), gt(src, u">"_s, false);
     std::vector<Edit> edits;
     qsizetype i = src.indexOf(CrLf);
+    // The lines of a <pre> block are what it shows, a '>' ahead or not ("a >>> 1").
+    const std::vector<uint8_t> m = i >= 0 ? markupMap(src) : std::vector<uint8_t>();
     while (i >= 0) {
         const qsizetype a = lt.from(i);
         const qsizetype c = gt.from(i);
         qsizetype next = i + 2;
-        if (c < 0 || (a >= 0 && a > c)) {
+        if ((c < 0 || (a >= 0 && a > c)) && !(m[i] & Markup::Pre)) {
             edits.push_back({i, 2, u" "_s});
             next = i + 3;
         }
@@ -283,12 +422,13 @@ const char* const OpenMarkers[] = {"<!div", "<!span", "<!table", "<!tbody", "<!t
 struct FixedReplacement {
     QString from;
     QString to;
+    Where where = Where::WholeTags;
 };
 
 const std::vector<FixedReplacement>& fixedReplacements() {
     static const std::vector<FixedReplacement> rows = {
         {u"<br>"_s, u"<br />"_s},
-        {u" >"_s, u">"_s},
+        {u" >"_s, u">"_s, Where::BeforeTagEnd},
         {u"<o:p>"_s, QString()},
         {u"<tr>&nbsp;</tr>"_s, QString()},
         {u"<strong></strong>"_s, QString()},
@@ -313,10 +453,10 @@ const std::vector<FixedReplacement>& fixedReplacements() {
         {u"<u><br /></u>"_s, u"<br />"_s},
         {u"<u><br></u>"_s, u"<br />"_s},
         {u"<u>\r\n</u>"_s, u"<br />"_s},
-        {u"<<"_s, u"<"_s},
-        {u">>"_s, u">"_s},
-        {u"< <"_s, u"<"_s},
-        {u"> >"_s, u">"_s},
+        {u"<<"_s, u"<"_s, Where::StrayBefore},
+        {u">>"_s, u">"_s, Where::StrayAfter},
+        {u"< <"_s, u"<"_s, Where::StrayBefore},
+        {u"> >"_s, u">"_s, Where::StrayAfter},
     };
     return rows;
 }
@@ -538,18 +678,18 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
     t = ProtectBlocks(t, BlockKind::Style, r.styles);
 
     for (int i = 0; i < 2; ++i) {
-        t = rep(t, u"< ", u"<");
-        t = rep(t, u" >", u">");
+        t = replaceInMarkup(t, u"< ", u"<", Where::InTag);
+        t = replaceInMarkup(t, u" >", u">", Where::BeforeTagEnd);
     }
-    t = rep(t, u"<a  href", u"<a href");
-    t = rep(t, u"<a  name", u"<a name");
+    t = replaceInMarkup(t, u"<a  href", u"<a href", Where::InTag);
+    t = replaceInMarkup(t, u"<a  name", u"<a name", Where::InTag);
     for (int i = 0; i < 3; ++i)
-        t = rep(t, u"= ", u"=");
+        t = replaceInMarkup(t, u"= ", u"=", Where::AfterTagChar);
 
     t = tagPass(t);
     t = replaceAllAscii(t, u"&NBSP;", u"&nbsp;", false);
     for (const FixedReplacement& row : fixedReplacements())
-        t = rep(t, row.from, row.to);
+        t = replaceInMarkup(t, row.from, row.to, row.where);
     t = joinTagLineBreaks(t);
 
     t = completeSkeleton(t);
@@ -558,7 +698,7 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
         t = CheckTagBalance(t, QString::fromLatin1(pair.opening), QString::fromLatin1(pair.closing),
                             state.CheckReport, state.ClosingTagRepaired);
 
-    t = rep(t, u"> <", u"><");
+    t = replaceInMarkup(t, u"> <", u"><", Where::BetweenTags);
 
     if (!trimBlanks(kept).isEmpty()) {
         // The declaration comes back exactly as written, public identifiers and all.

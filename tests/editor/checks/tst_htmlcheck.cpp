@@ -134,6 +134,23 @@ private slots:
             << "<div><!--script0--></div><script>a()</script><!--STYLE0-->"
             << "<div><!--script0--></div><script>a()</script><!--style0-->"
             << "";
+        QTest::newRow("code sample keeps its operators and lines")
+            << "<pre>a >>> 1\r\nb = c >> 2 > > d\r\ny = x << 2;</pre>"
+            << "<pre>a >>> 1\r\nb = c >> 2 > > d\r\ny = x << 2;</pre>"
+            << "";
+        QTest::newRow("text keeps its operators") << "<p>x >> y, a = b, c > d > e, f << g</p>"
+                                                  << "<p>x >> y, a = b, c > d > e, f << g</p>"
+                                                  << "";
+        QTest::newRow("comment keeps its operators") << "<!-- a >> b = c -->"
+                                                     << "<!-- a >> b = c -->"
+                                                     << "";
+        QTest::newRow("stray brackets at tags repaired") << "<b>>x</b> >y <<i>z</i>< <u>w</u>"
+                                                         << "<b>x</b>y <i>z</i><u>w</u>"
+                                                         << "";
+        QTest::newRow("blanks between tags of a code sample kept")
+            << "<pre><b>x</b> <i>y</i><strong> <strong>z</strong></strong>\r\n<b></b></pre>"
+            << "<pre><b>x</b> <i>y</i><strong> <strong>z</strong></strong>\r\n</pre>"
+            << "";
         QTest::newRow("formatting with attributes keeps its closing")
             << "<STRONG CLASS=x>a</STRONG><i class=\"icon\"></i><b\r\nid=y>c</b><em>d</em><img src=e>"
             << "<strong class=\"x\">a</strong><i class=\"icon\"></i><b id=\"y\">c</b><em>d</em><img "
