@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <set>
 #include <vector>
 
@@ -137,45 +139,47 @@ std::vector<uint8_t> markupMap(QStringView t) {
     using namespace Markup;
     const qsizetype n = t.size();
     std::vector<uint8_t> m(size_t(n), 0);
+    const auto fill = [&m](qsizetype from, qsizetype to, uint8_t what) {
+        std::fill(m.begin() + from, m.begin() + to, what);
+    };
+    const auto nameStart = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'/' || c == u'!' || c == u'?';
+    };
     bool inPre = false;
     qsizetype i = 0;
     while (i < n) {
-        if (t[i] != u'<') {
-            if (inPre) m[i] = Pre;
-            ++i;
-            continue;
+        const qsizetype lt = t.indexOf(u'<', i);
+        if (lt < 0) {
+            if (inPre) fill(i, n, Pre);
+            break;
         }
+        if (inPre) fill(i, lt, Pre);
+        i = lt;
+        // The next '<' after this one bounds every look-ahead, so the map is built in one pass.
+        const qsizetype nextLt = t.indexOf(u'<', i + 1);
+        const qsizetype bound = nextLt < 0 ? n : nextLt;
         if (t.mid(i, 4) == u"<!--") {
             // A comment that the tag pass has made a tag of ('<!--a="b--" >'), or one that
             // holds markup, counts as a tag up to its first '>', as it always has.
-            const qsizetype e = t.indexOf(u"-->", i + 4);
-            const qsizetype lt = e < 0 ? -1 : t.indexOf(u'<', i + 4);
-            if (e >= 0 && (lt < 0 || lt > e)) {
+            const qsizetype e = bound > i + 4 ? t.mid(i + 4, bound - i - 4).indexOf(u"-->") : -1;
+            if (e >= 0) {
+                const qsizetype close = i + 4 + e + 2;
                 m[i] = Tag | Start;
-                for (qsizetype k = i + 1; k < e + 2; ++k)
-                    m[k] = Tag | Comment;
-                m[e + 2] = Tag | End;
-                i = e + 3;
+                fill(i + 1, close, Tag | Comment);
+                m[close] = Tag | End;
+                i = close + 1;
                 continue;
             }
         }
-        qsizetype j = i + 1;
-        while (j < n && t[j] != u'<' && t[j] != u'>')
-            ++j;
-        const auto nameStart = [](QChar c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'/' || c == u'!' ||
-                   c == u'?';
-        };
-        if (j >= n || t[j] != u'>' || (inPre && !nameStart(t[i + 1]))) {
-            if (inPre)
-                for (qsizetype k = i; k < j; ++k)
-                    m[k] = Pre;
+        const qsizetype gt = t.mid(i + 1, bound - i - 1).indexOf(u'>');
+        const qsizetype j = gt < 0 ? bound : i + 1 + gt;
+        if (gt < 0 || (inPre && !nameStart(t[i + 1]))) {
+            if (inPre) fill(i, j, Pre);
             i = j;
             continue;
         }
         m[i] = Tag | Start;
-        for (qsizetype k = i + 1; k < j; ++k)
-            m[k] = Tag;
+        fill(i + 1, j, Tag);
         m[j] = Tag | End;
         if (isNamedAt(t, i, u"<pre"))
             inPre = true;
@@ -229,12 +233,68 @@ bool appliesAt(const std::vector<uint8_t>& m, qsizetype at, qsizetype length, Wh
     return false;
 }
 
+char16_t foldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+bool matchesAt(QStringView text, qsizetype at, QStringView needle) {
+    if (at + needle.size() > text.size()) return false;
+    for (qsizetype k = 0; k < needle.size(); ++k)
+        if (foldAscii(text[at + k].unicode()) != foldAscii(needle[k].unicode())) return false;
+    return true;
+}
+
+// Which of up to 64 patterns occur in text (ASCII letters folded), found in one pass: bit k
+// stands for patterns[k]. Patterns whose bit is in skip are not looked for.
+quint64 patternsPresent(QStringView text, const std::vector<QStringView>& patterns, quint64 skip = 0) {
+    std::array<quint64, 128> byFirst{};
+    quint64 wanted = 0;
+    for (size_t k = 0; k < patterns.size() && k < 64; ++k) {
+        if ((skip >> k) & 1) continue;
+        const char16_t c = foldAscii(patterns[k][0].unicode());
+        byFirst[c & 127] |= quint64(1) << k;
+        if (c >= u'a' && c <= u'z') byFirst[(c - 32) & 127] |= quint64(1) << k;
+        wanted |= quint64(1) << k;
+    }
+    quint64 found = 0;
+    const char16_t* d = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n && found != wanted; ++i) {
+        const char16_t c = d[i];
+        if (c >= 128) continue;
+        quint64 candidates = byFirst[c] & ~found;
+        while (candidates) {
+            const int k = std::countr_zero(candidates);
+            candidates &= candidates - 1;
+            if (matchesAt(text, i, patterns[size_t(k)])) found |= quint64(1) << k;
+        }
+    }
+    return found;
+}
+
+// The markup map of one version of the text, made when a rewrite first needs it.
+class MapCache {
+public:
+    const std::vector<uint8_t>& of(const QString& text) {
+        if (!m_valid) {
+            m_map = markupMap(text);
+            m_valid = true;
+        }
+        return m_map;
+    }
+    void textChanged() { m_valid = false; }
+
+private:
+    std::vector<uint8_t> m_map;
+    bool m_valid = false;
+};
+
 // Every occurrence of from (ASCII letters folded), left to right, replaced by to where the
-// markup around it allows; elsewhere the text stays as it is.
-QString replaceInMarkup(const QString& text, QStringView from, QStringView to, Where where) {
+// markup around it allows; elsewhere the text stays as it is. False when nothing changed.
+bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where where, MapCache& maps) {
     qsizetype hit = indexOfAscii(text, from, 0, true);
-    if (hit < 0) return text;
-    const std::vector<uint8_t> m = markupMap(text);
+    if (hit < 0) return false;
+    const std::vector<uint8_t>& m = maps.of(text);
     QString out;
     qsizetype done = 0;
     while (hit >= 0) {
@@ -248,9 +308,43 @@ QString replaceInMarkup(const QString& text, QStringView from, QStringView to, W
         done = hit + from.size();
         hit = indexOfAscii(text, from, done, true);
     }
-    if (done == 0) return text;
+    if (done == 0) return false;
     out.append(QStringView(text).mid(done));
-    return out;
+    text = std::move(out);
+    maps.textChanged();
+    return true;
+}
+
+struct Rewrite {
+    QStringView from;
+    QStringView to;
+    Where where;
+};
+
+// Runs the rewrites in their order. One pass over the text tells which patterns occur at all;
+// only those are run, and after a rewrite that changed the text the later ones are looked
+// for again. A rewrite that changed nothing is not run again until the text changes.
+void runRewrites(QString& text, const std::vector<Rewrite>& rewrites, MapCache& maps) {
+    std::vector<QStringView> patterns;
+    for (const Rewrite& r : rewrites)
+        patterns.push_back(r.from);
+    quint64 present = patternsPresent(text, patterns);
+    std::vector<size_t> idle; // rewrites that found nothing to do in this version of the text
+    for (size_t k = 0; k < rewrites.size(); ++k) {
+        if (!((present >> k) & 1)) continue;
+        const Rewrite& r = rewrites[k];
+        const auto same = [&](size_t j) {
+            return rewrites[j].from == r.from && rewrites[j].to == r.to && rewrites[j].where == r.where;
+        };
+        if (std::any_of(idle.begin(), idle.end(), same)) continue;
+        if (!replaceInMarkup(text, r.from, r.to, r.where, maps)) {
+            idle.push_back(k);
+            continue;
+        }
+        idle.clear();
+        const quint64 done = k + 1 >= 64 ? ~quint64(0) : (quint64(1) << (k + 1)) - 1;
+        present = patternsPresent(text, patterns, done);
+    }
 }
 
 // The self-closing rule of the tag pass: br, hr, img and input end in " />".
@@ -407,6 +501,53 @@ const Pair BalancePairs[] = {
     {"<p ", "</p>"},     {"<tbody", "</tbody>"},    {"<sup>", "</sup>"},    {"<sub>", "</sub>"},
     {"<del>", "</del>"}, {"<strike>", "</strike>"}, {"<u>", "</u>"},        {"<small>", "</small>"},
 };
+
+struct BalanceCount {
+    qsizetype openings = 0;
+    qsizetype closings = 0;
+};
+
+// The openings and closings of every kind of the balance from the kind first on, counted in
+// one pass over the tags as CheckTagBalance finds them: an opening is '<', the name (letter
+// case ignored) and the end of a name; a closing is exactly "</", the name and '>'.
+std::array<BalanceCount, std::size(BalancePairs)> balanceCounts(QStringView text, size_t first) {
+    std::array<BalanceCount, std::size(BalancePairs)> counts{};
+    // Names of the kinds, without '<' and the ' ' or '>' of the opening.
+    static const auto names = [] {
+        std::array<QString, std::size(BalancePairs)> r;
+        for (size_t k = 0; k < r.size(); ++k) {
+            QString o = QString::fromLatin1(BalancePairs[k].opening).mid(1);
+            if (o.endsWith(u' ') || o.endsWith(u'>')) o.chop(1);
+            r[k] = o;
+        }
+        return r;
+    }();
+    const qsizetype n = text.size();
+    char16_t name[8];
+    for (qsizetype i = text.indexOf(u'<'); i >= 0; i = text.indexOf(u'<', i + 1)) {
+        const bool closing = i + 1 < n && text[i + 1] == u'/';
+        qsizetype j = i + (closing ? 2 : 1);
+        int len = 0;
+        while (j < n && len < 8) {
+            const char16_t c = foldAscii(text[j].unicode());
+            if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))) break;
+            name[len++] = c;
+            ++j;
+        }
+        if (len == 0 || len == 8 || j >= n) continue;
+        if (closing ? text[j] != u'>' : !endsElementName(text[j])) continue;
+        const QStringView got(name, len);
+        for (size_t k = first; k < names.size(); ++k) {
+            if (names[k] != got) continue;
+            if (closing)
+                ++counts[k].closings;
+            else
+                ++counts[k].openings;
+            break;
+        }
+    }
+    return counts;
+}
 
 const Pair EmptyElementPairs[] = {
     {"<font", "</font>"},     {"<blockquote", "</blockquote>"},
@@ -677,28 +818,44 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
     QString t = ProtectBlocks(text, BlockKind::Script, r.scripts);
     t = ProtectBlocks(t, BlockKind::Style, r.styles);
 
-    for (int i = 0; i < 2; ++i) {
-        t = replaceInMarkup(t, u"< ", u"<", Where::InTag);
-        t = replaceInMarkup(t, u" >", u">", Where::BeforeTagEnd);
-    }
-    t = replaceInMarkup(t, u"<a  href", u"<a href", Where::InTag);
-    t = replaceInMarkup(t, u"<a  name", u"<a name", Where::InTag);
-    for (int i = 0; i < 3; ++i)
-        t = replaceInMarkup(t, u"= ", u"=", Where::AfterTagChar);
+    MapCache maps;
+    runRewrites(t,
+                {{u"< ", u"<", Where::InTag},
+                 {u" >", u">", Where::BeforeTagEnd},
+                 {u"< ", u"<", Where::InTag},
+                 {u" >", u">", Where::BeforeTagEnd},
+                 {u"<a  href", u"<a href", Where::InTag},
+                 {u"<a  name", u"<a name", Where::InTag},
+                 {u"= ", u"=", Where::AfterTagChar},
+                 {u"= ", u"=", Where::AfterTagChar},
+                 {u"= ", u"=", Where::AfterTagChar}},
+                maps);
 
     t = tagPass(t);
+    maps.textChanged();
     t = replaceAllAscii(t, u"&NBSP;", u"&nbsp;", false);
+    std::vector<Rewrite> rows;
     for (const FixedReplacement& row : fixedReplacements())
-        t = replaceInMarkup(t, row.from, row.to, row.where);
+        rows.push_back({row.from, row.to, row.where});
+    runRewrites(t, rows, maps);
     t = joinTagLineBreaks(t);
 
     t = completeSkeleton(t);
 
-    for (const Pair& pair : BalancePairs)
-        t = CheckTagBalance(t, QString::fromLatin1(pair.opening), QString::fromLatin1(pair.closing),
-                            state.CheckReport, state.ClosingTagRepaired);
+    // Only a kind whose openings and closings differ in number is paired; the counts of all
+    // kinds come from one pass, taken again after a kind changed the text.
+    std::array<BalanceCount, std::size(BalancePairs)> counts = balanceCounts(t, 0);
+    for (size_t k = 0; k < std::size(BalancePairs); ++k) {
+        if (counts[k].openings == counts[k].closings) continue;
+        const QString before = t;
+        t = CheckTagBalance(t, QString::fromLatin1(BalancePairs[k].opening),
+                            QString::fromLatin1(BalancePairs[k].closing), state.CheckReport,
+                            state.ClosingTagRepaired);
+        if (!t.isSharedWith(before)) counts = balanceCounts(t, k + 1);
+    }
 
-    t = replaceInMarkup(t, u"> <", u"><", Where::BetweenTags);
+    maps.textChanged();
+    replaceInMarkup(t, u"> <", u"><", Where::BetweenTags, maps);
 
     if (!trimBlanks(kept).isEmpty()) {
         // The declaration comes back exactly as written, public identifiers and all.
@@ -721,6 +878,33 @@ QString CleanUpMarkup(const QString& text, HtmlCheckState& state) {
     return cleanUpProtected(text, state).restored();
 }
 
+namespace {
+
+bool onlyBlankMaterial(QStringView content) {
+    for (const QChar ch : content) {
+        const char16_t c = foldAscii(ch.unicode());
+        if (c <= 32) continue;
+        switch (c) {
+        case u'&':
+        case u'n':
+        case u'b':
+        case u's':
+        case u'p':
+        case u';':
+        case u'<':
+        case u'r':
+        case u'/':
+        case u'>':
+            continue;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QString RemoveEmptyElements(const QString& text, const QString& opening, const QString& closing, int& count) {
     ForwardFind gt(text, u">"_s, false), close(text, closing, true);
     QString out;
@@ -734,6 +918,9 @@ QString RemoveEmptyElements(const QString& text, const QString& opening, const Q
         if (g < 0) continue;
         const qsizetype c = close.from(g + 1);
         if (c < 0) continue;
+        // Most elements hold text: a character that no blank, "&nbsp;", "<br>", "<br />" or
+        // line break is made of settles it without copying the content.
+        if (!onlyBlankMaterial(QStringView(text).mid(g + 1, c - g - 1))) continue;
         const QString content = trimBlanks(text.mid(g + 1, c - g - 1));
         QString test = content;
         for (QStringView token : {u"&nbsp;", u"<br>", u"<br />", u"\r\n"})
@@ -808,13 +995,36 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
     if (busy) busy(true);
 
     ProtectedText t = cleanUpProtected(text, state);
-    for (const Pair& pair : EmptyElementPairs)
-        t.text = RemoveEmptyElements(t.text, QString::fromLatin1(pair.opening),
-                                     QString::fromLatin1(pair.closing), state.EmptyElementCount);
-    for (const char* marker : OpenMarkers) {
+    // Only the kinds that occur at all are looked at; one pass tells which, taken again after
+    // an element was removed.
+    static const std::vector<QString> emptyOpenings = [] {
+        std::vector<QString> r;
+        for (const Pair& pair : EmptyElementPairs)
+            r.push_back(QString::fromLatin1(pair.opening));
+        return r;
+    }();
+    const std::vector<QStringView> openings(emptyOpenings.begin(), emptyOpenings.end());
+    quint64 present = patternsPresent(t.text, openings);
+    for (size_t k = 0; k < std::size(EmptyElementPairs); ++k) {
+        if (!((present >> k) & 1)) continue;
+        const int before = state.EmptyElementCount;
+        t.text =
+            RemoveEmptyElements(t.text, emptyOpenings[k], QString::fromLatin1(EmptyElementPairs[k].closing),
+                                state.EmptyElementCount);
+        if (state.EmptyElementCount != before)
+            present = patternsPresent(t.text, openings, (quint64(2) << k) - 1);
+    }
+    // The markers are looked for in the trimmed text, which stays trimmed through them.
+    t.text = trimBlanks(t.text);
+    static const std::vector<QString> markers(std::begin(OpenMarkers), std::end(OpenMarkers));
+    const std::vector<QStringView> markerViews(markers.begin(), markers.end());
+    present = patternsPresent(t.text, markerViews);
+    for (size_t k = 0; k < markers.size(); ++k) {
+        if (!((present >> k) & 1)) continue;
         bool marked = false;
-        t.text = ExpandOpenMarkers(t.text, QString::fromLatin1(marker), marked);
+        t.text = ExpandOpenMarkers(t.text, markers[k], marked);
         if (marked) state.ProblemsMarked = true;
+        present |= patternsPresent(t.text, markerViews, (quint64(2) << k) - 1);
     }
     buf.setText(t.restored());
     buf.repaint();
