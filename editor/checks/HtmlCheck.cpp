@@ -127,6 +127,9 @@ enum : uint8_t {
 }
 
 bool isNamedAt(QStringView text, qsizetype at, QStringView name) {
+    if (at + 1 < text.size() && name.size() > 1 &&
+        (text[at + 1].unicode() | 0x20) != (name[1].unicode() | 0x20))
+        return false;
     if (at + name.size() > text.size() || indexOfAscii(text.mid(at, name.size()), name, 0, true) != 0)
         return false;
     return at + name.size() == text.size() || endsElementName(text[at + name.size()]);
@@ -245,28 +248,56 @@ bool matchesAt(QStringView text, qsizetype at, QStringView needle) {
 }
 
 // Which of up to 64 patterns occur in text (ASCII letters folded), found in one pass: bit k
-// stands for patterns[k]. Patterns whose bit is in skip are not looked for.
+// stands for patterns[k]. Patterns whose bit is in skip are not looked for. Each pattern is
+// anchored at its first '<', '>', '=' or '&', characters far rarer than the blanks and letters
+// around them.
 quint64 patternsPresent(QStringView text, const std::vector<QStringView>& patterns, quint64 skip = 0) {
-    std::array<quint64, 128> byFirst{};
-    quint64 wanted = 0;
+    const auto isAnchor = [](char16_t c) { return c == u'<' || c == u'>' || c == u'=' || c == u'&'; };
+    const auto slot = [](char16_t c) { return c == u'<' ? 0 : c == u'>' ? 1 : c == u'=' ? 2 : 3; };
+    // Candidates by anchor and the character after it (folded, 127 for any other), and those
+    // that end at their anchor.
+    std::array<std::array<quint64, 128>, 4> byNext{};
+    std::array<quint64, 4> atEnd{};
+    std::array<qsizetype, 64> offset{};
+    quint64 wanted = 0, found = 0;
     for (size_t k = 0; k < patterns.size() && k < 64; ++k) {
         if ((skip >> k) & 1) continue;
-        const char16_t c = foldAscii(patterns[k][0].unicode());
-        byFirst[c & 127] |= quint64(1) << k;
-        if (c >= u'a' && c <= u'z') byFirst[(c - 32) & 127] |= quint64(1) << k;
-        wanted |= quint64(1) << k;
+        const quint64 bit = quint64(1) << k;
+        wanted |= bit;
+        const QStringView pattern = patterns[k];
+        qsizetype a = 0;
+        while (a < pattern.size() && !isAnchor(pattern[a].unicode()))
+            ++a;
+        if (a == pattern.size()) {
+            if (indexOfAscii(text, pattern, 0, true) >= 0) found |= bit;
+            continue;
+        }
+        offset[k] = a;
+        const size_t sl = size_t(slot(pattern[a].unicode()));
+        if (a + 1 == pattern.size()) {
+            atEnd[sl] |= bit;
+        } else {
+            const char16_t next = foldAscii(pattern[a + 1].unicode());
+            byNext[sl][next < 127 ? next : 127] |= bit;
+        }
     }
-    quint64 found = 0;
     const char16_t* d = text.utf16();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n && found != wanted; ++i) {
         const char16_t c = d[i];
-        if (c >= 128) continue;
-        quint64 candidates = byFirst[c] & ~found;
+        if (!isAnchor(c)) continue;
+        const size_t sl = size_t(slot(c));
+        quint64 candidates = atEnd[sl];
+        if (i + 1 < n) {
+            const char16_t next = foldAscii(d[i + 1]);
+            candidates |= byNext[sl][next < 127 ? next : 127];
+        }
+        candidates &= ~found;
         while (candidates) {
             const int k = std::countr_zero(candidates);
             candidates &= candidates - 1;
-            if (matchesAt(text, i, patterns[size_t(k)])) found |= quint64(1) << k;
+            const qsizetype at = i - offset[size_t(k)];
+            if (at >= 0 && matchesAt(text, at, patterns[size_t(k)])) found |= quint64(1) << k;
         }
     }
     return found;
@@ -358,6 +389,27 @@ QString closeEmptyTag(QString tag) {
     return tag;
 }
 
+// True when NormalizeTag and the self-closing rule leave tag as it is: no value to quote, no
+// capital letter, no double quote, no blank to squeeze, not an empty element.
+bool isNormalTag(QStringView tag) {
+    if (tag.size() > 1) {
+        // "<br", "<hr", "<img", "<inp" or "<<br" at the start may close itself.
+        const char16_t c = tag[1].unicode() | 0x20;
+        if (c == u'b' || c == u'h' || c == u'i' || tag[1] == u'<') return false;
+    }
+    char16_t before = 0;
+    for (const QChar ch : tag) {
+        const char16_t c = ch.unicode();
+        if (c == u'=' || c == u'"' || (c >= u'A' && c <= u'Z')) return false;
+        if (c == u' ' &&
+            (before == u' ' || before == u':' || before == u';' || before == u',' || before == u'('))
+            return false;
+        if (c == u')' && before == u' ') return false;
+        before = c;
+    }
+    return true;
+}
+
 // Normalises every tag left to right. After a tag the next search starts where the tag
 // before its rewrite ended (one character earlier unless it stood at the very start), so a
 // rewrite that grew the tag may be looked at again from inside, and one that shrank it skips
@@ -409,6 +461,13 @@ QString tagPass(const QString& src) {
             // A '<' that no '>' follows ends the pass: every later '<' is in the same case.
             const qsizetype h = src.indexOf(u'>', j);
             if (h < 0) break;
+            // Most tags are already in their normal form; they are copied as they stand.
+            if (isNormalTag(QStringView(src).mid(j, h + 1 - j))) {
+                out.append(QStringView(src).mid(j, h + 1 - j));
+                si = h + 1;
+                p = 0;
+                continue;
+            }
             old = src.mid(j, h + 1 - j);
             si = h + 1;
             window = closeEmptyTag(NormalizeTag(old));
@@ -422,12 +481,13 @@ QString tagPass(const QString& src) {
 
 // A line break inside a tag becomes one blank. After a replacement the next search starts
 // one character further on, as it would in the shortened text.
-QString joinTagLineBreaks(const QString& src) {
+QString joinTagLineBreaks(const QString& src, MapCache& maps) {
     ForwardFind lt(src, u"<"_s, false), gt(src, u">"_s, false);
     std::vector<Edit> edits;
     qsizetype i = src.indexOf(CrLf);
     // The lines of a <pre> block are what it shows, a '>' ahead or not ("a >>> 1").
-    const std::vector<uint8_t> m = i >= 0 ? markupMap(src) : std::vector<uint8_t>();
+    static const std::vector<uint8_t> none;
+    const std::vector<uint8_t>& m = i >= 0 ? maps.of(src) : none;
     while (i >= 0) {
         const qsizetype a = lt.from(i);
         const qsizetype c = gt.from(i);
@@ -838,7 +898,9 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
     for (const FixedReplacement& row : fixedReplacements())
         rows.push_back({row.from, row.to, row.where});
     runRewrites(t, rows, maps);
-    t = joinTagLineBreaks(t);
+    const QString joined = joinTagLineBreaks(t, maps);
+    if (!joined.isSharedWith(t)) maps.textChanged();
+    t = joined;
 
     t = completeSkeleton(t);
 

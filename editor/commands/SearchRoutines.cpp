@@ -1,6 +1,9 @@
 #include "commands/SearchRoutines.h"
 
+#include "commands/TextRewrite.h"
 #include "shell/EditorBuffer.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -27,8 +30,10 @@ QString asciiUpper(const QString& s) {
 
 QString trimBlanks(const QString& s) {
     qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b).unicode() <= 32) ++b;
-    while (e > b && s.at(e - 1).unicode() <= 32) --e;
+    while (b < e && s.at(b).unicode() <= 32)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 32)
+        --e;
     return s.mid(b, e - b);
 }
 
@@ -57,12 +62,16 @@ int FindInText(const QString& text, const QString& subStr, int start, int limit,
 }
 
 int FindIgnoreCase(const EditorBuffer& buf, const QString& subStr, const QString& text, int offset) {
-    if (trimBlanks(text).isEmpty() || trimBlanks(subStr).isEmpty()) return 0;
+    // Blank means nothing but characters up to the space; the search folds the ASCII letters
+    // in place, so the text of a large document is not copied for it.
+    const auto blank = [](QStringView s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 32; });
+    };
+    if (blank(text) || blank(subStr)) return 0;
     const qsizetype whole = buf.text().size();
     if (whole < subStr.size() || whole <= offset) return 0;
     if (offset < 1) offset = 1;
-    const QString needle = asciiLower(subStr.left(100));
-    const qsizetype i = asciiLower(text).indexOf(needle, offset - 1);
+    const qsizetype i = indexOfAscii(text, QStringView(subStr).left(100), offset - 1, true);
     return i < 0 ? 0 : int(i) + 1;
 }
 
