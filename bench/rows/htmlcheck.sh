@@ -1,0 +1,84 @@
+#!/bin/sh
+# One row of the comparison: the HTML check of a page as a whole process (read, check, write
+# the result) against tidy rewriting the same page to XHTML, both in this run.
+#   bench/rows/htmlcheck.sh [1x|8x|spans]    (default 1x)
+#   1x     the Node.js API page of Debian's nodejs-doc (all.html)
+#   8x     that page repeated eight times
+#   spans  30,000 nested <span> elements (the empty-element removal)
+# Environment: TW_INSTALL, the install prefix of a built tree (its build folder holds the
+# bench programs); BENCH_WORK, a scratch folder for the generated pages.
+# Prints LABEL, our seconds, tidy's seconds and "tidy", tab-separated, and the peak memory
+# of both as a comment line.
+set -eu
+
+mode=${1:-1x}
+page=/usr/share/doc/nodejs/api/all.html
+work=${BENCH_WORK:-${TMPDIR:-/tmp}}
+install=${TW_INSTALL:?TW_INSTALL must name the install prefix of a built tree}
+
+checker=
+for candidate in "$install/bench_check_file" "$install/bin/bench_check_file" \
+    "$install/../bench/check/bench_check_file" "$install/../build/bench/check/bench_check_file"; do
+    if [ -x "$candidate" ]; then
+        checker=$candidate
+        break
+    fi
+done
+if [ -z "$checker" ]; then
+    echo "# bench_check_file not found next to $install (build the tree first)"
+    exit 1
+fi
+if ! command -v tidy >/dev/null 2>&1; then
+    echo "# tidy is not installed"
+    exit 1
+fi
+
+mkdir -p "$work"
+case $mode in
+1x)
+    label="HTML check, all.html"
+    input=$page
+    ;;
+8x)
+    label="HTML check, all.html x8"
+    input=$work/htmlcheck-all-x8.html
+    if [ -r "$page" ] && [ ! -s "$input" ]; then
+        for _ in 1 2 3 4 5 6 7 8; do cat "$page"; done >"$input.part"
+        mv "$input.part" "$input"
+    fi
+    ;;
+spans)
+    label="HTML check, 30000 nested spans"
+    input=$work/htmlcheck-nested-spans.html
+    if [ ! -s "$input" ]; then
+        awk 'BEGIN {
+            printf "<!DOCTYPE html>\n<html>\n<head>\n<title>spans</title>\n</head>\n<body>\n";
+            for (i = 0; i < 30000; i++) printf "<span>";
+            for (i = 0; i < 30000; i++) printf "</span>";
+            printf "\n</body>\n</html>\n";
+        }' >"$input.part"
+        mv "$input.part" "$input"
+    fi
+    ;;
+*)
+    echo "# unknown row $mode (1x, 8x or spans)"
+    exit 2
+    ;;
+esac
+if [ ! -r "$input" ]; then
+    echo "# $page is not installed (Debian package nodejs-doc)"
+    exit 1
+fi
+
+# Seconds and peak kilobytes of one run of a command, as "SECONDS KB".
+measure() {
+    out=$work/htmlcheck-time.$$
+    /usr/bin/time -f "%e %M" -o "$out" "$@" >/dev/null 2>&1 || true
+    tail -n 1 "$out"
+    rm -f "$out"
+}
+
+ours=$(measure "$checker" "$input" /dev/null)
+peer=$(measure tidy -q -asxhtml --force-output yes -o /dev/null "$input")
+printf '# peak memory: ours %s KiB, tidy %s KiB\n' "${ours#* }" "${peer#* }"
+printf '%s\t%s\t%s\ttidy\n' "$label" "${ours%% *}" "${peer%% *}"
