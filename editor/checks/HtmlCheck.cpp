@@ -141,54 +141,58 @@ bool isNamedAt(QStringView text, qsizetype at, QStringView name) {
 std::vector<uint8_t> markupMap(QStringView t) {
     using namespace Markup;
     const qsizetype n = t.size();
+    const char16_t* d = t.utf16();
     std::vector<uint8_t> m(size_t(n), 0);
     const auto fill = [&m](qsizetype from, qsizetype to, uint8_t what) {
         std::fill(m.begin() + from, m.begin() + to, what);
     };
-    const auto nameStart = [](QChar c) {
+    const auto nameStart = [](char16_t c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'/' || c == u'!' || c == u'?';
     };
     bool inPre = false;
     qsizetype i = 0;
     while (i < n) {
-        const qsizetype lt = t.indexOf(u'<', i);
-        if (lt < 0) {
-            if (inPre) fill(i, n, Pre);
-            break;
+        if (d[i] != u'<') {
+            if (inPre) m[i] = Pre;
+            ++i;
+            continue;
         }
-        if (inPre) fill(i, lt, Pre);
-        i = lt;
-        // The next '<' after this one bounds every look-ahead, so the map is built in one pass.
-        const qsizetype nextLt = t.indexOf(u'<', i + 1);
-        const qsizetype bound = nextLt < 0 ? n : nextLt;
-        if (t.mid(i, 4) == u"<!--") {
+        // Up to the next '<': the first '>' and the first "-->" there. Every look-ahead stops
+        // at the next '<', so the map is built in one pass.
+        const bool comment = i + 3 < n && d[i + 1] == u'!' && d[i + 2] == u'-' && d[i + 3] == u'-';
+        qsizetype gt = -1, commentEnd = -1, bound = i + 1;
+        for (; bound < n && d[bound] != u'<'; ++bound) {
+            if (d[bound] != u'>') continue;
+            if (gt < 0) gt = bound;
+            if (comment && commentEnd < 0 && bound >= i + 6 && d[bound - 1] == u'-' && d[bound - 2] == u'-') {
+                commentEnd = bound;
+                break;
+            }
+            if (!comment) break;
+        }
+        if (commentEnd >= 0) {
             // A comment that the tag pass has made a tag of ('<!--a="b--" >'), or one that
             // holds markup, counts as a tag up to its first '>', as it always has.
-            const qsizetype e = bound > i + 4 ? t.mid(i + 4, bound - i - 4).indexOf(u"-->") : -1;
-            if (e >= 0) {
-                const qsizetype close = i + 4 + e + 2;
-                m[i] = Tag | Start;
-                fill(i + 1, close, Tag | Comment);
-                m[close] = Tag | End;
-                i = close + 1;
-                continue;
-            }
+            m[i] = Tag | Start;
+            fill(i + 1, commentEnd, Tag | Comment);
+            m[commentEnd] = Tag | End;
+            i = commentEnd + 1;
+            continue;
         }
-        const qsizetype gt = t.mid(i + 1, bound - i - 1).indexOf(u'>');
-        const qsizetype j = gt < 0 ? bound : i + 1 + gt;
-        if (gt < 0 || (inPre && !nameStart(t[i + 1]))) {
+        if (gt < 0 || (inPre && !nameStart(d[i + 1]))) {
+            const qsizetype j = gt < 0 ? bound : gt;
             if (inPre) fill(i, j, Pre);
             i = j;
             continue;
         }
         m[i] = Tag | Start;
-        fill(i + 1, j, Tag);
-        m[j] = Tag | End;
+        fill(i + 1, gt, Tag);
+        m[gt] = Tag | End;
         if (isNamedAt(t, i, u"<pre"))
             inPre = true;
         else if (isNamedAt(t, i, u"</pre"))
             inPre = false;
-        i = j + 1;
+        i = gt + 1;
     }
     return m;
 }
@@ -410,6 +414,48 @@ bool isNormalTag(QStringView tag) {
     return true;
 }
 
+bool squeezedPair(char16_t before, char16_t c) {
+    return (c == u' ' &&
+            (before == u' ' || before == u':' || before == u';' || before == u',' || before == u'(')) ||
+           (c == u')' && before == u' ');
+}
+
+// What NormalizeTag makes of a tag whose values all stand in double quotes right after their
+// '=' and hold nothing it would rewrite: names lower-cased, a blank after every value (one
+// that follows it already counts). False for any other tag, which takes the long way.
+bool normalizeQuotedTag(QStringView tag, QString& out) {
+    out.clear();
+    char16_t before = 0;
+    const qsizetype n = tag.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = tag[i].unicode();
+        if ((c == u'<' && i > 0) || c == u'"' || c == u'\'' || c == 0xE000 || c == 0xE001 ||
+            squeezedPair(before, c))
+            return false;
+        if (c != u'=') {
+            out.append(QChar(foldAscii(c)));
+            before = c;
+            continue;
+        }
+        if (i + 1 >= n || tag[i + 1] != u'"') return false;
+        const qsizetype close = tag.indexOf(u'"', i + 2);
+        if (close < 0) return false;
+        before = u'"';
+        for (qsizetype k = i + 2; k < close; ++k) {
+            const char16_t v = tag[k].unicode();
+            if (v == u'=' || v == u'\'' || v == u'<' || v == 0xE000 || v == 0xE001 || squeezedPair(before, v))
+                return false;
+            before = v;
+        }
+        out.append(tag.mid(i, close + 1 - i));
+        out.append(u' ');
+        i = close;
+        if (i + 1 < n && tag[i + 1] == u' ') ++i;
+        before = u' ';
+    }
+    return true;
+}
+
 // Normalises every tag left to right. After a tag the next search starts where the tag
 // before its rewrite ended (one character earlier unless it stood at the very start), so a
 // rewrite that grew the tag may be looked at again from inside, and one that shrank it skips
@@ -419,6 +465,7 @@ QString tagPass(const QString& src) {
     QString out;
     out.reserve(src.size() + src.size() / 8);
     QString window;
+    QString quoted;
     qsizetype si = 0;
     qsizetype p = 0; // next search position, relative to the start of window
     for (;;) {
@@ -461,9 +508,19 @@ QString tagPass(const QString& src) {
             // A '<' that no '>' follows ends the pass: every later '<' is in the same case.
             const qsizetype h = src.indexOf(u'>', j);
             if (h < 0) break;
-            // Most tags are already in their normal form; they are copied as they stand.
-            if (isNormalTag(QStringView(src).mid(j, h + 1 - j))) {
-                out.append(QStringView(src).mid(j, h + 1 - j));
+            // Most tags are already in their normal form and are copied as they stand; most
+            // others have their values in double quotes and are rewritten directly. Either
+            // way the result holds no '<' after its first character, so the search goes on
+            // after the tag.
+            const QStringView tag = QStringView(src).mid(j, h + 1 - j);
+            if (isNormalTag(tag)) {
+                out.append(tag);
+                si = h + 1;
+                p = 0;
+                continue;
+            }
+            if (normalizeQuotedTag(tag, quoted)) {
+                out.append(closeEmptyTag(quoted));
                 si = h + 1;
                 p = 0;
                 continue;
@@ -1040,8 +1097,8 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
                      const std::function<void(bool)>& busy) {
     state.ProblemIndex = 0;
     state.ProblemsMarked = false;
-    const QString text = buf.text();
-    if (trimBlanks(text).isEmpty()) return;
+    QString text = buf.text();
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 32; })) return;
 
     const QString name = fileName.section(u'/', -1);
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -1057,6 +1114,9 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
     if (busy) busy(true);
 
     ProtectedText t = cleanUpProtected(text, state);
+    // The text as it was is the editor's until the checked one replaces it; no second hold on
+    // it keeps it alive after that.
+    text.clear();
     // Only the kinds that occur at all are looked at; one pass tells which, taken again after
     // an element was removed.
     static const std::vector<QString> emptyOpenings = [] {

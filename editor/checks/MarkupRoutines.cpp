@@ -124,7 +124,13 @@ QString RestoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks
         // "<!--script01-->" is not the placeholder of entry 1.
         if (ok && QString::number(n).size() == digits && n < blocks.blocks.size() &&
             QStringView(text).mid(d, 3) == QLatin1String("-->")) {
-            if (out.isEmpty()) out.reserve(text.size() * 2);
+            if (out.isEmpty()) {
+                // Room for every block once, as protecting left them.
+                qsizetype size = text.size();
+                for (const QString& block : blocks.blocks)
+                    size += block.size() + (newLineBefore ? 2 : 0);
+                out.reserve(size);
+            }
             out.append(QStringView(text).mid(done, at - done));
             if (newLineBefore) out.append(QLatin1String("\r\n"));
             out.append(blocks.blocks.at(n));

@@ -1,6 +1,7 @@
 #include "shell/DocumentOps.h"
 
 #include "commands/SearchRoutines.h"
+#include "commands/TextRewrite.h"
 #include "shell/FileAccess.h"
 #include "shell/Prompts.h"
 #include "shell/SafeWrite.h"
@@ -39,11 +40,10 @@ bool DeclaresUtf8(const QString& text) {
 
 void UpdateGeneratorMeta(EditorBuffer& buf) {
     const QString tag = QString::fromLatin1(GeneratorTag);
-    const QString text = buf.text();
-    // asciiLower keeps every position, so an index found in the copy is one in the text.
-    const QString lower = asciiLower(text);
-    qsizetype p = lower.indexOf(QLatin1String("<meta name=generator"));
-    if (p < 0) p = lower.indexOf(QLatin1String("<meta name=\"generator"));
+    QString text = buf.text();
+    // Searched with the ASCII letters folded in place: a large document is not copied for it.
+    qsizetype p = indexOfAscii(text, u"<meta name=generator", 0, true);
+    if (p < 0) p = indexOfAscii(text, u"<meta name=\"generator", 0, true);
     if (p >= 0) {
         const qsizetype q = text.indexOf(u'>', p);
         if (q < 0) return;
@@ -51,9 +51,18 @@ void UpdateGeneratorMeta(EditorBuffer& buf) {
         buf.replaceSelection(tag);
         return;
     }
-    QString t = text;
-    const qsizetype head = lower.indexOf(QLatin1String("</head>"));
-    if (head >= 0) t.replace(head, 7, tag + QLatin1String("\r\n</head>"));
+    const qsizetype head = indexOfAscii(text, u"</head>", 0, true);
+    if (head < 0) {
+        buf.setText(text);
+        return;
+    }
+    QString t;
+    t.reserve(text.size() + tag.size() + 2);
+    t.append(QStringView(text).left(head));
+    t.append(tag);
+    t.append(QLatin1String("\r\n</head>"));
+    t.append(QStringView(text).mid(head + 7));
+    text.clear();
     buf.setText(t);
 }
 
