@@ -251,43 +251,54 @@ bool matchesAt(QStringView text, qsizetype at, QStringView needle) {
     return true;
 }
 
-// Which of up to 64 patterns occur in text (ASCII letters folded), found in one pass: bit k
-// stands for patterns[k]. Patterns whose bit is in skip are not looked for. Each pattern is
-// anchored at its first '<', '>', '=' or '&', characters far rarer than the blanks and letters
-// around them.
-quint64 patternsPresent(QStringView text, const std::vector<QStringView>& patterns, quint64 skip = 0) {
-    const auto isAnchor = [](char16_t c) { return c == u'<' || c == u'>' || c == u'=' || c == u'&'; };
+// Calls onMatch(k, position) for every occurrence of every pattern k (ASCII letters folded),
+// each pattern's left to right, in one pass; a pattern for which it returns false is not looked for any
+// more. Patterns whose bit is in skip are not looked for. Each pattern is anchored at its
+// first '<', '>', '=' or '&', characters far rarer than the blanks and letters around them.
+template <typename OnMatch>
+void scanPatterns(QStringView text, const std::vector<QStringView>& patterns, quint64 skip, OnMatch onMatch) {
+    // '&', '<', '=' and '>' as bits of the characters below 64.
+    constexpr quint64 anchors =
+        (quint64(1) << '&') | (quint64(1) << '<') | (quint64(1) << '=') | (quint64(1) << '>');
+    const auto isAnchor = [](char16_t c) { return c < 64 && ((anchors >> c) & 1); };
     const auto slot = [](char16_t c) { return c == u'<' ? 0 : c == u'>' ? 1 : c == u'=' ? 2 : 3; };
-    // Candidates by anchor and the character after it (folded, 127 for any other), and those
-    // that end at their anchor.
+    // Candidates by anchor and the two characters after it (folded, hashed), by anchor and the
+    // one character after it for patterns that end there, and those that end at their anchor.
+    const auto pairSlot = [](char16_t a, char16_t b) { return size_t((a * 31u + b) & 255u); };
+    std::array<std::array<quint64, 256>, 4> byPair{};
     std::array<std::array<quint64, 128>, 4> byNext{};
     std::array<quint64, 4> atEnd{};
     std::array<qsizetype, 64> offset{};
-    quint64 wanted = 0, found = 0;
+    quint64 wanted = 0;
     for (size_t k = 0; k < patterns.size() && k < 64; ++k) {
         if ((skip >> k) & 1) continue;
         const quint64 bit = quint64(1) << k;
-        wanted |= bit;
         const QStringView pattern = patterns[k];
         qsizetype a = 0;
         while (a < pattern.size() && !isAnchor(pattern[a].unicode()))
             ++a;
         if (a == pattern.size()) {
-            if (indexOfAscii(text, pattern, 0, true) >= 0) found |= bit;
+            for (qsizetype at = indexOfAscii(text, pattern, 0, true); at >= 0;
+                 at = indexOfAscii(text, pattern, at + 1, true))
+                if (!onMatch(k, at)) break;
             continue;
         }
+        wanted |= bit;
         offset[k] = a;
         const size_t sl = size_t(slot(pattern[a].unicode()));
         if (a + 1 == pattern.size()) {
             atEnd[sl] |= bit;
-        } else {
+        } else if (a + 2 == pattern.size()) {
             const char16_t next = foldAscii(pattern[a + 1].unicode());
             byNext[sl][next < 127 ? next : 127] |= bit;
+        } else {
+            byPair[sl][pairSlot(foldAscii(pattern[a + 1].unicode()), foldAscii(pattern[a + 2].unicode()))] |=
+                bit;
         }
     }
     const char16_t* d = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n && found != wanted; ++i) {
+    for (qsizetype i = 0; i < n && wanted; ++i) {
         const char16_t c = d[i];
         if (!isAnchor(c)) continue;
         const size_t sl = size_t(slot(c));
@@ -295,16 +306,38 @@ quint64 patternsPresent(QStringView text, const std::vector<QStringView>& patter
         if (i + 1 < n) {
             const char16_t next = foldAscii(d[i + 1]);
             candidates |= byNext[sl][next < 127 ? next : 127];
+            if (i + 2 < n) candidates |= byPair[sl][pairSlot(next, foldAscii(d[i + 2]))];
         }
-        candidates &= ~found;
+        candidates &= wanted;
         while (candidates) {
             const int k = std::countr_zero(candidates);
             candidates &= candidates - 1;
             const qsizetype at = i - offset[size_t(k)];
-            if (at >= 0 && matchesAt(text, at, patterns[size_t(k)])) found |= quint64(1) << k;
+            if (at >= 0 && matchesAt(text, at, patterns[size_t(k)]) && !onMatch(size_t(k), at))
+                wanted &= ~(quint64(1) << k);
         }
     }
+}
+
+// Which of up to 64 patterns occur in text: bit k stands for patterns[k].
+quint64 patternsPresent(QStringView text, const std::vector<QStringView>& patterns, quint64 skip = 0) {
+    quint64 found = 0;
+    scanPatterns(text, patterns, skip, [&found](size_t k, qsizetype) {
+        found |= quint64(1) << k;
+        return false;
+    });
     return found;
+}
+
+// Every position of every pattern (ASCII letters folded), in one pass.
+std::vector<std::vector<qsizetype>>
+patternPositions(QStringView text, const std::vector<QStringView>& patterns, quint64 skip = 0) {
+    std::vector<std::vector<qsizetype>> r(patterns.size());
+    scanPatterns(text, patterns, skip, [&r](size_t k, qsizetype at) {
+        r[k].push_back(at);
+        return true;
+    });
+    return r;
 }
 
 // The markup map of one version of the text, made when a rewrite first needs it.
@@ -326,22 +359,68 @@ private:
 
 // Every occurrence of from (ASCII letters folded), left to right, replaced by to where the
 // markup around it allows; elsewhere the text stays as it is. False when nothing changed.
+// The first occurrence of pattern at or after from (ASCII letters folded), found by its first
+// bracket, '=' or '&' in one scan of the characters: blanks and letters are far too common to
+// be looked for one by one.
+qsizetype findAnchored(QStringView text, QStringView pattern, qsizetype from) {
+    qsizetype a = 0;
+    while (a < pattern.size() &&
+           !(pattern[a] == u'<' || pattern[a] == u'>' || pattern[a] == u'=' || pattern[a] == u'&'))
+        ++a;
+    if (a == pattern.size()) return indexOfAscii(text, pattern, from, true);
+    const char16_t anchor = pattern[a].unicode();
+    const char16_t* d = text.utf16();
+    const qsizetype last = text.size() - pattern.size() + a;
+    for (qsizetype i = from + a; i <= last; ++i)
+        if (d[i] == anchor && matchesAt(text, i - a, pattern)) return i - a;
+    return -1;
+}
+
 bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where where, MapCache& maps) {
-    qsizetype hit = indexOfAscii(text, from, 0, true);
+    qsizetype hit = findAnchored(text, from, 0);
     if (hit < 0) return false;
     const std::vector<uint8_t>& m = maps.of(text);
+    if (to.size() <= from.size()) {
+        // Every rewrite here shortens or keeps the text: done in place, the part after the
+        // first change moved down as the matches are passed.
+        qsizetype write = -1, read = 0;
+        QChar* d = nullptr;
+        while (hit >= 0) {
+            if (!appliesAt(m, hit, from.size(), where)) {
+                hit = findAnchored(text, from, hit + 1);
+                continue;
+            }
+            if (!d) {
+                d = text.data();
+                write = hit;
+            } else {
+                std::copy(d + read, d + hit, d + write);
+                write += hit - read;
+            }
+            std::copy(to.begin(), to.end(), d + write);
+            write += to.size();
+            read = hit + from.size();
+            hit = findAnchored(text, from, read);
+        }
+        if (!d) return false;
+        std::copy(d + read, d + text.size(), d + write);
+        write += text.size() - read;
+        text.truncate(write);
+        maps.textChanged();
+        return true;
+    }
     QString out;
     qsizetype done = 0;
     while (hit >= 0) {
         if (!appliesAt(m, hit, from.size(), where)) {
-            hit = indexOfAscii(text, from, hit + 1, true);
+            hit = findAnchored(text, from, hit + 1);
             continue;
         }
         if (out.isEmpty()) out.reserve(text.size());
         out.append(QStringView(text).mid(done, hit - done));
         out.append(to);
         done = hit + from.size();
-        hit = indexOfAscii(text, from, done, true);
+        hit = findAnchored(text, from, done);
     }
     if (done == 0) return false;
     out.append(QStringView(text).mid(done));
@@ -1024,14 +1103,20 @@ bool onlyBlankMaterial(QStringView content) {
 
 } // namespace
 
-QString RemoveEmptyElements(const QString& text, const QString& opening, const QString& closing, int& count) {
+namespace {
+
+// RemoveEmptyElements with every position of the opening in text known beforehand.
+QString removeEmptyElementsAt(const QString& text, const std::vector<qsizetype>& openings,
+                              const QString& closing, int& count) {
     ForwardFind gt(text, u">"_s, false), close(text, closing, true);
     QString out;
     qsizetype si = 0;
     qsizetype from = 2;
+    auto next = openings.begin();
     for (;;) {
-        const qsizetype o = indexOfAscii(text, opening, from, true);
-        if (o < 0) break;
+        next = std::lower_bound(next, openings.end(), from);
+        if (next == openings.end()) break;
+        const qsizetype o = *next;
         from = o + 2;
         const qsizetype g = gt.from(o);
         if (g < 0) continue;
@@ -1057,6 +1142,12 @@ QString RemoveEmptyElements(const QString& text, const QString& opening, const Q
     if (si == 0) return text;
     out.append(QStringView(text).mid(si));
     return out;
+}
+
+} // namespace
+
+QString RemoveEmptyElements(const QString& text, const QString& opening, const QString& closing, int& count) {
+    return removeEmptyElementsAt(text, patternPositions(text, {QStringView(opening)})[0], closing, count);
 }
 
 QString ExpandOpenMarkers(const QString& text, const QString& marker, bool& marked) {
@@ -1126,21 +1217,20 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
         return r;
     }();
     const std::vector<QStringView> openings(emptyOpenings.begin(), emptyOpenings.end());
-    quint64 present = patternsPresent(t.text, openings);
+    std::vector<std::vector<qsizetype>> positions = patternPositions(t.text, openings);
     for (size_t k = 0; k < std::size(EmptyElementPairs); ++k) {
-        if (!((present >> k) & 1)) continue;
+        if (positions[k].empty()) continue;
         const int before = state.EmptyElementCount;
-        t.text =
-            RemoveEmptyElements(t.text, emptyOpenings[k], QString::fromLatin1(EmptyElementPairs[k].closing),
-                                state.EmptyElementCount);
+        t.text = removeEmptyElementsAt(
+            t.text, positions[k], QString::fromLatin1(EmptyElementPairs[k].closing), state.EmptyElementCount);
         if (state.EmptyElementCount != before)
-            present = patternsPresent(t.text, openings, (quint64(2) << k) - 1);
+            positions = patternPositions(t.text, openings, (quint64(2) << k) - 1);
     }
     // The markers are looked for in the trimmed text, which stays trimmed through them.
     t.text = trimBlanks(t.text);
     static const std::vector<QString> markers(std::begin(OpenMarkers), std::end(OpenMarkers));
     const std::vector<QStringView> markerViews(markers.begin(), markers.end());
-    present = patternsPresent(t.text, markerViews);
+    quint64 present = patternsPresent(t.text, markerViews);
     for (size_t k = 0; k < markers.size(); ++k) {
         if (!((present >> k) & 1)) continue;
         bool marked = false;
