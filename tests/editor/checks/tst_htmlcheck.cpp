@@ -151,6 +151,15 @@ private slots:
             << "<pre><b>x</b> <i>y</i><strong> <strong>z</strong></strong>\r\n<b></b></pre>"
             << "<pre><b>x</b> <i>y</i><strong> <strong>z</strong></strong>\r\n</pre>"
             << "";
+        QTest::newRow("doubled bracket before an empty element") << "x<<br>y"
+                                                                 << "x<br />y"
+                                                                 << "";
+        QTest::newRow("values in double quotes, names in capitals")
+            << "<A B=\"x\"C=\"Y\" d=\"Mixed Case\"><input type=\"checkbox\" checked><IMG ALT=\"\" "
+               "SRC=\"a\"></a>"
+            << "<a b=\"x\" c=\"Y\" d=\"Mixed Case\"><input type=\"checkbox\" checked /><img alt=\"\" "
+               "src=\"a\"  /></a>"
+            << "";
         QTest::newRow("formatting with attributes keeps its closing")
             << "<STRONG CLASS=x>a</STRONG><i class=\"icon\"></i><b\r\nid=y>c</b><em>d</em><img src=e>"
             << "<strong class=\"x\">a</strong><i class=\"icon\"></i><b id=\"y\">c</b><em>d</em><img "
