@@ -5,8 +5,8 @@
 #   1x     the Node.js API page of Debian's nodejs-doc (all.html)
 #   8x     that page repeated eight times
 #   spans  30,000 nested <span> elements (the empty-element removal)
-# Environment: TW_INSTALL, the install prefix of a built tree (its build folder holds the
-# bench programs); BENCH_WORK, a scratch folder for the generated pages.
+# Environment: TW_INSTALL, the install prefix of a built tree; BENCH_WORK, a scratch folder
+# for the generated pages.
 # Prints LABEL, our seconds, tidy's seconds and "tidy", tab-separated, and the peak memory
 # of both as a comment line.
 set -eu
@@ -16,16 +16,28 @@ page=/usr/share/doc/nodejs/api/all.html
 work=${BENCH_WORK:-${TMPDIR:-/tmp}}
 install=${TW_INSTALL:?TW_INSTALL must name the install prefix of a built tree}
 
+# Ours: the command line's check (tagwright check FILE, which reads, checks and reports), or
+# where that is missing the bench program that does the same and writes the result.
 checker=
-for candidate in "$install/bench_check_file" "$install/bin/bench_check_file" \
-    "$install/../bench/check/bench_check_file" "$install/../build/bench/check/bench_check_file"; do
-    if [ -x "$candidate" ]; then
+subcommand=
+for candidate in "$install/bin/tagwright" "$install/tagwright"; do
+    if [ -x "$candidate" ] && QT_QPA_PLATFORM=offscreen "$candidate" check --help >/dev/null 2>&1; then
         checker=$candidate
+        subcommand=check
         break
     fi
 done
 if [ -z "$checker" ]; then
-    echo "# bench_check_file not found next to $install (build the tree first)"
+    for candidate in "$install/bench_check_file" "$install/bin/bench_check_file" \
+        "$install/../bench/check/bench_check_file" "$install/../build/bench/check/bench_check_file"; do
+        if [ -x "$candidate" ]; then
+            checker=$candidate
+            break
+        fi
+    done
+fi
+if [ -z "$checker" ]; then
+    echo "# neither tagwright check nor bench_check_file found under $install"
     exit 1
 fi
 if ! command -v tidy >/dev/null 2>&1; then
@@ -78,7 +90,8 @@ measure() {
     rm -f "$out"
 }
 
-ours=$(measure "$checker" "$input" /dev/null)
+# shellcheck disable=SC2086 # the sub-command is a word or nothing
+ours=$(measure "$checker" $subcommand "$input")
 peer=$(measure tidy -q -asxhtml --force-output yes -o /dev/null "$input")
 printf '# peak memory: ours %s KiB, tidy %s KiB\n' "${ours#* }" "${peer#* }"
 printf '%s\t%s\t%s\ttidy\n' "$label" "${ours%% *}" "${peer%% *}"
