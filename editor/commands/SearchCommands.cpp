@@ -18,6 +18,23 @@ int startAfterSelection(const EditorBuffer& buf) {
     return buf.selLength() == 0 ? 1 : buf.selStart() + buf.selLength() + 1;
 }
 
+// Compiles a regex pattern, or says why it cannot be used.
+bool compiled(const SearchPattern& pattern, QRegularExpression& re) {
+    QString error;
+    re = compilePattern(pattern, &error);
+    if (re.isValid()) return true;
+    const QString lead = uiGerman() ? QStringLiteral("Ungültiger regulärer Ausdruck: ")
+                                    : QStringLiteral("Invalid regular expression: ");
+    prompts().message(MsgKind::Error, ProductCaption, lead + error, MsgButtons::Ok);
+    return false;
+}
+
+void reportReplaced(int n) {
+    const QString suffix =
+        uiGerman() ? QStringLiteral(" Treffer ersetzt.") : QStringLiteral(" matches replaced.");
+    prompts().message(MsgKind::Information, ProductCaption, QString::number(n) + suffix, MsgButtons::Ok);
+}
+
 } // namespace
 
 bool FindFromSelection(EditorBuffer& buf, SearchState& state, const QString& text, bool matchCase,
@@ -25,6 +42,7 @@ bool FindFromSelection(EditorBuffer& buf, SearchState& state, const QString& tex
     state.MatchCase = matchCase;
     state.WholeWord = wholeWord;
     state.SearchText = text;
+    state.Regex = false;
     const QString doc = buf.text();
     const int p = FindInText(doc, text, startAfterSelection(buf), int(doc.size()), wholeWord, matchCase);
     if (p < 1) {
@@ -42,6 +60,20 @@ bool FindAgain(EditorBuffer& buf, SearchState& state) {
     if (trimBlanks(state.SearchText).isEmpty() || doc.isEmpty()) return false;
     int start = state.NextSearchPos;
     if (start < 1 || start > doc.size()) start = 1;
+    if (state.Regex) {
+        QRegularExpression re;
+        if (!compiled({state.SearchText, true, state.MatchCase, state.WholeWord}, re)) return false;
+        const TextMatch m = findPattern(doc, re, start - 1);
+        if (!m.found()) {
+            state.NextSearchPos = 1;
+            notFound(MsgKind::Information, ProductCaption);
+            return false;
+        }
+        buf.focus();
+        buf.select(m.start, m.length);
+        state.NextSearchPos = m.start + m.length + 1;
+        return true;
+    }
     const int p = FindInText(doc, state.SearchText, start, int(doc.size()), state.WholeWord, state.MatchCase);
     if (p < 1) {
         state.NextSearchPos = 1;
@@ -102,9 +134,69 @@ int ReplaceAll(EditorBuffer& buf, const QString& search, const QString& replacem
     int n = 0;
     const QString result = ReplaceAllInText(buf.text(), search, replacement, matchCase, &n);
     if (n > 0) buf.setText(result);
-    const QString suffix =
-        uiGerman() ? QStringLiteral(" Treffer ersetzt.") : QStringLiteral(" matches replaced.");
-    prompts().message(MsgKind::Information, ProductCaption, QString::number(n) + suffix, MsgButtons::Ok);
+    reportReplaced(n);
+    return n;
+}
+
+bool FindPatternFromSelection(EditorBuffer& buf, SearchState& state, const SearchPattern& pattern) {
+    if (!pattern.regex)
+        return FindFromSelection(buf, state, pattern.text, pattern.matchCase, pattern.wholeWord);
+    QRegularExpression re;
+    if (!compiled(pattern, re)) return false;
+    state.MatchCase = pattern.matchCase;
+    state.WholeWord = pattern.wholeWord;
+    state.SearchText = pattern.text;
+    state.Regex = true;
+    const TextMatch m = findPattern(buf.text(), re, startAfterSelection(buf) - 1);
+    if (!m.found()) {
+        notFound(MsgKind::Information, ProductCaption);
+        buf.setSelStart(1);
+        return false;
+    }
+    state.NextSearchPos = m.start + m.length + 1;
+    buf.select(m.start, m.length);
+    return true;
+}
+
+bool ReplaceDialogFindPattern(EditorBuffer& buf, const SearchPattern& pattern) {
+    if (!pattern.regex) return ReplaceDialogFind(buf, pattern.text, pattern.matchCase);
+    QRegularExpression re;
+    if (!compiled(pattern, re)) return false;
+    const TextMatch m = findPattern(buf.text(), re, startAfterSelection(buf) - 1);
+    if (!m.found()) {
+        notFound(MsgKind::Information, QStringLiteral("Information"));
+        buf.setSelStart(1);
+        return false;
+    }
+    buf.select(m.start, m.length);
+    return true;
+}
+
+void ReplaceSelectedPattern(EditorBuffer& buf, const SearchPattern& pattern, const QString& replacement) {
+    if (!pattern.regex) return ReplaceSelected(buf, replacement);
+    if (buf.selLength() <= 0) return;
+    QRegularExpression re;
+    if (!compiled(pattern, re)) return;
+    // Matched in place in the whole text, so that look-behinds and "^" see what stands before
+    // the selection.
+    const QString doc = buf.text();
+    const QRegularExpressionMatch m = re.match(doc, buf.selStart(), QRegularExpression::NormalMatch,
+                                               QRegularExpression::AnchorAtOffsetMatchOption);
+    if (m.hasMatch() && m.capturedStart() == buf.selStart() && m.capturedLength() == buf.selLength())
+        buf.replaceSelection(expandReplacement(replacement, m));
+    else
+        buf.replaceSelection(replacement);
+}
+
+int ReplaceAllPattern(EditorBuffer& buf, const SearchPattern& pattern, const QString& replacement) {
+    if (!pattern.regex) return ReplaceAll(buf, pattern.text, replacement, pattern.matchCase);
+    QRegularExpression re;
+    if (!compiled(pattern, re)) return 0;
+    int n = 0;
+    const QString doc = buf.text();
+    const QString result = regexReplaceAll(doc, re, replacement, &n);
+    if (n > 0 && result != doc) buf.setText(result);
+    reportReplaced(n);
     return n;
 }
 

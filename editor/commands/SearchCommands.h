@@ -9,6 +9,8 @@
 //   commands/TFormDocType.h  TFormDocType and ChangeDocumentType (menu "Doctype")
 //   sitetools/TFormText.h    TFormText, the plain text window
 
+#include "commands/PatternSearch.h"
+
 #include <QString>
 
 #include <array>
@@ -22,6 +24,7 @@ struct SearchState {
     bool MatchCase = false;
     bool WholeWord = false;
     int NextSearchPos = 1; // 1-based position where find again starts
+    bool Regex = false;    // SearchText is a regular expression
 };
 
 // Find Next of the find dialog: searches from just after the selection (from the start when
@@ -51,6 +54,16 @@ QString ReplaceAllInText(const QString& text, const QString& search, const QStri
 // Replace All button: replaces in the whole document and reports the count
 // ("3 Treffer ersetzt." / "3 matches replaced."), also when it is 0. Returns the count.
 int ReplaceAll(EditorBuffer& buf, const QString& search, const QString& replacement, bool matchCase);
+
+// The same four with a regular expression (pattern.regex set; otherwise they are the plain ones
+// above). A pattern that does not compile is refused with its reason and nothing changes.
+// Find again then searches with the same expression, from the end of the last match.
+bool FindPatternFromSelection(EditorBuffer& buf, SearchState& state, const SearchPattern& pattern);
+bool ReplaceDialogFindPattern(EditorBuffer& buf, const SearchPattern& pattern);
+// The selection, when the expression matches it, becomes the replacement with its \1 ... \9
+// filled in from that match; a selection it does not match is replaced as it is typed.
+void ReplaceSelectedPattern(EditorBuffer& buf, const SearchPattern& pattern, const QString& replacement);
+int ReplaceAllPattern(EditorBuffer& buf, const SearchPattern& pattern, const QString& replacement);
 
 // Go to line: asks for a line number (caption "GoTo") and moves the caret to column 1 of it,
 // clamped to the document; anything that is not a number is refused with a message.

@@ -1,7 +1,10 @@
 #include "commands/TFindDialog.h"
 
 #include "shell/EditorBuffer.h"
+#include "shell/ScintillaBufferUi.h"
 #include "shell/UiMessages.h"
+
+#include <Qsci/qsciscintilla.h>
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -25,6 +28,41 @@ QString clipboardText() {
     return c ? c->text() : QString();
 }
 
+// Marks every match of pattern in buf, or takes the marks away; the count, -1 when unmarked.
+int markMatches(EditorBuffer* buf, const SearchPattern& pattern, bool on) {
+    if (!buf) return -1;
+    if (!on || pattern.text.isEmpty()) {
+        if (!buf->matchMarks().isEmpty()) buf->setMatchMarks({});
+        return -1;
+    }
+    QList<EditorBuffer::Range> ranges;
+    for (const TextMatch& m : findAllMatches(buf->text(), pattern))
+        ranges.append({m.start, m.length});
+    buf->setMatchMarks(ranges);
+    return int(ranges.size());
+}
+
+// Replace All with an expression is one step of the editor's undo, whatever it changes.
+class UndoStep {
+public:
+    explicit UndoStep(EditorBuffer* buf) {
+        if (auto* sb = dynamic_cast<ScintillaBuffer*>(buf)) m_editor = sb->editor();
+        if (m_editor) m_editor->beginUndoAction();
+    }
+    ~UndoStep() {
+        if (m_editor) m_editor->endUndoAction();
+    }
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+
+private:
+    QsciScintilla* m_editor = nullptr;
+};
+
+QString highlightCaption(bool de) {
+    return de ? QStringLiteral("Alle &hervorheben") : QStringLiteral("&Highlight all");
+}
+
 } // namespace
 
 TFindDialog::TFindDialog(EditorBuffer* buffer, SearchState* state, QWidget* parent)
@@ -39,6 +77,8 @@ TFindDialog::TFindDialog(EditorBuffer* buffer, SearchState* state, QWidget* pare
     LabelFind->setBuddy(EditFind);
     CheckBoxWholeWord = new QCheckBox(this);
     CheckBoxMatchCase = new QCheckBox(this);
+    CheckBoxRegex = new QCheckBox(this);
+    CheckBoxHighlightAll = new QCheckBox(this);
     ButtonFindNext = new QPushButton(this);
     ButtonFindNext->setDefault(true);
     ButtonCancel = new QPushButton(this);
@@ -49,6 +89,8 @@ TFindDialog::TFindDialog(EditorBuffer* buffer, SearchState* state, QWidget* pare
     auto* options = new QVBoxLayout;
     options->addWidget(CheckBoxWholeWord);
     options->addWidget(CheckBoxMatchCase);
+    options->addWidget(CheckBoxRegex);
+    options->addWidget(CheckBoxHighlightAll);
     options->addStretch();
     grid->addLayout(options, 1, 0, 1, 2);
     auto* buttons = new QVBoxLayout;
@@ -60,8 +102,12 @@ TFindDialog::TFindDialog(EditorBuffer* buffer, SearchState* state, QWidget* pare
 
     setTabOrder(EditFind, CheckBoxWholeWord);
     setTabOrder(CheckBoxWholeWord, CheckBoxMatchCase);
-    setTabOrder(CheckBoxMatchCase, ButtonFindNext);
+    setTabOrder(CheckBoxMatchCase, CheckBoxRegex);
+    setTabOrder(CheckBoxRegex, CheckBoxHighlightAll);
+    setTabOrder(CheckBoxHighlightAll, ButtonFindNext);
     setTabOrder(ButtonFindNext, ButtonCancel);
+    for (QCheckBox* box : {CheckBoxWholeWord, CheckBoxMatchCase, CheckBoxRegex, CheckBoxHighlightAll})
+        connect(box, &QCheckBox::toggled, this, [this] { updateMatchMarks(); });
 
     // As in the standard dialog, there is nothing to find while the field is empty.
     connect(EditFind, &QLineEdit::textChanged, this,
@@ -80,6 +126,9 @@ void TFindDialog::setCaptions() {
                                   : QStringLiteral("Match &whole word only"));
     CheckBoxMatchCase->setText(de ? QStringLiteral("Groß-/&Kleinschreibung beachten")
                                   : QStringLiteral("Match &case"));
+    CheckBoxRegex->setText(de ? QStringLiteral("Regulärer &Ausdruck")
+                              : QStringLiteral("&Regular expression"));
+    CheckBoxHighlightAll->setText(highlightCaption(de));
     ButtonFindNext->setText(de ? QStringLiteral("&Weitersuchen") : QStringLiteral("&Find Next"));
     ButtonCancel->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
 }
@@ -87,6 +136,21 @@ void TFindDialog::setCaptions() {
 void TFindDialog::showEvent(QShowEvent* event) {
     setCaptions();
     QDialog::showEvent(event);
+}
+
+void TFindDialog::hideEvent(QHideEvent* event) {
+    // The marks belong to the open window; closed, the page looks as it did.
+    emit matchesMarked(markMatches(m_buffer, pattern(), false));
+    QDialog::hideEvent(event);
+}
+
+SearchPattern TFindDialog::pattern() const {
+    return {EditFind->text(), CheckBoxRegex->isChecked(), CheckBoxMatchCase->isChecked(),
+            CheckBoxWholeWord->isChecked()};
+}
+
+void TFindDialog::updateMatchMarks() {
+    emit matchesMarked(markMatches(m_buffer, pattern(), CheckBoxHighlightAll->isChecked()));
 }
 
 void TFindDialog::Find1Click() {
@@ -102,9 +166,10 @@ void TFindDialog::Find1Click() {
 
 bool TFindDialog::FindDialog1Find() {
     if (!m_buffer || !m_state) return false;
-    const bool found = FindFromSelection(*m_buffer, *m_state, EditFind->text(),
-                                         CheckBoxMatchCase->isChecked(), CheckBoxWholeWord->isChecked());
-    if (found && parentWidget()) parentWidget()->window()->activateWindow();
+    // The window keeps the focus: with the editor focused, a second Enter meant for Find Next
+    // would type a line break over the match.
+    const bool found = FindPatternFromSelection(*m_buffer, *m_state, pattern());
+    updateMatchMarks();
     return found;
 }
 
@@ -121,6 +186,8 @@ TReplaceDialog::TReplaceDialog(EditorBuffer* buffer, QWidget* parent) : QDialog(
     EditReplace = new QLineEdit(this);
     LabelReplace->setBuddy(EditReplace);
     CheckBoxMatchCase = new QCheckBox(this);
+    CheckBoxRegex = new QCheckBox(this);
+    CheckBoxHighlightAll = new QCheckBox(this);
     ButtonFindNext = new QPushButton(this);
     ButtonFindNext->setDefault(true);
     ButtonReplace = new QPushButton(this);
@@ -132,7 +199,12 @@ TReplaceDialog::TReplaceDialog(EditorBuffer* buffer, QWidget* parent) : QDialog(
     grid->addWidget(EditFind, 0, 1);
     grid->addWidget(LabelReplace, 1, 0);
     grid->addWidget(EditReplace, 1, 1);
-    grid->addWidget(CheckBoxMatchCase, 2, 0, 1, 2, Qt::AlignBottom);
+    auto* options = new QVBoxLayout;
+    options->addStretch();
+    options->addWidget(CheckBoxMatchCase);
+    options->addWidget(CheckBoxRegex);
+    options->addWidget(CheckBoxHighlightAll);
+    grid->addLayout(options, 2, 0, 1, 2);
     grid->setRowStretch(2, 1);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ButtonFindNext);
@@ -145,7 +217,11 @@ TReplaceDialog::TReplaceDialog(EditorBuffer* buffer, QWidget* parent) : QDialog(
 
     setTabOrder(EditFind, EditReplace);
     setTabOrder(EditReplace, CheckBoxMatchCase);
-    setTabOrder(CheckBoxMatchCase, ButtonFindNext);
+    setTabOrder(CheckBoxMatchCase, CheckBoxRegex);
+    setTabOrder(CheckBoxRegex, CheckBoxHighlightAll);
+    setTabOrder(CheckBoxHighlightAll, ButtonFindNext);
+    for (QCheckBox* box : {CheckBoxMatchCase, CheckBoxRegex, CheckBoxHighlightAll})
+        connect(box, &QCheckBox::toggled, this, [this] { updateMatchMarks(); });
     setTabOrder(ButtonFindNext, ButtonReplace);
     setTabOrder(ButtonReplace, ButtonReplaceAll);
     setTabOrder(ButtonReplaceAll, ButtonCancel);
@@ -176,11 +252,28 @@ void TReplaceDialog::setCaptions() {
     ButtonReplace->setText(de ? QStringLiteral("&Ersetzen") : QStringLiteral("&Replace"));
     ButtonReplaceAll->setText(de ? QStringLiteral("&Alle ersetzen") : QStringLiteral("Replace &All"));
     ButtonCancel->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    // R and A are taken by the replace buttons here.
+    CheckBoxRegex->setText(de ? QStringLiteral("Regulärer Ausdr&uck")
+                              : QStringLiteral("Regular e&xpression"));
+    CheckBoxHighlightAll->setText(highlightCaption(de));
 }
 
 void TReplaceDialog::showEvent(QShowEvent* event) {
     setCaptions();
     QDialog::showEvent(event);
+}
+
+void TReplaceDialog::hideEvent(QHideEvent* event) {
+    emit matchesMarked(markMatches(m_buffer, pattern(), false));
+    QDialog::hideEvent(event);
+}
+
+SearchPattern TReplaceDialog::pattern() const {
+    return {EditFind->text(), CheckBoxRegex->isChecked(), CheckBoxMatchCase->isChecked(), false};
+}
+
+void TReplaceDialog::updateMatchMarks() {
+    emit matchesMarked(markMatches(m_buffer, pattern(), CheckBoxHighlightAll->isChecked()));
 }
 
 void TReplaceDialog::Replace1Click() {
@@ -199,14 +292,27 @@ void TReplaceDialog::Replace1Click() {
 
 bool TReplaceDialog::ReplaceDialog1Find() {
     if (!m_buffer) return false;
-    return ReplaceDialogFind(*m_buffer, EditFind->text(), CheckBoxMatchCase->isChecked());
+    const bool found = ReplaceDialogFindPattern(*m_buffer, pattern());
+    updateMatchMarks();
+    return found;
 }
 
 void TReplaceDialog::ReplaceDialog1Replace() {
-    if (m_buffer) ReplaceSelected(*m_buffer, EditReplace->text());
+    if (!m_buffer) return;
+    ReplaceSelectedPattern(*m_buffer, pattern(), EditReplace->text());
+    updateMatchMarks();
 }
 
 int TReplaceDialog::ReplaceDialog1ReplaceAll() {
     if (!m_buffer) return 0;
-    return ReplaceAll(*m_buffer, EditFind->text(), EditReplace->text(), CheckBoxMatchCase->isChecked());
+    const SearchPattern p = pattern();
+    int n = 0;
+    if (p.regex) {
+        const UndoStep step(m_buffer);
+        n = ReplaceAllPattern(*m_buffer, p, EditReplace->text());
+    } else {
+        n = ReplaceAll(*m_buffer, p.text, EditReplace->text(), p.matchCase);
+    }
+    updateMatchMarks();
+    return n;
 }

@@ -32,11 +32,23 @@ public:
     QLineEdit* EditFind;
     QCheckBox* CheckBoxWholeWord;
     QCheckBox* CheckBoxMatchCase;
+    QCheckBox* CheckBoxRegex;
+    QCheckBox* CheckBoxHighlightAll;
     QPushButton* ButtonFindNext;
     QPushButton* ButtonCancel;
 
+    // The search as the fields and options describe it.
+    SearchPattern pattern() const;
+    // Marks every match when "highlight all" is on, and takes the marks away otherwise.
+    void updateMatchMarks();
+
+signals:
+    // The number of matches marked, or -1 when nothing is marked any more.
+    void matchesMarked(int count);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void setCaptions();
@@ -66,13 +78,22 @@ public:
     QLabel* LabelReplace;
     QLineEdit* EditReplace;
     QCheckBox* CheckBoxMatchCase;
+    QCheckBox* CheckBoxRegex;
+    QCheckBox* CheckBoxHighlightAll;
     QPushButton* ButtonFindNext;
     QPushButton* ButtonReplace;
     QPushButton* ButtonReplaceAll;
     QPushButton* ButtonCancel;
 
+    SearchPattern pattern() const;
+    void updateMatchMarks();
+
+signals:
+    void matchesMarked(int count);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void setCaptions();

@@ -3,7 +3,10 @@
 // CR LF counted as two; line and column are 1-based. Routines that search the text hand out
 // 1-based positions (QString index + 1); the selection start is 0-based.
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 enum class Highlighter { Html, Css, Php, JavaScript, Xml };
 
@@ -79,6 +82,12 @@ public:
     }
     bool gotoBookmark(int number);
 
+    // Every match of a search, marked in the text (0-based start, length); an empty list takes
+    // the marks away. The marks move with the text they lie on.
+    using Range = std::pair<int, int>;
+    virtual void setMatchMarks(const QList<Range>& ranges) { m_marks = ranges; }
+    virtual QList<Range> matchMarks() const { return m_marks; }
+
     // View.
     virtual void setWordWrap(bool on) = 0;
     virtual bool wordWrap() const = 0;
@@ -109,4 +118,5 @@ public:
 
 private:
     FileFormat m_format;
+    QList<Range> m_marks;
 };

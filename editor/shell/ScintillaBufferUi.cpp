@@ -15,6 +15,9 @@
 
 namespace {
 
+// The indicator that marks every match of a search; 8 is the first one no lexer uses.
+constexpr int MatchIndicator = 8;
+
 QColor fromColorValue(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
 // The bookmark images: a small numbered tag, one for each of the ten numbers.
@@ -64,6 +67,12 @@ ScintillaBuffer::ScintillaBuffer(QsciScintilla* editor, QObject* parent) : QObje
     m_ed->setMarginMarkerMask(1, (1 << BookmarkCount) - 1);
     for (int i = 0; i < BookmarkCount; ++i) m_ed->markerDefine(bookmarkImage(i), i);
     setGutter(20, false);
+
+    send(QsciScintillaBase::SCI_INDICSETSTYLE, MatchIndicator, QsciScintillaBase::INDIC_ROUNDBOX);
+    send(QsciScintillaBase::SCI_INDICSETFORE, MatchIndicator, 0x00C0FF); // amber, BGR
+    send(QsciScintillaBase::SCI_INDICSETALPHA, MatchIndicator, 110);
+    send(QsciScintillaBase::SCI_INDICSETOUTLINEALPHA, MatchIndicator, 200);
+    send(QsciScintillaBase::SCI_INDICSETUNDER, MatchIndicator, 1);
 
     connect(m_ed, &QsciScintilla::marginClicked, this,
             [this](int, int line, Qt::KeyboardModifiers) { emit gutterClicked(line + 1); });
@@ -260,6 +269,37 @@ bool ScintillaBuffer::bookmark(int number, int& line, int& column) const {
     line = l + 1;
     column = m.column;
     return true;
+}
+
+void ScintillaBuffer::setMatchMarks(const QList<Range>& ranges) {
+    send(QsciScintillaBase::SCI_SETINDICATORCURRENT, MatchIndicator);
+    send(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0, send(QsciScintillaBase::SCI_GETLENGTH));
+    // Each position is found from the one before, so a page full of matches is walked once.
+    long pos = 0;
+    int offset = 0;
+    for (const Range& r : ranges) {
+        if (r.first < offset || r.second <= 0) continue;
+        pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, pos, r.first - offset);
+        const long end = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, pos, r.second);
+        if (end <= pos) break;
+        send(QsciScintillaBase::SCI_INDICATORFILLRANGE, pos, end - pos);
+        pos = end;
+        offset = r.first + r.second;
+    }
+}
+
+QList<EditorBuffer::Range> ScintillaBuffer::matchMarks() const {
+    QList<Range> out;
+    const long len = send(QsciScintillaBase::SCI_GETLENGTH);
+    long pos = 0;
+    while (pos < len) {
+        const long end = send(QsciScintillaBase::SCI_INDICATOREND, MatchIndicator, pos);
+        if (send(QsciScintillaBase::SCI_INDICATORVALUEAT, MatchIndicator, pos) != 0)
+            out.append({toOffset(pos), toOffset(end) - toOffset(pos)});
+        if (end <= pos) break;
+        pos = end;
+    }
+    return out;
 }
 
 void ScintillaBuffer::setWordWrap(bool on) {

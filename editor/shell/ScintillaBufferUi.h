@@ -47,6 +47,8 @@ public:
     void setBookmark(int number, int line, int column) override;
     void clearBookmark(int number) override;
     bool bookmark(int number, int& line, int& column) const override;
+    void setMatchMarks(const QList<Range>& ranges) override;
+    QList<Range> matchMarks() const override;
 
     void setWordWrap(bool on) override;
     bool wordWrap() const override;

@@ -11,6 +11,8 @@
 #include "sitetools/TFormText.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QStatusBar>
 
 namespace {
 
@@ -35,6 +37,23 @@ void wireMainWindow(TMainForm& w) {
     EditorBuffer& buf = w.buffer();
     st->find = new TFindDialog(&buf, &st->search, &w);
     st->replace = new TReplaceDialog(&buf, &w);
+    // The number of matches "highlight all" marked; shown only while there are marks.
+    auto* matchCount = new QLabel(w.statusBar());
+    matchCount->setObjectName(QStringLiteral("StatusMatchCount"));
+    matchCount->setFrameShape(QFrame::StyledPanel);
+    matchCount->setFrameShadow(QFrame::Sunken);
+    matchCount->hide();
+    w.statusBar()->addPermanentWidget(matchCount);
+    auto showCount = [matchCount](int n) {
+        matchCount->setVisible(n >= 0);
+        if (n < 0) return;
+        if (uiGerman())
+            matchCount->setText(QStringLiteral("%1 Treffer").arg(n));
+        else
+            matchCount->setText(n == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(n));
+    };
+    QObject::connect(st->find, &TFindDialog::matchesMarked, matchCount, showCount);
+    QObject::connect(st->replace, &TReplaceDialog::matchesMarked, matchCount, showCount);
     st->special = new TFormSpecial(&w);
     st->text = new TFormText(&w);
     auto help = [&w](int topic) {

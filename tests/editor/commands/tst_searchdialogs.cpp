@@ -95,7 +95,9 @@ private slots:
         QCOMPARE(doc.selStart(), 1);
         QCOMPARE(doc.selLength(), 0);
         QVERIFY(doc.isModified());
-        QCOMPARE(dlg.findChildren<QCheckBox*>().size(), 1); // match case only, no whole-word option
+        // Match case, regular expression and highlight all; no whole-word option.
+        QCOMPARE(dlg.findChildren<QCheckBox*>(),
+                 (QList<QCheckBox*>{dlg.CheckBoxMatchCase, dlg.CheckBoxRegex, dlg.CheckBoxHighlightAll}));
     }
 
     void findNextThenReplace() {

@@ -1,0 +1,177 @@
+// Find and replace with regular expressions and "highlight all", worked in the real main window.
+#include "commands/TFindDialog.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestWindow.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSearchWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    static QLabel* countLabel(TMainForm& w) {
+        return w.findChild<QLabel*>(QStringLiteral("StatusMatchCount"));
+    }
+
+private slots:
+    void init() {
+        setUiLanguage(1);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void regexReplaceAllFillsGroupsAndUndoesInOneStep() {
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.filePath("replaceall"));
+        const QString before = QStringLiteral("<td width=10>ä</td>\r\n<td width=200>😀</td>\r\n");
+        w->buffer().setText(before);
+        QVERIFY(w->runCommand(QStringLiteral("Replace1")));
+        auto* dlg = w->findChild<TReplaceDialog*>();
+        QVERIFY(dlg && dlg->isVisible());
+        dlg->EditFind->setText(QStringLiteral("width=(\\d+)>(.)"));
+        dlg->EditReplace->setText(QStringLiteral("width=\"\\1\">[\\2]"));
+        dlg->CheckBoxRegex->setChecked(true);
+        p.clear();
+        dlg->ButtonReplaceAll->click();
+        QCOMPARE(p.messages(), QStringList{QStringLiteral("2 matches replaced.")});
+        QCOMPARE(w->buffer().text(),
+                 QStringLiteral("<td width=\"10\">[ä]</td>\r\n<td width=\"200\">[😀]</td>\r\n"));
+        w->buffer().undo();
+        QCOMPARE(w->buffer().text(), before);
+    }
+
+    void regexReplaceButtonFillsTheGroupsOfTheSelectedMatch() {
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.filePath("replaceone"));
+        w->buffer().setText(QStringLiteral("x <B>bold</B> <I>it</I>"));
+        QVERIFY(w->runCommand(QStringLiteral("Replace1")));
+        auto* dlg = w->findChild<TReplaceDialog*>();
+        dlg->EditFind->setText(QStringLiteral("<([A-Z])>"));
+        dlg->EditReplace->setText(QStringLiteral("<\\1 class=\"k\">"));
+        dlg->CheckBoxRegex->setChecked(true);
+        dlg->CheckBoxMatchCase->setChecked(true);
+        dlg->ButtonFindNext->click();
+        QCOMPARE(w->buffer().selText(), QStringLiteral("<B>"));
+        dlg->ButtonReplace->click();
+        dlg->ButtonFindNext->click();
+        QCOMPARE(w->buffer().selText(), QStringLiteral("<I>"));
+        dlg->ButtonReplace->click();
+        QCOMPARE(w->buffer().text(), QStringLiteral("x <B class=\"k\">bold</B> <I class=\"k\">it</I>"));
+        QVERIFY(p.messages().isEmpty());
+    }
+
+    void invalidExpressionIsRefusedAndChangesNothing() {
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.filePath("invalid"));
+        w->buffer().setText(QStringLiteral("a(b"));
+        QVERIFY(w->runCommand(QStringLiteral("Replace1")));
+        auto* dlg = w->findChild<TReplaceDialog*>();
+        dlg->EditFind->setText(QStringLiteral("a(b"));
+        dlg->CheckBoxRegex->setChecked(true);
+        p.clear();
+        dlg->ButtonReplaceAll->click();
+        QCOMPARE(w->buffer().text(), QStringLiteral("a(b"));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.first().kind, MsgKind::Error);
+        QVERIFY(p.asked.first().text.startsWith(QStringLiteral("Invalid regular expression: ")));
+    }
+
+    void findAgainKeepsTheExpression() {
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.filePath("findagain"));
+        w->buffer().setText(QStringLiteral("id1 id22 id333"));
+        QVERIFY(w->runCommand(QStringLiteral("Find1")));
+        auto* dlg = w->findChild<TFindDialog*>();
+        dlg->EditFind->setText(QStringLiteral("id\\d+"));
+        dlg->CheckBoxRegex->setChecked(true);
+        dlg->ButtonFindNext->click();
+        QCOMPARE(w->buffer().selText(), QStringLiteral("id1"));
+        QVERIFY(w->runCommand(QStringLiteral("Findnext1")));
+        QCOMPARE(w->buffer().selText(), QStringLiteral("id22"));
+        QVERIFY(w->runCommand(QStringLiteral("Findnext1")));
+        QCOMPARE(w->buffer().selText(), QStringLiteral("id333"));
+    }
+
+    void highlightAllMarksEveryMatchAndCountsThem_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("English") << 1 << "5 matches";
+        QTest::newRow("German") << 0 << "5 Treffer";
+    }
+    void highlightAllMarksEveryMatchAndCountsThem() {
+        QFETCH(int, language);
+        QFETCH(QString, status);
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.filePath("highlight"));
+        setUiLanguage(language);
+        // Offsets after "ä" and "😀" show that the marks sit on the matches, not beside them.
+        w->buffer().setText(QStringLiteral("<p>ä</p>\r\n<P>😀</p> <pre>"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->runCommand(QStringLiteral("Find1")));
+        auto* dlg = w->findChild<TFindDialog*>();
+        QLabel* count = countLabel(*w);
+        QVERIFY(count);
+        dlg->EditFind->setText(QStringLiteral("<p>"));
+        dlg->ButtonFindNext->click();
+        QVERIFY(w->buffer().matchMarks().isEmpty());
+        QVERIFY(!count->isVisible());
+
+        dlg->CheckBoxHighlightAll->setChecked(true);
+        dlg->ButtonFindNext->click();
+        using R = EditorBuffer::Range;
+        QCOMPARE(w->buffer().matchMarks(), (QList<R>{R{0, 3}, R{10, 3}}));
+        QCOMPARE(count->text(), language == 0 ? QStringLiteral("2 Treffer") : QStringLiteral("2 matches"));
+        QVERIFY(count->isVisible());
+
+        dlg->EditFind->setText(QStringLiteral("</?p>|<pre>"));
+        dlg->CheckBoxRegex->setChecked(true);
+        QCOMPARE(w->buffer().matchMarks(), (QList<R>{R{0, 3}, R{4, 4}, R{10, 3}, R{15, 4}, R{20, 5}}));
+        QCOMPARE(count->text(), status);
+
+        dlg->close();
+        QVERIFY(w->buffer().matchMarks().isEmpty());
+        QVERIFY(!count->isVisible());
+    }
+
+    void enterTwiceInTheFindWindowNeverTypesIntoThePage() {
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.filePath("enter"));
+        const QString text = QStringLiteral("one two one two");
+        w->buffer().setText(text);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(w->runCommand(QStringLiteral("Find1")));
+        auto* dlg = w->findChild<TFindDialog*>();
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+        QCOMPARE(QApplication::focusWidget(), dlg->EditFind);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("two"));
+        QCOMPARE(dlg->EditFind->text(), QStringLiteral("two"));
+        // Each Enter goes where the user's key would go: to the widget that has the focus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->buffer().selStart(), 4);
+        QTest::qWait(50);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->buffer().text(), text);
+        QCOMPARE(w->buffer().selStart(), 12);
+        QCOMPARE(w->buffer().selLength(), 3);
+        QCOMPARE(QApplication::activeWindow(), dlg);
+    }
+};
+
+QTEST_MAIN(TestSearchWindow)
+#include "tst_searchwindow.moc"
