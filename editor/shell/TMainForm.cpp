@@ -3,6 +3,7 @@
 #include "commands/DocTypes.h"
 #include "commands/TFormDocType.h"
 #include "shell/CommandTable.h"
+#include "shell/CrashRecoveryUi.h"
 #include "shell/DocumentOps.h"
 #include "shell/FileAccess.h"
 #include "shell/QtPromptsUi.h"
@@ -199,6 +200,7 @@ TMainForm::TMainForm(const Options& options)
     qApp->installEventFilter(this);
 
     FormCreate();
+    m_recovery = new RecoveryKeeper(*this);
 }
 
 TMainForm::~TMainForm() {
@@ -461,6 +463,7 @@ void TMainForm::FormShow() {
     else
         tellUnopenedArgument();
     m_buffer->setGutter(LineNumbers ? 35 : 20, LineNumbers);
+    m_recovery->offerRestore();
     if (onFormShowFinished) onFormShowFinished();
 }
 
@@ -509,6 +512,7 @@ bool TMainForm::FormCloseQuery() {
 
 void TMainForm::FormClose() {
     const bool saved = saveSettings();
+    m_recovery->finish();
     if (onFormClose) onFormClose(saved);
 }
 

@@ -17,6 +17,7 @@ class QToolBar;
 class QsciScintilla;
 class ScintillaBuffer;
 class QtPrompts;
+class RecoveryKeeper;
 struct CommandRow;
 class TFormDocType;
 class TFormSetup;
@@ -112,6 +113,7 @@ public:
     bool formShown() const { return m_shown; }
     TFormDocType& docTypeDialog();
     TFormSetup& setupDialog();
+    RecoveryKeeper& recovery() const { return *m_recovery; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -157,4 +159,5 @@ private:
     QString m_lastSaveName;
     TFormDocType* m_docType = nullptr;
     TFormSetup* m_setup = nullptr;
+    RecoveryKeeper* m_recovery = nullptr;
 };
