@@ -162,6 +162,7 @@ void TFindDialog::Find1Click() {
     bringUp(this);
     EditFind->setFocus();
     EditFind->selectAll();
+    updateMatchMarks();
 }
 
 bool TFindDialog::FindDialog1Find() {
@@ -288,6 +289,7 @@ void TReplaceDialog::Replace1Click() {
     EditFind->setFocus();
     EditFind->selectAll();
     if (m_buffer) m_buffer->setModified(true);
+    updateMatchMarks();
 }
 
 bool TReplaceDialog::ReplaceDialog1Find() {

@@ -233,6 +233,13 @@ bool RecoverySession::start(QString* error) {
         return false;
     }
     m_lockFd = fd;
+    // Locks of editors that ended without a copy to leave would otherwise pile up.
+    const QDir dir(m_folder);
+    for (const QFileInfo& fi :
+         dir.entryInfoList({QStringLiteral("*.lock")}, QDir::Files | QDir::NoSymLinks)) {
+        const QString id = fi.completeBaseName();
+        if (!QFileInfo::exists(path(id, ".text")) && !sessionAlive(id)) QFile::remove(fi.absoluteFilePath());
+    }
     return true;
 }
 

@@ -144,6 +144,12 @@ private slots:
         dlg->close();
         QVERIFY(w->buffer().matchMarks().isEmpty());
         QVERIFY(!count->isVisible());
+
+        // Opened again with the option still on, the marks are back at once.
+        QGuiApplication::clipboard()->setText(QStringLiteral("<p>"));
+        QVERIFY(w->runCommand(QStringLiteral("Find1")));
+        QCOMPARE(w->buffer().matchMarks().size(), 2);
+        QVERIFY(count->isVisible());
     }
 
     void enterTwiceInTheFindWindowNeverTypesIntoThePage() {

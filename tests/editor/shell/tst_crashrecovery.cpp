@@ -104,6 +104,10 @@ private slots:
         QFile l(folder + "/4242-1-1.lock");
         QVERIFY(l.open(QIODevice::WriteOnly));
         l.close();
+        // The lock of an editor that died with nothing unsaved is swept away at the next start.
+        QFile lone(folder + "/4244-1-1.lock");
+        QVERIFY(lone.open(QIODevice::WriteOnly));
+        lone.close();
         // A copy cut off before its description was written is still offered.
         QFile bare(folder + "/4243-1-1.text");
         QVERIFY(bare.open(QIODevice::WriteOnly));
@@ -112,6 +116,8 @@ private slots:
 
         RecoverySession s(folder);
         QVERIFY(s.start());
+        QVERIFY(!QFileInfo::exists(folder + "/4244-1-1.lock"));
+        QVERIFY(QFileInfo::exists(folder + "/4242-1-1.lock"));
         const QList<RecoveryCopy> found = s.orphans();
         QCOMPARE(found.size(), 2);
         const RecoveryCopy& c = found.at(found.at(0).id == "4242-1-1" ? 0 : 1);
