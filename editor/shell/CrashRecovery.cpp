@@ -87,7 +87,7 @@ QStringList splitLines(const QString& text) {
 
 QString defaultRecoveryFolder() {
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path here.
+    // A relative XDG_STATE_HOME is to be ignored, as if it were not set.
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return base + QStringLiteral("/tagwright/recovery");
