@@ -20,6 +20,7 @@
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TAboutBox.h"
 #include "shell/TFormFreeware.h"
+#include "shell/TFormRecovery.h"
 #include "shell/TFormSetup.h"
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
@@ -118,6 +119,25 @@ void TestWindowLanguage::dialogs_data() {
         auto d = std::make_unique<TFindDialog>(&buffer, &search);
         d->Language = language;
         d->Find1Click();
+        QCoreApplication::processEvents();
+        return std::unique_ptr<QWidget>(std::move(d));
+    });
+    QTest::newRow("unsaved documents") << Opener([](int language) {
+        setUiLanguage(language);
+        auto d = std::make_unique<TFormRecovery>();
+        d->Language = language;
+        RecoveryCopy page;
+        page.fileName = QStringLiteral("/home/u/site/index.html");
+        page.size = 2048;
+        page.savedAt = QDateTime::currentDateTimeUtc();
+        d->Copies = {page, RecoveryCopy{}};
+        d->show();
+        QCoreApplication::processEvents();
+        return std::unique_ptr<QWidget>(std::move(d));
+    });
+    QTest::newRow("recovery difference") << Opener([](int language) {
+        auto d = std::make_unique<TFormRecoveryDifference>(language, QStringLiteral("index.html"), QString());
+        d->show();
         QCoreApplication::processEvents();
         return std::unique_ptr<QWidget>(std::move(d));
     });
