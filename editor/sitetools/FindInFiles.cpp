@@ -7,9 +7,20 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -55,7 +66,251 @@ bool fitsEncoding(const QString& s, TextEncoding encoding) {
     return ansiToText(textToAnsi(s)) == s;
 }
 
+bool isWordByte(unsigned char b) {
+    return (b >= 65 && b <= 122) || (b >= 48 && b <= 57);
+}
+
+void foldAsciiBytes(char* p, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(p[i]);
+        if (c - unsigned('A') < 26u) p[i] = char(c | 0x20);
+    }
+}
+
+// The code page is taken byte for byte: every byte is one character, ASCII stays ASCII and
+// nothing else becomes ASCII. Then a word test on the bytes is the word test on the text.
+bool ansiIsOneBytePerCharacter() {
+    static const bool single = [] {
+        for (int b = 0; b < 256; ++b) {
+            const QString c = ansiToText(QByteArray(1, char(b)));
+            if (c.size() != 1 || (b < 128) != (c.at(0).unicode() < 128)) return false;
+            if (b < 128 && c.at(0).unicode() != b) return false;
+        }
+        return true;
+    }();
+    return single;
+}
+
+// The search text as the bytes of each encoding a file may be in, prepared once per run.
+struct ByteNeedles {
+    bool decodeEveryFile = false; // the bytes cannot tell; every file is decoded
+    bool caseSensitive = false;
+    bool wholeWord = false;
+    bool wordTestOnAnsiBytes = false;
+    QByteArray utf8;
+    QByteArray ansi; // empty when the code page cannot hold the text (or it equals utf8)
+    QByteArray utf16le, utf16be;
+};
+
+QByteArray utf16Bytes(const QString& s, bool bigEndian) {
+    QByteArray b;
+    b.reserve(s.size() * 2);
+    for (QChar c : s) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        b += bigEndian ? hi : lo;
+        b += bigEndian ? lo : hi;
+    }
+    return b;
+}
+
+ByteNeedles byteNeedlesFor(const FindFilesOptions& o) {
+    ByteNeedles n;
+    n.caseSensitive = o.caseSensitive;
+    n.wholeWord = o.wholeWord;
+    const QString s = o.caseSensitive ? o.search : asciiLower(o.search);
+    // Line ends are evened out by the decoding, a mark at the start of a text is dropped by it
+    // and broken bytes come out as U+FFFD: none of them has one fixed form in the bytes.
+    if (s.isEmpty() || s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')) ||
+        s.contains(QChar(0xFEFF)) || s.contains(QChar(QChar::ReplacementCharacter)) ||
+        !QStringView(s).isValidUtf16()) {
+        n.decodeEveryFile = true;
+        return n;
+    }
+    n.utf8 = s.toUtf8();
+    if (!ansiIsOneBytePerCharacter()) {
+        // A code page of several bytes per character: only its own decoding can tell.
+        n.decodeEveryFile = true;
+        return n;
+    }
+    n.wordTestOnAnsiBytes = true;
+    const QByteArray ansi = textToAnsi(s);
+    if (ansi != n.utf8 && ansiToText(ansi) == s) n.ansi = ansi;
+    n.utf16le = utf16Bytes(s, false);
+    n.utf16be = utf16Bytes(s, true);
+    if (!o.caseSensitive) {
+        foldAsciiBytes(n.utf16le.data(), n.utf16le.size());
+        foldAsciiBytes(n.utf16be.data(), n.utf16be.size());
+    }
+    return n;
+}
+
+// Reads a file piece by piece and looks for the needles in its bytes; a match may straddle two
+// pieces, and the word test sees the bytes on both sides of it.
+class ByteScanner {
+public:
+    explicit ByteScanner(qsizetype chunkSize) : m_chunk(std::max<qsizetype>(chunkSize, 1)) {}
+
+    // False only when the file was read to its end without a possible match.
+    bool mayMatch(const QString& path, const ByteNeedles& n) {
+        if (n.decodeEveryFile) return true;
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return true; // the decoding run words the failure
+        const bool r = scan(fd, n);
+        ::close(fd);
+        return r;
+    }
+
+private:
+    struct Needle {
+        const QByteArray* bytes;
+        bool wordTest;
+    };
+
+    bool scan(int fd, const ByteNeedles& n) {
+        qsizetype longest = std::max({n.utf8.size(), n.ansi.size(), n.utf16le.size()});
+        m_buf.resize(size_t(m_chunk + longest + 4));
+        qsizetype have = 0;
+        bool eof = false;
+        // The byte-order mark decides the encoding; a short piece may not hold all of it yet.
+        while (have < 3 && !eof) {
+            const int got = readMore(fd, have, eof);
+            if (got < 0) return true;
+        }
+        Needle needles[2] = {{nullptr, false}, {nullptr, false}};
+        int count = 0;
+        const char* b = m_buf.data();
+        qsizetype start = 0;
+        if (have >= 2 && b[0] == '\xFF' && b[1] == '\xFE') {
+            needles[count++] = {&n.utf16le, false};
+        } else if (have >= 2 && b[0] == '\xFE' && b[1] == '\xFF') {
+            needles[count++] = {&n.utf16be, false};
+        } else if (have >= 3 && std::memcmp(b, "\xEF\xBB\xBF", 3) == 0) {
+            needles[count++] = {&n.utf8, n.wholeWord};
+            start = 3;
+        } else {
+            needles[count++] = {&n.utf8, n.wholeWord};
+            if (!n.ansi.isEmpty()) needles[count++] = {&n.ansi, n.wholeWord && n.wordTestOnAnsiBytes};
+        }
+        if (!n.caseSensitive) foldAsciiBytes(m_buf.data(), have);
+
+        qsizetype scanFrom = start;
+        for (;;) {
+            for (int i = 0; i < count; ++i)
+                if (findIn(needles[i], have, scanFrom, eof)) return true;
+            if (eof) return false;
+            // Matches beginning this close to the end were not looked at yet: keep their bytes
+            // and the one before them for the word test.
+            const qsizetype nextStart = std::max(scanFrom, have - longest);
+            const qsizetype keep = std::max<qsizetype>(0, nextStart - 1);
+            if (keep > 0) {
+                std::memmove(m_buf.data(), m_buf.data() + keep, size_t(have - keep));
+                have -= keep;
+            }
+            scanFrom = nextStart - keep;
+            const qsizetype before = have;
+            if (readMore(fd, have, eof) < 0) return true;
+            if (!n.caseSensitive) foldAsciiBytes(m_buf.data() + before, have - before);
+        }
+    }
+
+    // Reads up to one piece behind the bytes held; -1 on a read error.
+    int readMore(int fd, qsizetype& have, bool& eof) {
+        for (;;) {
+            const ssize_t got = ::read(fd, m_buf.data() + have, size_t(m_chunk));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return -1;
+            if (got == 0) eof = true;
+            have += got;
+            return int(got > 0);
+        }
+    }
+
+    // A match beginning at scanFrom or later whose last byte and following byte are held (or
+    // the file ends there).
+    bool findIn(const Needle& needle, qsizetype have, qsizetype scanFrom, bool eof) const {
+        const QByteArray& nb = *needle.bytes;
+        const qsizetype len = nb.size();
+        const qsizetype end = eof ? have : have - 1; // a match must end before end
+        const char* b = m_buf.data();
+        qsizetype pos = scanFrom;
+        while (end - pos >= len) {
+            const void* hit = memmem(b + pos, size_t(end - pos), nb.constData(), size_t(len));
+            if (!hit) return false;
+            const qsizetype m = static_cast<const char*>(hit) - b;
+            if (!needle.wordTest) return true;
+            const bool wordBefore = m > 0 && isWordByte(uchar(b[m - 1]));
+            const bool wordAfter = m + len < have && isWordByte(uchar(b[m + len]));
+            if (!wordBefore && !wordAfter) return true;
+            pos = m + 1;
+        }
+        return false;
+    }
+
+    qsizetype m_chunk;
+    std::vector<char> m_buf;
+};
+
+// A file's identity on disk, so that two loaded paths of one file are not replaced in at once.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool known = false;
+};
+
+FileIdentity identityOf(const QString& path) {
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino, true};
+}
+
+// Runs work(scanner, k) for every k below count on every core, each thread with a scanner of
+// its own. The calling thread waits, and calls finished(n) for n = 1 up to count as the work
+// gets done.
+template <typename Work>
+void onEveryCore(size_t count, Work work, const std::function<void(int)>& finished = {}) {
+    if (count == 0) return;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = std::min<size_t>(cores, count);
+    std::mutex lock;
+    std::condition_variable changed;
+    size_t done = 0;
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    pool.reserve(workers);
+    for (size_t w = 0; w < workers; ++w)
+        pool.emplace_back([&] {
+            ByteScanner scanner(256 * 1024);
+            for (size_t k; (k = next.fetch_add(1)) < count;) {
+                work(scanner, k);
+                const std::lock_guard<std::mutex> g(lock);
+                ++done;
+                changed.notify_one();
+            }
+        });
+    size_t told = 0;
+    while (told < count) {
+        size_t now;
+        {
+            std::unique_lock<std::mutex> g(lock);
+            changed.wait(g, [&] { return done > told; });
+            now = done;
+        }
+        while (told < now) {
+            ++told;
+            if (finished) finished(int(told));
+        }
+    }
+    for (std::thread& t : pool)
+        t.join();
+}
+
 } // namespace
+
+bool fileBytesMayMatch(const QString& path, const FindFilesOptions& options, qsizetype chunkSize) {
+    ByteScanner scanner(chunkSize);
+    return scanner.mayMatch(path, byteNeedlesFor(options));
+}
 
 bool isFindWordChar(QChar c) {
     const char16_t u = c.unicode();
@@ -206,11 +461,50 @@ void FindFilesSession::backToSearchList() {
 
 FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int language,
                                                 const std::function<void(int)>& progress) {
+    const int total = int(m_loaded.size());
+    const ByteNeedles needles = byteNeedlesFor(o);
+    std::vector<FileRun> runs(static_cast<size_t>(total));
+
+    // In replace mode a file reached by two loaded paths is replaced in once after the other,
+    // as it would be one file at a time: the later paths wait for a second round.
+    std::vector<int> first, later;
+    first.reserve(size_t(total));
+    if (o.replace && total > 1) {
+        QHash<QPair<quint64, quint64>, int> seen;
+        for (int i = 0; i < total; ++i) {
+            const FileIdentity id = identityOf(m_loaded.at(i));
+            if (id.known && seen.contains({quint64(id.device), quint64(id.inode)})) {
+                later.push_back(i);
+                continue;
+            }
+            if (id.known) seen.insert({quint64(id.device), quint64(id.inode)}, i);
+            first.push_back(i);
+        }
+    } else {
+        for (int i = 0; i < total; ++i)
+            first.push_back(i);
+    }
+
+    auto runOne = [&](ByteScanner& scanner, int i) {
+        const QString& path = m_loaded.at(i);
+        if (scanner.mayMatch(path, needles)) runs[size_t(i)] = SearchReplaceInFile(path, o, language);
+    };
+    onEveryCore(
+        first.size(), [&](ByteScanner& scanner, size_t k) { runOne(scanner, first[k]); }, progress);
+    int reported = int(first.size());
+
+    ByteScanner scanner(256 * 1024);
+    for (int i : later) {
+        runOne(scanner, i);
+        ++reported;
+        if (progress) progress(reported);
+    }
+
     Summary s;
     QStringList found, rest;
-    for (int i = 0; i < m_loaded.size(); ++i) {
+    for (int i = 0; i < total; ++i) {
         const QString& path = m_loaded.at(i);
-        const FileRun r = SearchReplaceInFile(path, o, language);
+        const FileRun& r = runs[size_t(i)];
         if (r.outcome == FileOutcome::Matched) {
             found << path;
             s.totalMatches += r.matches;
@@ -219,7 +513,6 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
             rest << path;
             if (r.outcome != FileOutcome::NoMatch) s.failures << Failure{path, r.reason};
         }
-        if (progress) progress(i + 1);
     }
     m_result = found;
     m_search = rest;

@@ -54,6 +54,16 @@ struct FileRun {
 // language chooses the texts of the reasons this routine words itself.
 FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& options, int language);
 
+// Whether the file has to be decoded to be searched: false only when its bytes, read in pieces
+// of chunkSize bytes, cannot hold a match. The bytes are searched for the search text in the
+// file's own encoding (by its byte-order mark; UTF-8 and the ANSI code page for a file without
+// one), with A-Z folded when case does not count and the whole-word test on the bytes where
+// the encoding allows it. True as well when the bytes alone cannot tell: the file cannot be
+// read here, or the search text holds a line break, whose form in the file the decoding
+// evens out.
+bool fileBytesMayMatch(const QString& path, const FindFilesOptions& options,
+                       qsizetype chunkSize = 256 * 1024);
+
 // The lists of the find-in-files window: the loaded files, and how the last run sorted them
 // into the search list (no match) and the result list (at least one match). Entries are full
 // paths, so that equal file names in different folders stay apart.
@@ -82,9 +92,10 @@ public:
     // Appends the result list to the search list and empties it.
     void backToSearchList();
 
-    // Runs over every loaded file, in order; afterwards each loaded file stands in exactly one
-    // of the two lists: the result list when it matched, else the search list. progress is
-    // called after each file with the number done.
+    // Runs over every loaded file; afterwards each loaded file stands in exactly one of the two
+    // lists, in loaded order: the result list when it matched, else the search list. Files are
+    // searched on every core at once, and only files whose bytes may match are decoded. progress
+    // is called on the calling thread once for every number of files done, 1 up to all.
     Summary run(const FindFilesOptions& options, int language,
                 const std::function<void(int done)>& progress = {});
 

@@ -35,6 +35,22 @@ QByteArray utf16le(const QString& s) {
            QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); // little-endian host
 }
 
+QByteArray utf16be(const QString& s) {
+    QByteArray b("\xFE\xFF");
+    for (QChar c : s)
+        b += char(c.unicode() >> 8), b += char(c.unicode() & 0xFF);
+    return b;
+}
+
+FindFilesOptions searchFor(const QString& search, bool caseSensitive = false, bool wholeWord = false) {
+    FindFilesOptions o;
+    o.search = search;
+    o.all = true;
+    o.caseSensitive = caseSensitive;
+    o.wholeWord = wholeWord;
+    return o;
+}
+
 } // namespace
 
 class TestFindInFiles : public QObject {
@@ -299,6 +315,140 @@ private slots:
         QVERIFY(!r.written);
         QVERIFY(!r.reason.isEmpty());
         QCOMPARE(readAll(QStringLiteral("/proc/version")), before);
+    }
+
+    // The bytes are read in pieces; a match, and the neighbours the word test looks at, may
+    // lie on both sides of a piece's end. Every piece size from 1 byte up must give the same.
+    void bytesSearchedAcrossPieces_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("wholeWord");
+        QTest::addColumn<bool>("mayMatch");
+        QTest::newRow("in the middle") << QByteArray("abc unsafe fn xyz") << "unsafe fn" << false << true;
+        QTest::newRow("at the start") << QByteArray("unsafe fn;") << "unsafe fn" << false << true;
+        QTest::newRow("at the end") << QByteArray("x unsafe fn") << "unsafe fn" << false << true;
+        QTest::newRow("only a part at the end") << QByteArray("x unsafe f") << "unsafe fn" << false << false;
+        QTest::newRow("upper case found") << QByteArray("x UNSAFE Fn") << "unsafe fn" << false << true;
+        QTest::newRow("word: alone") << QByteArray("ab cd ab") << "cd" << true << true;
+        QTest::newRow("word: letter before") << QByteArray("ab xcd ab") << "cd" << true << false;
+        QTest::newRow("word: letter after") << QByteArray("ab cdx ab") << "cd" << true << false;
+        QTest::newRow("word: first and last bytes") << QByteArray("cd") << "cd" << true << true;
+        QTest::newRow("word: later one alone") << QByteArray("xcd cdx cd.") << "cd" << true << true;
+        QTest::newRow("word: overlapping candidates") << QByteArray("xa.a.") << "a." << true << true;
+        QTest::newRow("word: UTF-8 mark is no letter") << QByteArray("\xEF\xBB\xBF"
+                                                                     "cd")
+                                                       << "cd" << true << true;
+    }
+    void bytesSearchedAcrossPieces() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, search);
+        QFETCH(bool, wholeWord);
+        QFETCH(bool, mayMatch);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.htm"));
+        writeAll(path, bytes);
+        for (qsizetype piece = 1; piece <= bytes.size() + 1; ++piece)
+            QVERIFY2(fileBytesMayMatch(path, searchFor(search, false, wholeWord), piece) == mayMatch,
+                     qPrintable(QStringLiteral("piece of %1 bytes").arg(piece)));
+        // The decoding gives the same answer.
+        FindFilesOptions o = searchFor(search, false, wholeWord);
+        QCOMPARE(SearchReplaceInFile(path, o, 1).outcome == FileOutcome::Matched, mayMatch);
+    }
+
+    // The search text is looked for in each file's own encoding, with A-Z folded and nothing
+    // else: in UTF-16 a letter is two bytes, in windows-1252 "Ä" is one byte and no letter of
+    // A-Z.
+    void everyEncodingSearchedInItsBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<int>("matches");
+        const QString words = QString::fromUtf8("Ärger über <B>Hello</B> wörld");
+        QTest::newRow("UTF-16 LE") << utf16le(words) << "<b>hello" << false << 1;
+        QTest::newRow("UTF-16 BE") << utf16be(words) << "<b>hello" << false << 1;
+        QTest::newRow("UTF-16 LE, case counts") << utf16le(words) << "<b>hello" << true << 0;
+        QTest::newRow("UTF-16 LE, accented letter")
+            << utf16le(words) << QString::fromUtf8("wörld") << false << 1;
+        QTest::newRow("UTF-16 BE, Ä not folded")
+            << utf16be(words) << QString::fromUtf8("ärger") << false << 0;
+        QTest::newRow("UTF-16 LE, only A-Z folded")
+            << utf16le(words) << QString::fromUtf8("ÄRGER") << false << 1;
+        QTest::newRow("windows-1252 text") << QByteArray("\xC4rger \xFC"
+                                                         "ber")
+                                           << QString::fromUtf8("über") << false << 1;
+        QTest::newRow("windows-1252, Ä not folded")
+            << QByteArray("\xC4RGER") << QString::fromUtf8("ärger") << false << 0;
+        QTest::newRow("windows-1252, A-Z folded")
+            << QByteArray("\xC4RGER") << QString::fromUtf8("Ärger") << false << 1;
+        QTest::newRow("UTF-8, Ä not folded")
+            << QString::fromUtf8("ÄRGER ärger").toUtf8() << QString::fromUtf8("ÄRGER") << false << 1;
+        QTest::newRow("UTF-8 with mark")
+            << QByteArray("\xEF\xBB\xBF") + words.toUtf8() << QString::fromUtf8("über") << false << 1;
+        QTest::newRow("line break in the search text, LF file")
+            << QByteArray("a\nb\na\nb") << "a\r\nb" << false << 2;
+    }
+    void everyEncodingSearchedInItsBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, search);
+        QFETCH(bool, caseSensitive);
+        QFETCH(int, matches);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.htm"));
+        writeAll(path, bytes);
+        FindFilesSession s;
+        s.load({path});
+        const FindFilesSession::Summary sum = s.run(searchFor(search, caseSensitive), 1);
+        QCOMPARE(sum.totalMatches, matches);
+        QCOMPARE(s.resultList().size(), matches > 0 ? 1 : 0);
+        if (matches > 0) QVERIFY(fileBytesMayMatch(path, searchFor(search, caseSensitive), 3));
+    }
+
+    // Many files at once: each file's count and list stay what one file after the other gives,
+    // and progress still counts every file once, in order.
+    void runOverManyFilesKeepsOrderAndCounts() {
+        QTemporaryDir dir;
+        QStringList paths, expectedResult, expectedSearch;
+        int expectedMatches = 0;
+        for (int i = 0; i < 120; ++i) {
+            const QString path = dir.filePath(QStringLiteral("p%1.htm").arg(i));
+            const int hits = i % 3;
+            QByteArray bytes = "<p>text</p>\r\n";
+            for (int h = 0; h < hits; ++h)
+                bytes += "<b>x</b>\n";
+            writeAll(path, bytes);
+            paths << path;
+            (hits ? expectedResult : expectedSearch) << path;
+            expectedMatches += hits;
+        }
+        FindFilesSession s;
+        s.load(paths);
+        QList<int> progress;
+        FindFilesOptions o = searchFor(QStringLiteral("<B>"));
+        const FindFilesSession::Summary sum = s.run(o, 1, [&](int done) { progress << done; });
+        QCOMPARE(sum.totalMatches, expectedMatches);
+        QCOMPARE(s.resultList(), expectedResult);
+        QCOMPARE(s.searchList(), expectedSearch);
+        QCOMPARE(progress.size(), 120);
+        for (int i = 0; i < progress.size(); ++i)
+            QCOMPARE(progress[i], i + 1);
+    }
+
+    // One file loaded under two paths is replaced in once, as one path after the other does:
+    // the second path finds the text already replaced.
+    void fileUnderTwoPathsReplacedOnce() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("page.htm"));
+        const QString link = dir.filePath(QStringLiteral("link.htm"));
+        writeAll(file, "a <b> b <b>");
+        QVERIFY(QFile::link(file, link));
+        FindFilesSession s;
+        s.load({file, link});
+        const FindFilesSession::Summary sum =
+            s.run(replaceAll(QStringLiteral("<b>"), QStringLiteral("<i>")), 1);
+        QCOMPARE(readAll(file), QByteArray("a <i> b <i>"));
+        QCOMPARE(sum.written, QStringList{file});
+        QCOMPARE(s.searchList(), QStringList{link});
+        QCOMPARE(sum.totalMatches, 2);
     }
 
     void runSortsEveryLoadedFileIntoOneList() {
