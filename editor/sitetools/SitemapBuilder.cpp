@@ -7,8 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -31,6 +37,11 @@ QString joinAddress(const QString& address, const QString& below) {
 }
 
 QString escapeMarkup(const QString& text, const QString& apostrophe) {
+    const auto special = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'';
+    };
+    if (std::none_of(text.cbegin(), text.cend(), special)) return text;
     QString r;
     r.reserve(text.size());
     for (QChar c : text) {
@@ -57,21 +68,126 @@ QString escapeMarkup(const QString& text, const QString& apostrophe) {
     return r;
 }
 
+// A page file of a folder: the name as the lists and the map show it, and the bytes the file
+// system holds, which its address is made of.
+struct PageFile {
+    QString name;
+    QByteArray bytes;
+};
+
+// The name of a file as a text: as it is when it is valid UTF-8; otherwise every byte that
+// does not belong to a valid sequence is written as "%" and two hex digits, so that the list
+// still shows the file and two such names stay apart.
+QString fileNameText(const QByteArray& bytes, bool* valid) {
+    QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = whole(bytes);
+    *valid = !whole.hasError();
+    if (*valid) return text;
+    text.clear();
+    for (qsizetype i = 0; i < bytes.size();) {
+        const uchar lead = uchar(bytes[i]);
+        const qsizetype length = lead < 0x80                    ? 1
+                                 : lead >= 0xC2 && lead <= 0xDF ? 2
+                                 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                : 0;
+        if (length > 0 && i + length <= bytes.size()) {
+            QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString c = one(QByteArrayView(bytes.constData() + i, length));
+            if (!one.hasError()) {
+                text += c;
+                i += length;
+                continue;
+            }
+        }
+        text += QLatin1Char('%') + QString::number(lead, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        ++i;
+    }
+    return text;
+}
+
+bool isPageFileName(const QByteArray& name) {
+    static const char* const suffixes[] = {".html", ".htm", ".xml", ".phtml"};
+    for (const char* suffix : suffixes) {
+        const qsizetype n = qsizetype(std::strlen(suffix));
+        if (name.size() >= n && qstrnicmp(name.constData() + name.size() - n, suffix, n) == 0) return true;
+    }
+    return false;
+}
+
+// The page files of a folder in the order the folder listing of the file dialogs gives them
+// (by name, letters compared in lower case), read straight from the file system so that a
+// name that is not valid UTF-8 is listed too instead of being skipped.
+QList<PageFile> pageFilesOf(const QString& folder, const QSet<QString>& removed) {
+    if (folder.trimmed().isEmpty()) return {};
+    const QByteArray dirPath = QFile::encodeName(folder);
+    DIR* dir = ::opendir(dirPath.constData());
+    if (!dir) return {};
+    struct Entry {
+        QString key; // the name in lower case; ties keep the order of the folder
+        PageFile file;
+    };
+    std::vector<Entry> entries;
+    QByteArray path = dirPath;
+    if (!path.endsWith('/')) path += '/';
+    const qsizetype stem = path.size();
+    while (const dirent* e = ::readdir(dir)) {
+        // Hidden files (and "." and "..") are no pages of the site.
+        if (e->d_name[0] == '.') continue;
+        const QByteArray name(e->d_name);
+        if (!isPageFileName(name)) continue;
+        if (e->d_type != DT_REG) {
+            // A link counts as the file it points to; anything but a plain file is left out.
+            path.truncate(stem);
+            path += name;
+            struct stat st;
+            if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        }
+        bool valid = true;
+        const QString text = fileNameText(name, &valid);
+        entries.push_back({text.toLower(), {text, name}});
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int r = a.key.compare(b.key);
+        return r != 0 ? r < 0 : &a < &b;
+    });
+    QList<PageFile> pages;
+    pages.reserve(qsizetype(entries.size()));
+    for (Entry& e : entries)
+        if (!isBackupCopyName(e.file.name) && !removed.contains(e.file.name)) pages.append(std::move(e.file));
+    return pages;
+}
+
+// Ends a line of a file in CR LF where the text has a line break; up to `crs` CRs just before
+// it belong to that line end.
+void endLine(QByteArray& bytes, int crs) {
+    for (int i = 0; i < crs && bytes.endsWith('\r'); ++i)
+        bytes.chop(1);
+    bytes.append("\r\n", 2);
+}
+
+// The address piece of a file name: its bytes percent-encoded as encodeSitePath does.
+QString encodeFileName(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toPercentEncoding("/!$&'()*+,;=:@"));
+}
+
 } // namespace
 
 bool isBackupCopyName(const QString& fileName) {
-    return fileName.contains(QLatin1String(".bak"), Qt::CaseInsensitive);
+    // Most names hold no ".b" at all; only those go through the case-folding comparison.
+    const QStringView name(fileName);
+    for (qsizetype i = name.indexOf(QLatin1Char('.')); i >= 0 && i + 3 < name.size();
+         i = name.indexOf(QLatin1Char('.'), i + 1))
+        if (name.mid(i, 4).compare(QLatin1String(".bak"), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 QStringList sitemapPageFiles(const QString& folder, const QSet<QString>& removed) {
-    if (folder.trimmed().isEmpty()) return {};
-    const QStringList masks{QStringLiteral("*.html"), QStringLiteral("*.htm"), QStringLiteral("*.xml"),
-                            QStringLiteral("*.phtml")};
-    QStringList pages;
-    const QStringList names = QDir(folder).entryList(masks, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : names)
-        if (!isBackupCopyName(name) && !removed.contains(name)) pages << name;
-    return pages;
+    QStringList names;
+    for (const PageFile& f : pageFilesOf(folder, removed))
+        names << f.name;
+    return names;
 }
 
 QString siteRelativeFolder(const QString& root, const QString& folder) {
@@ -96,19 +212,29 @@ QString escapeHtmlText(const QString& text) {
     return escapeMarkup(text, QStringLiteral("&#39;"));
 }
 
-std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
-                                           const QDateTime& now) {
+namespace {
+
+using FolderPages = std::vector<QList<PageFile>>;
+
+FolderPages pagesOf(const QList<SitemapFolder>& folders) {
+    FolderPages pages;
+    pages.reserve(size_t(folders.size()));
+    for (const SitemapFolder& f : folders)
+        pages.push_back(pageFilesOf(f.path, f.removed));
+    return pages;
+}
+
+std::optional<QStringList> xmlSitemapOf(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                                        const FolderPages& pages, const QDateTime& now) {
     const QString stamp = now.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + QLatin1Char('Z');
     QString base = withScheme(typedUrl.trimmed());
-    QList<QStringList> pages;
     qsizetype total = 0;
-    for (const SitemapFolder& f : folders) {
-        pages << sitemapPageFiles(f.path, f.removed);
-        total += pages.last().size();
-    }
+    for (const QList<PageFile>& p : pages)
+        total += p.size();
     if (base.isEmpty() || total == 0) return std::nullopt;
 
     QStringList items;
+    items.reserve(total + 2);
     items << QStringList{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?> "),
                          QStringLiteral("<urlset "),
                          QStringLiteral("xmlns=\"") + SitemapNs + QStringLiteral("\" "),
@@ -124,21 +250,18 @@ std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<
             address += encodeSitePath(siteRelativeFolder(root, folders[i].path));
             if (!address.endsWith(QLatin1Char('/'))) address += QLatin1Char('/');
         }
-        for (const QString& file : pages[i]) {
-            items << QStringList{QStringLiteral("<url>"),
-                                 QStringLiteral("<loc>") + escapeXmlText(address + encodeSitePath(file)) +
-                                     QStringLiteral("</loc>"),
-                                 QStringLiteral("<lastmod>") + stamp + QStringLiteral("</lastmod>"),
-                                 QStringLiteral("<priority>0.5000</priority>"), QStringLiteral("</url>")}
-                         .join(CrLf);
-        }
+        const QString loc = QStringLiteral("<url>\r\n<loc>") + escapeXmlText(address);
+        const QString rest = QStringLiteral("</loc>\r\n<lastmod>") + stamp +
+                             QStringLiteral("</lastmod>\r\n<priority>0.5000</priority>\r\n</url>");
+        for (const PageFile& file : pages[size_t(i)])
+            items << loc + escapeXmlText(encodeFileName(file.bytes)) + rest;
     }
     items << QStringLiteral("</urlset>");
     return items;
 }
 
-QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
-                             const QDateTime& now) {
+QStringList htmlSitemapOf(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                          const FolderPages& pages, const QDateTime& now) {
     const QString typed = typedUrl.trimmed();
     const QString home = withScheme(typed);
     QString name = typed;
@@ -198,10 +321,11 @@ QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>
                                  QStringLiteral("<tr><td align=\"left\" valign=\"top\"><br /></td></tr>")}
                          .join(CrLf);
         }
-        for (const QString& file : sitemapPageFiles(folders[i].path, folders[i].removed)) {
-            items << QStringLiteral("<tr><td class=\"content\"><a href=\"") +
-                         escapeHtmlText(joinAddress(prefix, encodeSitePath(file))) + QStringLiteral("\">") +
-                         escapeHtmlText(file) + QStringLiteral("</a></td></tr>");
+        const QString link = QStringLiteral("<tr><td class=\"content\"><a href=\"") +
+                             escapeHtmlText(joinAddress(prefix, QString()));
+        for (const PageFile& file : pages[size_t(i)]) {
+            items << link + escapeHtmlText(encodeFileName(file.bytes)) + QStringLiteral("\">") +
+                         escapeHtmlText(file.name) + QStringLiteral("</a></td></tr>");
         }
         items << QStringLiteral("</tbody></table>");
     }
@@ -209,12 +333,88 @@ QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>
     return items;
 }
 
+} // namespace
+
+std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                                           const QDateTime& now) {
+    return xmlSitemapOf(typedUrl, folders, pagesOf(folders), now);
+}
+
+QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                             const QDateTime& now) {
+    return htmlSitemapOf(typedUrl, folders, pagesOf(folders), now);
+}
+
+Sitemaps BuildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& folders, const QDateTime& now) {
+    const FolderPages pages = pagesOf(folders);
+    Sitemaps maps;
+    maps.xml = xmlSitemapOf(typedUrl, folders, pages, now);
+    if (maps.xml) maps.html = htmlSitemapOf(typedUrl, folders, pages, now);
+    return maps;
+}
+
+QString sitemapMemoText(const QStringList& items) {
+    QString t = items.join(QLatin1Char('\n'));
+    // CR LF becomes LF in one pass over the text, read from left to right.
+    qsizetype cr = t.indexOf(QLatin1String("\r\n"));
+    if (cr < 0) return t;
+    QChar* base = t.data();
+    qsizetype out = cr;
+    qsizetype in = cr + 1; // the LF stays, the CR before it goes
+    while (in < t.size()) {
+        qsizetype next = t.indexOf(QLatin1String("\r\n"), in);
+        if (next < 0) next = t.size();
+        std::memmove(base + out, base + in, size_t(next - in) * sizeof(QChar));
+        out += next - in;
+        in = next + 1;
+    }
+    t.truncate(out);
+    return t;
+}
+
+namespace {
+
+// Appends text to bytes with every line break made CR LF, each taking up to `crs` CRs before
+// it. A CR at the very end is kept: the next line break may still take it.
+void appendCrLfLines(QByteArray& bytes, const QByteArray& utf8, int crs) {
+    const char* p = utf8.constData();
+    const char* const end = p + utf8.size();
+    while (p < end) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        if (!lf) {
+            bytes.append(p, end - p);
+            return;
+        }
+        bytes.append(p, lf - p);
+        endLine(bytes, crs);
+        p = lf + 1;
+    }
+}
+
+} // namespace
+
 QByteArray sitemapFileBytes(const QString& memoText) {
-    QString text = memoText;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QByteArray bytes;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        bytes += line.toUtf8() + "\r\n";
+    const QByteArray utf8 = memoText.toUtf8();
+    bytes.reserve(utf8.size() + utf8.size() / 16 + 2);
+    // A CR LF of the text is one line end.
+    appendCrLfLines(bytes, utf8, 1);
+    bytes.append("\r\n", 2);
+    return bytes;
+}
+
+QByteArray sitemapFileBytes(const QStringList& items) {
+    qsizetype size = 2;
+    for (const QString& item : items)
+        size += item.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size + size / 8);
+    // The memo text takes one CR before each line break, and its file bytes one more.
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0) endLine(bytes, 2);
+        appendCrLfLines(bytes, items[i].toUtf8(), 2);
+    }
+    bytes.append("\r\n", 2);
     return bytes;
 }
 

@@ -50,9 +50,22 @@ std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<
 QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
                              const QDateTime& now);
 
+// The text a memo shows for the items: one line after the other, "\n" between them.
+QString sitemapMemoText(const QStringList& items);
+
+// Both maps from one reading of the folders, as the Create button makes them: no HTML map
+// when there is no XML map.
+struct Sitemaps {
+    std::optional<QStringList> xml;
+    QStringList html;
+};
+Sitemaps BuildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& folders, const QDateTime& now);
+
 // What a memo holds as file bytes: one line after the other in UTF-8, each ended by CR LF.
 // The memo's text has "\n" between its lines.
 QByteArray sitemapFileBytes(const QString& memoText);
+// The same bytes for the memo text of items, without making that text first.
+QByteArray sitemapFileBytes(const QStringList& items);
 
 // The HTML map saved beside the XML file: the XML name with its extension replaced by
 // ".html" ("sitemap.xml" gives "sitemap.html"). A name that would give the XML name itself

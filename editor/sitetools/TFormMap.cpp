@@ -43,7 +43,9 @@ const char* const SvgHead =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' "
     "stroke='#404850' stroke-width='1.6' stroke-linejoin='round' stroke-linecap='round'>";
 
-QIcon svgIcon(const char* body) { return iconFromSvg(QByteArray(SvgHead) + body + "</svg>"); }
+QIcon svgIcon(const char* body) {
+    return iconFromSvg(QByteArray(SvgHead) + body + "</svg>");
+}
 
 const char* const IconCreate =
     "<path d='M5 3h9l4 4v14H5z' fill='#fff'/><path d='M14 3v4h4'/>"
@@ -83,12 +85,6 @@ QPlainTextEdit* memo(QWidget* parent, const char* name) {
     m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     return m;
-}
-
-QString memoText(const QStringList& items) {
-    QString t = items.join(QLatin1Char('\n'));
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return t;
 }
 
 } // namespace
@@ -375,15 +371,15 @@ void TFormMap::SpeedButtonUrlClick() {
 void TFormMap::ButtonCreateClick() {
     const QDateTime now = Clock();
     Memo1->clear();
-    const std::optional<QStringList> xml = BuildXmlSitemap(EditUrl->text(), m_folders, now);
-    if (!xml) {
+    const Sitemaps maps = BuildSitemaps(EditUrl->text(), m_folders, now);
+    if (!maps.xml) {
         prompts().message(MsgKind::Error, Caption,
                           byLanguage(Language, QStringLiteral("Keine Url angegeben und/oder Dateiliste leer"),
                                      QStringLiteral("No Url specified or blank file list")));
         return;
     }
-    Memo1->setPlainText(memoText(*xml));
-    MemoHtml->setPlainText(memoText(BuildHtmlSitemap(EditUrl->text(), m_folders, now)));
+    Memo1->setPlainText(sitemapMemoText(*maps.xml));
+    MemoHtml->setPlainText(sitemapMemoText(maps.html));
 }
 
 bool TFormMap::writeMemo(const QString& path, const QPlainTextEdit* memo) {

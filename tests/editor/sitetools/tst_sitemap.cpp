@@ -10,6 +10,9 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -137,6 +140,118 @@ private slots:
         // Backup copies are left out of the list but stay on the disk.
         QVERIFY(QFile::exists(site.filePath(QStringLiteral("index.bak.htm"))));
         QVERIFY(QFile::exists(site.filePath(QStringLiteral("old.BAK.html"))));
+    }
+
+    // A name the file system holds as bytes that are not UTF-8 is listed too: its address
+    // carries the bytes percent-encoded one by one, and the lists show each stray byte as
+    // "%" and two hex digits.
+    void namesThatAreNotUtf8() {
+        QTemporaryDir site;
+        const QByteArray folder = QFile::encodeName(site.path()) + '/';
+        for (const QByteArray& name : {QByteArray("caf\xE9.html"), QByteArray("ok.html"),
+                                       QByteArray("\xC3\xBC\xFF.htm"), QByteArray("\xC3\xBC.htm")}) {
+            const int fd = ::open((folder + name).constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY2(fd >= 0, name.constData());
+            ::close(fd);
+        }
+        const QStringList names{QStringLiteral("caf%E9.html"), QStringLiteral("ok.html"),
+                                QString::fromUtf8("ü%FF.htm"), QString::fromUtf8("ü.htm")};
+        QCOMPARE(sitemapPageFiles(site.path()), names);
+        QCOMPARE(sitemapPageFiles(site.path(), {QStringLiteral("caf%E9.html")}), names.mid(1));
+
+        const std::optional<QStringList> xml =
+            BuildXmlSitemap(QStringLiteral("www.example.com"), {{site.path(), {}}}, runTime());
+        QVERIFY(xml.has_value());
+        const QString text = memoOf(*xml);
+        for (const char* loc :
+             {"<loc>http://www.example.com/caf%E9.html</loc>", "<loc>http://www.example.com/ok.html</loc>",
+              "<loc>http://www.example.com/%C3%BC%FF.htm</loc>",
+              "<loc>http://www.example.com/%C3%BC.htm</loc>"})
+            QVERIFY2(text.contains(QLatin1String(loc)), loc);
+        const QString html =
+            memoOf(BuildHtmlSitemap(QStringLiteral("www.example.com"), {{site.path(), {}}}, runTime()));
+        QVERIFY(
+            html.contains(QStringLiteral("<a href=\"http://www.example.com/caf%E9.html\">caf%E9.html</a>")));
+        QVERIFY(html.contains(
+            QString::fromUtf8("<a href=\"http://www.example.com/%C3%BC%FF.htm\">ü%FF.htm</a>")));
+        // The folder listing of the temporary folder cannot see these names to remove them.
+        for (const QByteArray& name : {QByteArray("caf\xE9.html"), QByteArray("\xC3\xBC\xFF.htm")})
+            QCOMPARE(::unlink((folder + name).constData()), 0);
+    }
+
+    // The folders are read straight from the file system; the list is the one the folder
+    // listing of the file dialogs gives: by name in lower case, hidden files, folders, broken
+    // links and other files left out, links to pages kept.
+    void pageFilesInTheOrderOfTheFolderListing() {
+        QTemporaryDir site;
+        const QStringList names{"B.html",
+                                "a.HTML",
+                                "_x.htm",
+                                "Z.xml",
+                                "[q].phtml",
+                                "10.html",
+                                "9.html",
+                                QString::fromUtf8("Ärger.html"),
+                                QString::fromUtf8("ärmel.htm"),
+                                "e.Html",
+                                "notes.txt",
+                                "page.html.txt",
+                                ".hidden.html"};
+        for (const QString& n : names)
+            writeAll(site.filePath(n), "x");
+        QVERIFY(QDir().mkdir(site.filePath(QStringLiteral("sub.html"))));
+        QVERIFY(
+            QFile::link(site.filePath(QStringLiteral("B.html")), site.filePath(QStringLiteral("link.html"))));
+        QVERIFY(QFile::link(site.filePath(QStringLiteral("sub.html")),
+                            site.filePath(QStringLiteral("dirlink.html"))));
+        QVERIFY(
+            QFile::link(site.filePath(QStringLiteral("gone")), site.filePath(QStringLiteral("broken.html"))));
+        const QStringList listed = QDir(site.path())
+                                       .entryList({QStringLiteral("*.html"), QStringLiteral("*.htm"),
+                                                   QStringLiteral("*.xml"), QStringLiteral("*.phtml")},
+                                                  QDir::Files, QDir::Name | QDir::IgnoreCase);
+        QCOMPARE(listed.size(), 11);
+        QCOMPARE(sitemapPageFiles(site.path()), listed);
+    }
+
+    // The file bytes of the items are those of the memo text the window shows for them.
+    void fileBytesOfItems_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("lines of items") << QStringList{"<a>\r\n<b>", "<c>", "</a>"};
+        QTest::newRow("CR at an item's end") << QStringList{"a\r", "b\r\r", "\r"};
+        QTest::newRow("two CRs before a line break") << QStringList{"b\r\r\nc", "\r\r\r\n"};
+        QTest::newRow("lone CR and LF") << QStringList{"a\rb\nc", "\r\n\r\n", "\n"};
+        QTest::newRow("empty items") << QStringList{"", "", ""};
+        QTest::newRow("no item") << QStringList{};
+        QTest::newRow("letters outside ASCII")
+            << QStringList{QString::fromUtf8("für\r\nÄ"), QString::fromUtf8("😀")};
+    }
+    void fileBytesOfItems() {
+        QFETCH(QStringList, items);
+        const QString memo = sitemapMemoText(items);
+        QCOMPARE(memo, memoOf(items));
+        // Each CR LF of the memo text is one line end, every line ends in CR LF.
+        QByteArray expected;
+        for (const QString& line :
+             QString(memo).replace(QLatin1String("\r\n"), QLatin1String("\n")).split('\n'))
+            expected += line.toUtf8() + "\r\n";
+        QCOMPARE(sitemapFileBytes(memo), expected);
+        QCOMPARE(sitemapFileBytes(items), expected);
+    }
+
+    // Create reads the folders once for both maps; they are those the two builders give.
+    void bothMapsAtOnce() {
+        QTemporaryDir site;
+        writeAll(site.filePath(QStringLiteral("index.html")), "x");
+        QVERIFY(QDir().mkdir(site.filePath(QStringLiteral("news"))));
+        writeAll(site.filePath(QStringLiteral("news/a b.htm")), "x");
+        const QList<SitemapFolder> folders = foldersOf(site.path(), {QString(), QStringLiteral("news")});
+        const Sitemaps maps = BuildSitemaps(QStringLiteral("www.example.com"), folders, runTime());
+        QCOMPARE(maps.xml, BuildXmlSitemap(QStringLiteral("www.example.com"), folders, runTime()));
+        QCOMPARE(maps.html, BuildHtmlSitemap(QStringLiteral("www.example.com"), folders, runTime()));
+        const Sitemaps none = BuildSitemaps(QString(), folders, runTime());
+        QVERIFY(!none.xml.has_value());
+        QVERIFY(none.html.isEmpty());
     }
 
     void relativeFolder_data() {
