@@ -24,12 +24,12 @@ def page(title, depth, with_unsafe):
         f"<link rel=\"stylesheet\" href=\"{up}static.files/rustdoc.css\"></head>",
         "<body class=\"rustdoc\"><nav class=\"sidebar\"><ul class=\"block\">",
     ]
-    for i in range(rng.randint(20, 60)):
+    for i in range(rng.randint(15, 50)):
         w = rng.choice(words)
         parts.append(f"<li><a href=\"fn.{w}_{i}.html\" title=\"fn {w}_{i}\">{w}_{i}</a></li>")
     parts.append("</ul></nav><main><section id=\"main-content\" class=\"content\">")
     parts.append(f"<h1>Function <span class=\"fn\">{title}</span></h1>")
-    for i in range(rng.randint(6, 14)):
+    for i in range(rng.randint(5, 11)):
         kind = "unsafe fn" if with_unsafe and i == 0 else "pub fn"
         w = rng.choice(words)
         parts.append(f"<pre class=\"rust item-decl\"><code>{kind} {w}&lt;T&gt;(self, "
