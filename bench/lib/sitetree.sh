@@ -22,6 +22,17 @@ siteTool() {
     return 1
 }
 
+# The installed editor, for its command line (tagwright find, sitemap); empty when missing.
+editorProgram() {
+    local c
+    for c in "$TW_INSTALL/bin/tagwright" "$TW_INSTALL/tagwright"; do
+        if [ -x "$c" ]; then
+            echo "$c"
+            return 0
+        fi
+    done
+}
+
 # The Rust core documentation of an installed toolchain, else a generated tree of the same
 # shape, made once into BENCH_WORK.
 siteTree() {

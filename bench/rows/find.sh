@@ -14,6 +14,12 @@ for mode in case ignore; do
     t_ours=$(seconds "$tool" find "${ours[@]}" "$tree" "$needle")
     t_grep=$(seconds grep -rlF "${peer[@]}" -- "$needle" "$tree")
     printf '%s\t%s\t%s\t%s\n' "$label" "$t_ours" "$t_grep" "grep -rlF${peer[*]:+ ${peer[*]}}"
+    # The command line prints every matching line, one file after the other.
+    cli=$(editorProgram)
+    if [ -n "$cli" ] && [ "$mode" = case ]; then
+        t_cli=$(seconds "$cli" find --quiet --match-case --find "$needle" "$tree")
+        printf '%s\t%s\t%s\t%s\n' "$label, tagwright find" "$t_cli" "$t_grep" "grep -rlF"
+    fi
     if command -v rg >/dev/null; then
         t_rg=$(seconds rg -l -F "${peer[@]}" -- "$needle" "$tree")
         printf '%s\t%s\t%s\t%s\n' "$label" "$t_ours" "$t_rg" "rg -l -F${peer[*]:+ ${peer[*]}}"

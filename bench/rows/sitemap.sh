@@ -8,7 +8,7 @@ set -u
 tool=$(siteTool) || exit 1
 tree=$(siteTree) || exit 1
 out=$BENCH_WORK/sitemap
-mkdir -p "$out/ours" "$out/peer"
+mkdir -p "$out/ours" "$out/peer" "$out/cli"
 pipeline() { # level
     (cd "$tree" && find . -type f \( -iname '*.html' -o -iname '*.htm' -o -iname '*.xml' -o -iname '*.phtml' \) |
         LC_ALL=C sort |
@@ -26,3 +26,9 @@ t_best=$(seconds pipeline -9)
 t_default=$(seconds pipeline -6)
 printf '%s\t%s\t%s\t%s\n' "sitemap XML + HTML + gzip" "$t_ours" "$t_best" "find|sort|awk|gzip -9"
 printf '%s\t%s\t%s\t%s\n' "sitemap XML + HTML + gzip" "$t_ours" "$t_default" "find|sort|awk|gzip"
+cli=$(editorProgram)
+if [ -n "$cli" ]; then
+    t_cli=$(seconds "$cli" sitemap "$tree" --url https://www.example.org/ --output "$out/cli/sitemap.xml" \
+        --html "$out/cli/sitemap.html" --gzip)
+    printf '%s\t%s\t%s\t%s\n' "sitemap XML + HTML + gzip, tagwright sitemap" "$t_cli" "$t_best" "find|sort|awk|gzip -9"
+fi

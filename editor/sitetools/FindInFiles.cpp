@@ -100,6 +100,9 @@ struct ByteNeedles {
     QByteArray utf8;
     QByteArray ansi; // empty when the code page cannot hold the text (or it equals utf8)
     QByteArray utf16le, utf16be;
+    // The text is ASCII and the code page one byte per character: in a file of one-byte
+    // encoding the matches in the bytes are the matches in the text, one for one.
+    bool countableInBytes = false;
 };
 
 QByteArray utf16Bytes(const QString& s, bool bigEndian) {
@@ -133,6 +136,7 @@ ByteNeedles byteNeedlesFor(const FindFilesOptions& o) {
         return n;
     }
     n.wordTestOnAnsiBytes = true;
+    n.countableInBytes = std::all_of(n.utf8.cbegin(), n.utf8.cend(), [](char c) { return uchar(c) < 0x80; });
     const QByteArray ansi = textToAnsi(s);
     if (ansi != n.utf8 && ansiToText(ansi) == s) n.ansi = ansi;
     n.utf16le = utf16Bytes(s, false);
@@ -151,12 +155,19 @@ public:
     explicit ByteScanner(qsizetype chunkSize) : m_chunk(std::max<qsizetype>(chunkSize, 1)) {}
 
     // False only when the file was read to its end without a possible match.
-    bool mayMatch(const QString& path, const ByteNeedles& n) {
-        if (n.decodeEveryFile) return true;
+    bool mayMatch(const QString& path, const ByteNeedles& n) { return check(path, n, nullptr) != NoMatch; }
+
+    enum Verdict { NoMatch, MayMatch, Counted };
+    // With count, the matches are counted in the bytes where they are those of the text (all
+    // of them, or the first only when all is off): then the verdict is Counted. Otherwise, and
+    // when the file cannot be read here, MayMatch says the file has to be decoded.
+    Verdict check(const QString& path, const ByteNeedles& n, int* count, bool all = true) {
+        if (n.decodeEveryFile) return MayMatch;
         const QByteArray name = QFile::encodeName(path);
         const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return true; // the decoding run words the failure
-        const bool r = scan(fd, n);
+        if (fd < 0) return MayMatch; // the decoding run words the failure
+        m_all = all;
+        const Verdict r = scan(fd, n, count);
         ::close(fd);
         return r;
     }
@@ -167,7 +178,7 @@ private:
         bool wordTest;
     };
 
-    bool scan(int fd, const ByteNeedles& n) {
+    Verdict scan(int fd, const ByteNeedles& n, int* count) {
         qsizetype longest = std::max({n.utf8.size(), n.ansi.size(), n.utf16le.size()});
         m_buf.resize(size_t(m_chunk + longest + 4));
         qsizetype have = 0;
@@ -175,33 +186,44 @@ private:
         // The byte-order mark decides the encoding; a short piece may not hold all of it yet.
         while (have < 3 && !eof) {
             const int got = readMore(fd, have, eof);
-            if (got < 0) return true;
+            if (got < 0) return MayMatch;
         }
         Needle needles[2] = {{nullptr, false}, {nullptr, false}};
-        int count = 0;
+        int kinds = 0;
         const char* b = m_buf.data();
         qsizetype start = 0;
+        bool oneByte = true;
         if (have >= 2 && b[0] == '\xFF' && b[1] == '\xFE') {
-            needles[count++] = {&n.utf16le, false};
+            needles[kinds++] = {&n.utf16le, false};
+            oneByte = false;
         } else if (have >= 2 && b[0] == '\xFE' && b[1] == '\xFF') {
-            needles[count++] = {&n.utf16be, false};
+            needles[kinds++] = {&n.utf16be, false};
+            oneByte = false;
         } else if (have >= 3 && std::memcmp(b, "\xEF\xBB\xBF", 3) == 0) {
-            needles[count++] = {&n.utf8, n.wholeWord};
+            needles[kinds++] = {&n.utf8, n.wholeWord};
             start = 3;
         } else {
-            needles[count++] = {&n.utf8, n.wholeWord};
-            if (!n.ansi.isEmpty()) needles[count++] = {&n.ansi, n.wholeWord && n.wordTestOnAnsiBytes};
+            needles[kinds++] = {&n.utf8, n.wholeWord};
+            if (!n.ansi.isEmpty()) needles[kinds++] = {&n.ansi, n.wholeWord && n.wordTestOnAnsiBytes};
         }
+        int* counted = count && oneByte && n.countableInBytes ? count : nullptr;
+        if (counted) *counted = 0;
         if (!n.caseSensitive) foldAsciiBytes(m_buf.data(), have);
 
         qsizetype scanFrom = start;
         for (;;) {
-            for (int i = 0; i < count; ++i)
-                if (findIn(needles[i], have, scanFrom, eof)) return true;
-            if (eof) return false;
+            qsizetype next = scanFrom;
+            if (counted) {
+                next = findIn(needles[0], have, scanFrom, eof, counted);
+                if (*counted > 0 && !m_all) return Counted;
+            } else {
+                for (int i = 0; i < kinds; ++i)
+                    if (findIn(needles[i], have, scanFrom, eof, nullptr) < 0) return MayMatch;
+            }
+            if (eof) return counted ? (*counted > 0 ? Counted : NoMatch) : NoMatch;
             // Matches beginning this close to the end were not looked at yet: keep their bytes
             // and the one before them for the word test.
-            const qsizetype nextStart = std::max(scanFrom, have - longest);
+            const qsizetype nextStart = counted ? next : std::max(scanFrom, have - longest);
             const qsizetype keep = std::max<qsizetype>(0, nextStart - 1);
             if (keep > 0) {
                 std::memmove(m_buf.data(), m_buf.data() + keep, size_t(have - keep));
@@ -209,7 +231,7 @@ private:
             }
             scanFrom = nextStart - keep;
             const qsizetype before = have;
-            if (readMore(fd, have, eof) < 0) return true;
+            if (readMore(fd, have, eof) < 0) return MayMatch;
             if (!n.caseSensitive) foldAsciiBytes(m_buf.data() + before, have - before);
         }
     }
@@ -226,9 +248,11 @@ private:
         }
     }
 
-    // A match beginning at scanFrom or later whose last byte and following byte are held (or
-    // the file ends there).
-    bool findIn(const Needle& needle, qsizetype have, qsizetype scanFrom, bool eof) const {
+    // Looks for matches beginning at scanFrom or later whose last byte and following byte are
+    // held (or the file ends there). Without count: -1 at the first match. With count: counts
+    // them as the text search does (the next one after the end of a match, the next candidate
+    // one byte after one the word test refused) and gives where the next piece goes on.
+    qsizetype findIn(const Needle& needle, qsizetype have, qsizetype scanFrom, bool eof, int* count) const {
         const QByteArray& nb = *needle.bytes;
         const qsizetype len = nb.size();
         const qsizetype end = eof ? have : have - 1; // a match must end before end
@@ -236,19 +260,25 @@ private:
         qsizetype pos = scanFrom;
         while (end - pos >= len) {
             const void* hit = memmem(b + pos, size_t(end - pos), nb.constData(), size_t(len));
-            if (!hit) return false;
+            if (!hit) break;
             const qsizetype m = static_cast<const char*>(hit) - b;
-            if (!needle.wordTest) return true;
-            const bool wordBefore = m > 0 && isWordByte(uchar(b[m - 1]));
-            const bool wordAfter = m + len < have && isWordByte(uchar(b[m + len]));
-            if (!wordBefore && !wordAfter) return true;
-            pos = m + 1;
+            const bool accepted = !needle.wordTest || !((m > 0 && isWordByte(uchar(b[m - 1]))) ||
+                                                        (m + len < have && isWordByte(uchar(b[m + len]))));
+            if (!accepted) {
+                pos = m + 1;
+                continue;
+            }
+            if (!count) return -1;
+            ++*count;
+            if (!m_all) return m + len;
+            pos = m + len;
         }
-        return false;
+        return std::max(pos, end - len + 1);
     }
 
     qsizetype m_chunk;
     std::vector<char> m_buf;
+    bool m_all = true;
 };
 
 // A file's identity on disk, so that two loaded paths of one file are not replaced in at once.
@@ -485,9 +515,19 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
             first.push_back(i);
     }
 
+    // Search only: where the bytes tell the count exactly, the file is not decoded at all.
     auto runOne = [&](ByteScanner& scanner, int i) {
         const QString& path = m_loaded.at(i);
-        if (scanner.mayMatch(path, needles)) runs[size_t(i)] = SearchReplaceInFile(path, o, language);
+        int counted = 0;
+        switch (scanner.check(path, needles, o.replace ? nullptr : &counted, o.all)) {
+        case ByteScanner::NoMatch:
+            return;
+        case ByteScanner::Counted:
+            runs[size_t(i)] = FileRun{FileOutcome::Matched, counted, false, QString()};
+            return;
+        case ByteScanner::MayMatch:
+            runs[size_t(i)] = SearchReplaceInFile(path, o, language);
+        }
     };
     onEveryCore(
         first.size(), [&](ByteScanner& scanner, size_t k) { runOne(scanner, first[k]); }, progress);

@@ -403,6 +403,54 @@ private slots:
         if (matches > 0) QVERIFY(fileBytesMayMatch(path, searchFor(search, caseSensitive), 3));
     }
 
+    // Search only counts the matches in the bytes where they are those of the text; over
+    // files larger than a read piece (256 KB) the count is the one the decoded text gives.
+    void countInBytesIsCountInText_data() {
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<bool>("wholeWord");
+        QTest::newRow("runs of one letter") << QByteArray("aaaaaaa\n") << "aa" << true << false << false;
+        QTest::newRow("upper and lower case")
+            << QByteArray("Unsafe FN unsafe fn\r\n") << "unsafe fn" << true << false << false;
+        QTest::newRow("case counts") << QByteArray("Unsafe FN unsafe fn\r\n") << "unsafe fn" << true << true
+                                     << false;
+        QTest::newRow("whole words") << QByteArray("xab ab abx ab_ ab.ab\n") << "ab" << true << false << true;
+        QTest::newRow("whole words, overlapping") << QByteArray("xa.a.a. ") << "a." << true << false << true;
+        QTest::newRow("first match only") << QByteArray("no yes yes\n") << "yes" << false << false << false;
+        QTest::newRow("windows-1252 around") << QByteArray("\xE4"
+                                                           "ab\xE4 ab\xFC\n")
+                                             << "ab" << true << false << true;
+        QTest::newRow("UTF-8 around") << QByteArray("\xC3\xA4"
+                                                    "ab \xE2\x82\xAC"
+                                                    "ab\n")
+                                      << "ab" << true << false << true;
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "ab ab\n")
+                                         << "ab" << true << false << true;
+    }
+    void countInBytesIsCountInText() {
+        QFETCH(QByteArray, unit);
+        QFETCH(QString, search);
+        QFETCH(bool, all);
+        QFETCH(bool, caseSensitive);
+        QFETCH(bool, wholeWord);
+        QByteArray bytes;
+        while (bytes.size() < 600 * 1024)
+            bytes += unit.startsWith("\xEF\xBB\xBF") && !bytes.isEmpty() ? unit.mid(3) : unit;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.htm"));
+        writeAll(path, bytes);
+        FindFilesOptions o = searchFor(search, caseSensitive, wholeWord);
+        o.all = all;
+        const FileRun decoded = SearchReplaceInFile(path, o, 1);
+        QVERIFY(decoded.matches > 0);
+        FindFilesSession s;
+        s.load({path});
+        QCOMPARE(s.run(o, 1).totalMatches, decoded.matches);
+    }
+
     // Many files at once: each file's count and list stay what one file after the other gives,
     // and progress still counts every file once, in order.
     void runOverManyFilesKeepsOrderAndCounts() {
