@@ -15,12 +15,15 @@ QByteArrayView slice(QByteArrayView text, qsizetype from, qsizetype length) {
     return text.sliced(from, qMin(length, text.size() - from));
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
 
 // The CSS colourer: selectors until "{", then "property: value;" pairs until "}".
 class Colourer {
 public:
-    Colourer(QByteArrayView css, bool inBlock) : m_css(css), m_out(css.size(), Default), m_block(inBlock ? 1 : 0) {}
+    Colourer(QByteArrayView css, bool inBlock)
+        : m_css(css), m_out(css.size(), Default), m_block(inBlock ? 1 : 0) {}
 
     QByteArray run() {
         const qsizetype n = m_css.size();
@@ -34,7 +37,8 @@ public:
                 i = end;
             } else if (c == '"' || c == '\'') {
                 qsizetype j = i + 1;
-                while (j < n && m_css[j] != c && m_css[j] != '\n') j += m_css[j] == '\\' ? 2 : 1;
+                while (j < n && m_css[j] != c && m_css[j] != '\n')
+                    j += m_css[j] == '\\' ? 2 : 1;
                 const qsizetype end = qMin(n, j + 1);
                 fill(i, end, c == '"' ? DoubleQuoted : SingleQuoted);
                 i = end;
@@ -50,15 +54,19 @@ public:
     }
 
 private:
-    qsizetype indexOf(const char* what, qsizetype from) const { return m_css.indexOf(QByteArrayView(what), from); }
+    qsizetype indexOf(const char* what, qsizetype from) const {
+        return m_css.indexOf(QByteArrayView(what), from);
+    }
 
     void fill(qsizetype from, qsizetype to, Style s) {
-        for (qsizetype k = from; k < to && k < m_out.size(); ++k) m_out[k] = s;
+        for (qsizetype k = from; k < to && k < m_out.size(); ++k)
+            m_out[k] = s;
     }
 
     qsizetype nameEnd(qsizetype from) const {
         qsizetype j = from;
-        while (j < m_css.size() && isNameByte(m_css[j])) ++j;
+        while (j < m_css.size() && isNameByte(m_css[j]))
+            ++j;
         return j;
     }
 
@@ -106,7 +114,8 @@ private:
         }
         if (c == '[') {
             qsizetype j = i;
-            while (j < m_css.size() && m_css[j] != ']' && m_css[j] != '{') ++j;
+            while (j < m_css.size() && m_css[j] != ']' && m_css[j] != '{')
+                ++j;
             const qsizetype end = j < m_css.size() && m_css[j] == ']' ? j + 1 : j;
             fill(i, end, Attribute);
             return qMax(end, i + 1);
@@ -164,8 +173,8 @@ private:
 
     QByteArrayView m_css;
     QByteArray m_out;
-    int m_block;       // 1 inside the braces of a rule (or a style attribute)
-    int m_nested = 0;  // inside the braces of an at-rule
+    int m_block;      // 1 inside the braces of a rule (or a style attribute)
+    int m_nested = 0; // inside the braces of an at-rule
     bool m_atRule = false;
     bool m_expectValue = false;
 };
@@ -180,9 +189,13 @@ qsizetype indexOfCaseless(QByteArrayView text, QByteArrayView what, qsizetype fr
 
 } // namespace
 
-QByteArray styleSheetStyles(QByteArrayView css) { return Colourer(css, false).run(); }
+QByteArray styleSheetStyles(QByteArrayView css) {
+    return Colourer(css, false).run();
+}
 
-QByteArray declarationListStyles(QByteArrayView css) { return Colourer(css, true).run(); }
+QByteArray declarationListStyles(QByteArrayView css) {
+    return Colourer(css, true).run();
+}
 
 QList<Region> cssRegions(QByteArrayView html) {
     QList<Region> regions;
@@ -203,7 +216,8 @@ QList<Region> cssRegions(QByteArrayView html) {
             continue;
         }
         const qsizetype nameStart = j;
-        while (j < n && isNameByte(html[j])) ++j;
+        while (j < n && isNameByte(html[j]))
+            ++j;
         const QByteArrayView name = slice(html, nameStart, j - nameStart);
         // The attributes, up to the ">" outside quotes; a style attribute is a region.
         qsizetype gt = -1;
@@ -220,13 +234,16 @@ QList<Region> cssRegions(QByteArrayView html) {
             }
             if (isNameByte(c) && isSpace(html[j - 1])) {
                 const qsizetype attrStart = j;
-                while (j < n && isNameByte(html[j])) ++j;
+                while (j < n && isNameByte(html[j]))
+                    ++j;
                 const QByteArrayView attr = slice(html, attrStart, j - attrStart);
                 qsizetype k = j;
-                while (k < n && isSpace(html[k])) ++k;
+                while (k < n && isSpace(html[k]))
+                    ++k;
                 if (k < n && html[k] == '=') {
                     ++k;
-                    while (k < n && isSpace(html[k])) ++k;
+                    while (k < n && isSpace(html[k]))
+                        ++k;
                     if (k < n && (html[k] == '"' || html[k] == '\'')) {
                         const qsizetype close = html.indexOf(html[k], k + 1);
                         const qsizetype end = close < 0 ? n : close;

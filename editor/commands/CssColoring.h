@@ -35,10 +35,10 @@ QByteArray styleSheetStyles(QByteArrayView css);
 QByteArray declarationListStyles(QByteArrayView css);
 
 struct Region {
-    qsizetype start = 0; // first byte of the CSS
-    qsizetype end = 0;   // one past its last byte (the end of the text when it is not closed)
+    qsizetype start = 0;       // first byte of the CSS
+    qsizetype end = 0;         // one past its last byte (the end of the text when it is not closed)
     bool declarations = false; // a style attribute's value rather than a style sheet
-    qsizetype tagStart = 0; // the "<" of the style element, or the first byte of the attribute name
+    qsizetype tagStart = 0;    // the "<" of the style element, or the first byte of the attribute name
 };
 
 // The CSS regions of a stretch of page text, in order. The caller checks with the markup

@@ -76,7 +76,8 @@ constexpr ElementRow kElements[] = {
      "src srcdoc name width height allow allowfullscreen loading referrerpolicy sandbox frameborder "
      "marginwidth marginheight scrolling align longdesc"},
     {"img", true,
-     "src alt width height srcset sizes loading decoding crossorigin usemap ismap referrerpolicy align border "
+     "src alt width height srcset sizes loading decoding crossorigin usemap ismap referrerpolicy align "
+     "border "
      "hspace vspace longdesc name"},
     {"input", true,
      "type name value checked disabled readonly required placeholder size maxlength minlength min max step "
@@ -173,7 +174,8 @@ constexpr ValueRow kValues[] = {
     {"ul", "type", "disc circle square"},
     {"script", "type", "text/javascript module importmap application/ld+json"},
     {"style", "type", "text/css"},
-    {"link", "type", "text/css image/x-icon image/png image/svg+xml application/rss+xml application/atom+xml"},
+    {"link", "type",
+     "text/css image/x-icon image/png image/svg+xml application/rss+xml application/atom+xml"},
     {"*", "target", "_blank _self _parent _top"},
     {"form", "method", "get post dialog"},
     {"form", "enctype", "application/x-www-form-urlencoded multipart/form-data text/plain"},
@@ -238,7 +240,8 @@ QStringList splitWords(const char* words) {
 const QHash<QString, const ElementRow*>& elementIndex() {
     static const QHash<QString, const ElementRow*> index = [] {
         QHash<QString, const ElementRow*> h;
-        for (const ElementRow& row : kElements) h.insert(QString::fromLatin1(row.name), &row);
+        for (const ElementRow& row : kElements)
+            h.insert(QString::fromLatin1(row.name), &row);
         return h;
     }();
     return index;
@@ -251,14 +254,17 @@ namespace HtmlVocabulary {
 QStringList elementNames() {
     static const QStringList names = [] {
         QStringList l;
-        for (const ElementRow& row : kElements) l << QString::fromLatin1(row.name);
+        for (const ElementRow& row : kElements)
+            l << QString::fromLatin1(row.name);
         l.sort();
         return l;
     }();
     return names;
 }
 
-bool isKnownElement(const QString& name) { return elementIndex().contains(name.toLower()); }
+bool isKnownElement(const QString& name) {
+    return elementIndex().contains(name.toLower());
+}
 
 bool isVoidElement(const QString& name) {
     const ElementRow* row = elementIndex().value(name.toLower());

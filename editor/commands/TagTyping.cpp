@@ -23,7 +23,9 @@ struct Scan {
     LastTag last;
 };
 
-bool isNameStart(QChar c) { return c.isLetter(); }
+bool isNameStart(QChar c) {
+    return c.isLetter();
+}
 bool isNameChar(QChar c) {
     return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char(':') ||
            c == QLatin1Char('.');
@@ -31,7 +33,8 @@ bool isNameChar(QChar c) {
 
 qsizetype readName(QStringView text, qsizetype from) {
     qsizetype i = from;
-    while (i < text.size() && isNameChar(text[i])) ++i;
+    while (i < text.size() && isNameChar(text[i]))
+        ++i;
     return i;
 }
 
@@ -242,7 +245,8 @@ QStringList startingWith(const QStringList& names, const QString& prefix, const 
 }
 
 QStringList toUpper(QStringList names) {
-    for (QString& n : names) n = n.toUpper();
+    for (QString& n : names)
+        n = n.toUpper();
     return names;
 }
 
@@ -287,14 +291,16 @@ QStringList completions(const Context& context, bool xhtml) {
         return !xhtml && isUpperCase(context.prefix) ? toUpper(names) : names;
     }
     case Place::AttributeName: {
-        const QStringList names =
-            startingWith(HtmlVocabulary::attributeNames(context.element), context.prefix, context.presentAttributes);
-        return !xhtml && (isUpperCase(context.prefix) || (context.prefix.isEmpty() && isUpperCase(context.element)))
+        const QStringList names = startingWith(HtmlVocabulary::attributeNames(context.element),
+                                               context.prefix, context.presentAttributes);
+        return !xhtml && (isUpperCase(context.prefix) ||
+                          (context.prefix.isEmpty() && isUpperCase(context.element)))
                    ? toUpper(names)
                    : names;
     }
     case Place::AttributeValue:
-        return startingWith(HtmlVocabulary::attributeValues(context.element, context.attribute), context.prefix);
+        return startingWith(HtmlVocabulary::attributeValues(context.element, context.attribute),
+                            context.prefix);
     case Place::Text:
     case Place::ClosingName:
     case Place::Comment:

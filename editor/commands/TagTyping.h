@@ -28,9 +28,9 @@ enum class Place {
 
 struct Context {
     Place place = Place::Text;
-    QString element;   // the element of the tag, or the script/style the caret is in
-    QString attribute; // for AttributeValue
-    QString prefix;    // what is typed of the name or value so far
+    QString element;               // the element of the tag, or the script/style the caret is in
+    QString attribute;             // for AttributeValue
+    QString prefix;                // what is typed of the name or value so far
     QStringList presentAttributes; // those the tag already carries, lower case
 };
 

@@ -377,6 +377,7 @@ void ScintillaBuffer::applyFontAndColors() {
         m_ed->setFont(f);
     }
     m_ed->setMarginsFont(gutter);
+    emit lexerApplied();
 }
 
 void ScintillaBuffer::resetUndo() { send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER); }

@@ -75,6 +75,8 @@ protected:
 signals:
     void gutterClicked(int line); // 1-based
     void modificationChanged(bool modified);
+    // A highlighter, font or colour was set: styles of the control's own were reset with it.
+    void lexerApplied();
 
 private:
     void applyFontAndColors();

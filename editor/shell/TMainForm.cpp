@@ -9,6 +9,7 @@
 #include "shell/QtPromptsUi.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TFormSetup.h"
+#include "shell/TypingAidsUi.h"
 #include "shell/UiMessages.h"
 #include "dialogs/DialogsWiringUi.h"
 #include "tables/TablesWiringUi.h"
@@ -189,6 +190,7 @@ TMainForm::TMainForm(const Options& options)
     wireFrames(*this);
     wireSeoCheck(*this);
     wireImage(*this);
+    wireTypingAids(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });
