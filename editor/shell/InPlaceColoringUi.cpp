@@ -49,7 +49,8 @@ InPlaceColoring::InPlaceColoring(ScintillaBuffer& buffer, QObject* parent)
                 m_dirtyFrom = m_dirtyFrom < 0 ? position : qMin<long>(m_dirtyFrom, position);
                 m_dirtyTo = qMax(m_dirtyTo, end);
             });
-    connect(m_ed, &QsciScintillaBase::SCN_PAINTED, this, &InPlaceColoring::catchUp);
+    // After the paint, not inside it: the control would not show styles changed while painting.
+    connect(m_ed, &QsciScintillaBase::SCN_PAINTED, this, &InPlaceColoring::catchUp, Qt::QueuedConnection);
     connect(&m_buffer, &ScintillaBuffer::lexerApplied, this, [this] {
         if (m_enabled) defineStyles();
     });

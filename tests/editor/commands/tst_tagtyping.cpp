@@ -22,23 +22,57 @@ private slots:
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("attribute");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("after <") << "<p>x <" << Place::ElementName << "" << "" << "";
-        QTest::newRow("element name begun") << "<p><str" << Place::ElementName << "" << "" << "str";
-        QTest::newRow("closing name") << "<b>x</b" << Place::ClosingName << "" << "" << "b";
-        QTest::newRow("space after name") << "<input " << Place::AttributeName << "input" << "" << "";
-        QTest::newRow("attribute begun") << "<a hr" << Place::AttributeName << "a" << "" << "hr";
-        QTest::newRow("after a quoted value") << "<a href=\"x\" " << Place::AttributeName << "a" << "" << "";
-        QTest::newRow("value opened") << "<input type=\"" << Place::AttributeValue << "input" << "type" << "";
-        QTest::newRow("value begun, single quotes") << "<a target='_b" << Place::AttributeValue << "a" << "target" << "_b";
-        QTest::newRow("value holding >") << "<a title=\"a>b\" rel=\"n" << Place::AttributeValue << "a" << "rel" << "n";
-        QTest::newRow("unquoted value") << "<td align=" << Place::Text << "td" << "" << "";
-        QTest::newRow("between tags") << "<p>text" << Place::Text << "" << "" << "";
-        QTest::newRow("in a comment") << "<!-- <p " << Place::Comment << "" << "" << "";
-        QTest::newRow("after a comment") << "<!-- x --> <" << Place::ElementName << "" << "" << "";
-        QTest::newRow("in a script") << "<script>if (a <" << Place::RawText << "script" << "" << "";
-        QTest::newRow("in a style") << "<STYLE type=\"text/css\">p " << Place::RawText << "STYLE" << "" << "";
-        QTest::newRow("after a script") << "<script>a<b</script><" << Place::ElementName << "" << "" << "";
-        QTest::newRow("doctype") << "<!DOCTYPE " << Place::Text << "" << "" << "";
+        QTest::newRow("after <") << "<p>x <" << Place::ElementName << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("element name begun") << "<p><str" << Place::ElementName << ""
+                                            << ""
+                                            << "str";
+        QTest::newRow("closing name") << "<b>x</b" << Place::ClosingName << ""
+                                      << ""
+                                      << "b";
+        QTest::newRow("space after name") << "<input " << Place::AttributeName << "input"
+                                          << ""
+                                          << "";
+        QTest::newRow("attribute begun") << "<a hr" << Place::AttributeName << "a"
+                                         << ""
+                                         << "hr";
+        QTest::newRow("after a quoted value") << "<a href=\"x\" " << Place::AttributeName << "a"
+                                              << ""
+                                              << "";
+        QTest::newRow("value opened") << "<input type=\"" << Place::AttributeValue << "input"
+                                      << "type"
+                                      << "";
+        QTest::newRow("value begun, single quotes") << "<a target='_b" << Place::AttributeValue << "a"
+                                                    << "target"
+                                                    << "_b";
+        QTest::newRow("value holding >") << "<a title=\"a>b\" rel=\"n" << Place::AttributeValue << "a"
+                                         << "rel"
+                                         << "n";
+        QTest::newRow("unquoted value") << "<td align=" << Place::Text << "td"
+                                        << ""
+                                        << "";
+        QTest::newRow("between tags") << "<p>text" << Place::Text << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("in a comment") << "<!-- <p " << Place::Comment << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("after a comment") << "<!-- x --> <" << Place::ElementName << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("in a script") << "<script>if (a <" << Place::RawText << "script"
+                                     << ""
+                                     << "";
+        QTest::newRow("in a style") << "<STYLE type=\"text/css\">p " << Place::RawText << "STYLE"
+                                    << ""
+                                    << "";
+        QTest::newRow("after a script") << "<script>a<b</script><" << Place::ElementName << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("doctype") << "<!DOCTYPE " << Place::Text << ""
+                                 << ""
+                                 << "";
     }
     void placeOfTheCaret() {
         QFETCH(QString, before);
@@ -58,19 +92,27 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<bool>("xhtml");
         QTest::addColumn<QStringList>("expected"); // all of them, or "..." at the end: the first ones
-        QTest::newRow("elements with h") << "<h" << false << QStringList{"h1", "h2", "h3", "h4", "h5", "h6", "head", "header", "hgroup", "hr", "html"};
+        QTest::newRow("elements with h")
+            << "<h" << false
+            << QStringList{"h1", "h2", "h3", "h4", "h5", "h6", "head", "header", "hgroup", "hr", "html"};
         QTest::newRow("upper-case author") << "<TA" << false << QStringList{"TABLE"};
         QTest::newRow("upper case in xhtml") << "<TA" << true << QStringList{"table"};
         QTest::newRow("old elements too") << "<fra" << false << QStringList{"frame", "frameset"};
         QTest::newRow("attributes of form") << "<form m" << false << QStringList{"method"};
-        QTest::newRow("present attribute left out") << "<img src=\"a\" s" << false << QStringList{"sizes", "spellcheck", "srcset", "style"};
-        QTest::newRow("upper-case element's attributes") << "<TD " << false << QStringList{"ABBR", "ACCESSKEY", "ALIGN", "..."};
-        QTest::newRow("input types") << "<input type=\"" << false << QStringList{"button", "checkbox", "color", "..."};
-        QTest::newRow("button types") << "<button type=\"" << false << QStringList{"button", "reset", "submit"};
-        QTest::newRow("targets") << "<a href=\"x\" target=\"" << false << QStringList{"_blank", "_self", "_parent", "_top"};
+        QTest::newRow("present attribute left out")
+            << "<img src=\"a\" s" << false << QStringList{"sizes", "spellcheck", "srcset", "style"};
+        QTest::newRow("upper-case element's attributes")
+            << "<TD " << false << QStringList{"ABBR", "ACCESSKEY", "ALIGN", "..."};
+        QTest::newRow("input types") << "<input type=\"" << false
+                                     << QStringList{"button", "checkbox", "color", "..."};
+        QTest::newRow("button types")
+            << "<button type=\"" << false << QStringList{"button", "reset", "submit"};
+        QTest::newRow("targets") << "<a href=\"x\" target=\"" << false
+                                 << QStringList{"_blank", "_self", "_parent", "_top"};
         QTest::newRow("methods") << "<form method='p" << false << QStringList{"post"};
         QTest::newRow("table align") << "<table align=\"" << false << QStringList{"left", "center", "right"};
-        QTest::newRow("paragraph align") << "<p align=\"" << false << QStringList{"left", "center", "right", "justify"};
+        QTest::newRow("paragraph align")
+            << "<p align=\"" << false << QStringList{"left", "center", "right", "justify"};
         QTest::newRow("link rel") << "<link rel=\"st" << false << QStringList{"stylesheet"};
         QTest::newRow("free value") << "<a href=\"" << false << QStringList{};
         QTest::newRow("nothing in a comment") << "<!-- <" << false << QStringList{};
@@ -95,11 +137,16 @@ private slots:
         QTest::addColumn<bool>("xhtml");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caretBack");
-        QTest::newRow("element") << "<" << "div" << false << "div" << 0;
-        QTest::newRow("void element in html") << "<" << "br" << false << "br" << 0;
-        QTest::newRow("void element in xhtml") << "<" << "br" << true << "br />" << 3;
-        QTest::newRow("attribute") << "<a " << "href" << false << "href=\"\"" << 1;
-        QTest::newRow("value") << "<a target=\"" << "_top" << false << "_top" << 0;
+        QTest::newRow("element") << "<"
+                                 << "div" << false << "div" << 0;
+        QTest::newRow("void element in html") << "<"
+                                              << "br" << false << "br" << 0;
+        QTest::newRow("void element in xhtml") << "<"
+                                               << "br" << true << "br />" << 3;
+        QTest::newRow("attribute") << "<a "
+                                   << "href" << false << "href=\"\"" << 1;
+        QTest::newRow("value") << "<a target=\""
+                               << "_top" << false << "_top" << 0;
     }
     void chosenEntryInserts() {
         QFETCH(QString, before);
@@ -116,24 +163,60 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("closing");
-        QTest::newRow("heading") << "<body><h2>" << "" << "</h2>";
-        QTest::newRow("with attributes") << "<div class=\"a>b\" id='x'>" << "\r\n" << "</div>";
-        QTest::newRow("upper case kept") << "<TD>" << "" << "</TD>";
-        QTest::newRow("void element") << "<p><br>" << "" << "";
-        QTest::newRow("void element in xhtml") << "<img src=\"a.png\" />" << "" << "";
-        QTest::newRow("empty-element tag") << "<div/>" << "" << "";
-        QTest::newRow("closing tag typed") << "<b>x</b>" << "" << "";
-        QTest::newRow("already follows") << "<p>" << "  </p>" << "";
-        QTest::newRow("other closing tag follows") << "<p>" << "</pre>" << "</p>";
-        QTest::newRow("inside a comment") << "<!-- <p>" << "" << "";
-        QTest::newRow("inside a script") << "<script>if (a<b>" << "" << "";
-        QTest::newRow("inside a style") << "<style>a<b>" << "" << "";
-        QTest::newRow("the script element itself") << "<p><script type=\"module\">" << "" << "</script>";
-        QTest::newRow("after a closed comment") << "<!-- x --><em>" << "" << "</em>";
-        QTest::newRow("unknown name") << "<foo>" << "" << "";
-        QTest::newRow("custom element") << "<my-card>" << "" << "</my-card>";
-        QTest::newRow("doctype") << "<!DOCTYPE html>" << "" << "";
-        QTest::newRow("greater-than in text") << "<p>a > b" << "" << "";
+        QTest::newRow("heading") << "<body><h2>"
+                                 << ""
+                                 << "</h2>";
+        QTest::newRow("with attributes") << "<div class=\"a>b\" id='x'>"
+                                         << "\r\n"
+                                         << "</div>";
+        QTest::newRow("upper case kept") << "<TD>"
+                                         << ""
+                                         << "</TD>";
+        QTest::newRow("void element") << "<p><br>"
+                                      << ""
+                                      << "";
+        QTest::newRow("void element in xhtml") << "<img src=\"a.png\" />"
+                                               << ""
+                                               << "";
+        QTest::newRow("empty-element tag") << "<div/>"
+                                           << ""
+                                           << "";
+        QTest::newRow("closing tag typed") << "<b>x</b>"
+                                           << ""
+                                           << "";
+        QTest::newRow("already follows") << "<p>"
+                                         << "  </p>"
+                                         << "";
+        QTest::newRow("other closing tag follows") << "<p>"
+                                                   << "</pre>"
+                                                   << "</p>";
+        QTest::newRow("inside a comment") << "<!-- <p>"
+                                          << ""
+                                          << "";
+        QTest::newRow("inside a script") << "<script>if (a<b>"
+                                         << ""
+                                         << "";
+        QTest::newRow("inside a style") << "<style>a<b>"
+                                        << ""
+                                        << "";
+        QTest::newRow("the script element itself") << "<p><script type=\"module\">"
+                                                   << ""
+                                                   << "</script>";
+        QTest::newRow("after a closed comment") << "<!-- x --><em>"
+                                                << ""
+                                                << "</em>";
+        QTest::newRow("unknown name") << "<foo>"
+                                      << ""
+                                      << "";
+        QTest::newRow("custom element") << "<my-card>"
+                                        << ""
+                                        << "</my-card>";
+        QTest::newRow("doctype") << "<!DOCTYPE html>"
+                                 << ""
+                                 << "";
+        QTest::newRow("greater-than in text") << "<p>a > b"
+                                              << ""
+                                              << "";
     }
     void closingTag() {
         QFETCH(QString, before);
@@ -145,15 +228,24 @@ private slots:
     void innermostOpen_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("element");
-        QTest::newRow("nested") << "<html><body><div><p>text" << "p";
-        QTest::newRow("inner closed") << "<div><p>a</p>" << "div";
-        QTest::newRow("void between") << "<ul><li>a<br><img src=x>" << "li";
-        QTest::newRow("skips a stray closing tag") << "<div></span>" << "div";
-        QTest::newRow("closing an outer closes the inner") << "<div><b><i>x</div><em>" << "em";
-        QTest::newRow("in a script") << "<p><script>if (a</b" << "script";
-        QTest::newRow("comment skipped") << "<div><!-- <span> -->" << "div";
-        QTest::newRow("in a comment") << "<div><!-- " << "";
-        QTest::newRow("all closed") << "<p>a</p>" << "";
+        QTest::newRow("nested") << "<html><body><div><p>text"
+                                << "p";
+        QTest::newRow("inner closed") << "<div><p>a</p>"
+                                      << "div";
+        QTest::newRow("void between") << "<ul><li>a<br><img src=x>"
+                                      << "li";
+        QTest::newRow("skips a stray closing tag") << "<div></span>"
+                                                   << "div";
+        QTest::newRow("closing an outer closes the inner") << "<div><b><i>x</div><em>"
+                                                           << "em";
+        QTest::newRow("in a script") << "<p><script>if (a</b"
+                                     << "script";
+        QTest::newRow("comment skipped") << "<div><!-- <span> -->"
+                                         << "div";
+        QTest::newRow("in a comment") << "<div><!-- "
+                                      << "";
+        QTest::newRow("all closed") << "<p>a</p>"
+                                    << "";
     }
     void innermostOpen() {
         QFETCH(QString, before);
@@ -167,7 +259,8 @@ private slots:
         QTest::newRow("xhtml doctype")
             << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" \"x\">\r\n<html>" << true;
         QTest::newRow("xml declaration") << "  <?xml version=\"1.0\"?>\n<html>" << true;
-        QTest::newRow("namespace") << "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">" << true;
+        QTest::newRow("namespace") << "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                                   << true;
         QTest::newRow("html 5") << "<!DOCTYPE html>\n<html lang=\"de\">" << false;
         QTest::newRow("html 4") << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">" << false;
         QTest::newRow("nothing") << "" << false;
@@ -197,44 +290,79 @@ private slots:
         QTest::addColumn<QByteArray>("styles");
         // s selector, . class, # id, : pseudo-class, o operator, p property, v value, c comment,
         // i !important, @ at-rule, " string, [ attribute, _ default
-        QTest::newRow("rule") << QByteArray("p.a { color: red; }") << false << QByteArray("s.._o_pppppo_vvvo_o");
+        QTest::newRow("rule") << QByteArray("p.a { color: red; }") << false
+                              << QByteArray("s.._o_pppppo_vvvo_o");
         QTest::newRow("id and pseudo") << QByteArray("#x:hover{}") << false << QByteArray("##::::::oo");
-        QTest::newRow("comment and important") << QByteArray("/*c*/a{b:c !x}") << false << QByteArray("ccccc" "sopov_iio");
-        QTest::newRow("at-rule block") << QByteArray("@media print{a{b:c}}") << false << QByteArray("@@@@@@_vvvvvosopovoo");
-        QTest::newRow("string value") << QByteArray("a{content:\"}\"}") << false << QByteArray("sopppppppo\"\"\"o");
+        QTest::newRow("comment and important") << QByteArray("/*c*/a{b:c !x}") << false
+                                               << QByteArray("ccccc"
+                                                             "sopov_iio");
+        QTest::newRow("at-rule block")
+            << QByteArray("@media print{a{b:c}}") << false << QByteArray("@@@@@@_vvvvvosopovoo");
+        QTest::newRow("string value")
+            << QByteArray("a{content:\"}\"}") << false << QByteArray("sopppppppo\"\"\"o");
         QTest::newRow("attribute selector") << QByteArray("a[href]{}") << false << QByteArray("s[[[[[[oo");
-        QTest::newRow("style attribute") << QByteArray("color: red; margin:0") << true << QByteArray("pppppo_vvvo_ppppppov");
-        QTest::newRow("colon in a value") << QByteArray("background:url(a:b)") << true << QByteArray("ppppppppppovvvovvvo");
+        QTest::newRow("style attribute")
+            << QByteArray("color: red; margin:0") << true << QByteArray("pppppo_vvvo_ppppppov");
+        QTest::newRow("colon in a value")
+            << QByteArray("background:url(a:b)") << true << QByteArray("ppppppppppovvvovvvo");
     }
     void cssStyles() {
         QFETCH(QByteArray, css);
         QFETCH(bool, declarations);
         QFETCH(QByteArray, styles);
-        const QByteArray got = declarations ? CssColoring::declarationListStyles(css) : CssColoring::styleSheetStyles(css);
+        const QByteArray got =
+            declarations ? CssColoring::declarationListStyles(css) : CssColoring::styleSheetStyles(css);
         QByteArray letters;
         for (char s : got) {
             switch (s) {
-            case CssColoring::Selector: letters += 's'; break;
-            case CssColoring::ClassSelector: letters += '.'; break;
-            case CssColoring::IdSelector: letters += '#'; break;
-            case CssColoring::PseudoClass: letters += ':'; break;
-            case CssColoring::Operator: letters += 'o'; break;
-            case CssColoring::Property: letters += 'p'; break;
-            case CssColoring::Value: letters += 'v'; break;
-            case CssColoring::Comment: letters += 'c'; break;
-            case CssColoring::Important: letters += 'i'; break;
-            case CssColoring::AtRule: letters += '@'; break;
-            case CssColoring::DoubleQuoted: letters += '"'; break;
-            case CssColoring::Attribute: letters += '['; break;
-            default: letters += '_'; break;
+            case CssColoring::Selector:
+                letters += 's';
+                break;
+            case CssColoring::ClassSelector:
+                letters += '.';
+                break;
+            case CssColoring::IdSelector:
+                letters += '#';
+                break;
+            case CssColoring::PseudoClass:
+                letters += ':';
+                break;
+            case CssColoring::Operator:
+                letters += 'o';
+                break;
+            case CssColoring::Property:
+                letters += 'p';
+                break;
+            case CssColoring::Value:
+                letters += 'v';
+                break;
+            case CssColoring::Comment:
+                letters += 'c';
+                break;
+            case CssColoring::Important:
+                letters += 'i';
+                break;
+            case CssColoring::AtRule:
+                letters += '@';
+                break;
+            case CssColoring::DoubleQuoted:
+                letters += '"';
+                break;
+            case CssColoring::Attribute:
+                letters += '[';
+                break;
+            default:
+                letters += '_';
+                break;
             }
         }
         QCOMPARE(letters, styles);
     }
 
     void cssRegionsOfAPage() {
-        const QByteArray page = "<style>p{}</style><!-- <style>x</style> --><p style=\"color:red\" title='style=\"a\"'>"
-                                "<script>var s = '<style>';</script><STYLE media=print>b{}";
+        const QByteArray page =
+            "<style>p{}</style><!-- <style>x</style> --><p style=\"color:red\" title='style=\"a\"'>"
+            "<script>var s = '<style>';</script><STYLE media=print>b{}";
         const QList<CssColoring::Region> r = CssColoring::cssRegions(page);
         QCOMPARE(r.size(), 3);
         QCOMPARE(page.mid(r[0].start, r[0].end - r[0].start), QByteArray("p{}"));

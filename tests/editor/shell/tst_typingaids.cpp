@@ -41,7 +41,8 @@ QStringList listEntries() {
         auto* list = qobject_cast<QListWidget*>(widget);
         if (!list || !list->isVisible() || list->count() == 0 || !list->inherits("QsciSciListBox")) continue;
         QStringList entries;
-        for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->item(i)->text();
         return entries;
     }
     return {};
@@ -68,9 +69,7 @@ class TestTypingAids : public QObject {
         w.SynMemo1->setFocus();
     }
 
-    static QString textAfterCaret(TMainForm& w) {
-        return w.buffer().text().mid(w.buffer().selStart());
-    }
+    static QString textAfterCaret(TMainForm& w) { return w.buffer().text().mid(w.buffer().selStart()); }
 
     static QAction* aidAction(TMainForm& w, int index) {
         auto* menu = w.findChild<QMenu*>("TypingAidsMenu");
@@ -94,16 +93,31 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after"); // the text after the caret once typed
-        QTest::newRow("html heading") << kHtml5 << "<h2>" << "</h2>";
-        QTest::newRow("xhtml paragraph") << kXhtml << "<p class=\"x\">" << "</p>";
-        QTest::newRow("html void element") << kHtml5 << "<br>" << "";
-        QTest::newRow("xhtml void element") << kXhtml << "<hr />" << "";
-        QTest::newRow("inside a script") << kHtml5 + "<script>\r\nif (a" << "<b>" << "";
-        QTest::newRow("inside a comment") << kHtml5 + "<!-- " << "<p>" << "";
-        QTest::newRow("inside a style") << kHtml5 + "<style>\r\n" << "<b>" << "";
-        QTest::newRow("the script element") << kHtml5 << "<script>" << "</script>";
-        QTest::newRow("innermost element on </") << kHtml5 + "<div><p>text" << "</" << "";
-        QTest::newRow("xhtml innermost element") << kXhtml + "<ul><li>one</li><li>two" << "</" << "";
+        QTest::newRow("html heading") << kHtml5 << "<h2>"
+                                      << "</h2>";
+        QTest::newRow("xhtml paragraph") << kXhtml << "<p class=\"x\">"
+                                         << "</p>";
+        QTest::newRow("html void element") << kHtml5 << "<br>"
+                                           << "";
+        QTest::newRow("xhtml void element") << kXhtml << "<hr />"
+                                            << "";
+        QTest::newRow("inside a script") << kHtml5 + "<script>\r\nif (a"
+                                         << "<b>"
+                                         << "";
+        QTest::newRow("inside a comment") << kHtml5 + "<!-- "
+                                          << "<p>"
+                                          << "";
+        QTest::newRow("inside a style") << kHtml5 + "<style>\r\n"
+                                        << "<b>"
+                                        << "";
+        QTest::newRow("the script element") << kHtml5 << "<script>"
+                                            << "</script>";
+        QTest::newRow("innermost element on </") << kHtml5 + "<div><p>text"
+                                                 << "</"
+                                                 << "";
+        QTest::newRow("xhtml innermost element") << kXhtml + "<ul><li>one</li><li>two"
+                                                 << "</"
+                                                 << "";
     }
     void closingTagAfterTyping() {
         QFETCH(QString, page);
@@ -133,11 +147,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("contains");
         QTest::addColumn<QStringList>("lacks");
-        QTest::newRow("element names") << kHtml5 << "<" << QStringList{"div", "h2", "table", "center"} << QStringList{"href"};
-        QTest::newRow("attributes of input") << kHtml5 << "<input " << QStringList{"type", "name", "class"} << QStringList{"href", "colspan"};
-        QTest::newRow("values of type") << kHtml5 << "<input type=\"" << QStringList{"checkbox", "radio", "submit"} << QStringList{"div"};
-        QTest::newRow("values of target") << kHtml5 << "<a href=\"x\" target=\"" << QStringList{"_blank", "_top"} << QStringList{"_new"};
-        QTest::newRow("values of method") << kHtml5 << "<form method=\"" << QStringList{"get", "post"} << QStringList{};
+        QTest::newRow("element names")
+            << kHtml5 << "<" << QStringList{"div", "h2", "table", "center"} << QStringList{"href"};
+        QTest::newRow("attributes of input")
+            << kHtml5 << "<input " << QStringList{"type", "name", "class"} << QStringList{"href", "colspan"};
+        QTest::newRow("values of type")
+            << kHtml5 << "<input type=\"" << QStringList{"checkbox", "radio", "submit"} << QStringList{"div"};
+        QTest::newRow("values of target")
+            << kHtml5 << "<a href=\"x\" target=\"" << QStringList{"_blank", "_top"} << QStringList{"_new"};
+        QTest::newRow("values of method")
+            << kHtml5 << "<form method=\"" << QStringList{"get", "post"} << QStringList{};
     }
     void completionLists() {
         QFETCH(QString, page);
@@ -149,8 +168,10 @@ private slots:
         QTest::keyClicks(w->SynMemo1, typed);
         QVERIFY(w->SynMemo1->isListActive());
         const QStringList entries = listEntries();
-        for (const QString& e : contains) QVERIFY2(entries.contains(e), qPrintable(e + " missing"));
-        for (const QString& e : lacks) QVERIFY2(!entries.contains(e), qPrintable(e + " offered"));
+        for (const QString& e : contains)
+            QVERIFY2(entries.contains(e), qPrintable(e + " missing"));
+        for (const QString& e : lacks)
+            QVERIFY2(!entries.contains(e), qPrintable(e + " offered"));
         w->SynMemo1->cancelList();
     }
 
@@ -172,9 +193,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("before"); // text before the caret after Return
         QTest::addColumn<QString>("after");
-        QTest::newRow("xhtml void element") << kXhtml << "<br" << "<br" << " />";
-        QTest::newRow("html void element") << kHtml5 << "<br" << "<br" << "";
-        QTest::newRow("attribute, then its values") << kHtml5 << "<a targ" << "<a target=\"" << "\"";
+        QTest::newRow("xhtml void element") << kXhtml << "<br"
+                                            << "<br"
+                                            << " />";
+        QTest::newRow("html void element") << kHtml5 << "<br"
+                                           << "<br"
+                                           << "";
+        QTest::newRow("attribute, then its values") << kHtml5 << "<a targ"
+                                                    << "<a target=\""
+                                                    << "\"";
     }
     void chosenEntryIsInserted() {
         QFETCH(QString, page);
@@ -276,17 +303,36 @@ private slots:
         QCOMPARE(fore(keyword), QsciLexerHTML().defaultColor(QsciLexerHTML::JavaScriptKeyword));
     }
 
+    // A page opened from a file is coloured as it is painted, without anything typed.
+    void openedPageColouredWhenShown() {
+        const QString path = dir.filePath("styled.html");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<html>\n<head>\n<style>\nbody { color: red; }\n</style>\n</head>\n"
+                    "<body><p style=\"margin: 0\">x</p></body>\n</html>\n");
+        }
+        auto w = window();
+        QVERIFY(w->PerformFileOpen(path));
+        const QString text = w->buffer().text();
+        const int base = InPlaceColoring::CssStyleBase;
+        QTRY_COMPARE(styleAt(*w, text, "color:"), base + QsciLexerCSS::CSS1Property);
+        QCOMPARE(styleAt(*w, text, "margin"), base + QsciLexerCSS::CSS1Property);
+    }
+
     void foldingSwitch() {
         auto w = window();
         QCOMPARE(w->SynMemo1->folding(), QsciScintilla::NoFoldStyle);
-        const QString page = kHtml5 + "<div>\r\n<p>x</p>\r\n</div>\r\n<script>\r\nif (a) {\r\n b();\r\n}\r\n</script>\r\n";
+        const QString page =
+            kHtml5 + "<div>\r\n<p>x</p>\r\n</div>\r\n<script>\r\nif (a) {\r\n b();\r\n}\r\n</script>\r\n";
         startWith(*w, page);
         aidAction(*w, 3)->trigger();
         QVERIFY(TypingSettings::load(w->dataFolder()).folding);
         QVERIFY(w->SynMemo1->marginWidth(2) > 0);
         w->SynMemo1->SendScintilla(Sci::SCI_COLOURISE, 0, -1);
         auto isHeader = [&w](int line) {
-            return (w->SynMemo1->SendScintilla(Sci::SCI_GETFOLDLEVEL, line) & Sci::SC_FOLDLEVELHEADERFLAG) != 0;
+            return (w->SynMemo1->SendScintilla(Sci::SCI_GETFOLDLEVEL, line) & Sci::SC_FOLDLEVELHEADERFLAG) !=
+                   0;
         };
         QVERIFY(isHeader(3));  // <div>
         QVERIFY(!isHeader(4)); // <p>x</p>
