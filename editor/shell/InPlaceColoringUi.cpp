@@ -33,6 +33,8 @@ constexpr std::pair<int, int> kScriptStyles[] = {
 
 // How much page text before a stretch is read to find the style element it may lie in.
 constexpr long kLookBack = 256 * 1024;
+// And after it, to find where a style element that starts in it ends.
+constexpr long kLookAhead = 64 * 1024;
 
 long colorValue(const QColor& c) {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
@@ -115,7 +117,7 @@ void InPlaceColoring::catchUp() {
 void InPlaceColoring::recolor(long from, long to) {
     const long styled = m_ed->SendScintilla(Sci::SCI_GETENDSTYLED);
     const long windowStart = qMax(0L, from - kLookBack);
-    const long windowEnd = qMax(styled, qMin(to, long(m_ed->SendScintilla(Sci::SCI_GETLENGTH))));
+    const long windowEnd = qMin(styled, to + kLookAhead);
     if (windowEnd <= windowStart) return;
     const auto* bytes = reinterpret_cast<const char*>(
         m_ed->SendScintilla(Sci::SCI_GETRANGEPOINTER, windowStart, windowEnd - windowStart));
