@@ -2,7 +2,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
-#include <QPointer>
+#include <QMargins>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -93,28 +93,39 @@ void fitIntoAvailableArea(QWidget& window) {
     const QRect area = screen->availableGeometry();
     // Before the window manager has framed a window its frame is not known; a title bar and
     // borders of the style's size are reserved for it then.
-    QSize frame = window.frameGeometry().size() - window.geometry().size();
-    if (frame.isEmpty()) {
+    const QRect inner = window.geometry();
+    const QRect outerNow = window.frameGeometry();
+    const bool framed = outerNow != inner;
+    QMargins frame(inner.left() - outerNow.left(), inner.top() - outerNow.top(),
+                   outerNow.right() - inner.right(), outerNow.bottom() - inner.bottom());
+    if (!framed) {
         const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
-        frame = QSize(2 * border,
-                      window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window) + 2 * border);
+        const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+        frame = QMargins(border, title + border, border, border);
     }
-    const QSize room = area.size() - frame;
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize room = area.size() - frameSize;
     if (auto* dialog = qobject_cast<QDialog*>(&window)) scrollContent(*dialog, room);
     const QSize size = window.size().boundedTo(room).expandedTo(window.minimumSize());
     if (size != window.size()) window.resize(size);
-    const QSize outer = size + frame;
-    const int x = qBound(area.left(), window.frameGeometry().left(),
-                         qMax(area.left(), area.right() + 1 - outer.width()));
-    const int y = qBound(area.top(), window.frameGeometry().top(),
-                         qMax(area.top(), area.bottom() + 1 - outer.height()));
-    if (QPoint(x, y) != window.frameGeometry().topLeft()) window.move(x, y);
+    const QSize outer = size + frameSize;
+    const int x = qBound(area.left(), outerNow.left(), qMax(area.left(), area.right() + 1 - outer.width()));
+    const int y = qBound(area.top(), outerNow.top(), qMax(area.top(), area.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != outerNow.topLeft()) window.move(x, y);
 }
 
 void fitShownWindow(QWidget& window) {
     fitIntoAvailableArea(window);
-    QPointer<QWidget> guard(&window);
-    QTimer::singleShot(0, &window, [guard] {
-        if (guard && guard->isVisible()) fitIntoAvailableArea(*guard);
+    // Once more when the texts the show handler sets are laid out; and as the window manager
+    // frames the window a moment after it is shown, and the frame was a guess until then,
+    // once more when its real frame is known.
+    auto* watch = new QTimer(&window);
+    QWidget* shown = &window;
+    QObject::connect(watch, &QTimer::timeout, watch, [shown, watch, tries = 0]() mutable {
+        const bool framed = shown->frameGeometry() != shown->geometry();
+        if (shown->isVisible() && (framed || tries == 0)) fitIntoAvailableArea(*shown);
+        watch->setInterval(50);
+        if (framed || !shown->isVisible() || ++tries > 20) watch->deleteLater();
     });
+    watch->start(0);
 }
