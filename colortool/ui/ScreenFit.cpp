@@ -52,6 +52,9 @@ void scrollContent(QDialog& dialog, const QSize& room) {
     auto* bodyColumn = new QBoxLayout(column->direction(), body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->setSpacing(column->spacing());
+    // A layout of fixed size keeps it inside the scroll area, and scrolls rather than squeezes.
+    if (column->sizeConstraint() == QLayout::SetFixedSize)
+        bodyColumn->setSizeConstraint(QLayout::SetFixedSize);
     while (column->count() > keep) {
         const int stretch = column->stretch(0);
         QLayoutItem* item = column->takeAt(0);

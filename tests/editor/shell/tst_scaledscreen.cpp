@@ -219,6 +219,38 @@ private slots:
         }
     }
 
+    // A dialog of fixed size keeps its content whole in the scroll area: every character
+    // button of the special characters, the widest German one last, shows its whole caption
+    // and can be scrolled to.
+    void fixedSizeContentScrollsRatherThanSqueezes_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("de") << 0;
+        QTest::newRow("en") << 1;
+    }
+
+    void fixedSizeContentScrollsRatherThanSqueezes() {
+        QFETCH(int, language);
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.path());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        setUiLanguage(language);
+        TFormSpecial d(w.get());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCoreApplication::processEvents();
+        auto* scroll = d.findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        for (QToolButton* b : d.CharButtons) {
+            QVERIFY2(b->isVisible(), qPrintable(b->text()));
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+            const QRect inBar = b->geometry();
+            QVERIFY2(d.ToolBar1->rect().contains(inBar), qPrintable(b->text()));
+            const QRect inContent(b->mapTo(scroll->widget(), QPoint(0, 0)), b->size());
+            QVERIFY2(scroll->widget()->rect().contains(inContent), qPrintable(b->text()));
+        }
+    }
+
     // A dialog that fits the screen as designed keeps its look: no scroll area, the size it
     // has where no window is fitted to the screen.
     void dialogsThatFitStayAsDesigned() {
