@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "ChromaPrompts.h"
 #include "ColorTrackBar.h"
+#include "ScreenFit.h"
 #include "SystemColors.h"
 #include "TAboutBox.h"
 #include "TFormHelp.h"
@@ -708,6 +709,13 @@ void TFormColor::FormKeyDown(QKeyEvent* e) {
 }
 
 bool TFormColor::eventFilter(QObject* watched, QEvent* e) {
+    // Every window of the program opens on the screen, whatever the scale factor makes of
+    // its designed size; menus and tips place themselves.
+    if (e->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) fitShownWindow(*widget);
+    }
     if (watched == Button1) {
         auto* me = static_cast<QMouseEvent*>(e);
         switch (e->type()) {

@@ -8,6 +8,7 @@
 #include "shell/FileAccess.h"
 #include "shell/QtPromptsUi.h"
 #include "shell/ScintillaBufferUi.h"
+#include "shell/ScreenFitUi.h"
 #include "shell/TFormSetup.h"
 #include "shell/TypingAidsUi.h"
 #include "shell/UiMessages.h"
@@ -54,7 +55,6 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
@@ -100,30 +100,6 @@ const MenuTitle kMenuTitles[] = {
     {"HTML/Format", "Format", "Format", -1},
     {"HTML/Format/Headline", "Überschrift", "Headline", -1},
 };
-
-// Keeps a window, frame and all, inside the screen's available area: no larger than it, and
-// not above or beside it. Before the window manager has framed a window its frame is not
-// known; a title bar and borders of the style's size are reserved for it then.
-void fitIntoAvailableArea(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    QSize frame = window.frameGeometry().size() - window.geometry().size();
-    if (frame.isEmpty()) {
-        const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
-        frame = QSize(2 * border,
-                      window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window) + 2 * border);
-    }
-    const QSize room = area.size() - frame;
-    const QSize size = window.size().boundedTo(room).expandedTo(window.minimumSize());
-    if (size != window.size()) window.resize(size);
-    const QSize outer = size + frame;
-    const int x = qBound(area.left(), window.frameGeometry().left(),
-                         qMax(area.left(), area.right() + 1 - outer.width()));
-    const int y = qBound(area.top(), window.frameGeometry().top(),
-                         qMax(area.top(), area.bottom() + 1 - outer.height()));
-    if (QPoint(x, y) != window.frameGeometry().topLeft()) window.move(x, y);
-}
 
 // The title with "&" before its mnemonic letter, the first one of that letter in any case.
 QString withMnemonic(QString title, char letter) {
@@ -991,7 +967,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         const Qt::WindowType type = widget->windowType();
-        if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) fitIntoAvailableArea(*widget);
+        if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) fitShownWindow(*widget);
     }
     // Files dropped on the editor open as documents; dragged text is the editor's own business.
     if (watched == SynMemo1->viewport() || watched == SynMemo1) {

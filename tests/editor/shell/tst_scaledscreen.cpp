@@ -1,23 +1,132 @@
 // The main window and its dialogs on a 1600 x 1000 screen at a scale factor of 2, where the
 // designed sizes are larger than the screen: every window opens on it, frame and all.
+#include "checks/TFormInfo.h"
+#include "checks/TFormInfoE.h"
+#include "checks/TFormSEO.h"
+#include "commands/SearchCommands.h"
+#include "commands/TFindDialog.h"
+#include "commands/TFormDocType.h"
+#include "commands/TFormSpecial.h"
+#include "dialogs/TFormCss.h"
+#include "dialogs/TFormFormular.h"
+#include "dialogs/TFormFrames.h"
+#include "dialogs/TFormIFrame.h"
+#include "dialogs/TFormImage.h"
+#include "dialogs/TFormInput.h"
+#include "dialogs/TFormObject.h"
+#include "dialogs/TFormSettings.h"
+#include "shell/HelpWindowUi.h"
+#include "shell/ScintillaBufferUi.h"
+#include "shell/TAboutBox.h"
+#include "shell/TFormFreeware.h"
 #include "shell/TFormSetup.h"
 #include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "sitetools/TFormFiles.h"
+#include "sitetools/TFormMap.h"
+#include "sitetools/TFormSelMap.h"
+#include "sitetools/TFormText.h"
+#include "sitetools/TFormUrl.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
+#include "tables/TFormBlock.h"
+#include "tables/TFormDIV.h"
+#include "tables/TFormInsTR.h"
+#include "tables/TFormTable.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 
 namespace {
 
 QRect availableArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QString describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+using DialogMaker = std::function<QDialog*(TMainForm&)>;
+
+// Every dialog of the editor, by class name.
+const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
+    static SearchState search;
+    static const QList<QPair<const char*, DialogMaker>> all = {
+        {"TFormSpecial", [](TMainForm& w) { return new TFormSpecial(&w); }},
+        {"TFormCss", [](TMainForm& w) { return new TFormCss(&w); }},
+        {"TFormObject", [](TMainForm& w) { return new TFormObject(&w); }},
+        {"TFormFrames", [](TMainForm& w) { return new TFormFrames(&w); }},
+        {"TFormImage", [](TMainForm& w) { return new TFormImage(&w); }},
+        {"TFormIFrame", [](TMainForm& w) { return new TFormIFrame(&w); }},
+        {"TFormFormular", [](TMainForm& w) { return new TFormFormular(&w); }},
+        {"TFormInput", [](TMainForm& w) { return new TFormInput(&w); }},
+        {"TFormSettings", [](TMainForm& w) { return new TFormSettings(&w); }},
+        {"TFormTable", [](TMainForm& w) { return new TFormTable(&w); }},
+        {"TFormInsTR", [](TMainForm& w) { return new TFormInsTR(&w); }},
+        {"TFormDIV", [](TMainForm& w) { return new TFormDIV(&w); }},
+        {"TFormBlock", [](TMainForm& w) { return new TFormBlock(&w); }},
+        {"TFormInfo", [](TMainForm& w) { return new TFormInfo(&w); }},
+        {"TFormInfoE", [](TMainForm& w) { return new TFormInfoE(&w); }},
+        {"TFormSEO", [](TMainForm& w) { return new TFormSEO(&w); }},
+        {"TFormSetup", [](TMainForm& w) { return new TFormSetup(&w); }},
+        {"TFormFreeware", [](TMainForm& w) { return new TFormFreeware(&w); }},
+        {"TAboutBox", [](TMainForm& w) { return new TAboutBox(&w); }},
+        {"HelpWindow", [](TMainForm& w) { return new HelpWindow(&w); }},
+        {"TFormMap", [](TMainForm& w) { return new TFormMap(&w); }},
+        {"TFormText", [](TMainForm& w) { return new TFormText(&w); }},
+        {"TFormUrl", [](TMainForm& w) { return new TFormUrl(&w); }},
+        {"TFormFiles", [](TMainForm& w) { return new TFormFiles(&w); }},
+        {"TFormSelMap", [](TMainForm& w) { return new TFormSelMap(&w); }},
+        {"TFormDocType", [](TMainForm& w) { return new TFormDocType(&w); }},
+        {"TFindDialog", [](TMainForm& w) { return new TFindDialog(&w.buffer(), &search, &w); }},
+        {"TReplaceDialog", [](TMainForm& w) { return new TReplaceDialog(&w.buffer(), &w); }},
+    };
+    return all;
+}
+
+// The part of a widget its window shows: clipped by every parent, a scroll area's viewport
+// among them.
+QRect shownPart(const QWidget& widget) {
+    QRect shown = widget.rect().translated(widget.mapTo(widget.window(), QPoint(0, 0)));
+    for (const QWidget* p = &widget; !p->isWindow();) {
+        p = p->parentWidget();
+        shown &= p->rect().translated(p->mapTo(widget.window(), QPoint(0, 0)));
+    }
+    return shown;
+}
+
+// The buttons that end the dialog: its default button and those that confirm, cancel or
+// close it. The windows with a toolbar are closed by its button; the start screen closes
+// itself.
+QList<QAbstractButton*> closingButtons(QDialog& dialog) {
+    static const QHash<QString, QString> toolbarClose = {
+        {QStringLiteral("TFormMap"), QStringLiteral("ButtonQuit")},
+        {QStringLiteral("TFormText"), QStringLiteral("ToolButton11")},
+    };
+    const QString className = QString::fromLatin1(dialog.metaObject()->className());
+    if (toolbarClose.contains(className))
+        return {dialog.findChild<QAbstractButton*>(toolbarClose.value(className))};
+    static const QStringList names = {QStringLiteral("OK"),       QStringLiteral("Ok"),
+                                      QStringLiteral("Cancel"),   QStringLiteral("Abbrechen"),
+                                      QStringLiteral("Close"),    QStringLiteral("Schliessen"),
+                                      QStringLiteral("Schließen")};
+    QList<QAbstractButton*> found;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(&dialog)) continue;
+        if (b->isDefault() || names.contains(b->text().remove(QLatin1Char('&')).trimmed())) found.append(b);
+    }
+    return found;
 }
 
 } // namespace
@@ -70,6 +179,99 @@ private slots:
         QVERIFY(w->runCommand(QStringLiteral("Settings2")));
         QVERIFY(!frame.isEmpty());
         QVERIFY(availableArea().contains(frame));
+    }
+
+    void everyDialogOpensOnTheScreen_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("language");
+        for (const auto& [name, make] : editorDialogs()) {
+            QTest::addRow("%s de", name) << QString::fromLatin1(name) << 0;
+            QTest::addRow("%s en", name) << QString::fromLatin1(name) << 1;
+        }
+    }
+
+    // Every dialog's frame lies inside the available area, and its closing buttons are on
+    // it without scrolling, however large its content is.
+    void everyDialogOpensOnTheScreen() {
+        QFETCH(QString, dialog);
+        QFETCH(int, language);
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.path());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        setUiLanguage(language);
+        DialogMaker make;
+        for (const auto& [name, maker] : editorDialogs())
+            if (dialog == QLatin1String(name)) make = maker;
+        std::unique_ptr<QDialog> d(make(*w));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        // The texts the dialog sets as it opens are laid out before a user sees it.
+        QCoreApplication::processEvents();
+        QVERIFY2(availableArea().contains(d->frameGeometry()), qPrintable(describe(d->frameGeometry())));
+        const QList<QAbstractButton*> buttons = closingButtons(*d);
+        QVERIFY(!buttons.isEmpty() || dialog == QLatin1String("TFormFreeware"));
+        for (QAbstractButton* b : buttons) {
+            QVERIFY(b);
+            const QRect whole = b->rect().translated(b->mapTo(d.get(), QPoint(0, 0)));
+            QVERIFY2(shownPart(*b) == whole,
+                     qPrintable(QStringLiteral("%1 at %2").arg(b->text(), describe(whole))));
+        }
+    }
+
+    // A dialog of fixed size keeps its content whole in the scroll area: every character
+    // button of the special characters, the widest German one last, shows its whole caption
+    // and can be scrolled to.
+    void fixedSizeContentScrollsRatherThanSqueezes_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("de") << 0;
+        QTest::newRow("en") << 1;
+    }
+
+    void fixedSizeContentScrollsRatherThanSqueezes() {
+        QFETCH(int, language);
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.path());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        setUiLanguage(language);
+        TFormSpecial d(w.get());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCoreApplication::processEvents();
+        auto* scroll = d.findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        for (QToolButton* b : d.CharButtons) {
+            QVERIFY2(b->isVisible(), qPrintable(b->text()));
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+            const QRect inBar = b->geometry();
+            QVERIFY2(d.ToolBar1->rect().contains(inBar), qPrintable(b->text()));
+            const QRect inContent(b->mapTo(scroll->widget(), QPoint(0, 0)), b->size());
+            QVERIFY2(scroll->widget()->rect().contains(inContent), qPrintable(b->text()));
+        }
+    }
+
+    // A dialog that fits the screen as designed keeps its look: no scroll area, the size it
+    // has where no window is fitted to the screen.
+    void dialogsThatFitStayAsDesigned() {
+        QSize designed;
+        {
+            TFormUrl alone;
+            alone.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&alone));
+            QCoreApplication::processEvents();
+            designed = alone.size();
+        }
+        ScriptedPrompts p;
+        auto w = makeTestWindow(dir.path());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        std::unique_ptr<QDialog> d(new TFormUrl(w.get()));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QCoreApplication::processEvents();
+        QVERIFY(!d->findChild<QScrollArea*>());
+        QCOMPARE(d->size(), designed);
     }
 };
 
