@@ -149,10 +149,10 @@ std::vector<uint8_t> markupMap(QStringView t) {
     const auto nameStart = [](char16_t c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'/' || c == u'!' || c == u'?';
     };
-    bool inPre = false;
+    bool inPre = false, inTextarea = false;
     qsizetype i = 0;
     while (i < n) {
-        if (d[i] != u'<') {
+        if (d[i] != u'<' || (inTextarea && !isNamedAt(t, i, u"</textarea"))) {
             if (inPre) m[i] = Pre;
             ++i;
             continue;
@@ -188,10 +188,16 @@ std::vector<uint8_t> markupMap(QStringView t) {
         m[i] = Tag | Start;
         fill(i + 1, gt, Tag);
         m[gt] = Tag | End;
-        if (isNamedAt(t, i, u"<pre"))
+        if (isNamedAt(t, i, u"<pre")) {
             inPre = true;
-        else if (isNamedAt(t, i, u"</pre"))
+        } else if (isNamedAt(t, i, u"</pre")) {
             inPre = false;
+        } else if (isNamedAt(t, i, u"<textarea")) {
+            // What a <textarea> holds shows as written, like a code sample, and holds no tag.
+            inPre = inTextarea = true;
+        } else if (isNamedAt(t, i, u"</textarea")) {
+            inPre = inTextarea = false;
+        }
         i = gt + 1;
     }
     return m;
@@ -535,9 +541,21 @@ bool normalizeQuotedTag(QStringView tag, QString& out) {
     return true;
 }
 
-// Normalises every tag left to right. After a tag the next search starts where the tag
-// before its rewrite ended (one character earlier unless it stood at the very start), so a
-// rewrite that grew the tag may be looked at again from inside, and one that shrank it skips
+// A '<' that opens a tag: a letter, '/' and a letter, or '!' follows it.
+bool startsTag(QStringView at) {
+    const auto letter = [](QChar c) {
+        const char16_t u = c.unicode() | 0x20;
+        return u >= u'a' && u <= u'z';
+    };
+    if (at.size() < 2) return false;
+    if (letter(at[1]) || at[1] == u'!') return true;
+    return at[1] == u'/' && at.size() > 2 && letter(at[2]);
+}
+
+// Normalises every tag left to right; comments, the content of a <textarea> and a '<' that
+// starts no tag stay as written. After a tag the next search starts where the tag before its
+// rewrite ended (one character earlier unless it stood at the very start), so a rewrite that
+// grew the tag may be looked at again from inside, and one that shrank it skips
 // what follows it by as much. The text is kept as: out (final) + window (the last rewritten
 // tag and what may still be revisited) + src from si.
 QString tagPass(const QString& src) {
@@ -545,6 +563,7 @@ QString tagPass(const QString& src) {
     out.reserve(src.size() + src.size() / 8);
     QString window;
     QString quoted;
+    QString rawUntil; // the closing that ends raw content after the tag just rewritten
     qsizetype si = 0;
     qsizetype p = 0; // next search position, relative to the start of window
     for (;;) {
@@ -579,11 +598,35 @@ QString tagPass(const QString& src) {
         } else {
             out.append(window);
             window.clear();
+            if (!rawUntil.isEmpty()) {
+                // The content of a <textarea> is what the field shows: no tag stands in it.
+                const qsizetype e = indexOfAscii(src, rawUntil, si, true);
+                const qsizetype to = e < 0 ? src.size() : e;
+                out.append(QStringView(src).mid(si, to - si));
+                si = to;
+                rawUntil.clear();
+            }
             const qsizetype j = src.indexOf(u'<', si);
             if (j < 0) break;
             out.append(QStringView(src).mid(si, j - si));
             si = j;
             s0 = out.size();
+            // A comment stays as written, whatever it holds, up to its "-->".
+            if (QStringView(src).mid(j, 4) == "<!--"_L1) {
+                const qsizetype e = src.indexOf("-->"_L1, j + 4);
+                const qsizetype to = e < 0 ? src.size() : e + 3;
+                out.append(QStringView(src).mid(j, to - j));
+                si = to;
+                p = 0;
+                continue;
+            }
+            // A '<' that starts no tag is text: "x << 2 < y" in a code sample.
+            if (!startsTag(QStringView(src).mid(j))) {
+                out.append(u'<');
+                si = j + 1;
+                p = 0;
+                continue;
+            }
             // A '<' that no '>' follows ends the pass: every later '<' is in the same case.
             const qsizetype h = src.indexOf(u'>', j);
             if (h < 0) break;
@@ -592,6 +635,7 @@ QString tagPass(const QString& src) {
             // way the result holds no '<' after its first character, so the search goes on
             // after the tag.
             const QStringView tag = QStringView(src).mid(j, h + 1 - j);
+            if (isNamedAt(tag, 0, u"<textarea")) rawUntil = u"</textarea"_s;
             if (isNormalTag(tag)) {
                 out.append(tag);
                 si = h + 1;
