@@ -16,6 +16,7 @@
 #include <array>
 #include <bit>
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -356,7 +357,12 @@ public:
         }
         return m_map;
     }
-    void textChanged() { m_valid = false; }
+    // The map of a page is a quarter of the page's size: it is let go at once, not kept
+    // through the rewrites that follow.
+    void textChanged() {
+        m_valid = false;
+        std::vector<uint8_t>().swap(m_map);
+    }
 
 private:
     std::vector<uint8_t> m_map;
@@ -1048,6 +1054,12 @@ struct ProtectedText {
         // aside before it and comes back with it.
         return RestoreBlocks(RestoreBlocks(text, BlockKind::Style, styles), BlockKind::Script, scripts);
     }
+    // The same, giving up the protected text on the way: no more than two whole texts are
+    // held at a time.
+    QString takeRestored() {
+        QString withStyles = RestoreBlocks(std::exchange(text, QString()), BlockKind::Style, styles);
+        return RestoreBlocks(std::exchange(withStyles, QString()), BlockKind::Script, scripts);
+    }
 };
 
 ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
@@ -1071,8 +1083,8 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
                  {u"= ", u"=", Where::AfterTagChar}},
                 maps);
 
-    t = tagPass(t);
     maps.textChanged();
+    t = tagPass(t);
     t = replaceAllAscii(t, u"&NBSP;", u"&nbsp;", false);
     std::vector<Rewrite> rows;
     for (const FixedReplacement& row : fixedReplacements())
@@ -1228,6 +1240,22 @@ QList<ProblemMatch> FindProblemMarkers(const QString& text) {
     return r;
 }
 
+namespace {
+
+// trimBlanks without a copy: the page is moved down within its own storage.
+void trimInPlace(QString& s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b).unicode() <= 32)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 32)
+        --e;
+    if (b == 0 && e == s.size()) return;
+    s.truncate(e);
+    s.remove(0, b);
+}
+
+} // namespace
+
 void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState& state,
                      const std::function<void(bool)>& busy) {
     state.ProblemIndex = 0;
@@ -1271,7 +1299,7 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
             positions = patternPositions(t.text, openings, (quint64(2) << k) - 1);
     }
     // The markers are looked for in the trimmed text, which stays trimmed through them.
-    t.text = trimBlanks(t.text);
+    trimInPlace(t.text);
     static const std::vector<QString> markers(std::begin(OpenMarkers), std::end(OpenMarkers));
     const std::vector<QStringView> markerViews(markers.begin(), markers.end());
     quint64 present = patternsPresent(t.text, markerViews);
@@ -1282,9 +1310,16 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
         if (marked) state.ProblemsMarked = true;
         present |= patternsPresent(t.text, markerViews, (quint64(2) << k) - 1);
     }
-    buf.setText(t.restored());
+    {
+        // The generator tag goes into the checked text before the editor takes it: one text
+        // handed over, not a second whole copy made for the tag.
+        QString checked = t.takeRestored();
+        t = ProtectedText();
+        const qsizetype afterTag = putGeneratorMeta(checked);
+        buf.setText(checked);
+        if (afterTag >= 0) buf.select(int(afterTag), 0);
+    }
     buf.repaint();
-    UpdateGeneratorMeta(buf);
 
     const bool german = uiLanguage() == 0;
     const bool deprecated = buf.text().contains("<font"_L1);
