@@ -16,6 +16,7 @@
 #include <array>
 #include <bit>
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -149,10 +150,10 @@ std::vector<uint8_t> markupMap(QStringView t) {
     const auto nameStart = [](char16_t c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'/' || c == u'!' || c == u'?';
     };
-    bool inPre = false;
+    bool inPre = false, inTextarea = false;
     qsizetype i = 0;
     while (i < n) {
-        if (d[i] != u'<') {
+        if (d[i] != u'<' || (inTextarea && !isNamedAt(t, i, u"</textarea"))) {
             if (inPre) m[i] = Pre;
             ++i;
             continue;
@@ -188,10 +189,16 @@ std::vector<uint8_t> markupMap(QStringView t) {
         m[i] = Tag | Start;
         fill(i + 1, gt, Tag);
         m[gt] = Tag | End;
-        if (isNamedAt(t, i, u"<pre"))
+        if (isNamedAt(t, i, u"<pre")) {
             inPre = true;
-        else if (isNamedAt(t, i, u"</pre"))
+        } else if (isNamedAt(t, i, u"</pre")) {
             inPre = false;
+        } else if (isNamedAt(t, i, u"<textarea")) {
+            // What a <textarea> holds shows as written, like a code sample, and holds no tag.
+            inPre = inTextarea = true;
+        } else if (isNamedAt(t, i, u"</textarea")) {
+            inPre = inTextarea = false;
+        }
         i = gt + 1;
     }
     return m;
@@ -350,7 +357,12 @@ public:
         }
         return m_map;
     }
-    void textChanged() { m_valid = false; }
+    // The map of a page is a quarter of the page's size: it is let go at once, not kept
+    // through the rewrites that follow.
+    void textChanged() {
+        m_valid = false;
+        std::vector<uint8_t>().swap(m_map);
+    }
 
 private:
     std::vector<uint8_t> m_map;
@@ -535,9 +547,21 @@ bool normalizeQuotedTag(QStringView tag, QString& out) {
     return true;
 }
 
-// Normalises every tag left to right. After a tag the next search starts where the tag
-// before its rewrite ended (one character earlier unless it stood at the very start), so a
-// rewrite that grew the tag may be looked at again from inside, and one that shrank it skips
+// A '<' that opens a tag: a letter, '/' and a letter, or '!' follows it.
+bool startsTag(QStringView at) {
+    const auto letter = [](QChar c) {
+        const char16_t u = c.unicode() | 0x20;
+        return u >= u'a' && u <= u'z';
+    };
+    if (at.size() < 2) return false;
+    if (letter(at[1]) || at[1] == u'!') return true;
+    return at[1] == u'/' && at.size() > 2 && letter(at[2]);
+}
+
+// Normalises every tag left to right; comments, the content of a <textarea> and a '<' that
+// starts no tag stay as written. After a tag the next search starts where the tag before its
+// rewrite ended (one character earlier unless it stood at the very start), so a rewrite that
+// grew the tag may be looked at again from inside, and one that shrank it skips
 // what follows it by as much. The text is kept as: out (final) + window (the last rewritten
 // tag and what may still be revisited) + src from si.
 QString tagPass(const QString& src) {
@@ -545,6 +569,7 @@ QString tagPass(const QString& src) {
     out.reserve(src.size() + src.size() / 8);
     QString window;
     QString quoted;
+    QString rawUntil; // the closing that ends raw content after the tag just rewritten
     qsizetype si = 0;
     qsizetype p = 0; // next search position, relative to the start of window
     for (;;) {
@@ -579,11 +604,35 @@ QString tagPass(const QString& src) {
         } else {
             out.append(window);
             window.clear();
+            if (!rawUntil.isEmpty()) {
+                // The content of a <textarea> is what the field shows: no tag stands in it.
+                const qsizetype e = indexOfAscii(src, rawUntil, si, true);
+                const qsizetype to = e < 0 ? src.size() : e;
+                out.append(QStringView(src).mid(si, to - si));
+                si = to;
+                rawUntil.clear();
+            }
             const qsizetype j = src.indexOf(u'<', si);
             if (j < 0) break;
             out.append(QStringView(src).mid(si, j - si));
             si = j;
             s0 = out.size();
+            // A comment stays as written, whatever it holds, up to its "-->".
+            if (QStringView(src).mid(j, 4) == "<!--"_L1) {
+                const qsizetype e = src.indexOf("-->"_L1, j + 4);
+                const qsizetype to = e < 0 ? src.size() : e + 3;
+                out.append(QStringView(src).mid(j, to - j));
+                si = to;
+                p = 0;
+                continue;
+            }
+            // A '<' that starts no tag is text: "x << 2 < y" in a code sample.
+            if (!startsTag(QStringView(src).mid(j))) {
+                out.append(u'<');
+                si = j + 1;
+                p = 0;
+                continue;
+            }
             // A '<' that no '>' follows ends the pass: every later '<' is in the same case.
             const qsizetype h = src.indexOf(u'>', j);
             if (h < 0) break;
@@ -592,6 +641,7 @@ QString tagPass(const QString& src) {
             // way the result holds no '<' after its first character, so the search goes on
             // after the tag.
             const QStringView tag = QStringView(src).mid(j, h + 1 - j);
+            if (isNamedAt(tag, 0, u"<textarea")) rawUntil = u"</textarea"_s;
             if (isNormalTag(tag)) {
                 out.append(tag);
                 si = h + 1;
@@ -1004,6 +1054,12 @@ struct ProtectedText {
         // aside before it and comes back with it.
         return RestoreBlocks(RestoreBlocks(text, BlockKind::Style, styles), BlockKind::Script, scripts);
     }
+    // The same, giving up the protected text on the way: no more than two whole texts are
+    // held at a time.
+    QString takeRestored() {
+        QString withStyles = RestoreBlocks(std::exchange(text, QString()), BlockKind::Style, styles);
+        return RestoreBlocks(std::exchange(withStyles, QString()), BlockKind::Script, scripts);
+    }
 };
 
 ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
@@ -1027,8 +1083,8 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
                  {u"= ", u"=", Where::AfterTagChar}},
                 maps);
 
-    t = tagPass(t);
     maps.textChanged();
+    t = tagPass(t);
     t = replaceAllAscii(t, u"&NBSP;", u"&nbsp;", false);
     std::vector<Rewrite> rows;
     for (const FixedReplacement& row : fixedReplacements())
@@ -1184,6 +1240,22 @@ QList<ProblemMatch> FindProblemMarkers(const QString& text) {
     return r;
 }
 
+namespace {
+
+// trimBlanks without a copy: the page is moved down within its own storage.
+void trimInPlace(QString& s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b).unicode() <= 32)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 32)
+        --e;
+    if (b == 0 && e == s.size()) return;
+    s.truncate(e);
+    s.remove(0, b);
+}
+
+} // namespace
+
 void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState& state,
                      const std::function<void(bool)>& busy) {
     state.ProblemIndex = 0;
@@ -1227,7 +1299,7 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
             positions = patternPositions(t.text, openings, (quint64(2) << k) - 1);
     }
     // The markers are looked for in the trimmed text, which stays trimmed through them.
-    t.text = trimBlanks(t.text);
+    trimInPlace(t.text);
     static const std::vector<QString> markers(std::begin(OpenMarkers), std::end(OpenMarkers));
     const std::vector<QStringView> markerViews(markers.begin(), markers.end());
     quint64 present = patternsPresent(t.text, markerViews);
@@ -1238,9 +1310,16 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
         if (marked) state.ProblemsMarked = true;
         present |= patternsPresent(t.text, markerViews, (quint64(2) << k) - 1);
     }
-    buf.setText(t.restored());
+    {
+        // The generator tag goes into the checked text before the editor takes it: one text
+        // handed over, not a second whole copy made for the tag.
+        QString checked = t.takeRestored();
+        t = ProtectedText();
+        const qsizetype afterTag = putGeneratorMeta(checked);
+        buf.setText(checked);
+        if (afterTag >= 0) buf.select(int(afterTag), 0);
+    }
     buf.repaint();
-    UpdateGeneratorMeta(buf);
 
     const bool german = uiLanguage() == 0;
     const bool deprecated = buf.text().contains("<font"_L1);

@@ -33,6 +33,10 @@
 #include <functional>
 #include <map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -208,6 +212,12 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
         outputPath = *name;
     }
 
+#ifdef __GLIBC__
+    // A page is held as a few whole texts of several megabytes, one after the other. With a
+    // fixed threshold each is mapped on its own and given back when freed; the allocator's
+    // moving one would carve the later ones out of the heap and keep the earlier ones' pages.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return usageError(tr2("Kein temporärer Ordner", "No temporary folder") + u": "_s +

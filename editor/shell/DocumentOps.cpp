@@ -66,6 +66,21 @@ void UpdateGeneratorMeta(EditorBuffer& buf) {
     buf.setText(t);
 }
 
+qsizetype putGeneratorMeta(QString& text) {
+    const QString tag = QString::fromLatin1(GeneratorTag);
+    qsizetype p = indexOfAscii(text, u"<meta name=generator", 0, true);
+    if (p < 0) p = indexOfAscii(text, u"<meta name=\"generator", 0, true);
+    if (p >= 0) {
+        const qsizetype q = text.indexOf(u'>', p);
+        if (q < 0) return -1;
+        text.replace(p, q - p + 1, tag);
+        return p + tag.size();
+    }
+    const qsizetype head = indexOfAscii(text, u"</head>", 0, true);
+    if (head >= 0) text.replace(head, 7, tag + QLatin1String("\r\n</head>"));
+    return -1;
+}
+
 QString removeContentEditable(const QString& text, bool firstOnly) {
     static const QLatin1String marker("contenteditable=\"true\"");
     QString t = text;

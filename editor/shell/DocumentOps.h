@@ -18,6 +18,10 @@ bool DeclaresUtf8(const QString& text);
 // are recognised.
 void UpdateGeneratorMeta(EditorBuffer& buf);
 
+// The same on a text held outside the editor, changed in place so that a large page is not
+// copied for it: the offset right after the tag when one was replaced, else -1.
+qsizetype putGeneratorMeta(QString& text);
+
 // Removes contenteditable="true" (letters in any case): every occurrence, or only the first.
 QString removeContentEditable(const QString& text, bool firstOnly);
 

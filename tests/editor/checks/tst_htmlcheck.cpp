@@ -132,7 +132,7 @@ private slots:
             << "\r\nFor <a   closing Tag(s) missing.\r\n1</a> missing";
         QTest::newRow("page text like a placeholder")
             << "<div><!--script0--></div><script>a()</script><!--STYLE0-->"
-            << "<div><!--script0--></div><script>a()</script><!--style0-->"
+            << "<div><!--script0--></div><script>a()</script><!--STYLE0-->"
             << "";
         QTest::newRow("code sample keeps its operators and lines")
             << "<pre>a >>> 1\r\nb = c >> 2 > > d\r\ny = x << 2;</pre>"
@@ -144,6 +144,21 @@ private slots:
         QTest::newRow("comment keeps its operators") << "<!-- a >> b = c -->"
                                                      << "<!-- a >> b = c -->"
                                                      << "";
+        QTest::newRow("comment holding an '=' stays a comment")
+            << "<!-- introduced_in=v0.10.0 --><P>x</P><!--a=b-->"
+            << "<!-- introduced_in=v0.10.0 --><p>x</p><!--a=b-->"
+            << "";
+        QTest::newRow("comment holding markup stays as written") << "<!-- <B CLASS=x>old</B> -- > --><I>y</I>"
+                                                                 << "<!-- <B CLASS=x>old</B> -- > --><i>y</i>"
+                                                                 << "";
+        QTest::newRow("stray brackets of a code sample are text")
+            << "<pre>if (x << 2 < y) z = w;\r\n<b>a</b> < c = 1 && d <= e;</pre>"
+            << "<pre>if (x << 2 < y) z = w;\r\n<b>a</b> < c = 1 && d <= e;</pre>"
+            << "";
+        QTest::newRow("textarea content as written")
+            << "<TEXTAREA NAME=t>a = b\r\n<B>x</B>  <  y >> z</TEXTAREA><b>y</b> <i>z</i>"
+            << "<textarea name=\"t\">a = b\r\n<B>x</B>  <  y >> z</textarea><b>y</b><i>z</i>"
+            << "";
         QTest::newRow("stray brackets at tags repaired") << "<b>>x</b> >y <<i>z</i>< <u>w</u>"
                                                          << "<b>x</b>y <i>z</i><u>w</u>"
                                                          << "";

@@ -84,6 +84,19 @@ private slots:
         UpdateGeneratorMeta(buf);
         QCOMPARE(buf.text(), after);
     }
+    // The check puts the tag into its text before the editor gets it: the same text, and the
+    // caret after a replaced tag where the editor's replacement leaves it.
+    void putGeneratorMeta_data() { updateGeneratorMeta_data(); }
+    void putGeneratorMeta() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        MemoryBuffer buf(before);
+        UpdateGeneratorMeta(buf);
+        QString text = before;
+        const qsizetype afterTag = ::putGeneratorMeta(text);
+        QCOMPARE(text, after);
+        if (afterTag >= 0) QCOMPARE(afterTag, qsizetype(buf.selStart()));
+    }
 
     void removeContentEditable() {
         const QString text = QStringLiteral("<body contenteditable=\"true\"><p ContentEditable=\"TRUE\">"
