@@ -102,6 +102,10 @@ public:
     virtual HtmlColors htmlColors() const = 0;
     // Forgets the undo history (a freshly loaded file starts a new one).
     virtual void resetUndo() {}
+    // Every change between a begin and its end is one undo step; pairs nest, and only the
+    // outermost end closes the step. Use EditTransaction rather than calling these.
+    virtual void beginEdit() = 0;
+    virtual void endEdit() = 0;
     virtual void focus() {}
     virtual void repaint() {}
 
@@ -119,4 +123,16 @@ public:
 private:
     FileFormat m_format;
     QList<Range> m_marks;
+};
+
+// One undo step for everything a command changes while this lives.
+class EditTransaction {
+public:
+    explicit EditTransaction(EditorBuffer& buffer) : m_buffer(buffer) { m_buffer.beginEdit(); }
+    ~EditTransaction() { m_buffer.endEdit(); }
+    EditTransaction(const EditTransaction&) = delete;
+    EditTransaction& operator=(const EditTransaction&) = delete;
+
+private:
+    EditorBuffer& m_buffer;
 };

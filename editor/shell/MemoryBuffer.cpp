@@ -8,8 +8,18 @@ QString& MemoryBuffer::clipboard() {
 }
 
 void MemoryBuffer::pushUndo() {
+    // Inside a transaction only the text from before its first change is the undo step.
+    if (m_editDepth > 0) {
+        if (m_editSaved) return;
+        m_editSaved = true;
+    }
     m_undoText = m_text;
     m_hasUndo = true;
+}
+
+void MemoryBuffer::endEdit() {
+    if (m_editDepth == 0) return;
+    if (--m_editDepth == 0) m_editSaved = false;
 }
 
 void MemoryBuffer::setText(const QString& text) {

@@ -28,6 +28,8 @@ public:
     void setModified(bool modified) override { m_modified = modified; }
 
     void undo() override;
+    void beginEdit() override { ++m_editDepth; }
+    void endEdit() override;
     void cut() override;
     void copy() override;
     void paste() override;
@@ -70,6 +72,8 @@ private:
     bool m_modified = false;
     QString m_undoText;
     bool m_hasUndo = false;
+    int m_editDepth = 0;
+    bool m_editSaved = false; // the open transaction has kept the text from before it
     struct Mark { bool set = false; int line = 0; int column = 0; };
     std::array<Mark, BookmarkCount> m_marks{};
     bool m_wrap = false;

@@ -381,6 +381,12 @@ void ScintillaBuffer::applyFontAndColors() {
 }
 
 void ScintillaBuffer::resetUndo() { send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER); }
+void ScintillaBuffer::beginEdit() {
+    send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+}
+void ScintillaBuffer::endEdit() {
+    send(QsciScintillaBase::SCI_ENDUNDOACTION);
+}
 
 void ScintillaBuffer::focus() { m_ed->setFocus(); }
 void ScintillaBuffer::repaint() { m_ed->viewport()->update(); }

@@ -62,6 +62,8 @@ public:
     void setHtmlColors(const HtmlColors& colors) override;
     HtmlColors htmlColors() const override { return m_colors; }
     void resetUndo() override;
+    void beginEdit() override;
+    void endEdit() override;
     void focus() override;
     void repaint() override;
 

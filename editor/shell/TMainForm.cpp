@@ -360,6 +360,13 @@ bool TMainForm::runCommand(const QString& controlName) {
     // A hidden entry is disabled by Qt but still bound: the program may run it.
     QAction* a = m_actions.value(controlName);
     if (a && !a->isEnabled() && a->isVisible()) return false;
+    // Whatever the command changes is one undo step. Undo itself stays outside: closing a
+    // step around it would throw away what Redo could bring back.
+    if (handler == QLatin1String("EditUndo")) {
+        (*it)(controlName);
+        return true;
+    }
+    EditTransaction edit(*m_buffer);
     (*it)(controlName);
     return true;
 }

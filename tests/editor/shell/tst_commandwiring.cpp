@@ -9,7 +9,9 @@
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
 #include "sitetools/TFormText.h"
+#include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
+#include "tables/TFormInsTR.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +34,39 @@
 #include <memory>
 
 namespace {
+
+// A page with something for every command to work on: a document type, a table around the
+// selection, a form, umlauts and a hyphenated word.
+const QString undoPage = QString::fromUtf8(
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\"  "
+    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\r\n"
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n<title>Seite</title>\r\n</head>\r\n"
+    "<body>\r\n<p style=\"color:red\">Grüße, Bei-spiel <b>fett</b></p>\r\n"
+    "<table border=\"1\">\r\n<tr><td>eins</td><td>zwei</td></tr>\r\n"
+    "<tr><td>drei</td><td>vier</td></tr>\r\n</table>\r\n"
+    "<form action=\"x\"><input type=\"text\" name=\"a\"></form>\r\n</body>\r\n</html>\r\n");
+
+// Answers whichever dialog a command shows as a user who takes what it offers and presses
+// OK; the document type becomes HTML 4.01 Transitional, a new row or cell goes behind.
+int acceptDialog(QDialog& d) {
+    if (auto* t = qobject_cast<TFormDocType*>(&d)) {
+        t->RadioGroup1Items->button(0)->click();
+        t->RadioGroup2Items->button(0)->click();
+    } else if (auto* s = qobject_cast<TFormSpecial*>(&d)) {
+        s->CharButtons.at(5)->click();
+    }
+    if (auto* p = qobject_cast<TFormInsTR*>(&d)) {
+        p->BitBtn1->click();
+        return d.result();
+    }
+    for (QPushButton* b : d.findChildren<QPushButton*>()) {
+        if (b->text().remove(QLatin1Char('&')).toLower() == QLatin1String("ok")) {
+            b->click();
+            break;
+        }
+    }
+    return d.result();
+}
 
 const QString crlf = QStringLiteral("\r\n");
 
@@ -692,6 +728,88 @@ private slots:
         QCOMPARE(
             f.readAll(),
             QByteArray("<html>\n<body>\nGr&uuml;&szlig;e <b>Welt </b>\n <br />ZWEI\n</body>\n</html>\n"));
+    }
+
+    // Every entry of the table that changes the text, run on a page opened from a file, is
+    // taken back whole by one Undo. A command that opens a new document starts a new history.
+    void everyTextChangeIsOneUndoStep() {
+        RecordingLauncher launcher;
+        w().browserChoice = [](QMenu&) { return nullptr; };
+        const QString path = m_dir.filePath(QStringLiteral("undo.html"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(undoPage.toUtf8());
+        }
+        QVERIFY(w().PerformFileOpen(path));
+        // New documents start a history of their own; Exit would end the test's window.
+        const QStringList notHere = {"FileNewItem",  "ToolButton1", "FileOpenItem", "OpenButton",
+                                     "ButtonReload", "Frameset1",   "FileExitItem"};
+        // Entries that must change this page; without them the check below proves little.
+        const QStringList mustChange = {"Doctype1",
+                                        "BoldButton",
+                                        "Table1",
+                                        "ToolButtonInsTable",
+                                        "InsertRow1",
+                                        "ToolButtonInsTD",
+                                        "ToolButtonDelRow",
+                                        "ToolButtonDelTD",
+                                        "ToolButtonDelTable",
+                                        "Replace3",
+                                        "RemoveHyphenation1",
+                                        "RemoveFormat1",
+                                        "NoLineFeed1",
+                                        "InsertLineFeeds1",
+                                        "Sonderzeichen1",
+                                        "Font2",
+                                        "ToolButtonFont",
+                                        "ToolButtonEditb",
+                                        "EditPasteItem",
+                                        "EditCutItem",
+                                        "Paragraph1"};
+        QStringList changed, notOneStep;
+        for (const CommandRow& row : commandTable()) {
+            const QString name = QString::fromLatin1(row.name);
+            QAction* a = w().action(name);
+            QVERIFY2(a, qPrintable(name));
+            if (!a->isVisible() || !a->isEnabled() || a->menu() || notHere.contains(name)) continue;
+            if (name == QLatin1String("EditUndoItem") || name == QLatin1String("Rckgngig1")) continue;
+            QApplication::clipboard()->setText(QStringLiteral("<i>geklebt</i>"));
+            buf().setText(undoPage);
+            buf().resetUndo();
+            // The formatting remover works on the tag at the caret, the others on a word in a cell.
+            if (name == QLatin1String("RemoveFormat1") || name == QLatin1String("ToolButtonRemoveF"))
+                buf().select(int(undoPage.indexOf(QStringLiteral("<b>fett"))), 0);
+            else
+                buf().select(int(undoPage.indexOf(QStringLiteral("eins"))), 4);
+            // Yes to the question before a deletion, and to any question after it.
+            for (int i = 0; i < 3; ++i)
+                m_prompts->messageAnswers.enqueue(MsgAnswer::Yes);
+            for (int i = 0; i < 4; ++i)
+                m_prompts->dialogAnswers.enqueue(acceptDialog);
+            FontChoice arial;
+            arial.family = QStringLiteral("Arial");
+            arial.pointSize = 12;
+            arial.color = 0;
+            m_prompts->fontAnswers.enqueue(arial);
+            m_prompts->colorAnswers.enqueue(0x0080FF);
+            a->trigger();
+            m_prompts->dialogAnswers.clear();
+            m_prompts->messageAnswers.clear();
+            m_prompts->fontAnswers.clear();
+            m_prompts->colorAnswers.clear();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != &w() && top->isVisible()) top->hide();
+            if (buf().text() == undoPage) continue;
+            changed << name;
+            w().action(QStringLiteral("EditUndoItem"))->trigger();
+            if (buf().text() != undoPage) notOneStep << name;
+        }
+        QVERIFY2(notOneStep.isEmpty(), qPrintable(notOneStep.join(QStringLiteral(", "))));
+        // The settings dialog's OK wrote a settings file; the next test starts without one.
+        QFile::remove(w().settingsFile());
+        for (const QString& name : std::as_const(mustChange))
+            QVERIFY2(changed.contains(name), qPrintable(name + QStringLiteral(" left the page as it was")));
     }
 
     // Captions of menu entries and hints of buttons, German and English.

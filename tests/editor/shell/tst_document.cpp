@@ -152,6 +152,29 @@ private slots:
         QCOMPARE(buf.offsetOf(line, column), offset);
     }
 
+    void transactionIsOneUndoStep() {
+        MemoryBuffer buf(QStringLiteral("<p>eins</p>"));
+        {
+            EditTransaction outer(buf);
+            buf.select(3, 4);
+            buf.replaceSelection(QStringLiteral("zwei"));
+            {
+                EditTransaction inner(buf);
+                buf.setText(QStringLiteral("<!DOCTYPE html>\r\n") + buf.text());
+            }
+            buf.select(0, 0);
+            buf.replaceSelection(QStringLiteral("x"));
+        }
+        QCOMPARE(buf.text(), QStringLiteral("x<!DOCTYPE html>\r\n<p>zwei</p>"));
+        buf.undo();
+        QCOMPARE(buf.text(), QStringLiteral("<p>eins</p>"));
+        // Outside a transaction every change is its own step again.
+        buf.setText(QStringLiteral("a"));
+        buf.setText(QStringLiteral("b"));
+        buf.undo();
+        QCOMPARE(buf.text(), QStringLiteral("a"));
+    }
+
     void replaceSelectionPutsCaretAfter() {
         MemoryBuffer buf(QStringLiteral("hello world"));
         buf.setModified(false);

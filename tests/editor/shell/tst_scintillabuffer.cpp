@@ -49,6 +49,39 @@ private slots:
         QCOMPARE(buf.selLength(), int(selected.size()));
     }
 
+    // Everything inside a transaction, nested ones included, is taken back by one Undo; a
+    // transaction that changed nothing neither marks the document nor costs an Undo.
+    void transactionIsOneUndoStep() {
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        buf.setText(QStringLiteral("<p>eins</p>"));
+        buf.resetUndo();
+        buf.setModified(false);
+        {
+            EditTransaction outer(buf);
+            buf.select(3, 4);
+            buf.replaceSelection(QStringLiteral("zwei"));
+            {
+                EditTransaction inner(buf);
+                buf.setText(QStringLiteral("<!DOCTYPE html>\r\n") + buf.text());
+            }
+            buf.select(0, 0);
+            buf.replaceSelection(QStringLiteral("x"));
+        }
+        QCOMPARE(buf.text(), QStringLiteral("x<!DOCTYPE html>\r\n<p>zwei</p>"));
+        buf.undo();
+        QCOMPARE(buf.text(), QStringLiteral("<p>eins</p>"));
+        QVERIFY(!buf.isModified());
+
+        buf.select(3, 4);
+        buf.replaceSelection(QStringLiteral("drei"));
+        buf.setModified(false);
+        { EditTransaction nothing(buf); }
+        QVERIFY(!buf.isModified());
+        buf.undo();
+        QCOMPARE(buf.text(), QStringLiteral("<p>eins</p>"));
+    }
+
     void replaceSelectionPutsCaretAfter() {
         QsciScintilla ed;
         ScintillaBuffer buf(&ed);
