@@ -1,6 +1,7 @@
 #include "checks/CheckWiringUi.h"
 
 #include "checks/HtmlCheck.h"
+#include "shell/CommandTable.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
 
@@ -12,20 +13,22 @@ namespace {
 // The check's state lives as long as the window: F4 walks the markers of the last count.
 struct CheckState : QObject {
     explicit CheckState(TMainForm* w) : QObject(w) {}
+    static CheckState& of(TMainForm& w) { return w.part<CheckState>(); }
     HtmlCheckState html;
 };
 
 } // namespace
 
-void wireChecks(TMainForm& w) {
-    auto* st = new CheckState(&w);
-    w.bindHandler(QStringLiteral("Paragraph1Click"), [&w, st](const QString&) {
-        Paragraph1Click(w.buffer(), w.FFileName, st->html, [](bool busy) {
-            if (busy)
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-            else
-                QApplication::restoreOverrideCursor();
-        });
-    });
+void attachChecks(TMainForm& w) {
+    CheckState* st = &CheckState::of(w);
     w.showNextProblem = [&w, st] { NextProblemKey(w.buffer(), st->html); };
+}
+
+void runHtmlCheck(const CommandContext& c) {
+    Paragraph1Click(c.document, c.window.FFileName, CheckState::of(c.window).html, [](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 }

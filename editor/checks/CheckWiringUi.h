@@ -1,6 +1,11 @@
 #pragma once
-// Binds the HTML check to the main window: the menu entry and the F4 problem navigation.
+// The HTML check in the main window: the menu entry and the F4 problem navigation.
 
 class TMainForm;
 
-void wireChecks(TMainForm& w);
+struct CommandContext;
+
+// Lets F4 walk the problems the last check marked.
+void attachChecks(TMainForm& w);
+
+void runHtmlCheck(const CommandContext& c);

@@ -5,6 +5,7 @@
 #include "checks/TFormInfo.h"
 #include "checks/TFormInfoE.h"
 #include "checks/TFormSEO.h"
+#include "shell/CommandTable.h"
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/ScintillaBufferUi.h"
@@ -18,8 +19,15 @@
 namespace {
 
 struct SeoState : QObject {
-    explicit SeoState(TMainForm* w) : QObject(w) {}
+    explicit SeoState(TMainForm* w) : QObject(w) {
+        form = new TFormSEO(w);
+        form->setInfoWindows(new TFormInfo(w), new TFormInfoE(w));
+        QObject::connect(form, &TFormSEO::helpRequested, w, [w](int topic) {
+            if (w->showHelp) w->showHelp(topic);
+        });
+    }
     NetworkSiteProbe network;
+    TFormSEO* form = nullptr;
 };
 
 QString askText(const QString& caption, const QString& prompt) {
@@ -80,17 +88,12 @@ void SEOCheck1Click(EditorBuffer& buf, const QString& fileName, TFormSEO& form, 
     AnalyzePage(buf, form, probe);
 }
 
-void wireSeoCheck(TMainForm& w) {
-    auto* st = new SeoState(&w);
-    auto* form = new TFormSEO(&w);
-    auto* info = new TFormInfo(&w);
-    auto* infoE = new TFormInfoE(&w);
-    form->setInfoWindows(info, infoE);
-    QObject::connect(form, &TFormSEO::helpRequested, &w, [&w](int topic) {
-        if (w.showHelp) w.showHelp(topic);
-    });
-    w.bindHandler(QStringLiteral("SEOCheck1Click"), [&w, st, form](const QString&) {
-        SiteProbe* probe = installedSiteProbe();
-        SEOCheck1Click(w.buffer(), w.FFileName, *form, probe ? *probe : st->network);
-    });
+void attachSeoCheck(TMainForm& w) {
+    w.part<SeoState>();
+}
+
+void runSeoCheck(const CommandContext& c) {
+    SeoState& st = c.window.part<SeoState>();
+    SiteProbe* probe = installedSiteProbe();
+    SEOCheck1Click(c.document, c.window.FFileName, *st.form, probe ? *probe : st.network);
 }

@@ -7,8 +7,11 @@ class SiteProbe;
 class TFormSEO;
 class TMainForm;
 
-// Creates the result and info windows once (children of w) and binds the menu entry.
-void wireSeoCheck(TMainForm& w);
+struct CommandContext;
+
+// Makes the result and info windows once (children of w).
+void attachSeoCheck(TMainForm& w);
+void runSeoCheck(const CommandContext& c);
 
 // The command: asks whether the file is the site's start page (unless it is named so), then
 // for the keyword and the site address, rates the page in form, and inserts the meta tag

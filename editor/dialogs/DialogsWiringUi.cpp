@@ -2,6 +2,7 @@
 
 #include "dialogs/CssBuilder.h"
 #include "dialogs/TFormCss.h"
+#include "shell/CommandTable.h"
 #include "shell/Prompts.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
@@ -11,45 +12,61 @@
 #include "tables/TFormTable.h"
 #include "tables/TableBuilder.h"
 
-void wireBuilderDialogs(TMainForm& w) {
-    auto* css = new TFormCss(&w);
-    auto* table = new TFormTable(&w);
-    auto* div = new TFormDIV(&w);
-    div->FormCss = css;
-    div->Document = &w.buffer();
+namespace {
 
-    auto help = [&w](int topic) {
-        if (w.showHelp) w.showHelp(topic);
-    };
-    QObject::connect(css, &TFormCss::helpRequested, &w, help);
-    QObject::connect(table, &TFormTable::helpRequested, &w, help);
-    QObject::connect(div, &TFormDIV::helpRequested, &w, help);
+struct BuilderPart : QObject {
+    explicit BuilderPart(TMainForm* w) : QObject(w) {
+        css = new TFormCss(w);
+        table = new TFormTable(w);
+        div = new TFormDIV(w);
+        div->FormCss = css;
+        div->Document = &w->buffer();
+        auto help = [w](int topic) {
+            if (w->showHelp) w->showHelp(topic);
+        };
+        QObject::connect(css, &TFormCss::helpRequested, w, help);
+        QObject::connect(table, &TFormTable::helpRequested, w, help);
+        QObject::connect(div, &TFormDIV::helpRequested, w, help);
+    }
+    TFormCss* css = nullptr;
+    TFormTable* table = nullptr;
+    TFormDIV* div = nullptr;
+};
 
-    w.bindHandler(QStringLiteral("Font2Click"), [&w, css](const QString&) {
-        css->Sprache = uiLanguage();
-        css->OneLine = false;
-        prompts().execDialog(*css);
-        InsertStyleBlock(w.buffer(), css->MyStyle);
-    });
+BuilderPart& partOf(const CommandContext& c) {
+    return c.window.part<BuilderPart>();
+}
 
-    w.bindHandler(QStringLiteral("Table1Click"), [&w, table](const QString&) {
-        EditorBuffer& buf = w.buffer();
-        buf.setSelLength(0);
-        table->TLanguage = uiLanguage();
-        table->NewTable = true;
-        prompts().execDialog(*table);
-        InsertNewTable(buf, table->Tabelle);
-    });
+} // namespace
 
-    auto divCommand = [&w, div](int typ) {
-        // The plain text window of the main window shows a found rule, when there is one.
-        if (!div->FormText) div->FormText = w.findChild<TFormText*>();
-        div->Sprache = uiLanguage();
-        div->Typ = typ;
-        div->InfoOnly = false;
-        prompts().execDialog(*div);
-        WrapInDivision(w.buffer(), div->HtmlCode, typ);
-    };
-    w.bindHandler(QStringLiteral("Div1Click"), [divCommand](const QString&) { divCommand(0); });
-    w.bindHandler(QStringLiteral("Span1Click"), [divCommand](const QString&) { divCommand(1); });
+void attachBuilderDialogs(TMainForm& w) {
+    w.part<BuilderPart>();
+}
+
+void insertStyle(const CommandContext& c) {
+    TFormCss* css = partOf(c).css;
+    css->Sprache = uiLanguage();
+    css->OneLine = false;
+    c.prompts.execDialog(*css);
+    InsertStyleBlock(c.document, css->MyStyle);
+}
+
+void insertNewTable(const CommandContext& c) {
+    TFormTable* table = partOf(c).table;
+    c.document.setSelLength(0);
+    table->TLanguage = uiLanguage();
+    table->NewTable = true;
+    c.prompts.execDialog(*table);
+    InsertNewTable(c.document, table->Tabelle);
+}
+
+void wrapInDivision(const CommandContext& c) {
+    TFormDIV* div = partOf(c).div;
+    // The plain text window of the main window shows a found rule, when there is one.
+    if (!div->FormText) div->FormText = c.window.findChild<TFormText*>();
+    div->Sprache = uiLanguage();
+    div->Typ = c.argument;
+    div->InfoOnly = false;
+    c.prompts.execDialog(*div);
+    WrapInDivision(c.document, div->HtmlCode, c.argument);
 }

@@ -4,6 +4,7 @@
 #include "dialogs/InputBuilder.h"
 #include "dialogs/TFormFormular.h"
 #include "dialogs/TFormInput.h"
+#include "shell/CommandTable.h"
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/ScintillaBufferUi.h"
@@ -38,39 +39,57 @@ bool InsertInputControl(EditorBuffer& buf, TFormInput& dialog, std::optional<int
     return true;
 }
 
-void wireForms(TMainForm& w) {
-    auto* formular = new TFormFormular(&w);
-    auto* input = new TFormInput(&w);
-    auto help = [&w](int topic) {
-        if (w.showHelp) w.showHelp(topic);
-    };
-    QObject::connect(formular, &TFormFormular::helpRequested, &w, help);
-    QObject::connect(input, &TFormInput::helpRequested, &w, help);
+namespace {
 
-    EditorBuffer& buf = w.buffer();
-    w.bindHandler(QStringLiteral("Form1Click"),
-                  [&buf, formular](const QString&) { InsertFormElement(buf, *formular); });
+struct FormsPart : QObject {
+    explicit FormsPart(TMainForm* w) : QObject(w) {
+        formular = new TFormFormular(w);
+        input = new TFormInput(w);
+        auto help = [w](int topic) {
+            if (w->showHelp) w->showHelp(topic);
+        };
+        QObject::connect(formular, &TFormFormular::helpRequested, w, help);
+        QObject::connect(input, &TFormInput::helpRequested, w, help);
+    }
+    TFormFormular* formular = nullptr;
+    TFormInput* input = nullptr;
+};
 
-    struct InputCommand {
-        const char* handler;
-        std::optional<int> type;
-        std::optional<bool> notInput;
-        bool warnHtml5;
-    };
-    auto typeOf = [](const char* name) { return InputTypeIndex(QString::fromLatin1(name)); };
-    const InputCommand commands[] = {
-        {"ToolButtonInputClick", typeOf("text"), false, true},
-        {"ToolButtonPasswordClick", typeOf("password"), false, true},
-        {"ToolButtonUploadClick", typeOf("file"), false, true},
-        {"ToolButtonHiddenClick", typeOf("hidden"), false, true},
-        {"Inputbox1Click", std::nullopt, false, true},
-        {"Radiobutton1Click", typeOf("radio"), std::nullopt, false},
-        {"CheckBox1Click", typeOf("checkbox"), std::nullopt, false},
-        {"Button1Click", typeOf("button"), true, false},
-        {"Textarea1Click", typeOf("textarea"), std::nullopt, false},
-    };
-    for (const InputCommand& c : commands)
-        w.bindHandler(QString::fromLatin1(c.handler), [&buf, input, c](const QString&) {
-            InsertInputControl(buf, *input, c.type, c.notInput, c.warnHtml5);
-        });
+FormsPart& partOf(const CommandContext& c) {
+    return c.window.part<FormsPart>();
+}
+
+struct InputCommand {
+    const char* type; // nullptr: the type of the last use
+    std::optional<bool> notInput;
+    bool warnHtml5;
+};
+// In the order of insertInputControl's argument.
+const InputCommand kInputCommands[] = {
+    {"text", false, true},
+    {"password", false, true},
+    {"file", false, true},
+    {"hidden", false, true},
+    {nullptr, false, true},
+    {"radio", std::nullopt, false},
+    {"checkbox", std::nullopt, false},
+    {"button", true, false},
+    {"textarea", std::nullopt, false},
+};
+
+} // namespace
+
+void attachForms(TMainForm& w) {
+    w.part<FormsPart>();
+}
+
+void insertForm(const CommandContext& c) {
+    InsertFormElement(c.document, *partOf(c).formular);
+}
+
+void insertInputControl(const CommandContext& c) {
+    const InputCommand& command = kInputCommands[c.argument];
+    std::optional<int> type;
+    if (command.type) type = InputTypeIndex(QString::fromLatin1(command.type));
+    InsertInputControl(c.document, *partOf(c).input, type, command.notInput, command.warnHtml5);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Binds the form commands of the main window: the form dialog, the input dialog behind the
-// text line, password, upload, hidden field, button, radio button, check box and text area.
+// The form commands of the main window: the form dialog, the input dialog behind the text
+// line, password, upload, hidden field, button, radio button, check box and text area.
 
 #include <optional>
 
@@ -9,7 +9,15 @@ class TFormFormular;
 class TFormInput;
 class TMainForm;
 
-void wireForms(TMainForm& w);
+struct CommandContext;
+
+// Makes the two dialogs, once.
+void attachForms(TMainForm& w);
+
+void insertForm(const CommandContext& c);
+// Argument: text line 0, password 1, upload 2, hidden field 3, input box 4 (the type of its
+// last use), radio button 5, check box 6, button 7, text area 8.
+void insertInputControl(const CommandContext& c);
 
 // The Form command: the new form goes in front of the selection. False when cancelled.
 bool InsertFormElement(EditorBuffer& buf, TFormFormular& dialog);

@@ -2,6 +2,7 @@
 
 #include "dialogs/TFormFrames.h"
 #include "dialogs/TFormIFrame.h"
+#include "shell/CommandTable.h"
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/ScintillaBufferUi.h"
@@ -11,8 +12,8 @@
 bool Frameset1Click(TMainForm& w, TFormFrames& dialog) {
     dialog.Sprache = uiLanguage();
     if (prompts().execDialog(dialog) == QDialog::Rejected || dialog.FrameSeite.isEmpty()) return false;
-    // Named after this command, New leaves out the document-type question and the template.
-    w.FileNew(QStringLiteral("Frameset1"));
+    // New without the document-type question and the template.
+    w.FileNew(false);
     // Cancelled at the save question, New keeps the old document; the page must not then be
     // written over it under its file name.
     if (w.SaveCancelled) return false;
@@ -30,16 +31,32 @@ bool iFrame1Click(EditorBuffer& buf, TFormIFrame& dialog) {
     return true;
 }
 
-void wireFrames(TMainForm& w) {
-    auto* frames = new TFormFrames(&w);
-    auto* iframe = new TFormIFrame(&w);
-    auto help = [&w](int topic) {
-        if (w.showHelp) w.showHelp(topic);
-    };
-    QObject::connect(frames, &TFormFrames::helpRequested, &w, help);
-    QObject::connect(iframe, &TFormIFrame::helpRequested, &w, help);
-    w.bindHandler(QStringLiteral("Frameset1Click"),
-                  [&w, frames](const QString&) { Frameset1Click(w, *frames); });
-    w.bindHandler(QStringLiteral("iFrame1Click"),
-                  [&w, iframe](const QString&) { iFrame1Click(w.buffer(), *iframe); });
+namespace {
+
+struct FramesPart : QObject {
+    explicit FramesPart(TMainForm* w) : QObject(w) {
+        frames = new TFormFrames(w);
+        iframe = new TFormIFrame(w);
+        auto help = [w](int topic) {
+            if (w->showHelp) w->showHelp(topic);
+        };
+        QObject::connect(frames, &TFormFrames::helpRequested, w, help);
+        QObject::connect(iframe, &TFormIFrame::helpRequested, w, help);
+    }
+    TFormFrames* frames = nullptr;
+    TFormIFrame* iframe = nullptr;
+};
+
+} // namespace
+
+void attachFrames(TMainForm& w) {
+    w.part<FramesPart>();
+}
+
+void newFrameset(const CommandContext& c) {
+    Frameset1Click(c.window, *c.window.part<FramesPart>().frames);
+}
+
+void insertInlineFrame(const CommandContext& c) {
+    iFrame1Click(c.document, *c.window.part<FramesPart>().iframe);
 }

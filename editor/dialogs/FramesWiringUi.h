@@ -6,8 +6,13 @@ class TFormFrames;
 class TFormIFrame;
 class TMainForm;
 
-// Creates the two frame dialogs and binds iFrame1Click and Frameset1Click.
-void wireFrames(TMainForm& w);
+struct CommandContext;
+
+// Makes the two frame dialogs, once.
+void attachFrames(TMainForm& w);
+
+void newFrameset(const CommandContext& c);
+void insertInlineFrame(const CommandContext& c);
 
 // The frameset command: the page from the dialog becomes a new, untitled, modified document.
 // Returns whether a page was made.

@@ -1,6 +1,11 @@
 #pragma once
-// Binds the Image command of the main window to the image dialog.
+// The Image command of the main window and its dialog.
 
 class TMainForm;
 
-void wireImage(TMainForm& w);
+struct CommandContext;
+
+// Makes its dialogs, once.
+void attachImage(TMainForm& w);
+
+void insertImage(const CommandContext& c);

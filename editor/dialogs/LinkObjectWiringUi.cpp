@@ -2,17 +2,40 @@
 
 #include "dialogs/TFormObject.h"
 #include "dialogs/TFormSettings.h"
+#include "shell/CommandTable.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
 
-void wireLinkAndObject(TMainForm& w) {
-    auto* link = new TFormSettings(&w);
-    auto* object = new TFormObject(&w);
-    auto help = [&w](int topic) {
-        if (w.showHelp) w.showHelp(topic);
-    };
-    QObject::connect(link, &TFormSettings::helpRequested, &w, help);
-    QObject::connect(object, &TFormObject::helpRequested, &w, help);
-    w.bindHandler(QStringLiteral("Link1Click"), [&w, link](const QString&) { Link1Click(w.buffer(), *link); });
-    w.bindHandler(QStringLiteral("Object1Click"), [&w, object](const QString&) { Object1Click(w.buffer(), *object); });
+namespace {
+
+struct LinkObjectPart : QObject {
+    explicit LinkObjectPart(TMainForm* w) : QObject(w) {
+        link = new TFormSettings(w);
+        object = new TFormObject(w);
+        auto help = [w](int topic) {
+            if (w->showHelp) w->showHelp(topic);
+        };
+        QObject::connect(link, &TFormSettings::helpRequested, w, help);
+        QObject::connect(object, &TFormObject::helpRequested, w, help);
+    }
+    TFormSettings* link = nullptr;
+    TFormObject* object = nullptr;
+};
+
+LinkObjectPart& partOf(const CommandContext& c) {
+    return c.window.part<LinkObjectPart>();
+}
+
+} // namespace
+
+void attachLinkAndObject(TMainForm& w) {
+    w.part<LinkObjectPart>();
+}
+
+void insertLink(const CommandContext& c) {
+    Link1Click(c.document, *partOf(c).link);
+}
+
+void insertObject(const CommandContext& c) {
+    Object1Click(c.document, *partOf(c).object);
 }

@@ -1,6 +1,12 @@
 #pragma once
-// Binds the Link and Object commands of the main window to their dialogs.
+// The Link and Object commands of the main window and their dialogs.
 
 class TMainForm;
 
-void wireLinkAndObject(TMainForm& w);
+struct CommandContext;
+
+// Makes its dialogs, once.
+void attachLinkAndObject(TMainForm& w);
+
+void insertLink(const CommandContext& c);
+void insertObject(const CommandContext& c);

@@ -1,5 +1,6 @@
 #include "shell/OutsideWiringUi.h"
 
+#include "shell/CommandTable.h"
 #include "shell/FileAccess.h"
 #include "shell/OutsideWorld.h"
 #include "shell/Prompts.h"
@@ -19,7 +20,10 @@
 namespace {
 
 struct OutsideState : QObject {
-    explicit OutsideState(TMainForm* w) : QObject(w), update(this) {}
+    explicit OutsideState(TMainForm* w) : QObject(w), update(this) {
+        startScreen = new TFormFreeware(w);
+        about = new TAboutBox(w);
+    }
     RecentFileList recent;
     UpdateChecker update;
     BrowserPaths browsers;
@@ -74,21 +78,18 @@ bool chooseBrowser(TMainForm& w, OutsideState& st) {
     else
         chosen = w.PopupMenu1->exec(w.mapToGlobal(QPoint(40, 100)));
     if (!chosen) return false;
-    const QString name = chosen->objectName();
-    const BrowserEntry entry = name == QLatin1String("Firefox1") ? BrowserEntry::Firefox
-                               : name == QLatin1String("Chrome1") ? BrowserEntry::Chrome
-                               : name == QLatin1String("Edge1")   ? BrowserEntry::Edge
-                                                                  : BrowserEntry::Standard;
-    st.externalBrowser = browserAfterChoice(st.browsers, entry, st.externalBrowser);
+    // Each entry carries the browser it stands for; an action from anywhere else means the default.
+    bool known = false;
+    const int entry = chosen->data().toInt(&known);
+    st.externalBrowser = browserAfterChoice(st.browsers, known ? BrowserEntry(entry) : BrowserEntry::Standard,
+                                            st.externalBrowser);
     return true;
 }
 
 } // namespace
 
-void wireOutsideWorld(TMainForm& w) {
-    auto* st = new OutsideState(&w);
-    st->startScreen = new TFormFreeware(&w);
-    st->about = new TAboutBox(&w);
+void attachOutsideWorld(TMainForm& w) {
+    auto* st = &w.part<OutsideState>();
     installDesktopLauncher();
 
     w.showHelp = [](int topic) { showHelp(topic); };
@@ -129,59 +130,57 @@ void wireOutsideWorld(TMainForm& w) {
         if (settingsSaved) st->recent.SaveRecentFiles(w.dataFolder());
         st->update.deleteResultFile();
     };
+}
 
-    for (int i = 0; i < 4; ++i) {
-        w.bindHandler(QStringLiteral("file%1Click").arg((i + 1) * 10 + 1), [&w, st, i](const QString&) {
-            const QString path = st->recent.pathToOpen(i);
-            if (!path.isEmpty()) w.PerformFileOpen(path);
-        });
-    }
-    w.bindHandler(QStringLiteral("DelLastClick"), [&w, st](const QString&) {
-        st->recent.DelLastClick(w.dataFolder());
-        clearRecentMenu(w, st->recent);
-    });
-    w.bindHandler(QStringLiteral("Deletebackupfiles1Click"),
-                  [&w](const QString&) { Deletebackupfiles1Click(w.FFileName); });
+static OutsideState& partOf(const CommandContext& c) {
+    return c.window.part<OutsideState>();
+}
 
-    // A browser that cannot be started must not leave the user waiting for a page that never
-    // comes: they learn what was tried and where to choose another.
-    auto reportNoBrowser = [st] {
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
-                          noBrowserMessage(uiLanguage(), st->externalBrowser, st->browsers), MsgButtons::Ok);
-    };
-    auto showInBrowser = [&w, st, reportNoBrowser](const QString&) {
-        if (refuseWithoutFile(w.FFileName)) return;
-        if (!saveForBrowser(w) || !chooseBrowser(w, *st)) return;
-        bool started = false;
-        openInBrowser(st->externalBrowser, w.FFileName, &started);
-        if (!started) reportNoBrowser();
-    };
-    w.bindHandler(QStringLiteral("ToolButtonBrowserClick"), showInBrowser);
-    w.bindHandler(QStringLiteral("MenKontrollClick"), showInBrowser);
-    // The browser menu's entries are answered inside the browser command.
-    for (const char* h : {"DefBrowserClick", "Firefox1Click", "Chrome1Click", "Edge1Click"})
-        w.bindHandler(QString::fromLatin1(h), [](const QString&) {});
+void openRecentFile(const CommandContext& c) {
+    const QString path = partOf(c).recent.pathToOpen(c.argument);
+    if (!path.isEmpty()) c.window.PerformFileOpen(path);
+}
 
-    auto editInBrowser = [&w, st, reportNoBrowser](const QString&) {
-        if (refuseWithoutFile(w.FFileName)) return;
-        w.buffer().setText(markBodyEditable(w.buffer().text()));
-        // No browser menu here: editing goes to the browser in force (the settings' one, or
-        // the one last chosen for the preview), else to the desktop's program.
-        if (!saveForBrowser(w)) return;
-        bool started = false;
-        w.EditInBrowserPending = openInBrowser(st->externalBrowser, w.FFileName, &started);
-        if (!started) reportNoBrowser();
-    };
-    w.bindHandler(QStringLiteral("ToolButtonEditbClick"), editInBrowser);
-    w.bindHandler(QStringLiteral("MenEditClick"), editInBrowser);
+void clearRecentFiles(const CommandContext& c) {
+    OutsideState& st = partOf(c);
+    st.recent.DelLastClick(c.window.dataFolder());
+    clearRecentMenu(c.window, st.recent);
+}
 
-    w.bindHandler(QStringLiteral("ColorPicker1Click"), [st](const QString&) { startColorTool(st->colorTool); });
-    w.bindHandler(QStringLiteral("Registrierung1Click"),
-                  [&w](const QString&) { openOwnWebsite(w.settings.ownWebSite); });
-    w.bindHandler(QStringLiteral("HTMLRefClick"), [](const QString&) { openHtmlReference(uiLanguage()); });
-    w.bindHandler(QStringLiteral("OnlineTutorialTagwright1Click"),
-                  [](const QString&) { openTutorial(uiLanguage()); });
-    w.bindHandler(QStringLiteral("NachUpdatesuchen1Click"), [](const QString&) { openUpdatePage(uiLanguage()); });
-    w.bindHandler(QStringLiteral("Help1Click"), [](const QString&) { showHelp(0); });
-    w.bindHandler(QStringLiteral("HelpAbout"), [st](const QString&) { HelpAbout(*st->about); });
+// A browser that cannot be started must not leave the user waiting for a page that never
+// comes: they learn what was tried and where to choose another.
+static void reportNoBrowser(const OutsideState& st) {
+    prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
+                      noBrowserMessage(uiLanguage(), st.externalBrowser, st.browsers), MsgButtons::Ok);
+}
+
+void showPageInBrowser(const CommandContext& c) {
+    TMainForm& w = c.window;
+    OutsideState& st = partOf(c);
+    if (refuseWithoutFile(w.FFileName)) return;
+    if (!saveForBrowser(w) || !chooseBrowser(w, st)) return;
+    bool started = false;
+    openInBrowser(st.externalBrowser, w.FFileName, &started);
+    if (!started) reportNoBrowser(st);
+}
+
+void editInBrowser(const CommandContext& c) {
+    TMainForm& w = c.window;
+    if (refuseWithoutFile(w.FFileName)) return;
+    c.document.setText(markBodyEditable(c.document.text()));
+    // No browser menu here: editing goes to the browser in force (the settings' one, or
+    // the one last chosen for the preview), else to the desktop's program.
+    if (!saveForBrowser(w)) return;
+    OutsideState& st = partOf(c);
+    bool started = false;
+    w.EditInBrowserPending = openInBrowser(st.externalBrowser, w.FFileName, &started);
+    if (!started) reportNoBrowser(st);
+}
+
+void startColorPicker(const CommandContext& c) {
+    startColorTool(partOf(c).colorTool);
+}
+
+void showAbout(const CommandContext& c) {
+    HelpAbout(*partOf(c).about);
 }

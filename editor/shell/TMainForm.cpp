@@ -153,19 +153,19 @@ TMainForm::TMainForm(const Options& options)
 
     buildCommands();
     unbindEditorKeys();
-    installOwnHandlers();
-    wireMainWindow(*this);
-    wireOutsideWorld(*this);
-    wireBuilderDialogs(*this);
-    wireTables(*this);
-    wireFindFiles(*this);
-    wireChecks(*this);
-    wireForms(*this);
-    wireLinkAndObject(*this);
-    wireSitemapAndFtp(*this);
-    wireFrames(*this);
-    wireSeoCheck(*this);
-    wireImage(*this);
+    // Every subsystem makes its dialogs now, once, and hooks into the window's events.
+    attachMarkupCommands(*this);
+    attachOutsideWorld(*this);
+    attachBuilderDialogs(*this);
+    attachTables(*this);
+    attachFindFiles(*this);
+    attachChecks(*this);
+    attachForms(*this);
+    attachLinkAndObject(*this);
+    attachSitemapAndFtp(*this);
+    attachFrames(*this);
+    attachSeoCheck(*this);
+    attachImage(*this);
     wireTypingAids(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
@@ -235,9 +235,9 @@ void TMainForm::buildCommands() {
         }
         a->setCheckable(row.flags & CommandFlag::Checkable);
         a->setVisible(!(row.flags & CommandFlag::Hidden));
-        a->setEnabled(false);
-        connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+        connect(a, &QAction::triggered, this, [this, r = &row] { runCommand(*r, r->argument); });
         m_actions.insert(name, a);
+        m_commands.insert(name, {&row, row.argument});
 
         QWidget* container = nullptr;
         if (place == QLatin1String("@Standard"))
@@ -246,8 +246,6 @@ void TMainForm::buildCommands() {
             container = ToolBar2;
         else if (place == QLatin1String("#Editor"))
             container = PopupMenu2;
-        else if (place == QLatin1String("#Browser"))
-            container = PopupMenu1;
         else
             container = ensureMenu(place);
         if ((row.flags & CommandFlag::Separator) && placed.contains(place)) {
@@ -258,37 +256,33 @@ void TMainForm::buildCommands() {
         }
         placed.insert(place);
 
-        if (name == QLatin1String("Bookmark1") || name == QLatin1String("GotoBookmark1")) {
-            // The ten numbered entries of the two bookmark sub-menus.
+        if (row.menu == CommandMenu::Bookmarks) {
             auto* sub = new QMenu(PopupMenu2);
             sub->setObjectName(name + QStringLiteral("Menu"));
             a->setMenu(sub);
-            const bool set = name == QLatin1String("Bookmark1");
-            for (int i = 0; i < 10; ++i) {
-                const QString entry = (set ? QStringLiteral("SetBookmark%1") : QStringLiteral("GotoBookmarkN%1")).arg(i);
+            QList<QAction*> entries;
+            for (int i = 0; i < EditorBuffer::BookmarkCount; ++i) {
+                const QString entry = QLatin1String(row.entryName) + QString::number(i);
                 auto* b = sub->addAction(QString());
                 b->setObjectName(entry);
                 b->setCheckable(true);
-                b->setEnabled(false);
-                connect(b, &QAction::triggered, this, [this, entry] { runCommand(entry); });
+                connect(b, &QAction::triggered, this, [this, r = &row, i] { runCommand(*r, i); });
                 m_actions.insert(entry, b);
+                m_commands.insert(entry, {&row, i});
+                entries << b;
             }
-            connect(sub, &QMenu::aboutToShow, this, [this, set] {
-                for (int i = 0; i < 10; ++i) {
+            connect(sub, &QMenu::aboutToShow, this, [this, entries] {
+                for (int i = 0; i < int(entries.size()); ++i) {
                     int l = 0, c = 0;
-                    const QString entry =
-                        (set ? QStringLiteral("SetBookmark%1") : QStringLiteral("GotoBookmarkN%1")).arg(i);
-                    m_actions.value(entry)->setChecked(m_buffer->bookmark(i, l, c));
+                    entries.at(i)->setChecked(m_buffer->bookmark(i, l, c));
                 }
             });
-            a->setEnabled(true);
         }
 
         if (auto* tb = qobject_cast<QToolBar*>(container)) {
             tb->addAction(a);
             if (auto* btn = qobject_cast<QToolButton*>(tb->widgetForAction(a))) btn->setObjectName(name);
-            if (name == QLatin1String("ToolButtonBrowser")) {
-                // The browser button offers the browser choice.
+            if (row.menu == CommandMenu::BrowserChoice) {
                 if (auto* btn = qobject_cast<QToolButton*>(tb->widgetForAction(a))) {
                     btn->setMenu(PopupMenu1);
                     btn->setPopupMode(QToolButton::MenuButtonPopup);
@@ -298,7 +292,16 @@ void TMainForm::buildCommands() {
             static_cast<QMenu*>(container)->addAction(a);
         }
         // Shortcuts of entries that live only in popups must still work.
-        if (container == PopupMenu2 || container == PopupMenu1) addAction(a);
+        if (container == PopupMenu2) addAction(a);
+    }
+
+    // The browser choice is an answer the browser command reads, not a command of its own.
+    for (const BrowserChoiceRow& choice : browserChoices()) {
+        auto* a = PopupMenu1->addAction(QString::fromUtf8(choice.captionDe));
+        a->setObjectName(QString::fromLatin1(choice.name));
+        a->setData(int(choice.entry));
+        a->setVisible(!choice.hidden);
+        m_actions.insert(a->objectName(), a);
     }
 
     // Keys the window sees first, whichever control has the focus.
@@ -334,62 +337,26 @@ void TMainForm::unbindEditorKeys() {
     }
 }
 
-void TMainForm::bindHandler(const QString& handler, Handler fn) {
-    m_handlers.insert(handler, std::move(fn));
-    for (const CommandRow& row : commandTable())
-        if (handler == QLatin1String(row.handler)) m_actions.value(QString::fromLatin1(row.name))->setEnabled(true);
-    // The bookmark entries are bound as "SetBookmarkClick" / "GotoBookmarkClick".
-    for (int i = 0; i < 10; ++i) {
-        if (handler == QLatin1String("SetBookmarkClick"))
-            m_actions.value(QStringLiteral("SetBookmark%1").arg(i))->setEnabled(true);
-        if (handler == QLatin1String("GotoBookmarkClick"))
-            m_actions.value(QStringLiteral("GotoBookmarkN%1").arg(i))->setEnabled(true);
-    }
-}
-
 bool TMainForm::runCommand(const QString& controlName) {
-    QString handler;
-    if (const CommandRow* row = findCommand(controlName))
-        handler = QString::fromLatin1(row->handler);
-    else if (controlName.startsWith(QLatin1String("SetBookmark")))
-        handler = QStringLiteral("SetBookmarkClick");
-    else if (controlName.startsWith(QLatin1String("GotoBookmark")))
-        handler = QStringLiteral("GotoBookmarkClick");
-    const auto it = m_handlers.constFind(handler);
-    if (it == m_handlers.cend()) return false;
-    // A hidden entry is disabled by Qt but still bound: the program may run it.
+    const auto it = m_commands.constFind(controlName);
+    if (it == m_commands.cend()) return false;
+    // A hidden entry is disabled by Qt, yet the program may still run it.
     QAction* a = m_actions.value(controlName);
     if (a && !a->isEnabled() && a->isVisible()) return false;
-    // Whatever the command changes is one undo step. Undo itself stays outside: closing a
-    // step around it would throw away what Redo could bring back.
-    if (handler == QLatin1String("EditUndo")) {
-        (*it)(controlName);
-        return true;
-    }
-    EditTransaction edit(*m_buffer);
-    (*it)(controlName);
+    runCommand(*it->row, it->argument);
     return true;
 }
 
-void TMainForm::installOwnHandlers() {
-    bindHandler(QStringLiteral("FileNew"), [this](const QString& s) { FileNew(s); });
-    bindHandler(QStringLiteral("FileOpen"), [this](const QString&) { FileOpen(); });
-    bindHandler(QStringLiteral("FileSave"), [this](const QString&) { FileSave(); });
-    bindHandler(QStringLiteral("FileSaveAs"), [this](const QString&) { FileSaveAs(); });
-    bindHandler(QStringLiteral("ASCIITextspeichern1Click"), [this](const QString&) { ASCIITextspeichern1Click(); });
-    bindHandler(QStringLiteral("Utf8speichern1Click"), [this](const QString&) { Utf8speichern1Click(); });
-    bindHandler(QStringLiteral("FilePrint"), [this](const QString&) { FilePrint(); });
-    bindHandler(QStringLiteral("FileExit"), [this](const QString&) { FileExit(); });
-    bindHandler(QStringLiteral("ToolButton3Click"), [this](const QString&) { ToolButton3Click(); });
-    bindHandler(QStringLiteral("ButtonReloadClick"), [this](const QString&) { ButtonReloadClick(); });
-    bindHandler(QStringLiteral("EditUndo"), [this](const QString&) { m_buffer->undo(); });
-    bindHandler(QStringLiteral("EditCut"), [this](const QString&) { m_buffer->cut(); });
-    bindHandler(QStringLiteral("EditCopy"), [this](const QString&) { m_buffer->copy(); });
-    bindHandler(QStringLiteral("EditPaste"), [this](const QString&) { m_buffer->paste(); });
-    bindHandler(QStringLiteral("Selectall1Click"), [this](const QString&) { m_buffer->selectAll(); });
-    bindHandler(QStringLiteral("Englisch1Click"), [this](const QString&) { Englisch1Click(); });
-    bindHandler(QStringLiteral("Deutsch1Click"), [this](const QString&) { Deutsch1Click(); });
-    bindHandler(QStringLiteral("Settings2Click"), [this](const QString&) { Settings2Click(); });
+void TMainForm::runCommand(const CommandRow& row, int argument) {
+    const CommandContext context{*this, *m_buffer, *m_buffer, prompts(), argument};
+    // Undo stays outside a step: closing one around it would throw away what Redo could
+    // bring back.
+    if (row.flags & CommandFlag::NoUndoStep) {
+        row.handler(context);
+        return;
+    }
+    EditTransaction edit(*m_buffer);
+    row.handler(context);
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
@@ -666,21 +633,17 @@ void TMainForm::ApplyUiLanguage() {
             a->setText(commandHint(row));
             a->setToolTip(commandHint(row));
             a->setStatusTip(commandHint(row));
-        } else if (QString::fromLatin1(row.name).startsWith(QLatin1String("file")) && row.captionMsg < 0 &&
-                   !*row.caption) {
-            // recent-file entries keep what the list gave them
-        } else {
+        } else if (!(row.flags & CommandFlag::OwnCaption)) {
             a->setText(commandCaption(row));
         }
+        if (row.menu == CommandMenu::Bookmarks)
+            for (int i = 0; i < EditorBuffer::BookmarkCount; ++i)
+                m_actions.value(QLatin1String(row.entryName) + QString::number(i))
+                    ->setText(uiMessage(213) + QString::number(i));
     }
-    m_actions.value(QStringLiteral("HTMLRef"))->setText(german ? QStringLiteral("HTML Referenz")
-                                                               : QStringLiteral("HTML reference"));
-    m_actions.value(QStringLiteral("DefBrowser"))->setText(german ? QStringLiteral("Standard")
-                                                                  : QStringLiteral("Default"));
-    for (int i = 0; i < 10; ++i) {
-        m_actions.value(QStringLiteral("SetBookmark%1").arg(i))->setText(uiMessage(213) + QString::number(i));
-        m_actions.value(QStringLiteral("GotoBookmarkN%1").arg(i))->setText(uiMessage(213) + QString::number(i));
-    }
+    for (const BrowserChoiceRow& choice : browserChoices())
+        m_actions.value(QString::fromLatin1(choice.name))
+            ->setText(QString::fromUtf8(german ? choice.captionDe : choice.captionEn));
     UpdateCaretStatus();
     if (onLanguageApplied) onLanguageApplied();
 }
@@ -768,7 +731,7 @@ void TMainForm::FileOpen() {
     SaveCancelled = false;
 }
 
-void TMainForm::FileNew(const QString& sender) {
+void TMainForm::FileNew(bool withTemplate) {
     // A modified document is not thrown away unasked.
     SaveCancelled = false;
     ConfirmSaveChanges();
@@ -781,7 +744,7 @@ void TMainForm::FileNew(const QString& sender) {
     m_buffer->resetUndo();
     m_buffer->setModified(false);
     m_buffer->setSelStart(0);
-    if (sender == QLatin1String("Frameset1")) return;
+    if (!withTemplate) return;
     TFormDocType& dlg = docTypeDialog();
     dlg.Language = uiLanguage();
     if (prompts().execDialog(dlg) != QDialog::Accepted || dlg.DType == 0) return;

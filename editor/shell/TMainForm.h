@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 class QAction;
 class QLabel;
@@ -55,10 +57,18 @@ public:
     QString programFolder() const { return m_programFolder; }
     QString settingsFile() const;
 
-    // Handlers are bound by name; the sender is the name of the control that ran it.
-    using Handler = std::function<void(const QString& sender)>;
-    void bindHandler(const QString& handler, Handler fn);
+    // Runs the entry or button of that name as a click on it does; false when there is none.
     bool runCommand(const QString& controlName);
+    // Runs a row of the command table with its argument, as one undo step.
+    void runCommand(const CommandRow& row, int argument);
+
+    // What a subsystem's commands keep between uses (its dialogs, its search state): one
+    // object of each type, a child of the window, made on first use.
+    template <class Part> Part& part() {
+        QObject*& slot = m_parts[std::type_index(typeid(Part))];
+        if (!slot) slot = new Part(this);
+        return *static_cast<Part*>(slot);
+    }
     QAction* action(const QString& controlName) const { return m_actions.value(controlName); }
     QMenu* menu(const QString& path) const { return m_menus.value(path); }
     QToolBar* StandardToolBar = nullptr;
@@ -77,7 +87,8 @@ public:
     QString statusPanelText(int panel) const;
 
     // Handlers of this window.
-    void FileNew(const QString& sender = QString());
+    // Without the template the new page stays blank and no document type is asked.
+    void FileNew(bool withTemplate = true);
     void FileOpen();
     // Both return whether the document reached a file.
     bool FileSave();
@@ -136,7 +147,6 @@ private:
     void buildCommands();
     QMenu* ensureMenu(const QString& path);
     void unbindEditorKeys();
-    void installOwnHandlers();
     void sizeToScreen();
     void printDocument(class QPrinter& printer);
     void tellUnopenedArgument();
@@ -150,7 +160,12 @@ private:
     QLabel* m_panels[4] = {};
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
-    QHash<QString, Handler> m_handlers;
+    struct BoundCommand {
+        const CommandRow* row;
+        int argument;
+    };
+    QHash<QString, BoundCommand> m_commands;
+    std::unordered_map<std::type_index, QObject*> m_parts;
     bool m_shown = false;
     bool m_closing = false;
     bool m_discardConfirmed = false; // Exit's save prompt was answered: the close request does not ask

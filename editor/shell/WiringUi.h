@@ -1,7 +1,18 @@
 #pragma once
-// Binds the commands of every part of the editor to the main window's command table, and
-// creates the dialogs they use, once.
+// The markup, search, special-character and text-window commands of the main window, and the
+// dialogs they use, made once.
 
+struct CommandContext;
 class TMainForm;
 
-void wireMainWindow(TMainForm& w);
+// Makes the find, replace, special-character and text windows and lets a gutter click set
+// or clear a bookmark.
+void attachMarkupCommands(TMainForm& w);
+
+void showFindDialog(const CommandContext& c);
+void findAgain(const CommandContext& c);
+void showReplaceDialog(const CommandContext& c);
+void insertSpecialCharacter(const CommandContext& c);
+// The page's text without its markup, in the plain text window.
+void showPageText(const CommandContext& c);
+void showTextWindow(const CommandContext& c);

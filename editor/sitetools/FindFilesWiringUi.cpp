@@ -1,5 +1,6 @@
 #include "sitetools/FindFilesWiringUi.h"
 
+#include "shell/CommandTable.h"
 #include "shell/Prompts.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
@@ -21,7 +22,7 @@ TFormFiles* findFilesWindow(TMainForm& w) {
     return w.findChild<TFormFiles*>();
 }
 
-void wireFindFiles(TMainForm& w) {
+void attachFindFiles(TMainForm& w) {
     if (findFilesWindow(w)) return; // one window per main window, however often this runs
     auto* dlg = new TFormFiles(&w);
     dlg->documentFileName = [&w] { return hasFile(w.FFileName) ? w.FFileName : QString(); };
@@ -58,7 +59,9 @@ void wireFindFiles(TMainForm& w) {
     QObject::connect(dlg, &TFormFiles::helpRequested, &w, [&w](int topic) {
         if (w.showHelp) w.showHelp(topic);
     });
+}
 
-    w.bindHandler(QStringLiteral("MultiReplace1Click"),
-                  [&w, dlg](const QString&) { dlg->MultiReplace1Click(w.FFileName, uiLanguage()); });
+void showFindInFiles(const CommandContext& c) {
+    if (TFormFiles* dlg = findFilesWindow(c.window))
+        dlg->MultiReplace1Click(c.window.FFileName, uiLanguage());
 }

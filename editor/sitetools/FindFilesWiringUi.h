@@ -1,10 +1,12 @@
 #pragma once
-// Binds the find-in-files command to the main window and creates its window, once.
+// The find-in-files command of the main window and its window, made once.
 
+struct CommandContext;
 class TMainForm;
 class TFormFiles;
 
-void wireFindFiles(TMainForm& w);
+void attachFindFiles(TMainForm& w);
+void showFindInFiles(const CommandContext& c);
 
-// The window wired to w, or nullptr before wireFindFiles ran.
+// The window made for w, or nullptr before attachFindFiles ran.
 TFormFiles* findFilesWindow(TMainForm& w);

@@ -1,5 +1,6 @@
 #include "sitetools/SitemapWiringUi.h"
 
+#include "shell/CommandTable.h"
 #include "shell/ExternalPrograms.h"
 #include "shell/Prompts.h"
 #include "shell/TMainForm.h"
@@ -9,26 +10,41 @@
 
 #include <QLineEdit>
 
-void wireSitemapAndFtp(TMainForm& w) {
-    auto* map = new TFormMap(&w);
-    QObject::connect(map, &TFormMap::helpRequested, &w, [&w](int topic) {
-        if (w.showHelp) w.showHelp(topic);
-    });
+namespace {
 
-    w.bindHandler(QStringLiteral("SitemapGenerator1Click"), [&w, map](const QString&) {
-        const EditorSettings& s = w.settings;
-        map->Language = uiLanguage();
-        map->CurFile = documentHasNoFile(w.FFileName) ? QString() : w.FFileName;
-        map->FtpServer = s.ftpServer.trimmed();
-        map->FtpUser = s.ftpUser.trimmed();
-        map->FtpPass = s.ftpPassword.trimmed();
-        map->FtpClient = s.ftpClient.trimmed();
-        map->uLogin = s.ftpLoginMode.trimmed();
-        // The addresses of earlier saves, offered by the address picker.
-        map->UrlFile = w.dataFolder() + QStringLiteral("siteurls.txt");
-        map->EditUrl->setText(s.ownWebSite.trimmed());
-        prompts().execDialog(*map);
-    });
+struct SitemapPart : QObject {
+    explicit SitemapPart(TMainForm* w) : QObject(w) {
+        map = new TFormMap(w);
+        QObject::connect(map, &TFormMap::helpRequested, w, [w](int topic) {
+            if (w->showHelp) w->showHelp(topic);
+        });
+    }
+    TFormMap* map = nullptr;
+};
 
-    w.bindHandler(QStringLiteral("FTP1Click"), [&w](const QString&) { FTP1Click(w.settings); });
+SitemapPart& partOf(const CommandContext& c) {
+    return c.window.part<SitemapPart>();
+}
+
+} // namespace
+
+void attachSitemapAndFtp(TMainForm& w) {
+    w.part<SitemapPart>();
+}
+
+void showSitemapGenerator(const CommandContext& c) {
+    TMainForm& w = c.window;
+    TFormMap* map = partOf(c).map;
+    const EditorSettings& s = w.settings;
+    map->Language = uiLanguage();
+    map->CurFile = documentHasNoFile(w.FFileName) ? QString() : w.FFileName;
+    map->FtpServer = s.ftpServer.trimmed();
+    map->FtpUser = s.ftpUser.trimmed();
+    map->FtpPass = s.ftpPassword.trimmed();
+    map->FtpClient = s.ftpClient.trimmed();
+    map->uLogin = s.ftpLoginMode.trimmed();
+    // The addresses of earlier saves, offered by the address picker.
+    map->UrlFile = w.dataFolder() + QStringLiteral("siteurls.txt");
+    map->EditUrl->setText(s.ownWebSite.trimmed());
+    c.prompts.execDialog(*map);
 }

@@ -4,4 +4,9 @@
 
 class TMainForm;
 
-void wireSitemapAndFtp(TMainForm& w);
+struct CommandContext;
+
+// Makes its dialogs, once.
+void attachSitemapAndFtp(TMainForm& w);
+
+void showSitemapGenerator(const CommandContext& c);

@@ -1,7 +1,14 @@
 #pragma once
-// Binds the table commands of the lower tool bar and the Table sub-menu to the main window and
-// creates their two dialogs, once.
+// The table commands of the lower tool bar and the Table sub-menu that need a dialog: the
+// DIV/SPAN selection and the place of a new row or cell.
 
+struct CommandContext;
 class TMainForm;
 
-void wireTables(TMainForm& w);
+// Makes the two dialogs, once.
+void attachTables(TMainForm& w);
+
+void selectDivOrSpan(const CommandContext& c);
+void insertTableRow(const CommandContext& c);
+void insertTableCell(const CommandContext& c);
+void splitTableCell(const CommandContext& c);

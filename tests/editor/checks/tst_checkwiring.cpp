@@ -22,7 +22,7 @@ class TestCheckWiring : public QObject {
         o.realPrompts = false;
         auto w = std::make_unique<TMainForm>(o);
         w->FormShow();
-        wireChecks(*w);
+        attachChecks(*w);
         return w;
     }
 

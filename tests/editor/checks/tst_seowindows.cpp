@@ -80,7 +80,7 @@ class TestSeoWindows : public QObject {
 
     std::unique_ptr<TMainForm> window(const QString& name, const QString& text) {
         auto w = makeTestWindow(dir.filePath("win"));
-        wireSeoCheck(*w);
+        attachSeoCheck(*w);
         if (!name.isEmpty()) w->PerformFileOpen(writePage(name, text));
         return w;
     }

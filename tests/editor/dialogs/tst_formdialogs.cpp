@@ -65,7 +65,7 @@ class TestFormDialogs : public QObject {
         o.realPrompts = false;
         auto w = std::make_unique<TMainForm>(o);
         w->FormShow();
-        wireForms(*w);
+        attachForms(*w);
         return w;
     }
 

@@ -236,7 +236,7 @@ private slots:
     void framesetBecomesANewModifiedUntitledDocument() {
         ScriptedPrompts p;
         auto w = makeTestWindow(dir.path() + QStringLiteral("/fs"));
-        wireFrames(*w);
+        attachFrames(*w);
         setUiLanguage(0);
         QFile old(dir.path() + QStringLiteral("/alt.htm"));
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -261,7 +261,7 @@ private slots:
     void cancelledFramesetLeavesTheDocument() {
         ScriptedPrompts p;
         auto w = makeTestWindow(dir.path() + QStringLiteral("/fc"));
-        wireFrames(*w);
+        attachFrames(*w);
         w->buffer().setText(QStringLiteral("<p>bleibt</p>"));
         w->buffer().setModified(false);
         const QString name = w->FFileName;
@@ -278,7 +278,7 @@ private slots:
     void framesetKeepsTheDocumentWhenItsSaveQuestionIsCancelled() {
         ScriptedPrompts p;
         auto w = makeTestWindow(dir.path() + QStringLiteral("/fq"));
-        wireFrames(*w);
+        attachFrames(*w);
         QFile mine(dir.path() + QStringLiteral("/mine.htm"));
         QVERIFY(mine.open(QIODevice::WriteOnly));
         mine.write("<p>mine</p>");
@@ -298,7 +298,7 @@ private slots:
     void inlineFrameGoesInFrontOfTheSelection() {
         ScriptedPrompts p;
         auto w = makeTestWindow(dir.path() + QStringLiteral("/if"));
-        wireFrames(*w);
+        attachFrames(*w);
         w->buffer().setText(QStringLiteral("<p>vorher</p>\r\n<p>Auswahl</p>\r\nnachher"));
         w->buffer().select(15, 14);
         p.dialogAnswers.enqueue(clickOk);

@@ -500,7 +500,7 @@ private slots:
     void imageCommandOfTheMainWindow() {
         ScriptedPrompts p;
         auto w = makeTestWindow(dir.filePath(QStringLiteral("win")));
-        wireImage(*w);
+        attachImage(*w);
         w->FFileName = dir.filePath(QStringLiteral("page.html"));
         QAction* menu = w->action(QStringLiteral("Image1"));
         QVERIFY(menu && menu->isEnabled());
@@ -541,7 +541,7 @@ private slots:
         const QString logo = site + QStringLiteral("/img/logo.png");
         QVERIFY(QFile::copy(white, logo));
         auto w = makeTestWindow(dir.filePath(QStringLiteral("win2")));
-        wireImage(*w);
+        attachImage(*w);
         QString folder;
 
         w->FFileName = site + QStringLiteral("/index.html");
@@ -560,7 +560,7 @@ private slots:
         const QString picture = folder + QString::fromUtf8("/grün#1.png");
         QVERIFY(QFile::copy(white, picture));
         auto w = makeTestWindow(dir.filePath(QStringLiteral("win3")));
-        wireImage(*w);
+        attachImage(*w);
         QString start;
         QVERIFY(w->FFileName.isEmpty());
         QCOMPARE(insertedSource(*w, p, picture, start),

@@ -135,7 +135,7 @@ private slots:
         w->SetDocumentFileName(QStringLiteral("Untitled"));
         w->runCommand(QStringLiteral("MultiReplace1"));
         QVERIFY(f.CurDir.isEmpty());
-        wireFindFiles(*w);
+        attachFindFiles(*w);
         QCOMPARE(w->findChildren<TFormFiles*>().size(), 1);
     }
 

@@ -91,7 +91,7 @@ class TestSitemapWindows : public QObject {
         o.realPrompts = false;
         auto w = std::make_unique<TMainForm>(o);
         w->FormShow();
-        wireSitemapAndFtp(*w);
+        attachSitemapAndFtp(*w);
         setUiLanguage(language);
         p.clear();
         return w;
