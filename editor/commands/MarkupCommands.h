@@ -1,6 +1,6 @@
 #pragma once
-// The markup commands of the main window, as functions over the document. The window binds
-// each one to its menu entry and button and does the rest itself: releasing check-style
+// The markup commands of the main window, as functions over the document. The command table
+// names each one in its rows and does the rest itself: releasing check-style
 // toolbar buttons, showing the plain text window. Commands that ask the user go through
 // prompts().
 

@@ -406,7 +406,7 @@ private slots:
             QVERIFY(bookmarkEntry("Bookmark1", n) && bookmarkEntry("Bookmark1", n)->isEnabled());
             QVERIFY(bookmarkEntry("GotoBookmark1", n) && bookmarkEntry("GotoBookmark1", n)->isEnabled());
         }
-        // A row whose handler nobody bound stays disabled rather than doing nothing.
+        // A name that is no row of the table runs nothing.
         QVERIFY(!w().runCommand(QStringLiteral("NoSuchControl")));
     }
 
