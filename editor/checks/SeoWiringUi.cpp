@@ -95,5 +95,5 @@ void attachSeoCheck(TMainForm& w) {
 void runSeoCheck(const CommandContext& c) {
     SeoState& st = c.window.part<SeoState>();
     SiteProbe* probe = installedSiteProbe();
-    SEOCheck1Click(c.document, c.window.FFileName, *st.form, probe ? *probe : st.network);
+    SEOCheck1Click(c.buffer, c.window.FFileName, *st.form, probe ? *probe : st.network);
 }

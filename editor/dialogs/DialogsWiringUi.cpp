@@ -48,16 +48,16 @@ void insertStyle(const CommandContext& c) {
     css->Sprache = uiLanguage();
     css->OneLine = false;
     c.prompts.execDialog(*css);
-    InsertStyleBlock(c.document, css->MyStyle);
+    InsertStyleBlock(c.buffer, css->MyStyle);
 }
 
 void insertNewTable(const CommandContext& c) {
     TFormTable* table = partOf(c).table;
-    c.document.setSelLength(0);
+    c.buffer.setSelLength(0);
     table->TLanguage = uiLanguage();
     table->NewTable = true;
     c.prompts.execDialog(*table);
-    InsertNewTable(c.document, table->Tabelle);
+    InsertNewTable(c.buffer, table->Tabelle);
 }
 
 void wrapInDivision(const CommandContext& c) {
@@ -68,5 +68,5 @@ void wrapInDivision(const CommandContext& c) {
     div->Typ = c.argument;
     div->InfoOnly = false;
     c.prompts.execDialog(*div);
-    WrapInDivision(c.document, div->HtmlCode, c.argument);
+    WrapInDivision(c.buffer, div->HtmlCode, c.argument);
 }

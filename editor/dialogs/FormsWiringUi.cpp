@@ -84,12 +84,12 @@ void attachForms(TMainForm& w) {
 }
 
 void insertForm(const CommandContext& c) {
-    InsertFormElement(c.document, *partOf(c).formular);
+    InsertFormElement(c.buffer, *partOf(c).formular);
 }
 
 void insertInputControl(const CommandContext& c) {
     const InputCommand& command = kInputCommands[c.argument];
     std::optional<int> type;
     if (command.type) type = InputTypeIndex(QString::fromLatin1(command.type));
-    InsertInputControl(c.document, *partOf(c).input, type, command.notInput, command.warnHtml5);
+    InsertInputControl(c.buffer, *partOf(c).input, type, command.notInput, command.warnHtml5);
 }

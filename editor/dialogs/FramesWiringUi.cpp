@@ -58,5 +58,5 @@ void newFrameset(const CommandContext& c) {
 }
 
 void insertInlineFrame(const CommandContext& c) {
-    iFrame1Click(c.document, *c.window.part<FramesPart>().iframe);
+    iFrame1Click(c.buffer, *c.window.part<FramesPart>().iframe);
 }

@@ -13,17 +13,20 @@
 #include <type_traits>
 
 class EditorBuffer;
+class EditorDocument;
+class EditorView;
 class Prompts;
-class ScintillaBuffer;
 class TMainForm;
 
-// What a command works on: the document and the view of it (today one editor control), the
-// window that owns both, the seam for every question to the user, and the row's argument
-// (or, for an entry of a numbered sub-menu, its number).
+// What a command works on: the document and the view of it that has the focus, both at once
+// as the buffer the editing routines take, the window that owns them, the seam for every
+// question to the user, and the row's argument (or, for an entry of the bookmark sub-menus,
+// the bookmark's number).
 struct CommandContext {
     TMainForm& window;
-    EditorBuffer& document;
-    ScintillaBuffer& view;
+    EditorDocument& document;
+    EditorView& view;
+    EditorBuffer& buffer;
     Prompts& prompts;
     int argument = 0;
 };

@@ -30,9 +30,9 @@ using namespace CommandFlag;
 
 namespace {
 
-// A routine of the editing logic that needs the document and nothing else.
-template <void (*Routine)(EditorBuffer&)> void onDocument(const CommandContext& c) {
-    Routine(c.document);
+// A routine of the editing logic that needs the document in its view and nothing else.
+template <void (*Routine)(EditorBuffer&)> void onBuffer(const CommandContext& c) {
+    Routine(c.buffer);
 }
 
 // A command of the main window itself.
@@ -54,19 +54,19 @@ void moveBackupFiles(const CommandContext& c) {
 }
 
 void editUndo(const CommandContext& c) {
-    c.document.undo();
+    c.buffer.undo();
 }
 void editCut(const CommandContext& c) {
-    c.document.cut();
+    c.buffer.cut();
 }
 void editCopy(const CommandContext& c) {
-    c.document.copy();
+    c.buffer.copy();
 }
 void editPaste(const CommandContext& c) {
-    c.document.paste();
+    c.buffer.paste();
 }
 void editSelectAll(const CommandContext& c) {
-    c.document.selectAll();
+    c.buffer.selectAll();
 }
 
 // The check-style buttons never stay pressed, whichever entry ran their code.
@@ -74,39 +74,39 @@ void releaseButton(const CommandContext& c, const char* button) {
     if (QAction* a = c.window.action(QString::fromLatin1(button))) a->setChecked(false);
 }
 void makeBold(const CommandContext& c) {
-    BoldButtonClick(c.document);
+    BoldButtonClick(c.buffer);
     releaseButton(c, "BoldButton");
 }
 void makeItalic(const CommandContext& c) {
-    ItalicButtonClick(c.document);
+    ItalicButtonClick(c.buffer);
     releaseButton(c, "ItalicButton");
 }
 // Argument 1: struck through instead of underlined.
 void makeUnderlined(const CommandContext& c) {
-    UnderlineButtonClick(c.document, c.argument == 1);
+    UnderlineButtonClick(c.buffer, c.argument == 1);
     releaseButton(c, "UnderlineButton");
 }
 // Argument 1: a numbered list.
 void makeList(const CommandContext& c) {
-    BulletsButtonClick(c.document, c.argument == 1);
+    BulletsButtonClick(c.buffer, c.argument == 1);
 }
 // Argument: left 0, right 1, justified 2, centred 3.
 void alignText(const CommandContext& c) {
-    AlignButtonClick(c.document, c.argument);
+    AlignButtonClick(c.buffer, c.argument);
 }
 void removeHyphenation(const CommandContext& c) {
-    RemoveHyphenation1Click(c.document);
+    RemoveHyphenation1Click(c.buffer);
 }
 void changeDocumentType(const CommandContext& c) {
-    ChangeDocumentType(c.document, c.window.docTypeDialog());
+    ChangeDocumentType(c.buffer, c.window.docTypeDialog());
 }
 
 // Argument: the bookmark's number.
 void setBookmark(const CommandContext& c) {
-    SetBookmarkAtCaret(c.document, c.argument);
+    SetBookmarkAtCaret(c.buffer, c.argument);
 }
 void gotoBookmark(const CommandContext& c) {
-    GotoBookmark(c.document, c.argument);
+    GotoBookmark(c.buffer, c.argument);
 }
 
 void showUpdatePage(const CommandContext&) {
@@ -157,23 +157,23 @@ const QList<CommandRow> kRows = {
     {"Findnext1", findAgain, 0, "Edit", "Weitersuchen", 148, nullptr, -1, "F3", nullptr, 0},
     {"Replace1", showReplaceDialog, 0, "Edit", "Ersetzen...", 149, nullptr, -1, "Ctrl+R", nullptr, 0},
     {"MultiReplace1", showFindInFiles, 0, "Edit", "Multi Suchen/Ersetzen...", 150, nullptr, -1, "Ctrl+M", nullptr, 0},
-    {"GoToLine1", onDocument<GoToLine>, 0, "Edit", "Gehe zu Zeile...", 151, nullptr, -1, "Ctrl+G", nullptr, 0},
-    {"NoLineFeed1", onDocument<NoLineFeed1Click>, 0, "Edit", "Zeilenumbrüche entfernen", 152, nullptr, -1, nullptr, nullptr, Separator},
-    {"InsertLineFeeds1", onDocument<InsertLineFeeds1Click>, 0, "Edit", "Zeilenumbrüche einfügen", 153, nullptr, -1, nullptr, nullptr, 0},
+    {"GoToLine1", onBuffer<GoToLine>, 0, "Edit", "Gehe zu Zeile...", 151, nullptr, -1, "Ctrl+G", nullptr, 0},
+    {"NoLineFeed1", onBuffer<NoLineFeed1Click>, 0, "Edit", "Zeilenumbrüche entfernen", 152, nullptr, -1, nullptr, nullptr, Separator},
+    {"InsertLineFeeds1", onBuffer<InsertLineFeeds1Click>, 0, "Edit", "Zeilenumbrüche einfügen", 153, nullptr, -1, nullptr, nullptr, 0},
     {"RemoveHyphenation1", removeHyphenation, 0, "Edit", "Silbentrennung entfernen", 154, nullptr, -1, nullptr, nullptr, 0},
-    {"UppertoLower1", onDocument<UppertoLower1Click>, 0, "Edit", "Groß- zu Kleinschreibung", 155, nullptr, -1, "Ctrl+U", nullptr, 0},
-    {"LowertoUpper1", onDocument<LowertoUpper1Click>, 0, "Edit", "Klein- zu Großschreibung", 156, nullptr, -1, "Ctrl+L", nullptr, 0},
+    {"UppertoLower1", onBuffer<UppertoLower1Click>, 0, "Edit", "Groß- zu Kleinschreibung", 155, nullptr, -1, "Ctrl+U", nullptr, 0},
+    {"LowertoUpper1", onBuffer<LowertoUpper1Click>, 0, "Edit", "Klein- zu Großschreibung", 156, nullptr, -1, "Ctrl+L", nullptr, 0},
 
     // HTML
     {"Div1", wrapInDivision, 0, "HTML", "Div", -1, nullptr, -1, "Ctrl+Alt+D", nullptr, 0},
     {"Span1", wrapInDivision, 1, "HTML", "Span", -1, nullptr, -1, "Ctrl+Alt+A", nullptr, 0},
-    {"Script1", onDocument<Script1Click>, 0, "HTML", "Script", -1, nullptr, -1, "Ctrl+Alt+C", nullptr, 0},
+    {"Script1", onBuffer<Script1Click>, 0, "HTML", "Script", -1, nullptr, -1, "Ctrl+Alt+C", nullptr, 0},
     {"Link1", insertLink, 0, "HTML", "Link...", -1, nullptr, -1, "Ctrl+Alt+L", nullptr, Separator},
     {"Image1", insertImage, 0, "HTML", "Image...", -1, nullptr, -1, "Ctrl+Alt+M", nullptr, 0},
-    {"Color1", onDocument<Color1Click>, 0, "HTML", "Color...", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"Linebreak1", onDocument<Linebreak1Click>, 0, "HTML", "Linebreak", -1, nullptr, -1, "Ctrl+Alt+K", nullptr, 0},
+    {"Color1", onBuffer<Color1Click>, 0, "HTML", "Color...", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Linebreak1", onBuffer<Linebreak1Click>, 0, "HTML", "Linebreak", -1, nullptr, -1, "Ctrl+Alt+K", nullptr, 0},
     {"Font2", insertStyle, 0, "HTML", "Style...", -1, nullptr, -1, "Ctrl+Alt+Y", nullptr, 0},
-    {"Horizontalline1", onDocument<Horizontalline1Click>, 0, "HTML", "Horizontal line", -1, nullptr, -1, "Ctrl+Alt+H", nullptr, 0},
+    {"Horizontalline1", onBuffer<Horizontalline1Click>, 0, "HTML", "Horizontal line", -1, nullptr, -1, "Ctrl+Alt+H", nullptr, 0},
     {"Doctype1", changeDocumentType, 0, "HTML", "Doctype", -1, nullptr, -1, "Ctrl+Alt+T", nullptr, 0},
     {"Object1", insertObject, 0, "HTML", "Object...", -1, nullptr, -1, nullptr, nullptr, 0},
     {"Form1", insertForm, 0, "HTML/Forms...", "Form", -1, nullptr, -1, nullptr, nullptr, 0},
@@ -182,36 +182,36 @@ const QList<CommandRow> kRows = {
     {"Textarea1", insertInputControl, 8, "HTML/Forms...", "Textarea", -1, nullptr, -1, nullptr, nullptr, 0},
     {"Radiobutton1", insertInputControl, 5, "HTML/Forms...", "Radiobutton", -1, nullptr, -1, nullptr, nullptr, 0},
     {"CheckBox1", insertInputControl, 6, "HTML/Forms...", "CheckBox", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"Selectbox1", onDocument<Selectbox1Click>, 0, "HTML/Forms...", "Selectbox", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"Dropdownlist1", onDocument<Dropdownlist1Click>, 0, "HTML/Forms...", "Drop down list", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Selectbox1", onBuffer<Selectbox1Click>, 0, "HTML/Forms...", "Selectbox", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Dropdownlist1", onBuffer<Dropdownlist1Click>, 0, "HTML/Forms...", "Drop down list", -1, nullptr, -1, nullptr, nullptr, 0},
     {"iFrame1", insertInlineFrame, 0, "HTML/Frames...", "iFrame", -1, nullptr, -1, nullptr, nullptr, 0},
     {"Frameset1", newFrameset, 0, "HTML/Frames...", "Frameset", -1, nullptr, -1, nullptr, nullptr, 0},
     {"Table1", insertNewTable, 0, "HTML/Table...", "Neue Tabelle erstellen", 157, nullptr, -1, nullptr, nullptr, 0},
     {"InsertRow1", insertTableRow, 0, "HTML/Table...", "Tabellenzeile (TR) einfügen", 158, nullptr, -1, nullptr, nullptr, 0},
     {"InsertColumn1", insertTableCell, 0, "HTML/Table...", "Tabellenzelle (TD) einfügen", 159, nullptr, -1, nullptr, nullptr, 0},
-    {"Mergecells1", onDocument<ToolButtonMergeClick>, 0, "HTML/Table...", "Zellen zusammenfügen", 160, nullptr, -1, nullptr, nullptr, 0},
+    {"Mergecells1", onBuffer<ToolButtonMergeClick>, 0, "HTML/Table...", "Zellen zusammenfügen", 160, nullptr, -1, nullptr, nullptr, 0},
     {"Splitcell1", splitTableCell, 0, "HTML/Table...", "Zelle splitten", 161, nullptr, -1, nullptr, nullptr, 0},
-    {"Font3", onDocument<Font3Click>, 0, "HTML/Format", "Font...", -1, nullptr, -1, "Ctrl+Alt+F", nullptr, 0},
+    {"Font3", onBuffer<Font3Click>, 0, "HTML/Format", "Font...", -1, nullptr, -1, "Ctrl+Alt+F", nullptr, 0},
     {"bold1", makeBold, 0, "HTML/Format", "Bold", -1, nullptr, -1, "Ctrl+Alt+B", nullptr, 0},
     {"italic1", makeItalic, 0, "HTML/Format", "Italic", -1, nullptr, -1, "Ctrl+Alt+I", nullptr, 0},
     {"underline1", makeUnderlined, 0, "HTML/Format", "Underline", -1, nullptr, -1, "Ctrl+Alt+U", nullptr, 0},
-    {"Sup1", onDocument<Sup1Click>, 0, "HTML/Format", "Sup", -1, nullptr, -1, "Ctrl+Alt+P", nullptr, 0},
-    {"Sub1", onDocument<Sub1Click>, 0, "HTML/Format", "Sub", -1, nullptr, -1, "Ctrl+Alt+S", nullptr, 0},
+    {"Sup1", onBuffer<Sup1Click>, 0, "HTML/Format", "Sup", -1, nullptr, -1, "Ctrl+Alt+P", nullptr, 0},
+    {"Sub1", onBuffer<Sub1Click>, 0, "HTML/Format", "Sub", -1, nullptr, -1, "Ctrl+Alt+S", nullptr, 0},
     {"bulletlist1", makeList, 0, "HTML/Format", "Unordered List", -1, nullptr, -1, "Ctrl+Alt+N", nullptr, 0},
     {"OrderedList1", makeList, 1, "HTML/Format", "Ordered List", -1, nullptr, -1, "Ctrl+Alt+O", nullptr, 0},
-    {"h11", onDocument<h11Click>, 0, "HTML/Format/Headline", "h1", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"h21", onDocument<h21Click>, 0, "HTML/Format/Headline", "h2", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"h31", onDocument<h31Click>, 0, "HTML/Format/Headline", "h3", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"h41", onDocument<h41Click>, 0, "HTML/Format/Headline", "h4", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"h51", onDocument<h51Click>, 0, "HTML/Format/Headline", "h5", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"h61", onDocument<h61Click>, 0, "HTML/Format/Headline", "h6", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"RemoveFormat1", onDocument<RemoveFormat1Click>, 0, "HTML", "Schriftformatierung entfernen", 164, nullptr, -1, nullptr, nullptr, Separator},
-    {"Replace3", onDocument<Replace3Click>, 0, "HTML", "Ersetze Umlaute...", 165, nullptr, -1, nullptr, nullptr, 0},
-    {"MakeEntitie1", onDocument<MakeEntitie1Click>, 0, "HTML", "Zeichencode erstellen", 166, nullptr, -1, nullptr, nullptr, 0},
+    {"h11", onBuffer<h11Click>, 0, "HTML/Format/Headline", "h1", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h21", onBuffer<h21Click>, 0, "HTML/Format/Headline", "h2", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h31", onBuffer<h31Click>, 0, "HTML/Format/Headline", "h3", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h41", onBuffer<h41Click>, 0, "HTML/Format/Headline", "h4", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h51", onBuffer<h51Click>, 0, "HTML/Format/Headline", "h5", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h61", onBuffer<h61Click>, 0, "HTML/Format/Headline", "h6", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"RemoveFormat1", onBuffer<RemoveFormat1Click>, 0, "HTML", "Schriftformatierung entfernen", 164, nullptr, -1, nullptr, nullptr, Separator},
+    {"Replace3", onBuffer<Replace3Click>, 0, "HTML", "Ersetze Umlaute...", 165, nullptr, -1, nullptr, nullptr, 0},
+    {"MakeEntitie1", onBuffer<MakeEntitie1Click>, 0, "HTML", "Zeichencode erstellen", 166, nullptr, -1, nullptr, nullptr, 0},
     {"Paragraph1", runHtmlCheck, 0, "HTML", "Prüfe HTML", 167, nullptr, -1, nullptr, nullptr, 0},
     {"SEOCheck1", runSeoCheck, 0, "HTML", "SEO Check", -1, nullptr, -1, nullptr, nullptr, Hidden},
-    {"MakeStringVariable1", onDocument<MakeStringVariable1Click>, 0, "HTML", "Erstelle Javascript String Variable", 168, nullptr, -1, nullptr, nullptr, 0},
-    {"Kommentar1", onDocument<Kommentar1Click>, 0, "HTML", "Kommentar", 207, nullptr, -1, nullptr, nullptr, 0},
+    {"MakeStringVariable1", onBuffer<MakeStringVariable1Click>, 0, "HTML", "Erstelle Javascript String Variable", 168, nullptr, -1, nullptr, nullptr, 0},
+    {"Kommentar1", onBuffer<Kommentar1Click>, 0, "HTML", "Kommentar", 207, nullptr, -1, nullptr, nullptr, 0},
     {"Sonderzeichen1", insertSpecialCharacter, 0, "HTML", "Sonderzeichen", 208, nullptr, -1, nullptr, nullptr, 0},
     {"FilterText1", showPageText, 0, "HTML", "Filter Text", -1, nullptr, -1, nullptr, nullptr, 0},
 
@@ -251,32 +251,32 @@ const QList<CommandRow> kRows = {
     {"CenterAlign", alignText, 3, "@Standard", "", -1, "Zentriert", 72, nullptr, "align-center", 0},
     {"ButtonJustify", alignText, 2, "@Standard", "", -1, "Blocksatz", 73, nullptr, "align-justify", 0},
     {"RightAlign", alignText, 1, "@Standard", "", -1, "Rechtsbündig", 74, nullptr, "align-right", 0},
-    {"ToolButtonIndent", onDocument<ToolButtonIndentClick>, 0, "@Standard", "", -1, "Einrücken", 75, nullptr, "indent", Separator},
-    {"ToolButtonMulti", onDocument<Linebreak1Click>, 0, "@Standard", "", -1, "Zeilenumbruch (BR) einfügen", 89, nullptr, "linebreak", 0},
+    {"ToolButtonIndent", onBuffer<ToolButtonIndentClick>, 0, "@Standard", "", -1, "Einrücken", 75, nullptr, "indent", Separator},
+    {"ToolButtonMulti", onBuffer<Linebreak1Click>, 0, "@Standard", "", -1, "Zeilenumbruch (BR) einfügen", 89, nullptr, "linebreak", 0},
     {"ToolButtonStyle", insertStyle, 0, "@Standard", "", -1, "Style definieren", 90, nullptr, "style", 0},
-    {"ToolButtonSup", onDocument<Sup1Click>, 0, "@Standard", "", -1, "Hochgestellt", 91, nullptr, "sup", Separator},
-    {"ToolButtonSub", onDocument<Sub1Click>, 0, "@Standard", "", -1, "Tiefgestellt", 92, nullptr, "sub", 0},
-    {"ToolButtonLine", onDocument<Horizontalline1Click>, 0, "@Standard", "", -1, "Horizontale Linie einfügen", 93, nullptr, "hline", 0},
+    {"ToolButtonSup", onBuffer<Sup1Click>, 0, "@Standard", "", -1, "Hochgestellt", 91, nullptr, "sup", Separator},
+    {"ToolButtonSub", onBuffer<Sub1Click>, 0, "@Standard", "", -1, "Tiefgestellt", 92, nullptr, "sub", 0},
+    {"ToolButtonLine", onBuffer<Horizontalline1Click>, 0, "@Standard", "", -1, "Horizontale Linie einfügen", 93, nullptr, "hline", 0},
     {"ToolButtonLink", insertLink, 0, "@Standard", "", -1, "Link erstellen", 96, nullptr, "link", Separator},
     {"ToolButtonImage", insertImage, 0, "@Standard", "", -1, "Bild einfügen", 97, nullptr, "image", 0},
-    {"ToolButtonColor", onDocument<Color1Click>, 0, "@Standard", "", -1, "HTML Farbcode definieren", 94, nullptr, "color", 0},
-    {"ToolButtonRemoveF", onDocument<RemoveFormat1Click>, 0, "@Standard", "", -1, "Textformatierung entfernen", 95, nullptr, "remove-format", Separator},
-    {"ToolButtonFont", onDocument<Font3Click>, 0, "@Standard", "", -1, "Schriftattribute auswählen", 98, nullptr, "font", 0},
+    {"ToolButtonColor", onBuffer<Color1Click>, 0, "@Standard", "", -1, "HTML Farbcode definieren", 94, nullptr, "color", 0},
+    {"ToolButtonRemoveF", onBuffer<RemoveFormat1Click>, 0, "@Standard", "", -1, "Textformatierung entfernen", 95, nullptr, "remove-format", Separator},
+    {"ToolButtonFont", onBuffer<Font3Click>, 0, "@Standard", "", -1, "Schriftattribute auswählen", 98, nullptr, "font", 0},
     {"ToolButtonFtp", startFtpClient, 0, "@Standard", "", -1, "FTP", 184, nullptr, "ftp", Separator},
 
     // Lower toolbar
-    {"ToolButton8", onDocument<ToolButton8Click>, 0, "@Lower", "", -1, "Zelle (TD) auswählen", 99, nullptr, "select-cell", 0},
-    {"ToolButton11", onDocument<ToolButton11Click>, 0, "@Lower", "", -1, "Zeile (TR) auswählen", 100, nullptr, "select-row", 0},
-    {"ToolButton12", onDocument<ToolButton12Click>, 0, "@Lower", "", -1, "Tabelle auswählen (und kopieren)", 101, nullptr, "select-table", 0},
+    {"ToolButton8", onBuffer<ToolButton8Click>, 0, "@Lower", "", -1, "Zelle (TD) auswählen", 99, nullptr, "select-cell", 0},
+    {"ToolButton11", onBuffer<ToolButton11Click>, 0, "@Lower", "", -1, "Zeile (TR) auswählen", 100, nullptr, "select-row", 0},
+    {"ToolButton12", onBuffer<ToolButton12Click>, 0, "@Lower", "", -1, "Tabelle auswählen (und kopieren)", 101, nullptr, "select-table", 0},
     {"ToolButtonShowDiv", selectDivOrSpan, 0, "@Lower", "", -1, "Select DIV/SPAN", -1, nullptr, "select-div", 0},
-    {"ToolButton19", onDocument<ToolButton19Click>, 0, "@Lower", "", -1, "Formular auswählen", 102, nullptr, "select-form", 0},
+    {"ToolButton19", onBuffer<ToolButton19Click>, 0, "@Lower", "", -1, "Formular auswählen", 102, nullptr, "select-form", 0},
     {"ToolButtonInsTable", insertNewTable, 0, "@Lower", "", -1, "Neue Tabelle erstellen", 103, nullptr, "table-new", Separator},
-    {"ToolButtonDelTable", onDocument<ToolButtonDelTableClick>, 0, "@Lower", "", -1, "Tabelle löschen/ausschneiden", 104, nullptr, "table-delete", 0},
+    {"ToolButtonDelTable", onBuffer<ToolButtonDelTableClick>, 0, "@Lower", "", -1, "Tabelle löschen/ausschneiden", 104, nullptr, "table-delete", 0},
     {"ToolButtonInsRow", insertTableRow, 0, "@Lower", "", -1, "Zeile (TR) einfügen", 105, nullptr, "row-insert", 0},
-    {"ToolButtonDelRow", onDocument<ToolButtonDelRowClick>, 0, "@Lower", "", -1, "Zeile (TR) löschen/ausschneiden", 106, nullptr, "row-delete", 0},
+    {"ToolButtonDelRow", onBuffer<ToolButtonDelRowClick>, 0, "@Lower", "", -1, "Zeile (TR) löschen/ausschneiden", 106, nullptr, "row-delete", 0},
     {"ToolButtonInsTD", insertTableCell, 0, "@Lower", "", -1, "Zelle (TD) einfügen", 107, nullptr, "cell-insert", 0},
-    {"ToolButtonDelTD", onDocument<ToolButtonDelTDClick>, 0, "@Lower", "", -1, "Zelle (TD) entfernen/ausschneiden", 108, nullptr, "cell-delete", 0},
-    {"ToolButtonMerge", onDocument<ToolButtonMergeClick>, 0, "@Lower", "", -1, "Markieren sie zwei Zellen(TD) in einer Zeile, um sie zusammenzufügen", 109, nullptr, "cell-merge", 0},
+    {"ToolButtonDelTD", onBuffer<ToolButtonDelTDClick>, 0, "@Lower", "", -1, "Zelle (TD) entfernen/ausschneiden", 108, nullptr, "cell-delete", 0},
+    {"ToolButtonMerge", onBuffer<ToolButtonMergeClick>, 0, "@Lower", "", -1, "Markieren sie zwei Zellen(TD) in einer Zeile, um sie zusammenzufügen", 109, nullptr, "cell-merge", 0},
     {"ToolButtonSplit", splitTableCell, 0, "@Lower", "", -1, "Markieren Sie eine Zelle(TD), die  in zwei Zellen(horinzontal) aufgesplittet werden soll", 110, nullptr, "cell-split", 0},
     {"ToolButtonForm", insertForm, 0, "@Lower", "", -1, "Formular einfügen", 113, nullptr, "form", Separator},
     {"ToolButtonInput", insertInputControl, 0, "@Lower", "", -1, "Eingabezeile einfügen", 114, nullptr, "input-text", 0},
@@ -284,8 +284,8 @@ const QList<CommandRow> kRows = {
     {"ToolButtonUpload", insertInputControl, 2, "@Lower", "", -1, "Dateiupload einfügen", 116, nullptr, "input-file", 0},
     {"ToolButtonHidden", insertInputControl, 3, "@Lower", "", -1, "Verdecktes Feld einfügen", 117, nullptr, "input-hidden", 0},
     {"ToolButtonArea", insertInputControl, 8, "@Lower", "", -1, "Mehrzeiliges Textfeld einfügen", 118, nullptr, "textarea", 0},
-    {"ToolButtonList", onDocument<Selectbox1Click>, 0, "@Lower", "", -1, "Auswahlliste einfügen", 119, nullptr, "selectbox", 0},
-    {"ToolButtonDropdown", onDocument<Dropdownlist1Click>, 0, "@Lower", "", -1, "Aufklappliste einfügen", 120, nullptr, "dropdown", 0},
+    {"ToolButtonList", onBuffer<Selectbox1Click>, 0, "@Lower", "", -1, "Auswahlliste einfügen", 119, nullptr, "selectbox", 0},
+    {"ToolButtonDropdown", onBuffer<Dropdownlist1Click>, 0, "@Lower", "", -1, "Aufklappliste einfügen", 120, nullptr, "dropdown", 0},
     {"ToolButtonButton", insertInputControl, 7, "@Lower", "", -1, "Schaltfläche einfügen", 121, nullptr, "button", 0},
     {"ToolButtonRadio", insertInputControl, 5, "@Lower", "", -1, "Radiobutton einfügen", 122, nullptr, "radio", 0},
     {"ToolButtonCheck", insertInputControl, 6, "@Lower", "", -1, "Auswahlbox einfügen", 123, nullptr, "checkbox", 0},
@@ -303,7 +303,7 @@ const QList<CommandRow> kRows = {
     {"Ersetzen1", showReplaceDialog, 0, "#Editor", "Ersetzen", 205, nullptr, -1, nullptr, nullptr, 0},
     {"Bookmark1", setBookmark, 0, "#Editor", "Set Bookmark...", 210, nullptr, -1, nullptr, nullptr, Separator, CommandMenu::Bookmarks, "SetBookmark"},
     {"GotoBookmark1", gotoBookmark, 0, "#Editor", "Goto Bookmark...", 211, nullptr, -1, nullptr, nullptr, 0, CommandMenu::Bookmarks, "GotoBookmarkN"},
-    {"DeleteBookmark1", onDocument<ClearAllBookmarks>, 0, "#Editor", "Clear Bookmarks", 212, nullptr, -1, nullptr, nullptr, 0},
+    {"DeleteBookmark1", onBuffer<ClearAllBookmarks>, 0, "#Editor", "Clear Bookmarks", 212, nullptr, -1, nullptr, nullptr, 0},
 
 };
 

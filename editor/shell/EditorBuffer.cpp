@@ -4,7 +4,7 @@
 #include "shell/SafeWrite.h"
 #include "shell/TextCodec.h"
 
-int EditorBuffer::offsetOf(int line, int column) const {
+int EditorDocument::offsetOf(int line, int column) const {
     const QString t = text();
     int offset = 0;
     for (int l = 1; l < line; ++l) {
@@ -17,7 +17,7 @@ int EditorBuffer::offsetOf(int line, int column) const {
     return int(qMin<qsizetype>(offset + qMax(column, 1) - 1, end));
 }
 
-void EditorBuffer::lineColumnOf(int offset, int& line, int& column) const {
+void EditorDocument::lineColumnOf(int offset, int& line, int& column) const {
     const QString t = text();
     offset = qBound(0, offset, int(t.size()));
     line = 1;
@@ -31,7 +31,9 @@ void EditorBuffer::lineColumnOf(int offset, int& line, int& column) const {
     column = offset - lineStart + 1;
 }
 
-int EditorBuffer::lineCount() const { return int(text().count(QLatin1String("\r\n"))) + 1; }
+int EditorDocument::lineCount() const {
+    return int(text().count(QLatin1String("\r\n"))) + 1;
+}
 
 bool EditorBuffer::gotoBookmark(int number) {
     int line = 0, column = 0;
@@ -40,7 +42,7 @@ bool EditorBuffer::gotoBookmark(int number) {
     return true;
 }
 
-bool EditorBuffer::loadLines(const QString& path, QString* error) {
+bool EditorDocument::loadLines(const QString& path, QString* error) {
     // Regular files only: /dev/zero would fill the memory, a FIFO would wait for a writer.
     const FileRead r = readRegularFile(path, -1);
     if (r.result != FileRead::Ok) {
@@ -48,12 +50,12 @@ bool EditorBuffer::loadLines(const QString& path, QString* error) {
         return false;
     }
     DecodedText d = decodeDocument(r.bytes);
-    m_format = d.format;
+    setFileFormat(d.format);
     setText(d.text);
     resetUndo();
     return true;
 }
 
-bool EditorBuffer::saveLines(const QString& path, QString* error) const {
-    return writeFileAtomically(path, encodeDocument(text(), m_format), error);
+bool EditorDocument::saveLines(const QString& path, QString* error) const {
+    return writeFileAtomically(path, encodeDocument(text(), fileFormat()), error);
 }

@@ -31,15 +31,67 @@ struct HtmlColors {
     bool operator==(const HtmlColors&) const = default;
 };
 
-class EditorBuffer {
+// The document: its text, how its file's bytes became that text, whether it changed since
+// it was loaded or saved, its undo history and its ten bookmarks. Any number of views may
+// show one document.
+class EditorDocument {
 public:
     static constexpr int BookmarkCount = 10;
 
-    virtual ~EditorBuffer() = default;
+    virtual ~EditorDocument() = default;
 
     // Whole text, CR LF between lines. Setting it marks the document modified.
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
+
+    // Offset <-> line and column, and the number of lines, of the text.
+    virtual int offsetOf(int line, int column) const;
+    virtual void lineColumnOf(int offset, int& line, int& column) const;
+    int lineCount() const;
+
+    virtual bool isModified() const = 0;
+    virtual void setModified(bool modified) = 0;
+
+    virtual void undo() = 0;
+    // Forgets the undo history (a freshly loaded file starts a new one).
+    virtual void resetUndo() {}
+    // Every change between a begin and its end is one undo step; pairs nest, and only the
+    // outermost end closes the step. Use EditTransaction rather than calling these.
+    virtual void beginEdit() = 0;
+    virtual void endEdit() = 0;
+
+    // Bookmarks 0..9, each at a line and column (1-based) or unset.
+    virtual void setBookmark(int number, int line, int column) = 0;
+    virtual void clearBookmark(int number) = 0;
+    virtual bool bookmark(int number, int& line, int& column) const = 0;
+    void clearAllBookmarks() {
+        for (int i = 0; i < BookmarkCount; ++i)
+            clearBookmark(i);
+    }
+
+    // Every match of a search, marked in the text (0-based start, length); an empty list takes
+    // the marks away. The marks move with the text they lie on.
+    using Range = std::pair<int, int>;
+    virtual void setMatchMarks(const QList<Range>& ranges) { m_matchMarks = ranges; }
+    virtual QList<Range> matchMarks() const { return m_matchMarks; }
+
+    // Lines: load from and save to a file. The file's encoding and line ends are remembered
+    // and a plain save writes them back. Both return false with a readable reason on failure;
+    // a failed load leaves the document as it was.
+    void clearLines() { setText(QString()); }
+    bool loadLines(const QString& path, QString* error = nullptr);
+    bool saveLines(const QString& path, QString* error = nullptr) const;
+    virtual FileFormat fileFormat() const = 0;
+    virtual void setFileFormat(const FileFormat& f) = 0;
+
+private:
+    QList<Range> m_matchMarks;
+};
+
+// A view of a document: the selection and caret in it, and how it is shown.
+class EditorView {
+public:
+    virtual ~EditorView() = default;
 
     // Selection: 0-based start, length. Setting the start (or a zero length) collapses the
     // selection at the start; a length reaching past the end selects to the end.
@@ -59,36 +111,13 @@ public:
     virtual int caretLine() const = 0;
     virtual int caretColumn() const = 0;
     virtual void setCaret(int line, int column) = 0;
-    virtual int offsetOf(int line, int column) const;
-    virtual void lineColumnOf(int offset, int& line, int& column) const;
-    int lineCount() const;
     virtual void gotoLineCentered(int line) = 0;
 
-    virtual bool isModified() const = 0;
-    virtual void setModified(bool modified) = 0;
-
-    virtual void undo() = 0;
     virtual void cut() = 0;
     virtual void copy() = 0;
     virtual void paste() = 0;
     virtual void selectAll() = 0;
 
-    // Bookmarks 0..9, each at a line and column (1-based) or unset.
-    virtual void setBookmark(int number, int line, int column) = 0;
-    virtual void clearBookmark(int number) = 0;
-    virtual bool bookmark(int number, int& line, int& column) const = 0;
-    void clearAllBookmarks() {
-        for (int i = 0; i < BookmarkCount; ++i) clearBookmark(i);
-    }
-    bool gotoBookmark(int number);
-
-    // Every match of a search, marked in the text (0-based start, length); an empty list takes
-    // the marks away. The marks move with the text they lie on.
-    using Range = std::pair<int, int>;
-    virtual void setMatchMarks(const QList<Range>& ranges) { m_marks = ranges; }
-    virtual QList<Range> matchMarks() const { return m_marks; }
-
-    // View.
     virtual void setWordWrap(bool on) = 0;
     virtual bool wordWrap() const = 0;
     virtual void setGutter(int widthPixels, bool lineNumbers) = 0;
@@ -100,39 +129,24 @@ public:
     virtual Highlighter highlighter() const = 0;
     virtual void setHtmlColors(const HtmlColors& colors) = 0;
     virtual HtmlColors htmlColors() const = 0;
-    // Forgets the undo history (a freshly loaded file starts a new one).
-    virtual void resetUndo() {}
-    // Every change between a begin and its end is one undo step; pairs nest, and only the
-    // outermost end closes the step. Use EditTransaction rather than calling these.
-    virtual void beginEdit() = 0;
-    virtual void endEdit() = 0;
     virtual void focus() {}
     virtual void repaint() {}
+};
 
-    // Lines: load from and save to a file. The file's encoding and line ends are remembered
-    // and a plain save writes them back. Both return false with a readable reason on failure;
-    // a failed load leaves the buffer as it was.
-    void clearLines() {
-        setText(QString());
-    }
-    bool loadLines(const QString& path, QString* error = nullptr);
-    bool saveLines(const QString& path, QString* error = nullptr) const;
-    FileFormat fileFormat() const { return m_format; }
-    void setFileFormat(const FileFormat& f) { m_format = f; }
-
-private:
-    FileFormat m_format;
-    QList<Range> m_marks;
+// A document together with the view the commands work in: what every editing routine sees.
+class EditorBuffer : public EditorDocument, public EditorView {
+public:
+    bool gotoBookmark(int number);
 };
 
 // One undo step for everything a command changes while this lives.
 class EditTransaction {
 public:
-    explicit EditTransaction(EditorBuffer& buffer) : m_buffer(buffer) { m_buffer.beginEdit(); }
+    explicit EditTransaction(EditorDocument& document) : m_buffer(document) { m_buffer.beginEdit(); }
     ~EditTransaction() { m_buffer.endEdit(); }
     EditTransaction(const EditTransaction&) = delete;
     EditTransaction& operator=(const EditTransaction&) = delete;
 
 private:
-    EditorBuffer& m_buffer;
+    EditorDocument& m_buffer;
 };

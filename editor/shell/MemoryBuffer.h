@@ -59,6 +59,8 @@ public:
     Highlighter highlighter() const override { return m_highlighter; }
     void setHtmlColors(const HtmlColors& colors) override { m_colors = colors; }
     HtmlColors htmlColors() const override { return m_colors; }
+    FileFormat fileFormat() const override { return m_format; }
+    void setFileFormat(const FileFormat& f) override { m_format = f; }
 
     // A process-local stand-in for the system clipboard.
     static QString& clipboard();
@@ -84,4 +86,5 @@ private:
     int m_fontSize = 10;
     Highlighter m_highlighter = Highlighter::Html;
     HtmlColors m_colors;
+    FileFormat m_format;
 };

@@ -40,7 +40,8 @@ QPixmap bookmarkImage(int number) {
 
 } // namespace
 
-ScintillaBuffer::ScintillaBuffer(QsciScintilla* editor, QObject* parent) : QObject(parent), m_ed(editor) {
+ScintillaBuffer::ScintillaBuffer(QsciScintilla* editor, QObject* parent)
+    : QObject(parent), m_ed(editor), m_doc(std::make_shared<ScintillaDocument>()) {
     m_ed->setUtf8(true);
     m_ed->setEolMode(QsciScintilla::EolWindows);
     m_ed->setEolVisibility(false);
@@ -77,7 +78,7 @@ ScintillaBuffer::ScintillaBuffer(QsciScintilla* editor, QObject* parent) : QObje
     connect(m_ed, &QsciScintilla::marginClicked, this,
             [this](int, int line, Qt::KeyboardModifiers) { emit gutterClicked(line + 1); });
     connect(m_ed, &QsciScintilla::modificationChanged, this, [this](bool m) {
-        if (!m) m_forcedModified = false;
+        if (!m) m_doc->forcedModified = false;
         emit modificationChanged(isModified());
     });
 
@@ -108,6 +109,21 @@ bool ScintillaBuffer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ScintillaBuffer::~ScintillaBuffer() = default;
+
+std::shared_ptr<ScintillaDocument> ScintillaBuffer::document() const {
+    // Taken only when asked for: QScintilla lets go of a document through a living control,
+    // so no handle may outlast the last one.
+    m_doc->text = m_ed->document();
+    return m_doc;
+}
+
+void ScintillaBuffer::showDocument(std::shared_ptr<ScintillaDocument> document) {
+    if (!document || document == m_doc) return;
+    const bool was = isModified();
+    m_doc = std::move(document);
+    m_ed->setDocument(m_doc->text);
+    if (was != isModified()) emit modificationChanged(isModified());
+}
 
 long ScintillaBuffer::send(unsigned int msg, unsigned long w, long l) const {
     return m_ed->SendScintilla(msg, w, l);
@@ -142,7 +158,7 @@ void ScintillaBuffer::setText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     send(QsciScintillaBase::SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
     send(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
-    m_forcedModified = true;
+    m_doc->forcedModified = true;
 }
 
 int ScintillaBuffer::selStart() const { return toOffset(send(QsciScintillaBase::SCI_GETSELECTIONSTART)); }
@@ -228,14 +244,16 @@ void ScintillaBuffer::gotoLineCentered(int line) {
     send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, qMax(0L, visible - onScreen / 2));
 }
 
-bool ScintillaBuffer::isModified() const { return m_forcedModified || m_ed->isModified(); }
+bool ScintillaBuffer::isModified() const {
+    return m_doc->forcedModified || m_ed->isModified();
+}
 
 void ScintillaBuffer::setModified(bool modified) {
     const bool was = isModified();
     if (modified) {
-        m_forcedModified = true;
+        m_doc->forcedModified = true;
     } else {
-        m_forcedModified = false;
+        m_doc->forcedModified = false;
         m_ed->setModified(false);
     }
     if (was != isModified()) emit modificationChanged(isModified());
@@ -250,19 +268,19 @@ void ScintillaBuffer::selectAll() { m_ed->selectAll(true); }
 void ScintillaBuffer::setBookmark(int number, int line, int column) {
     if (number < 0 || number >= BookmarkCount) return;
     clearBookmark(number);
-    m_marks[size_t(number)] = {m_ed->markerAdd(line - 1, number), column};
+    m_doc->marks[size_t(number)] = {m_ed->markerAdd(line - 1, number), column};
 }
 
 void ScintillaBuffer::clearBookmark(int number) {
     if (number < 0 || number >= BookmarkCount) return;
-    Mark& m = m_marks[size_t(number)];
+    ScintillaDocument::Mark& m = m_doc->marks[size_t(number)];
     if (m.handle >= 0) m_ed->markerDeleteHandle(m.handle);
     m = {};
 }
 
 bool ScintillaBuffer::bookmark(int number, int& line, int& column) const {
     if (number < 0 || number >= BookmarkCount) return false;
-    const Mark& m = m_marks[size_t(number)];
+    const ScintillaDocument::Mark& m = m_doc->marks[size_t(number)];
     if (m.handle < 0) return false;
     const int l = m_ed->markerLine(m.handle);
     if (l < 0) return false;

@@ -4,11 +4,28 @@
 
 #include "shell/EditorBuffer.h"
 
+#include <Qsci/qscidocument.h>
+
 #include <QObject>
 #include <array>
+#include <memory>
 
 class QsciScintilla;
 class QsciLexer;
+
+// One document as the control keeps it: QScintilla's document (text, undo history and the
+// bookmark markers, which any number of views can show), and what this program keeps beside
+// it: the file format, the bookmarks' columns, and a modification the control does not know.
+struct ScintillaDocument {
+    QsciDocument text;
+    FileFormat format;
+    bool forcedModified = false;
+    struct Mark {
+        int handle = -1;
+        int column = 1;
+    };
+    std::array<Mark, EditorDocument::BookmarkCount> marks{};
+};
 
 class ScintillaBuffer : public QObject, public EditorBuffer {
     Q_OBJECT
@@ -17,6 +34,11 @@ public:
     ~ScintillaBuffer() override;
 
     QsciScintilla* editor() const { return m_ed; }
+
+    // The document this view shows, and showing another one in it: its text, undo history,
+    // modified flag, file format and bookmarks go with it; selection and look stay the view's.
+    std::shared_ptr<ScintillaDocument> document() const;
+    void showDocument(std::shared_ptr<ScintillaDocument> document);
 
     QString text() const override;
     void setText(const QString& text) override;
@@ -62,6 +84,8 @@ public:
     void setHtmlColors(const HtmlColors& colors) override;
     HtmlColors htmlColors() const override { return m_colors; }
     void resetUndo() override;
+    FileFormat fileFormat() const override { return m_doc->format; }
+    void setFileFormat(const FileFormat& f) override { m_doc->format = f; }
     void beginEdit() override;
     void endEdit() override;
     void focus() override;
@@ -90,7 +114,5 @@ private:
     HtmlColors m_colors;
     QString m_family;
     int m_pointSize = 10;
-    bool m_forcedModified = false;
-    struct Mark { int handle = -1; int column = 1; };
-    std::array<Mark, BookmarkCount> m_marks{};
+    std::shared_ptr<ScintillaDocument> m_doc;
 };

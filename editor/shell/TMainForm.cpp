@@ -348,7 +348,7 @@ bool TMainForm::runCommand(const QString& controlName) {
 }
 
 void TMainForm::runCommand(const CommandRow& row, int argument) {
-    const CommandContext context{*this, *m_buffer, *m_buffer, prompts(), argument};
+    const CommandContext context{*this, *m_buffer, *m_buffer, *m_buffer, prompts(), argument};
     // Undo stays outside a step: closing one around it would throw away what Redo could
     // bring back.
     if (row.flags & CommandFlag::NoUndoStep) {

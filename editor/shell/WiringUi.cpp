@@ -73,7 +73,7 @@ void showFindDialog(const CommandContext& c) {
 }
 
 void findAgain(const CommandContext& c) {
-    FindAgain(c.document, partOf(c).search);
+    FindAgain(c.buffer, partOf(c).search);
 }
 
 void showReplaceDialog(const CommandContext& c) {
@@ -85,11 +85,11 @@ void showReplaceDialog(const CommandContext& c) {
 void insertSpecialCharacter(const CommandContext& c) {
     MarkupPart& p = partOf(c);
     p.special->Language = uiLanguage();
-    InsertSpecialCharacter(c.document, *p.special);
+    InsertSpecialCharacter(c.buffer, *p.special);
 }
 
 void showPageText(const CommandContext& c) {
-    partOf(c).text->showText(FilterText1Click(c.document), uiLanguage());
+    partOf(c).text->showText(FilterText1Click(c.buffer), uiLanguage());
 }
 
 void showTextWindow(const CommandContext& c) {

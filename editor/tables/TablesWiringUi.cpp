@@ -35,17 +35,17 @@ void attachTables(TMainForm& w) {
 }
 
 void selectDivOrSpan(const CommandContext& c) {
-    ToolButtonShowDivClick(c.document, *partOf(c).block);
+    ToolButtonShowDivClick(c.buffer, *partOf(c).block);
 }
 
 void insertTableRow(const CommandContext& c) {
-    InsertRowOrCell(c.document, TableElement::Row, partOf(c).chooser());
+    InsertRowOrCell(c.buffer, TableElement::Row, partOf(c).chooser());
 }
 
 void insertTableCell(const CommandContext& c) {
-    InsertRowOrCell(c.document, TableElement::Cell, partOf(c).chooser());
+    InsertRowOrCell(c.buffer, TableElement::Cell, partOf(c).chooser());
 }
 
 void splitTableCell(const CommandContext& c) {
-    ToolButtonSplitClick(c.document, partOf(c).chooser());
+    ToolButtonSplitClick(c.buffer, partOf(c).chooser());
 }

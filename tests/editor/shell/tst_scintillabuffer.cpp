@@ -82,6 +82,41 @@ private slots:
         QCOMPARE(buf.text(), QStringLiteral("<p>eins</p>"));
     }
 
+    // Two views of one document: the text, its undo history, the modified flag, the file
+    // format and the bookmarks are the document's; the selection and the look are each view's.
+    void twoViewsShareOneDocument() {
+        QsciScintilla edA, edB;
+        ScintillaBuffer a(&edA), b(&edB);
+        a.setText(QStringLiteral("<p>eins</p>\r\nzwei"));
+        a.resetUndo();
+        a.setModified(false);
+        a.setFileFormat({TextEncoding::Utf8, LineEnds::Lf});
+        a.setBookmark(3, 2, 2);
+        QVERIFY(b.text().isEmpty());
+        b.showDocument(a.document());
+        QCOMPARE(b.text(), QStringLiteral("<p>eins</p>\r\nzwei"));
+        QVERIFY(!b.isModified());
+        QCOMPARE(b.fileFormat(), (FileFormat{TextEncoding::Utf8, LineEnds::Lf}));
+        int line = 0, column = 0;
+        QVERIFY(b.bookmark(3, line, column));
+        QCOMPARE(line, 2);
+        QCOMPARE(column, 2);
+
+        a.select(3, 4);
+        b.select(0, 3);
+        b.replaceSelection(QStringLiteral("<b>"));
+        QCOMPARE(a.text(), QStringLiteral("<b>eins</p>\r\nzwei"));
+        QVERIFY(a.isModified());
+        QCOMPARE(b.selStart(), 3);
+        a.undo();
+        QCOMPARE(b.text(), QStringLiteral("<p>eins</p>\r\nzwei"));
+
+        a.setWordWrap(true);
+        QVERIFY(!b.wordWrap());
+        a.setHighlighter(Highlighter::Css);
+        QCOMPARE(b.highlighter(), Highlighter::Html);
+    }
+
     void replaceSelectionPutsCaretAfter() {
         QsciScintilla ed;
         ScintillaBuffer buf(&ed);
