@@ -641,9 +641,11 @@ void TMainForm::ApplyUiLanguage() {
                 m_actions.value(QLatin1String(row.entryName) + QString::number(i))
                     ->setText(uiMessage(213) + QString::number(i));
     }
+    // Only the default entry has a caption per language; the others name a browser.
     for (const BrowserChoiceRow& choice : browserChoices())
-        m_actions.value(QString::fromLatin1(choice.name))
-            ->setText(QString::fromUtf8(german ? choice.captionDe : choice.captionEn));
+        if (qstrcmp(choice.captionDe, choice.captionEn) != 0)
+            m_actions.value(QString::fromLatin1(choice.name))
+                ->setText(QString::fromUtf8(german ? choice.captionDe : choice.captionEn));
     UpdateCaretStatus();
     if (onLanguageApplied) onLanguageApplied();
 }
