@@ -75,6 +75,8 @@ public:
     bool DocumentIsBlank() const;
     void ApplyUiLanguage();
     QString statusPanelText(int panel) const;
+    // The note beside the panels while the document's file did not decode cleanly; empty else.
+    QString decodeNoteText() const;
 
     // Handlers of this window.
     void FileNew(const QString& sender = QString());
@@ -148,6 +150,8 @@ private:
     std::unique_ptr<QtPrompts> m_prompts;
     ScintillaBuffer* m_buffer = nullptr;
     QLabel* m_panels[4] = {};
+    QLabel* m_decodeNote = nullptr;
+    void updateDecodeNote();
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
     QHash<QString, Handler> m_handlers;
