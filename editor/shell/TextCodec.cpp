@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <vector>
 
@@ -144,6 +147,7 @@ public:
     }
 
 private:
+    static bool special(char16_t c) { return c == u'\n' || c == u'\r' || (c & 0xF800) == 0xD800; }
     void grow(qsizetype size) {
         m_out.resize(size);
         m_data = reinterpret_cast<char16_t*>(m_out.data());
@@ -169,10 +173,6 @@ private:
     bool m_pendingHigh = false, m_brokenPair = false;
 };
 
-qsizetype countBreakBytes(const char* p, qsizetype n) {
-    return std::count(p, p + n, '\n') + std::count(p, p + n, '\r');
-}
-
 bool hasNonAscii(const QByteArray& b) {
     for (char c : b)
         if (static_cast<unsigned char>(c) >= 0x80) return true;
@@ -186,19 +186,21 @@ bool decodeAnsi(const char* p, qsizetype n, CrLfWriter& w) {
         QStringDecoder dec(TW_ANSI_CODEPAGE,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         const QString s = dec(QByteArrayView(p, n));
-        w.reserveFor(s.size(), s.count(u'\n') + s.count(u'\r'));
+        w.reserveFor(s.size(), s.size());
         w.put(reinterpret_cast<const char16_t*>(s.utf16()), s.size());
         return !dec.hasError();
     }
     bool clean = true;
+    std::vector<char16_t> buf(static_cast<size_t>(Piece));
     for (qsizetype at = 0; at < n; at += Piece) {
         const qsizetype len = std::min(Piece, n - at);
-        w.reserveFor(len, countBreakBytes(p + at, len));
-        for (qsizetype i = at; i < at + len; ++i) {
-            const uchar b = uchar(p[i]);
+        w.reserveFor(len, len);
+        for (qsizetype i = 0; i < len; ++i) {
+            const uchar b = uchar(p[at + i]);
             clean = clean && t.decodesCleanly[b];
-            w.put(t.toUnicode[b]);
+            buf[size_t(i)] = t.toUnicode[b];
         }
+        w.put(buf.data(), len);
     }
     return clean;
 }
@@ -222,7 +224,7 @@ bool decodeUtf8(const char* p, qsizetype n, CrLfWriter& w, bool stopAtError) {
             if (stopAtError) return false;
         }
         const qsizetype len = stop - buf.data();
-        w.reserveFor(len, countBreakBytes(p + at, end - at));
+        w.reserveFor(len, len);
         w.put(buf.data(), len);
         at = end;
     }
@@ -378,10 +380,71 @@ void encodePiece(QStringView s, TextEncoding e, ByteSink& sink) {
     }
 }
 
+// UTF-8 and the line ends in one loop over the piece. A half surrogate pair becomes "?", as
+// the string's own conversion has always written it.
+void encodeUtf8Piece(const char16_t* s, qsizetype n, LineEnds ends, ByteSink& sink) {
+    char* out = sink.room(3 * n);
+    const char breakChar = ends == LineEnds::Lf ? '\n' : '\r';
+    const bool convert = ends != LineEnds::CrLf;
+    for (qsizetype i = 0; i < n; ++i) {
+#ifdef __SSE2__
+        // Eight ASCII characters without a CR to convert are eight bytes.
+        const __m128i asciiMask = _mm_set1_epi16(short(0xFF80));
+        const __m128i cr = _mm_set1_epi16(u'\r');
+        while (i + 8 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const bool ascii = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, asciiMask),
+                                                                 _mm_setzero_si128())) == 0xFFFF;
+            if (!ascii || (convert && _mm_movemask_epi8(_mm_cmpeq_epi16(v, cr)) != 0)) break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, v));
+            out += 8;
+            i += 8;
+        }
+        if (i >= n) break;
+#endif
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            if (c == u'\r' && convert && i + 1 < n && s[i + 1] == u'\n') {
+                *out++ = breakChar;
+                ++i;
+            } else {
+                *out++ = char(c);
+            }
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (!isHigh(c) && !isLow(c)) {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (isHigh(c) && i + 1 < n && isLow(s[i + 1])) {
+            const char32_t u = QChar::surrogateToUcs4(c, s[i + 1]);
+            *out++ = char(0xF0 | (u >> 18));
+            *out++ = char(0x80 | ((u >> 12) & 0x3F));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+            ++i;
+        } else {
+            *out++ = '?';
+        }
+    }
+    sink.advance(out);
+}
+
 // The text (CR LF between lines) without mark, its line ends put back.
 void encodeBody(QStringView text, const FileFormat& format, ByteSink& sink) {
     const qsizetype n = text.size();
     const char16_t* s = reinterpret_cast<const char16_t*>(text.data());
+    if (format.encoding == TextEncoding::Utf8 || format.encoding == TextEncoding::Utf8NoBom) {
+        for (qsizetype at = 0; at < n;) {
+            qsizetype end = std::min(at + Piece, n);
+            if (end < n && end - at > 1 && isHigh(s[end - 1]) && isLow(s[end])) --end;
+            if (end < n && end - at > 1 && s[end - 1] == u'\r' && s[end] == u'\n') --end;
+            encodeUtf8Piece(s + at, end - at, format.lineEnds, sink);
+            at = end;
+        }
+        return;
+    }
     std::vector<char16_t> buf;
     if (format.lineEnds != LineEnds::CrLf) buf.resize(size_t(Piece));
     const char16_t breakChar = format.lineEnds == LineEnds::Lf ? u'\n' : u'\r';
@@ -416,7 +479,7 @@ qsizetype expectedBytes(qsizetype units, TextEncoding e) {
 } // namespace
 
 QString normalizeToCrLf(const QString& t) {
-    CrLfWriter w(t.size() + t.count(u'\n') + t.count(u'\r'));
+    CrLfWriter w(2 * t.size());
     w.put(reinterpret_cast<const char16_t*>(t.utf16()), t.size());
     return w.take();
 }
@@ -461,7 +524,7 @@ DecodedText decodeDocument(const QByteArray& bytes) {
         e = utf16ByNulPattern(bytes);
     const qsizetype mark = markLength(e);
     if (isUtf16(e)) {
-        CrLfWriter w(n / 2 + n / 16 + 1);
+        CrLfWriter w(n + 2);
         r.clean = decodeUtf16(p + mark, n - mark, isBigEndian(e), w);
         // A NUL pattern that does not hold up as UTF-16 is read as before.
         if (r.clean || mark > 0) {
@@ -472,7 +535,8 @@ DecodedText decodeDocument(const QByteArray& bytes) {
         e = TextEncoding::Ansi;
         r.clean = true;
     }
-    const qsizetype expected = n - mark + countBreakBytes(p + mark, n - mark);
+    // Room for the worst case, every byte a line break: pages never written take no memory.
+    const qsizetype expected = 2 * (n - mark) + 2;
     if (e == TextEncoding::Utf8) {
         CrLfWriter w(expected);
         r.clean = decodeUtf8(p + mark, n - mark, w, false);

@@ -144,6 +144,20 @@ private slots:
         }
     }
 
+    // ASCII goes eight characters at a time: a break or a wider character at every place of
+    // such a block.
+    void encodeBreakAtEveryPlace() {
+        for (int at = 0; at < 17; ++at) {
+            for (const QString& inner : {QStringLiteral("\r\n"), QString::fromUtf8("é\r\n€"), QString::fromUtf8("😀")}) {
+                const QString text = QString(at, u'x') + inner + QString(20 - at, u'y');
+                QByteArray lf = text.toUtf8();
+                lf.replace("\r\n", "\n");
+                QCOMPARE(encodeDocument(text, {TextEncoding::Utf8NoBom, LineEnds::Lf}), lf);
+                QCOMPARE(encodeDocument(text, {TextEncoding::Utf8NoBom, LineEnds::CrLf}), text.toUtf8());
+            }
+        }
+    }
+
     // Files whose bytes do not all decode: decoding says so, and a save can keep their bytes.
     void undecodedBytes_data() {
         QTest::addColumn<QByteArray>("bytes");
