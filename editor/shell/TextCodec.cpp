@@ -191,7 +191,7 @@ bool decodeAnsi(const char* p, qsizetype n, CrLfWriter& w) {
         return !dec.hasError();
     }
     bool clean = true;
-    std::vector<char16_t> buf(static_cast<size_t>(Piece));
+    std::vector<char16_t> buf(static_cast<size_t>(std::min(Piece, n)));
     for (qsizetype at = 0; at < n; at += Piece) {
         const qsizetype len = std::min(Piece, n - at);
         w.reserveFor(len, len);
@@ -208,7 +208,7 @@ bool decodeAnsi(const char* p, qsizetype n, CrLfWriter& w) {
 // UTF-8 in pieces that end between two sequences. With stopAtError the decoding gives up at
 // the first invalid byte (the caller then reads the file in the ANSI code page).
 bool decodeUtf8(const char* p, qsizetype n, CrLfWriter& w, bool stopAtError) {
-    std::vector<char16_t> buf(size_t(Piece) + 4);
+    std::vector<char16_t> buf(size_t(std::min(Piece, n)) + 4);
     bool clean = true;
     for (qsizetype at = 0; at < n;) {
         qsizetype end = std::min(at + Piece, n);
@@ -250,8 +250,8 @@ bool decodeUtf16(const char* p, qsizetype n, bool bigEndian, CrLfWriter& w) {
     return !w.brokenSurrogates();
 }
 
-// Without a mark: UTF-16 when, at the start, most characters have a NUL high byte and none or
-// hardly any a NUL low byte, as text in a Latin script does.
+// Without a mark: UTF-16 when, at the start, three in four characters or more have a NUL high
+// byte and hardly any a NUL low byte, as text in a Latin script does.
 TextEncoding utf16ByNulPattern(const QByteArray& bytes) {
     if (bytes.size() < 4 || bytes.size() % 2) return TextEncoding::Ansi;
     const qsizetype sample = std::min<qsizetype>(bytes.size(), 4096);
@@ -261,8 +261,8 @@ TextEncoding utf16ByNulPattern(const QByteArray& bytes) {
         oddNul += bytes.at(i + 1) == 0;
     }
     const qsizetype units = sample / 2;
-    if (oddNul * 2 >= units && evenNul * 32 <= units && oddNul > evenNul) return TextEncoding::Utf16LENoBom;
-    if (evenNul * 2 >= units && oddNul * 32 <= units && evenNul > oddNul) return TextEncoding::Utf16BENoBom;
+    if (oddNul * 4 >= units * 3 && evenNul * 32 <= units) return TextEncoding::Utf16LENoBom;
+    if (evenNul * 4 >= units * 3 && oddNul * 32 <= units) return TextEncoding::Utf16BENoBom;
     return TextEncoding::Ansi;
 }
 
@@ -446,7 +446,7 @@ void encodeBody(QStringView text, const FileFormat& format, ByteSink& sink) {
         return;
     }
     std::vector<char16_t> buf;
-    if (format.lineEnds != LineEnds::CrLf) buf.resize(size_t(Piece));
+    if (format.lineEnds != LineEnds::CrLf) buf.resize(size_t(std::min(Piece, n)));
     const char16_t breakChar = format.lineEnds == LineEnds::Lf ? u'\n' : u'\r';
     for (qsizetype at = 0; at < n;) {
         qsizetype end = std::min(at + Piece, n);

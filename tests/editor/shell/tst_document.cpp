@@ -256,6 +256,16 @@ private slots:
         QCOMPARE(encodeDocument(d.text, d.format), bytes);
     }
 
+    // Found by fuzzing: evening out mixed line ends moved the NUL bytes of an ANSI file so
+    // that half of them fell on high bytes, and the saved file opened as UTF-16.
+    void mixedBreaksWithNulsStayAnsi() {
+        const DecodedText d = decodeDocument(QByteArray("\xFF\r\0\n\xC0\0", 6));
+        QCOMPARE(d.format.encoding, TextEncoding::Ansi);
+        const DecodedText again = decodeDocument(encodeDocument(d.text, d.format));
+        QCOMPARE(again.format.encoding, TextEncoding::Ansi);
+        QCOMPARE(again.text, d.text);
+    }
+
     void unencodableCharacters_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<TextEncoding>("encoding");
