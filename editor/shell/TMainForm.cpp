@@ -535,6 +535,7 @@ void TMainForm::ApplicationEvents1Activate() {
         return;
     }
     m_buffer->setText(removeContentEditable(m_buffer->text(), true));
+    updateDecodeNote();
 }
 
 // ---------------------------------------------------------------- settings
@@ -969,6 +970,7 @@ void TMainForm::ButtonReloadClick() {
         return;
     }
     m_buffer->setModified(false);
+    updateDecodeNote();
 }
 
 // ---------------------------------------------------------------- dropped files
