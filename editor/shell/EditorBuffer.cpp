@@ -81,7 +81,7 @@ QByteArray EditorBuffer::encodedText(const QString& text) const {
     return encodeKeepingOriginal(text, m_format, m_original, m_loadedText);
 }
 
-bool EditorBuffer::saveLines(const QString& path, QString* error) {
+bool EditorBuffer::saveLines(const QString& path, QString* error) const {
     const QString t = text();
     const QByteArray bytes = encodedText(t);
     if (!writeFileAtomically(path, bytes, error)) return false;

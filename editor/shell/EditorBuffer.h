@@ -114,7 +114,7 @@ public:
         setText(QString());
     }
     bool loadLines(const QString& path, QString* error = nullptr);
-    bool saveLines(const QString& path, QString* error = nullptr);
+    bool saveLines(const QString& path, QString* error = nullptr) const;
     FileFormat fileFormat() const { return m_format; }
     void setFileFormat(const FileFormat& f) { m_format = f; }
 
@@ -134,7 +134,9 @@ public:
 private:
     FileFormat m_format;
     QList<Range> m_marks;
-    QByteArray m_original; // the bytes read, kept only while they did not decode cleanly
-    QString m_loadedText;  // what they decoded to
+    // The bytes read, kept only while they did not decode cleanly, and what they decoded to. A
+    // save that keeps them makes what it wrote the new original: saving changes no text.
+    mutable QByteArray m_original;
+    mutable QString m_loadedText;
     UndecodedSave m_undecodedSave = UndecodedSave::NotAsked;
 };
