@@ -663,6 +663,7 @@ void TMainForm::ApplyUiLanguage() {
     applyQtTranslation(german);
     m_actions.value(QStringLiteral("Deutsch1"))->setChecked(german);
     m_actions.value(QStringLiteral("Englisch1"))->setChecked(!german);
+    updateDecodeNote();
     for (const MenuTitle& t : kMenuTitles) {
         QMenu* m = m_menus.value(QString::fromLatin1(t.path));
         m->setTitle(

@@ -184,6 +184,9 @@ private slots:
         writeFile(path, "\xEF\xBB\xBF<p>caf\xE9</p>\r\n<p>two</p>\r\n<p>end</p>");
         QVERIFY(w->PerformFileOpen(path));
         QCOMPARE(w->decodeNoteText(), QString::fromUtf8("Not every byte could be read as UTF-8 (\uFFFD)"));
+        QVERIFY(w->runCommand("Deutsch1"));
+        QCOMPARE(w->decodeNoteText(), QString::fromUtf8("Nicht alle Bytes ließen sich als UTF-8 lesen (\uFFFD)"));
+        QVERIFY(w->runCommand("Englisch1"));
         w->buffer().setCaret(2, 7);
         w->buffer().replaceSelection("x");
         p.messageAnswers.enqueue(answer);
