@@ -3,6 +3,7 @@
 #include "checks/MarkupRoutines.h"
 #include "commands/SearchRoutines.h"
 #include "commands/TextRewrite.h"
+#include "shell/CheckedSave.h"
 #include "shell/DocumentOps.h"
 #include "shell/EditorBuffer.h"
 #include "shell/FileAccess.h"
@@ -1329,8 +1330,11 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
     // checked text, so the file never holds a half-checked state.
     if (state.ClosingTagRepaired) {
         QString error;
-        if (!buf.saveLines(fileName, &error))
+        if (!confirmLossyEncoding(buf.text(), buf.fileFormat().encoding)) {
+            // Not written: the document stays modified with the checked text.
+        } else if (!buf.saveLines(fileName, &error)) {
             prompts().message(MsgKind::Error, messageCaption(), withReason(uiMessage(24) + fileName, error));
+        }
     }
 
     if (deprecated)

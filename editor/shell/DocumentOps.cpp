@@ -2,9 +2,11 @@
 
 #include "commands/SearchRoutines.h"
 #include "commands/TextRewrite.h"
+#include "shell/CheckedSave.h"
 #include "shell/FileAccess.h"
 #include "shell/Prompts.h"
 #include "shell/SafeWrite.h"
+#include "shell/TextCodec.h"
 #include "shell/UiMessages.h"
 #include "shell/UnitCheckEnc.h"
 
@@ -19,13 +21,6 @@ qsizetype extensionDot(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
     const qsizetype dot = path.lastIndexOf(u'.');
     return dot > slash ? dot : -1;
-}
-
-QString lineEndsOf(const QString& text, LineEnds ends) {
-    if (ends == LineEnds::CrLf) return text;
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), ends == LineEnds::Lf ? QLatin1String("\n") : QLatin1String("\r"));
-    return t;
 }
 
 } // namespace
@@ -126,15 +121,16 @@ bool SaveAsPlainText(const EditorBuffer& buf, const QString& path, QString* erro
 bool SaveWithEncoding(EditorBuffer& buf, const QString& path, const QString& encodingName) {
     const QString text = buf.text();
     if (DocumentIsBlank(text)) return false;
-    WriteEncoding enc;
+    TextEncoding enc;
     if (encodingName == QLatin1String("UTF-8"))
-        enc = WriteEncoding::Utf8;
+        enc = TextEncoding::Utf8;
     else if (encodingName == QLatin1String("ASCII"))
-        enc = WriteEncoding::Ansi;
+        enc = TextEncoding::Ansi;
     else
         return false;
+    if (!confirmLossyEncoding(text, enc)) return false;
     // A page loaded with LF line ends goes back to its file with LF ends.
-    if (!WriteTextFile(lineEndsOf(text, buf.fileFormat().lineEnds), path, enc, true)) {
+    if (!writeFileAtomically(path, encodeDocument(text, {enc, buf.fileFormat().lineEnds}))) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + path);
         return false;
     }

@@ -45,7 +45,8 @@ bool SaveAsPlainText(const EditorBuffer& buf, const QString& path, QString* erro
 // Writes the document to the path as "UTF-8" (with byte-order mark) or "ASCII" (the ANSI code
 // page, no mark), keeping the document's line-end style. Returns whether the file was written:
 // a blank document writes nothing and asks nothing; a failed write shows message 24 and the
-// path and leaves the document modified; success clears the modified flag.
+// path and leaves the document modified; success clears the modified flag. Characters the
+// encoding cannot hold are written as "?" only after the user said yes.
 bool SaveWithEncoding(EditorBuffer& buf, const QString& path, const QString& encodingName);
 
 // True when the text holds nothing but blanks and control characters.

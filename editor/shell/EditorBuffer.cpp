@@ -44,18 +44,57 @@ bool EditorBuffer::gotoBookmark(int number) {
 
 bool EditorDocument::loadLines(const QString& path, QString* error) {
     // Regular files only: /dev/zero would fill the memory, a FIFO would wait for a writer.
-    const FileRead r = readRegularFile(path, -1);
+    FileRead r = readRegularFile(path, -1);
     if (r.result != FileRead::Ok) {
         if (error) *error = r.error;
         return false;
     }
-    DecodedText d = decodeDocument(r.bytes);
+    QByteArray bytes = std::move(r.bytes);
+    DecodedText d = decodeDocument(bytes);
     setFileFormat(d.format);
-    setText(d.text);
+    m_undecodedSave = UndecodedSave::NotAsked;
+    m_loadedText.clear();
+    m_original.clear();
+    if (d.clean) {
+        // The bytes come back from the text alone; holding them too would double the memory.
+        bytes = QByteArray();
+        setText(d.text);
+    } else {
+        m_original = bytes;
+        setText(d.text);
+        d.text = QString();
+        // Compared with what the control holds, which may store a character differently.
+        m_loadedText = text();
+    }
     resetUndo();
     return true;
 }
 
+void EditorDocument::forgetFile() {
+    setFileFormat(FileFormat{});
+    m_original = QByteArray();
+    m_loadedText = QString();
+    m_undecodedSave = UndecodedSave::NotAsked;
+}
+
+QByteArray EditorDocument::encodedText(const QString& text) const {
+    if (m_original.isNull() || m_undecodedSave == UndecodedSave::WriteReplacements)
+        return encodeDocument(text, fileFormat());
+    return encodeKeepingOriginal(text, fileFormat(), m_original, m_loadedText);
+}
+
 bool EditorDocument::saveLines(const QString& path, QString* error) const {
-    return writeFileAtomically(path, encodeDocument(text(), fileFormat()), error);
+    const QString t = text();
+    const QByteArray bytes = encodedText(t);
+    if (!writeFileAtomically(path, bytes, error)) return false;
+    if (!m_original.isNull()) {
+        if (m_undecodedSave == UndecodedSave::WriteReplacements) {
+            m_original = QByteArray();
+            m_loadedText = QString();
+        } else {
+            m_original = bytes;
+            m_loadedText = t;
+        }
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 // CR LF counted as two; line and column are 1-based. Routines that search the text hand out
 // 1-based positions (QString index + 1); the selection start is 0-based.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -11,7 +12,8 @@
 enum class Highlighter { Html, Css, Php, JavaScript, Xml };
 
 // How a file's bytes became the text, so that a plain save writes them back the same way.
-enum class TextEncoding { Ansi, Utf8, Utf8NoBom, Utf16LE, Utf16BE };
+// The NoBom forms of UTF-16 were recognised by their NUL bytes and are written back without mark.
+enum class TextEncoding { Ansi, Utf8, Utf8NoBom, Utf16LE, Utf16BE, Utf16LENoBom, Utf16BENoBom };
 enum class LineEnds { CrLf, Lf, Cr };
 
 struct FileFormat {
@@ -84,8 +86,26 @@ public:
     virtual FileFormat fileFormat() const = 0;
     virtual void setFileFormat(const FileFormat& f) = 0;
 
+    // Whether the last file read decoded without a replaced byte. When it did not, a plain
+    // save keeps the file's own bytes for the lines that were not touched, unless the user
+    // chose to save the replacements (then the file counts as clean from that save on).
+    bool decodedCleanly() const { return m_original.isNull(); }
+    enum class UndecodedSave { NotAsked, KeepOriginal, WriteReplacements };
+    UndecodedSave undecodedSave() const { return m_undecodedSave; }
+    void setUndecodedSave(UndecodedSave choice) { m_undecodedSave = choice; }
+    // The document becomes one without a file behind it (New).
+    void forgetFile();
+
+    // The bytes a plain save of the text writes now.
+    QByteArray encodedText(const QString& text) const;
+
 private:
     QList<Range> m_matchMarks;
+    // The bytes read, kept only while they did not decode cleanly, and what they decoded to. A
+    // save that keeps them makes what it wrote the new original: saving changes no text.
+    mutable QByteArray m_original;
+    mutable QString m_loadedText;
+    UndecodedSave m_undecodedSave = UndecodedSave::NotAsked;
 };
 
 // A view of a document: the selection and caret in it, and how it is shown.

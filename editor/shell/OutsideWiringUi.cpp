@@ -1,5 +1,6 @@
 #include "shell/OutsideWiringUi.h"
 
+#include "shell/CheckedSave.h"
 #include "shell/CommandTable.h"
 #include "shell/FileAccess.h"
 #include "shell/OutsideWorld.h"
@@ -62,6 +63,7 @@ void clearRecentMenu(TMainForm& w, RecentFileList& recent) {
 // The plain save both browser commands make before the browser reads the file.
 bool saveForBrowser(TMainForm& w) {
     QString error;
+    if (!confirmLossyEncoding(w.buffer().text(), w.buffer().fileFormat().encoding)) return false;
     if (w.buffer().saveLines(w.FFileName, &error)) return true;
     prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
                       withReason(uiMessage(24) + w.FFileName, error));

@@ -2,6 +2,7 @@
 
 #include "commands/DocTypes.h"
 #include "commands/TFormDocType.h"
+#include "shell/CheckedSave.h"
 #include "shell/CommandTable.h"
 #include "shell/CrashRecoveryUi.h"
 #include "shell/DocumentOps.h"
@@ -150,6 +151,11 @@ TMainForm::TMainForm(const Options& options)
         if (i == 1) m_panels[i]->setAlignment(Qt::AlignCenter);
         sb->addWidget(m_panels[i], i == 3 ? 1 : 0);
     }
+    m_decodeNote = new QLabel(sb);
+    m_decodeNote->setObjectName(QStringLiteral("DecodeNote"));
+    m_decodeNote->setStyleSheet(QStringLiteral("QLabel { color: #a02000; padding: 0 6px; }"));
+    m_decodeNote->hide();
+    sb->addPermanentWidget(m_decodeNote);
 
     buildCommands();
     unbindEditorKeys();
@@ -503,6 +509,7 @@ void TMainForm::ApplicationEvents1Activate() {
         return;
     }
     m_buffer->setText(removeContentEditable(m_buffer->text(), true));
+    updateDecodeNote();
 }
 
 // ---------------------------------------------------------------- settings
@@ -595,6 +602,17 @@ QString TMainForm::statusPanelText(int panel) const {
     return panel >= 0 && panel < 4 ? m_panels[panel]->text() : QString();
 }
 
+QString TMainForm::decodeNoteText() const {
+    return m_decodeNote->isHidden() ? QString() : m_decodeNote->text();
+}
+
+void TMainForm::updateDecodeNote() {
+    const bool show = !m_buffer->decodedCleanly() &&
+                      m_buffer->undecodedSave() != EditorBuffer::UndecodedSave::WriteReplacements;
+    m_decodeNote->setText(show ? undecodedNotice(m_buffer->fileFormat().encoding) : QString());
+    m_decodeNote->setVisible(show);
+}
+
 // Qt's own buttons and dialogs (Yes, No, Cancel, the file dialog) speak the interface's language.
 static void applyQtTranslation(bool german) {
     static QTranslator* translator = nullptr;
@@ -619,6 +637,7 @@ void TMainForm::ApplyUiLanguage() {
     applyQtTranslation(german);
     m_actions.value(QStringLiteral("Deutsch1"))->setChecked(german);
     m_actions.value(QStringLiteral("Englisch1"))->setChecked(!german);
+    updateDecodeNote();
     for (const MenuTitle& t : kMenuTitles) {
         QMenu* m = m_menus.value(QString::fromLatin1(t.path));
         m->setTitle(
@@ -708,6 +727,7 @@ bool TMainForm::PerformFileOpen(const QString& fileName) {
     SetDocumentFileName(fileName);
     m_buffer->setModified(false);
     m_buffer->setSelStart(0);
+    updateDecodeNote();
     if (!FFileName.isEmpty() && FFileName != QLatin1String("untitled")) {
         if (makeBackupCopy(FFileName) == BackupResult::Failed)
             prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(23));
@@ -740,7 +760,8 @@ void TMainForm::FileNew(bool withTemplate) {
     if (SaveCancelled) return;
     m_buffer->clearAllBookmarks();
     SetDocumentFileName(uiMessage(0));
-    m_buffer->setFileFormat(FileFormat{});
+    m_buffer->forgetFile();
+    updateDecodeNote();
     m_buffer->setHighlighter(Highlighter::Html);
     m_buffer->setText(QStringLiteral(" "));
     m_buffer->resetUndo();
@@ -757,18 +778,27 @@ void TMainForm::FileNew(bool withTemplate) {
 
 bool TMainForm::FileSave() {
     SaveCancelled = false;
-    if (m_buffer->text().isEmpty()) return true;
-    const QString cleaned = removeContentEditable(m_buffer->text(), false);
-    if (cleaned != m_buffer->text()) m_buffer->setText(cleaned);
+    QString text = m_buffer->text();
+    if (text.isEmpty()) return true;
+    const QString cleaned = removeContentEditable(text, false);
+    if (cleaned != text) {
+        m_buffer->setText(cleaned);
+        text = cleaned;
+    }
     if (FFileName.isEmpty() || FFileName == uiMessage(0)) return FileSaveAs();
-    if (DeclaresUtf8(m_buffer->text())) {
+    if (!askUndecodedSave(*m_buffer, FFileName)) return false;
+    // Bytes that did not decode are kept only in the file's own encoding.
+    const bool keepOriginal = !m_buffer->decodedCleanly() &&
+                              m_buffer->undecodedSave() == EditorBuffer::UndecodedSave::KeepOriginal;
+    if (DeclaresUtf8(text) && !keepOriginal) {
         Utf8SaveMarker = QStringLiteral("UTF-8");
         // The page says UTF-8: the file is written as UTF-8 with its mark from now on.
         if (!SaveWithEncoding(*m_buffer, FFileName, QStringLiteral("UTF-8"))) return false;
         m_buffer->setFileFormat({TextEncoding::Utf8, m_buffer->fileFormat().lineEnds});
     } else {
         Utf8SaveMarker.clear();
-        UpdateGeneratorMeta(*m_buffer);
+        if (!DeclaresUtf8(text)) UpdateGeneratorMeta(*m_buffer);
+        if (!confirmLossyEncoding(m_buffer->text(), m_buffer->fileFormat().encoding)) return false;
         QString error;
         if (!m_buffer->saveLines(FFileName, &error)) {
             // The document stays modified: the failure must not look like a save.
@@ -776,6 +806,7 @@ bool TMainForm::FileSave() {
             return false;
         }
     }
+    updateDecodeNote();
     m_buffer->setModified(false);
     return true;
 }
@@ -799,8 +830,13 @@ bool TMainForm::FileSaveAs() {
         return false;
     QString error;
     bool ok = false;
-    if (QFileInfo(p).fileName().right(3).toLower() != QLatin1String("txt")) {
+    const bool plainText = QFileInfo(p).fileName().right(3).toLower() == QLatin1String("txt");
+    if (!plainText && !askUndecodedSave(*m_buffer, p)) return false;
+    if (!confirmLossyEncoding(m_buffer->text(), plainText ? TextEncoding::Ansi : m_buffer->fileFormat().encoding))
+        return false;
+    if (!plainText) {
         ok = m_buffer->saveLines(p, &error);
+        updateDecodeNote();
         if (ok) {
             SetDocumentFileName(p);
             m_buffer->setHighlighter(highlighterForPath(p));
@@ -907,6 +943,7 @@ void TMainForm::ButtonReloadClick() {
         return;
     }
     m_buffer->setModified(false);
+    updateDecodeNote();
 }
 
 // ---------------------------------------------------------------- dropped files

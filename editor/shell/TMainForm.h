@@ -85,6 +85,8 @@ public:
     bool DocumentIsBlank() const;
     void ApplyUiLanguage();
     QString statusPanelText(int panel) const;
+    // The note beside the panels while the document's file did not decode cleanly; empty else.
+    QString decodeNoteText() const;
 
     // Handlers of this window.
     // Without the template the new page stays blank and no document type is asked.
@@ -158,6 +160,8 @@ private:
     std::unique_ptr<QtPrompts> m_prompts;
     ScintillaBuffer* m_buffer = nullptr;
     QLabel* m_panels[4] = {};
+    QLabel* m_decodeNote = nullptr;
+    void updateDecodeNote();
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
     struct BoundCommand {

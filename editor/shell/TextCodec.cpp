@@ -5,29 +5,173 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <array>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <cstring>
+#include <vector>
+
 namespace {
 
-LineEnds detectLineEnds(const QString& t) {
-    bool crlf = false, lf = false, cr = false;
-    const qsizetype n = t.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = t.at(i);
-        if (c == u'\r') {
-            if (i + 1 < n && t.at(i + 1) == u'\n') {
-                crlf = true;
-                ++i;
-            } else {
-                cr = true;
+// Work is done in pieces of this many bytes or characters, so that a large file is never held
+// twice as text: each piece is decoded into a small buffer and put into the result from there.
+constexpr qsizetype Piece = qsizetype(1) << 16;
+
+bool isHigh(char16_t c) {
+    return c >= 0xD800 && c < 0xDC00;
+}
+bool isLow(char16_t c) {
+    return c >= 0xDC00 && c < 0xE000;
+}
+
+// The ANSI code page as two tables, when it maps every byte to one character on its own: then
+// decoding and encoding need no converter call per piece. A code page with multi-byte
+// characters goes through the converter.
+struct AnsiTables {
+    bool singleByte = false;
+    bool latin1Fallback = false; // the build's code page is unknown to this system
+    std::array<char16_t, 256> toUnicode{};
+    std::array<bool, 256> decodesCleanly{};
+    // Byte for a character, or -1 where the converter must be asked.
+    std::vector<qint16> fromUnicode = std::vector<qint16>(0x10000, qint16(-1));
+};
+
+const AnsiTables& ansiTables() {
+    static const AnsiTables tables = [] {
+        AnsiTables t;
+        QStringDecoder probe(TW_ANSI_CODEPAGE);
+        if (!probe.isValid()) {
+            t.singleByte = t.latin1Fallback = true;
+            for (int b = 0; b < 256; ++b) {
+                t.toUnicode[size_t(b)] = char16_t(b);
+                t.decodesCleanly[size_t(b)] = true;
+                t.fromUnicode[size_t(b)] = qint16(b);
             }
+            return t;
+        }
+        QByteArray all;
+        QString each;
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray one(1, char(b));
+            all += one;
+            QStringDecoder dec(TW_ANSI_CODEPAGE,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            const QString s = dec(one);
+            if (s.size() != 1) return t;
+            t.toUnicode[size_t(b)] = s.at(0).unicode();
+            t.decodesCleanly[size_t(b)] = !dec.hasError();
+            each += s;
+        }
+        QStringDecoder dec(TW_ANSI_CODEPAGE,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        if (QString(dec(all)) != each) return t; // some bytes start a longer sequence
+        t.singleByte = true;
+        QStringEncoder enc(TW_ANSI_CODEPAGE, QStringEncoder::Flag::Stateless);
+        for (int b = 0; b < 256; ++b) {
+            const char16_t c = t.toUnicode[size_t(b)];
+            if (!t.decodesCleanly[size_t(b)] || isHigh(c) || isLow(c) || t.fromUnicode[c] >= 0) continue;
+            const QByteArray back = enc(QStringView(&c, 1));
+            if (back.size() == 1 && uchar(back.at(0)) == b) t.fromUnicode[c] = qint16(b);
+        }
+        return t;
+    }();
+    return tables;
+}
+
+// The decoded text takes shape here: every line break becomes CR LF as the characters arrive,
+// the style of the breaks is noted, and half surrogate pairs are caught.
+class CrLfWriter {
+public:
+    explicit CrLfWriter(qsizetype expected) { grow(expected); }
+
+    // Room for `count` more characters that hold `breaks` line-break characters.
+    void reserveFor(qsizetype count, qsizetype breaks) {
+        const qsizetype need = m_used + count + breaks;
+        if (need > m_out.size()) grow(std::max(need, m_out.size() + m_out.size() / 2));
+    }
+
+    void put(char16_t c) {
+        if (c > u'\r') {
+            if (m_pendingCr) {
+                m_pendingCr = false;
+                m_cr = true;
+            }
+            if ((c & 0xF800) == 0xD800) [[unlikely]]
+                noteSurrogate(c);
+            else if (m_pendingHigh) [[unlikely]]
+                brokenPair();
+            m_data[m_used++] = c;
+            return;
+        }
+        if (m_pendingHigh) brokenPair();
+        if (m_pendingCr) {
+            m_pendingCr = false;
+            if (c == u'\n') {
+                m_crlf = true;
+                return;
+            }
+            m_cr = true;
+        }
+        if (c == u'\r') {
+            m_pendingCr = true;
         } else if (c == u'\n') {
-            lf = true;
+            m_lf = true;
+        } else {
+            m_data[m_used++] = c;
+            return;
+        }
+        m_data[m_used++] = u'\r';
+        m_data[m_used++] = u'\n';
+    }
+
+    void put(const char16_t* s, qsizetype n) {
+        for (qsizetype i = 0; i < n; ++i)
+            put(s[i]);
+    }
+
+    bool brokenSurrogates() const { return m_brokenPair || m_pendingHigh; }
+
+    LineEnds lineEnds() const {
+        const bool cr = m_cr || m_pendingCr;
+        // A file that mixes styles is shown and written with CR LF throughout.
+        if (m_lf && !m_crlf && !cr) return LineEnds::Lf;
+        if (cr && !m_crlf && !m_lf) return LineEnds::Cr;
+        return LineEnds::CrLf;
+    }
+
+    QString take() {
+        m_out.resize(m_used);
+        return std::move(m_out);
+    }
+
+private:
+    static bool special(char16_t c) { return c == u'\n' || c == u'\r' || (c & 0xF800) == 0xD800; }
+    void grow(qsizetype size) {
+        m_out.resize(size);
+        m_data = reinterpret_cast<char16_t*>(m_out.data());
+    }
+    void noteSurrogate(char16_t c) {
+        if (isHigh(c)) {
+            if (m_pendingHigh) m_brokenPair = true;
+            m_pendingHigh = true;
+        } else {
+            if (!m_pendingHigh) m_brokenPair = true;
+            m_pendingHigh = false;
         }
     }
-    // A file that mixes styles is shown and written with CR LF throughout.
-    if (lf && !crlf && !cr) return LineEnds::Lf;
-    if (cr && !crlf && !lf) return LineEnds::Cr;
-    return LineEnds::CrLf;
-}
+    void brokenPair() {
+        m_brokenPair = true;
+        m_pendingHigh = false;
+    }
+
+    QString m_out;
+    char16_t* m_data = nullptr;
+    qsizetype m_used = 0;
+    bool m_pendingCr = false, m_crlf = false, m_lf = false, m_cr = false;
+    bool m_pendingHigh = false, m_brokenPair = false;
+};
 
 bool hasNonAscii(const QByteArray& b) {
     for (char c : b)
@@ -35,24 +179,309 @@ bool hasNonAscii(const QByteArray& b) {
     return false;
 }
 
+// The ANSI code page. Returns false when some byte has no character in it.
+bool decodeAnsi(const char* p, qsizetype n, CrLfWriter& w) {
+    const AnsiTables& t = ansiTables();
+    if (!t.singleByte) {
+        QStringDecoder dec(TW_ANSI_CODEPAGE,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString s = dec(QByteArrayView(p, n));
+        w.reserveFor(s.size(), s.size());
+        w.put(reinterpret_cast<const char16_t*>(s.utf16()), s.size());
+        return !dec.hasError();
+    }
+    bool clean = true;
+    std::vector<char16_t> buf(static_cast<size_t>(std::min(Piece, n)));
+    for (qsizetype at = 0; at < n; at += Piece) {
+        const qsizetype len = std::min(Piece, n - at);
+        w.reserveFor(len, len);
+        for (qsizetype i = 0; i < len; ++i) {
+            const uchar b = uchar(p[at + i]);
+            clean = clean && t.decodesCleanly[b];
+            buf[size_t(i)] = t.toUnicode[b];
+        }
+        w.put(buf.data(), len);
+    }
+    return clean;
+}
+
+// UTF-8 in pieces that end between two sequences. With stopAtError the decoding gives up at
+// the first invalid byte (the caller then reads the file in the ANSI code page).
+bool decodeUtf8(const char* p, qsizetype n, CrLfWriter& w, bool stopAtError) {
+    std::vector<char16_t> buf(size_t(std::min(Piece, n)) + 4);
+    bool clean = true;
+    for (qsizetype at = 0; at < n;) {
+        qsizetype end = std::min(at + Piece, n);
+        for (int back = 0; end < n && back < 3 && (uchar(p[end]) & 0xC0) == 0x80; ++back)
+            --end;
+        if (end == at) end = std::min(at + Piece, n);
+        QStringDecoder dec(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const char16_t* stop = reinterpret_cast<const char16_t*>(
+            dec.appendToBuffer(reinterpret_cast<QChar*>(buf.data()), QByteArrayView(p + at, end - at)));
+        if (dec.hasError()) {
+            clean = false;
+            if (stopAtError) return false;
+        }
+        const qsizetype len = stop - buf.data();
+        w.reserveFor(len, len);
+        w.put(buf.data(), len);
+        at = end;
+    }
+    return clean;
+}
+
+// UTF-16 is read unit by unit: no converter would keep a second mark or report a half pair.
+bool decodeUtf16(const char* p, qsizetype n, bool bigEndian, CrLfWriter& w) {
+    const qsizetype units = n / 2;
+    const int hi = bigEndian ? 0 : 1, lo = bigEndian ? 1 : 0;
+    for (qsizetype at = 0; at < units; at += Piece) {
+        const qsizetype len = std::min(Piece, units - at);
+        w.reserveFor(len, len);
+        for (qsizetype i = at; i < at + len; ++i)
+            w.put(char16_t((uchar(p[2 * i + hi]) << 8) | uchar(p[2 * i + lo])));
+    }
+    if (n % 2) {
+        // The odd last byte is shown as the replacement character.
+        w.reserveFor(1, 0);
+        w.put(char16_t(0xFFFD));
+        return false;
+    }
+    return !w.brokenSurrogates();
+}
+
+// Without a mark: UTF-16 when, at the start, three in four characters or more have a NUL high
+// byte and hardly any a NUL low byte, as text in a Latin script does.
+TextEncoding utf16ByNulPattern(const QByteArray& bytes) {
+    if (bytes.size() < 4 || bytes.size() % 2) return TextEncoding::Ansi;
+    const qsizetype sample = std::min<qsizetype>(bytes.size(), 4096);
+    qsizetype evenNul = 0, oddNul = 0;
+    for (qsizetype i = 0; i < sample; i += 2) {
+        evenNul += bytes.at(i) == 0;
+        oddNul += bytes.at(i + 1) == 0;
+    }
+    const qsizetype units = sample / 2;
+    if (oddNul * 4 >= units * 3 && evenNul * 32 <= units) return TextEncoding::Utf16LENoBom;
+    if (evenNul * 4 >= units * 3 && oddNul * 32 <= units) return TextEncoding::Utf16BENoBom;
+    return TextEncoding::Ansi;
+}
+
+qsizetype markLength(TextEncoding e) {
+    switch (e) {
+    case TextEncoding::Utf8:
+        return 3;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+QByteArray markOf(TextEncoding e) {
+    switch (e) {
+    case TextEncoding::Utf8:
+        return QByteArray("\xEF\xBB\xBF");
+    case TextEncoding::Utf16LE:
+        return QByteArray("\xFF\xFE");
+    case TextEncoding::Utf16BE:
+        return QByteArray("\xFE\xFF");
+    default:
+        return QByteArray();
+    }
+}
+
+bool isUtf16(TextEncoding e) {
+    return e == TextEncoding::Utf16LE || e == TextEncoding::Utf16BE || e == TextEncoding::Utf16LENoBom ||
+           e == TextEncoding::Utf16BENoBom;
+}
+
+bool isBigEndian(TextEncoding e) {
+    return e == TextEncoding::Utf16BE || e == TextEncoding::Utf16BENoBom;
+}
+
+// The encoded result grows here; its size is set once and only grows when the text needs more
+// bytes than characters.
+class ByteSink {
+public:
+    explicit ByteSink(qsizetype expected) { m_out.resize(expected); }
+    char* room(qsizetype count) {
+        const qsizetype need = m_used + count;
+        if (need > m_out.size()) m_out.resize(std::max(need, m_out.size() + m_out.size() / 2));
+        return m_out.data() + m_used;
+    }
+    void advance(char* to) { m_used = to - m_out.data(); }
+    void append(QByteArrayView b) {
+        char* at = room(b.size());
+        if (!b.isEmpty()) std::memcpy(at, b.data(), size_t(b.size()));
+        m_used += b.size();
+    }
+    QByteArray take() {
+        m_out.resize(m_used);
+        return std::move(m_out);
+    }
+
+private:
+    QByteArray m_out;
+    qsizetype m_used = 0;
+};
+
+void encodeAnsiPiece(QStringView s, ByteSink& sink) {
+    const AnsiTables& t = ansiTables();
+    if (!t.singleByte) {
+        sink.append(textToAnsi(s));
+        return;
+    }
+    char* out = sink.room(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        const qint16 b = t.fromUnicode[c];
+        if (b >= 0) {
+            *out++ = char(b);
+            continue;
+        }
+        // What the table does not hold is left to the converter, one character at a time.
+        const qsizetype len = isHigh(c) && i + 1 < s.size() && isLow(s.at(i + 1).unicode()) ? 2 : 1;
+        const QByteArray one = t.latin1Fallback ? s.mid(i, len).toLatin1() : textToAnsi(s.mid(i, len));
+        sink.advance(out);
+        out = sink.room(one.size() + (s.size() - i));
+        std::memcpy(out, one.constData(), size_t(one.size()));
+        out += one.size();
+        i += len - 1;
+    }
+    sink.advance(out);
+}
+
+void encodePiece(QStringView s, TextEncoding e, ByteSink& sink) {
+    switch (e) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8NoBom:
+        // The string's own conversion: it writes a half surrogate pair as "?", as saving
+        // always has.
+        sink.append(s.toUtf8());
+        return;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+    case TextEncoding::Utf16LENoBom:
+    case TextEncoding::Utf16BENoBom: {
+        const bool big = isBigEndian(e);
+        char* out = sink.room(2 * s.size());
+        for (QChar c : s) {
+            const char16_t u = c.unicode();
+            *out++ = char(big ? u >> 8 : u & 0xFF);
+            *out++ = char(big ? u & 0xFF : u >> 8);
+        }
+        sink.advance(out);
+        return;
+    }
+    case TextEncoding::Ansi:
+        encodeAnsiPiece(s, sink);
+        return;
+    }
+}
+
+// UTF-8 and the line ends in one loop over the piece. A half surrogate pair becomes "?", as
+// the string's own conversion has always written it.
+void encodeUtf8Piece(const char16_t* s, qsizetype n, LineEnds ends, ByteSink& sink) {
+    char* out = sink.room(3 * n);
+    const char breakChar = ends == LineEnds::Lf ? '\n' : '\r';
+    const bool convert = ends != LineEnds::CrLf;
+    for (qsizetype i = 0; i < n; ++i) {
+#ifdef __SSE2__
+        // Eight ASCII characters without a CR to convert are eight bytes.
+        const __m128i asciiMask = _mm_set1_epi16(short(0xFF80));
+        const __m128i cr = _mm_set1_epi16(u'\r');
+        while (i + 8 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const bool ascii = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, asciiMask),
+                                                                 _mm_setzero_si128())) == 0xFFFF;
+            if (!ascii || (convert && _mm_movemask_epi8(_mm_cmpeq_epi16(v, cr)) != 0)) break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, v));
+            out += 8;
+            i += 8;
+        }
+        if (i >= n) break;
+#endif
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            if (c == u'\r' && convert && i + 1 < n && s[i + 1] == u'\n') {
+                *out++ = breakChar;
+                ++i;
+            } else {
+                *out++ = char(c);
+            }
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (!isHigh(c) && !isLow(c)) {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (isHigh(c) && i + 1 < n && isLow(s[i + 1])) {
+            const char32_t u = QChar::surrogateToUcs4(c, s[i + 1]);
+            *out++ = char(0xF0 | (u >> 18));
+            *out++ = char(0x80 | ((u >> 12) & 0x3F));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+            ++i;
+        } else {
+            *out++ = '?';
+        }
+    }
+    sink.advance(out);
+}
+
+// The text (CR LF between lines) without mark, its line ends put back.
+void encodeBody(QStringView text, const FileFormat& format, ByteSink& sink) {
+    const qsizetype n = text.size();
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.data());
+    if (format.encoding == TextEncoding::Utf8 || format.encoding == TextEncoding::Utf8NoBom) {
+        for (qsizetype at = 0; at < n;) {
+            qsizetype end = std::min(at + Piece, n);
+            if (end < n && end - at > 1 && isHigh(s[end - 1]) && isLow(s[end])) --end;
+            if (end < n && end - at > 1 && s[end - 1] == u'\r' && s[end] == u'\n') --end;
+            encodeUtf8Piece(s + at, end - at, format.lineEnds, sink);
+            at = end;
+        }
+        return;
+    }
+    std::vector<char16_t> buf;
+    if (format.lineEnds != LineEnds::CrLf) buf.resize(size_t(std::min(Piece, n)));
+    const char16_t breakChar = format.lineEnds == LineEnds::Lf ? u'\n' : u'\r';
+    for (qsizetype at = 0; at < n;) {
+        qsizetype end = std::min(at + Piece, n);
+        // A piece ends neither inside a surrogate pair nor between the two halves of a CR LF.
+        if (end < n && end - at > 1 && isHigh(s[end - 1]) && isLow(s[end])) --end;
+        if (end < n && end - at > 1 && s[end - 1] == u'\r' && s[end] == u'\n') --end;
+        if (format.lineEnds == LineEnds::CrLf) {
+            encodePiece(text.mid(at, end - at), format.encoding, sink);
+        } else {
+            qsizetype len = 0;
+            for (qsizetype i = at; i < end; ++i) {
+                if (s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n') {
+                    buf[size_t(len++)] = breakChar;
+                    ++i;
+                } else {
+                    buf[size_t(len++)] = s[i];
+                }
+            }
+            encodePiece(QStringView(buf.data(), len), format.encoding, sink);
+        }
+        at = end;
+    }
+}
+
+qsizetype expectedBytes(qsizetype units, TextEncoding e) {
+    // Enough for text in one byte per character; more only where it is needed.
+    return isUtf16(e) ? 2 * units + 4 : units + 3 * Piece + 4;
+}
+
 } // namespace
 
 QString normalizeToCrLf(const QString& t) {
-    QString out;
-    out.reserve(t.size() + t.size() / 20);
-    const qsizetype n = t.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = t.at(i);
-        if (c == u'\r') {
-            out += QLatin1String("\r\n");
-            if (i + 1 < n && t.at(i + 1) == u'\n') ++i;
-        } else if (c == u'\n') {
-            out += QLatin1String("\r\n");
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    CrLfWriter w(2 * t.size());
+    w.put(reinterpret_cast<const char16_t*>(t.utf16()), t.size());
+    return w.take();
 }
 
 QString ansiToText(const QByteArray& bytes) {
@@ -60,7 +489,7 @@ QString ansiToText(const QByteArray& bytes) {
     return dec.isValid() ? QString(dec(bytes)) : QString::fromLatin1(bytes);
 }
 
-QByteArray textToAnsi(const QString& text) {
+QByteArray textToAnsi(QStringView text) {
     QStringEncoder enc(TW_ANSI_CODEPAGE);
     if (!enc.isValid()) return text.toLatin1();
     QByteArray bytes = enc(text);
@@ -70,7 +499,7 @@ QByteArray textToAnsi(const QString& text) {
     bytes.clear();
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString one = text.mid(i, n);
+        const QStringView one = text.mid(i, n);
         const QByteArray b = enc(one);
         bytes += (b == "\x1A" && one != QLatin1String("\x1A")) ? QByteArray("?") : b;
         i += n;
@@ -82,61 +511,175 @@ QByteArray textToUtf8(const QString& text) { return text.toUtf8(); }
 
 DecodedText decodeDocument(const QByteArray& bytes) {
     DecodedText r;
-    QString raw;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        r.format.encoding = TextEncoding::Utf8;
-        raw = QString::fromUtf8(bytes.mid(3));
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        r.format.encoding = TextEncoding::Utf16LE;
-        QStringDecoder dec(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
-        raw = dec(bytes.mid(2));
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        r.format.encoding = TextEncoding::Utf16BE;
-        QStringDecoder dec(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
-        raw = dec(bytes.mid(2));
-    } else {
-        bool utf8 = false;
-        if (hasNonAscii(bytes)) {
-            QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            QString t = dec(bytes);
-            if (!dec.hasError()) {
-                utf8 = true;
-                raw = t;
-            }
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    TextEncoding e = TextEncoding::Ansi;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        e = TextEncoding::Utf8;
+    else if (bytes.startsWith("\xFF\xFE"))
+        e = TextEncoding::Utf16LE;
+    else if (bytes.startsWith("\xFE\xFF"))
+        e = TextEncoding::Utf16BE;
+    else
+        e = utf16ByNulPattern(bytes);
+    const qsizetype mark = markLength(e);
+    if (isUtf16(e)) {
+        CrLfWriter w(n + 2);
+        r.clean = decodeUtf16(p + mark, n - mark, isBigEndian(e), w);
+        // A NUL pattern that does not hold up as UTF-16 is read as before.
+        if (r.clean || mark > 0) {
+            r.format = {e, w.lineEnds()};
+            r.text = w.take();
+            return r;
         }
-        if (utf8) {
-            r.format.encoding = TextEncoding::Utf8NoBom;
-        } else {
-            r.format.encoding = TextEncoding::Ansi;
-            raw = ansiToText(bytes);
+        e = TextEncoding::Ansi;
+        r.clean = true;
+    }
+    // Room for the worst case, every byte a line break: pages never written take no memory.
+    const qsizetype expected = 2 * (n - mark) + 2;
+    if (e == TextEncoding::Utf8) {
+        CrLfWriter w(expected);
+        r.clean = decodeUtf8(p + mark, n - mark, w, false);
+        r.format = {e, w.lineEnds()};
+        r.text = w.take();
+        return r;
+    }
+    if (hasNonAscii(bytes)) {
+        CrLfWriter w(expected);
+        if (decodeUtf8(p, n, w, true)) {
+            r.format = {TextEncoding::Utf8NoBom, w.lineEnds()};
+            r.text = w.take();
+            return r;
         }
     }
-    r.format.lineEnds = detectLineEnds(raw);
-    r.text = normalizeToCrLf(raw);
+    CrLfWriter w(expected);
+    r.clean = decodeAnsi(p, n, w);
+    r.format = {TextEncoding::Ansi, w.lineEnds()};
+    r.text = w.take();
     return r;
 }
 
 QByteArray encodeDocument(const QString& text, const FileFormat& format) {
-    QString t = text;
-    if (format.lineEnds == LineEnds::Lf)
-        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    else if (format.lineEnds == LineEnds::Cr)
-        t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    switch (format.encoding) {
-    case TextEncoding::Utf8:
-        return QByteArray("\xEF\xBB\xBF") + t.toUtf8();
-    case TextEncoding::Utf8NoBom:
-        return t.toUtf8();
-    case TextEncoding::Utf16LE: {
-        QStringEncoder enc(QStringEncoder::Utf16LE);
-        return QByteArray("\xFF\xFE") + QByteArray(enc(t));
+    ByteSink sink(expectedBytes(text.size(), format.encoding));
+    sink.append(markOf(format.encoding));
+    encodeBody(text, format, sink);
+    return sink.take();
+}
+
+namespace {
+
+// Byte offsets just behind each of the first `upTo` line breaks of the file's text part, and
+// the number of breaks in all; a break is CR LF, LF or a lone CR, as decoding counts them.
+struct ByteLines {
+    std::vector<qsizetype> ends;
+    qsizetype count = 0;
+};
+
+ByteLines byteLineEnds(const QByteArray& bytes, qsizetype from, TextEncoding e) {
+    ByteLines r;
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    if (isUtf16(e)) {
+        const bool big = isBigEndian(e);
+        auto unit = [&](qsizetype i) {
+            return char16_t(big ? (uchar(p[i]) << 8) | uchar(p[i + 1])
+                                : (uchar(p[i + 1]) << 8) | uchar(p[i]));
+        };
+        for (qsizetype i = from; i + 1 < n; i += 2) {
+            const char16_t c = unit(i);
+            if (c == u'\r' && i + 3 < n && unit(i + 2) == u'\n') i += 2;
+            if (c == u'\r' || c == u'\n') r.ends.push_back(i + 2);
+        }
+    } else {
+        for (qsizetype i = from; i < n; ++i) {
+            const char c = p[i];
+            if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+            if (c == '\r' || c == '\n') r.ends.push_back(i + 1);
+        }
     }
-    case TextEncoding::Utf16BE: {
-        QStringEncoder enc(QStringEncoder::Utf16BE);
-        return QByteArray("\xFE\xFF") + QByteArray(enc(t));
+    r.count = qsizetype(r.ends.size());
+    return r;
+}
+
+} // namespace
+
+QByteArray encodeKeepingOriginal(const QString& text, const FileFormat& format, const QByteArray& original,
+                                 const QString& loadedText) {
+    if (text == loadedText) return original;
+    const qsizetype mark = markLength(format.encoding);
+    const ByteLines lines = byteLineEnds(original, mark, format.encoding);
+    if (lines.count != loadedText.count(QLatin1String("\r\n")) ||
+        !original.startsWith(markOf(format.encoding)))
+        return encodeDocument(text, format);
+
+    // Lines before the first change: those whose CR LF lies wholly in the common start.
+    const qsizetype l1 = loadedText.size(), l2 = text.size();
+    qsizetype same = 0;
+    while (same < l1 && same < l2 && loadedText.at(same) == text.at(same))
+        ++same;
+    qsizetype headLines = 0, headEnd = 0;
+    for (qsizetype i = loadedText.indexOf(QLatin1String("\r\n")); i >= 0 && i + 2 <= same;
+         i = loadedText.indexOf(QLatin1String("\r\n"), i + 2)) {
+        ++headLines;
+        headEnd = i + 2;
     }
-    case TextEncoding::Ansi:
-        break;
+    // Lines after the last change: a line of the common end that starts a line in both texts.
+    // The common end does not reach back into the kept start.
+    qsizetype tail = 0;
+    const qsizetype tailRoom = std::min(l1, l2) - headEnd;
+    while (tail < tailRoom && loadedText.at(l1 - 1 - tail) == text.at(l2 - 1 - tail))
+        ++tail;
+    qsizetype tailLines = 0, tailStart = l1;
+    auto startsLineInText = [&](qsizetype at) {
+        return at == headEnd || (at >= 2 && text.at(at - 2) == u'\r' && text.at(at - 1) == u'\n');
+    };
+    qsizetype seen = 0;
+    for (qsizetype i = loadedText.lastIndexOf(QLatin1String("\r\n")); i >= 0 && i + 2 >= l1 - tail;
+         i = i == 0 ? -1 : loadedText.lastIndexOf(QLatin1String("\r\n"), i - 1)) {
+        ++seen;
+        if (startsLineInText(i + 2 - l1 + l2)) {
+            tailLines = seen;
+            tailStart = i + 2;
+        }
     }
-    return textToAnsi(t);
+    if (tail == l1 && startsLineInText(l2 - l1)) {
+        tailLines = lines.count + 1;
+        tailStart = 0;
+    }
+
+    const qsizetype headBytes = headLines == 0 ? mark : lines.ends[size_t(headLines - 1)];
+    const qsizetype tailBytes = tailLines == 0            ? original.size()
+                                : tailLines > lines.count ? mark
+                                                          : lines.ends[size_t(lines.count - tailLines)];
+    const qsizetype middleEnd = tailLines == 0 ? l2 : l2 - (l1 - tailStart);
+    ByteSink sink(headBytes + (original.size() - tailBytes) +
+                  expectedBytes(middleEnd - headEnd, format.encoding));
+    sink.append(QByteArrayView(original.constData(), headBytes));
+    encodeBody(QStringView(text).mid(headEnd, middleEnd - headEnd), format, sink);
+    sink.append(QByteArrayView(original.constData() + tailBytes, original.size() - tailBytes));
+    return sink.take();
+}
+
+qsizetype firstUnencodable(const QString& text, TextEncoding encoding) {
+    const qsizetype n = text.size();
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+    const bool ansi = encoding == TextEncoding::Ansi;
+    const AnsiTables& t = ansiTables();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        const bool pair = isHigh(c) && i + 1 < n && isLow(s[i + 1]);
+        if ((isHigh(c) || isLow(c)) && !pair) return i;
+        if (!ansi || (c < 0x80 && t.fromUnicode[c] >= 0)) {
+            i += pair;
+            continue;
+        }
+        if (t.singleByte) {
+            if (pair || t.fromUnicode[c] < 0) return i;
+            continue;
+        }
+        const QString one = text.mid(i, pair ? 2 : 1);
+        if (ansiToText(textToAnsi(one)) != one) return i;
+        i += pair;
+    }
+    return -1;
 }

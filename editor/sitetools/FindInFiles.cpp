@@ -55,6 +55,10 @@ QString decodeKeepingLineEnds(const QByteArray& bytes, TextEncoding encoding) {
         QStringDecoder dec(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
         return dec(bytes.mid(2));
     }
+    case TextEncoding::Utf16LENoBom:
+        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(bytes);
+    case TextEncoding::Utf16BENoBom:
+        return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(bytes);
     case TextEncoding::Ansi:
         break;
     }

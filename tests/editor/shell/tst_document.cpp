@@ -1,6 +1,8 @@
 // The document's bytes: decoding, line ends, byte-identical round trips, atomic saves.
+#include "shell/CheckedSave.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/TextCodec.h"
+#include "shell/UiMessages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +13,11 @@ Q_DECLARE_METATYPE(LineEnds)
 
 class TestDocument : public QObject {
     Q_OBJECT
+
+    static QByteArray readFile(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     static QByteArray allAnsiBytes() {
         // Every byte value once; CR and LF appear together as one line break.
@@ -51,6 +58,46 @@ private slots:
                                   << QString::fromUtf8("ä\r\n😀");
         QTest::newRow("utf16 be") << QByteArray("\xFE\xFF\x00\xE4\x00\x0A\x00\x62", 8) << TextEncoding::Utf16BE
                                   << LineEnds::Lf << QString::fromUtf8("ä\r\nb");
+
+        // A second mark is a character of the text (U+FEFF), not part of the first one.
+        QTest::newRow("doubled utf8 mark") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << TextEncoding::Utf8
+                                           << LineEnds::CrLf << QChar(char16_t(0xFEFF)) + QStringLiteral("x");
+        QTest::newRow("doubled utf16 mark")
+            << QByteArray("\xFF\xFE\xFF\xFEx\x00", 6) << TextEncoding::Utf16LE << LineEnds::CrLf
+            << QChar(char16_t(0xFEFF)) + QStringLiteral("x");
+        // UTF-16 without mark, told by its NUL bytes, goes back without mark.
+        QTest::newRow("utf16 le without bom")
+            << QByteArray("<\0p\0>\0\xE4\0\r\0\n\0", 12) << TextEncoding::Utf16LENoBom << LineEnds::CrLf
+            << QString::fromUtf8("<p>ä\r\n");
+        QTest::newRow("utf16 be without bom") << QByteArray("\0<\0p\0\n\0x", 8) << TextEncoding::Utf16BENoBom
+                                              << LineEnds::Lf << QStringLiteral("<p\r\nx");
+        QTest::newRow("cr at the end")
+            << QByteArray("a\rb\r") << TextEncoding::Ansi << LineEnds::Cr << QStringLiteral("a\r\nb\r\n");
+        QTest::newRow("lone cr only")
+            << QByteArray("\r") << TextEncoding::Ansi << LineEnds::Cr << QStringLiteral("\r\n");
+        QTest::newRow("lf at the end")
+            << QByteArray("a\n") << TextEncoding::Ansi << LineEnds::Lf << QStringLiteral("a\r\n");
+
+        // The file is read and written in pieces of 64 KiB: breaks and characters across the
+        // seam between two pieces.
+        const QByteArray fill(65535, 'a');
+        QTest::newRow("cr lf across a piece") << fill + "\r\nb" << TextEncoding::Ansi << LineEnds::CrLf
+                                              << QString::fromLatin1(fill) + QStringLiteral("\r\nb");
+        QTest::newRow("cr lf across a piece, lf file") << QByteArray(65534, 'a') + "\n\nb\n"
+                                                       << TextEncoding::Ansi << LineEnds::Lf << QString();
+        QTest::newRow("cr file, cr last in a piece")
+            << fill + "\rb\r" << TextEncoding::Ansi << LineEnds::Cr
+            << QString::fromLatin1(fill) + QStringLiteral("\r\nb\r\n");
+        QTest::newRow("utf8 character across a piece")
+            << QByteArray(65534, 'a') + "\xE2\x82\xAC\n"
+            << TextEncoding::Utf8NoBom << LineEnds::Lf
+            << QString::fromLatin1(QByteArray(65534, 'a')) + QString::fromUtf8("€\r\n");
+        QByteArray pairAcross("\xFF\xFE");
+        for (int i = 0; i < 65535; ++i)
+            pairAcross.append("a\0", 2);
+        pairAcross.append("\x3D\xD8\x00\xDE\r\0\n\0", 8);
+        QTest::newRow("utf16 surrogate pair across a piece")
+            << pairAcross << TextEncoding::Utf16LE << LineEnds::CrLf << QString();
     }
     void roundTrip() {
         QFETCH(QByteArray, bytes);
@@ -76,6 +123,183 @@ private slots:
         QFile g(out);
         QVERIFY(g.open(QIODevice::ReadOnly));
         QCOMPARE(g.readAll(), bytes);
+    }
+
+    // Saving converts in pieces as well: a CR LF of the text whose CR ends one piece.
+    void encodeAcrossPieces_data() {
+        QTest::addColumn<LineEnds>("lineEnds");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("lf") << LineEnds::Lf << QByteArray("\nb");
+        QTest::newRow("cr") << LineEnds::Cr << QByteArray("\rb");
+        QTest::newRow("cr lf") << LineEnds::CrLf << QByteArray("\r\nb");
+    }
+    void encodeAcrossPieces() {
+        QFETCH(LineEnds, lineEnds);
+        QFETCH(QByteArray, tail);
+        for (qsizetype before : {65534, 65535, 65536}) {
+            const QString text = QString(before, u'a') + QStringLiteral("\r\nb");
+            QCOMPARE(encodeDocument(text, {TextEncoding::Utf8NoBom, lineEnds}),
+                     QByteArray(before, 'a') + tail);
+            QCOMPARE(encodeDocument(text, {TextEncoding::Ansi, lineEnds}), QByteArray(before, 'a') + tail);
+        }
+    }
+
+    // ASCII goes eight characters at a time: a break or a wider character at every place of
+    // such a block.
+    void encodeBreakAtEveryPlace() {
+        for (int at = 0; at < 17; ++at) {
+            for (const QString& inner : {QStringLiteral("\r\n"), QString::fromUtf8("é\r\n€"), QString::fromUtf8("😀")}) {
+                const QString text = QString(at, u'x') + inner + QString(20 - at, u'y');
+                QByteArray lf = text.toUtf8();
+                lf.replace("\r\n", "\n");
+                QCOMPARE(encodeDocument(text, {TextEncoding::Utf8NoBom, LineEnds::Lf}), lf);
+                QCOMPARE(encodeDocument(text, {TextEncoding::Utf8NoBom, LineEnds::CrLf}), text.toUtf8());
+            }
+        }
+    }
+
+    // Files whose bytes do not all decode: decoding says so, and a save can keep their bytes.
+    void undecodedBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("afterEdit");    // the first line changed to "new"
+        QTest::addColumn<QByteArray>("replacements"); // what saving the replacements writes
+        QTest::newRow("invalid byte in utf8 with mark")
+            << QByteArray("\xEF\xBB\xBFold\r\ncaf\xE9\r\nend")
+            << QByteArray("\xEF\xBB\xBFnew\r\ncaf\xE9\r\nend")
+            << QByteArray("\xEF\xBB\xBFold\r\ncaf\xEF\xBF\xBD\r\nend");
+        QTest::newRow("half surrogate pair in utf16") << QByteArray("\xFF\xFEo\0\n\0\x3D\xD8\n\0", 10)
+                                                      << QByteArray("\xFF\xFEn\0e\0w\0\n\0\x3D\xD8\n\0", 14)
+                                                      << QByteArray("\xFF\xFEo\0\n\0\x3D\xD8\n\0", 10);
+        QTest::newRow("odd last byte in utf16")
+            << QByteArray("\xFF\xFEo\0\n\0x", 7) << QByteArray("\xFF\xFEn\0e\0w\0\n\0x", 11)
+            << QByteArray("\xFF\xFEo\0\n\0\xFD\xFF", 8);
+    }
+    void undecodedBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, afterEdit);
+        QFETCH(QByteArray, replacements);
+        const DecodedText d = decodeDocument(bytes);
+        QVERIFY(!d.clean);
+        QCOMPARE(encodeKeepingOriginal(d.text, d.format, bytes, d.text), bytes);
+        QString edited = d.text;
+        edited.replace(0, edited.indexOf(QLatin1String("\r\n")), QStringLiteral("new"));
+        QCOMPARE(encodeKeepingOriginal(edited, d.format, bytes, d.text), afterEdit);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.html");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        MemoryBuffer buf;
+        QVERIFY(buf.loadLines(path));
+        QVERIFY(!buf.decodedCleanly());
+        // Not asked (a save from the HTML check, say): nothing is lost.
+        QVERIFY(buf.saveLines(path));
+        QCOMPARE(readFile(path), bytes);
+        buf.setUndecodedSave(EditorBuffer::UndecodedSave::WriteReplacements);
+        QVERIFY(buf.saveLines(path));
+        QCOMPARE(readFile(path).left(replacements.size()), replacements.left(replacements.size()));
+        QVERIFY(buf.decodedCleanly());
+    }
+
+    // Keeping the bytes works line by line: inserted, removed and changed lines between kept
+    // ones, and a file whose line ends differ from line to line.
+    void keepOriginalAroundChanges_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray file("\xEF\xBB\xBF\xE9one\nmid\r\nlast\xE9");
+        QTest::newRow("line inserted") << file << QStringLiteral("mid") << QStringLiteral("mid\r\nnew")
+                                       << QByteArray("\xEF\xBB\xBF\xE9one\nmid\r\nnew\r\nlast\xE9");
+        QTest::newRow("line removed")
+            << file << QStringLiteral("mid\r\n") << QString() << QByteArray("\xEF\xBB\xBF\xE9one\nlast\xE9");
+        QTest::newRow("first line changed") << file << QString::fromUtf8("\uFFFDone") << QStringLiteral("one")
+                                            << QByteArray("\xEF\xBB\xBFone\r\nmid\r\nlast\xE9");
+        QTest::newRow("all changed") << file << QString::fromUtf8("\uFFFDone\r\nmid\r\nlast\uFFFD")
+                                     << QStringLiteral("x") << QByteArray("\xEF\xBB\xBFx");
+        QTest::newRow("line added at the start")
+            << file << QString::fromUtf8("\uFFFDone") << QString::fromUtf8("new\r\n\uFFFDone")
+            << QByteArray("\xEF\xBB\xBFnew\r\n\xE9one\nmid\r\nlast\xE9");
+        QTest::newRow("text added at the end")
+            << file << QString::fromUtf8("last\uFFFD") << QString::fromUtf8("last\uFFFD!")
+            << QByteArray("\xEF\xBB\xBF\xE9one\nmid\r\nlast\xEF\xBF\xBD!");
+    }
+    void keepOriginalAroundChanges() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QByteArray, expected);
+        const DecodedText d = decodeDocument(bytes);
+        QVERIFY(!d.clean);
+        QString edited = d.text;
+        QVERIFY(edited.contains(from));
+        edited.replace(edited.indexOf(from), from.size(), to);
+        QCOMPARE(encodeKeepingOriginal(edited, d.format, bytes, d.text), expected);
+    }
+
+    void utf16NulPatternNeedsEvidence_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::newRow("odd length") << QByteArray("a\0b\0c", 5) << TextEncoding::Ansi;
+        QTest::newRow("few nuls") << QByteArray("abcdefgh\0x", 10) << TextEncoding::Ansi;
+        QTest::newRow("half pair is no utf16") << QByteArray("a\0\x3D\xD8" "b\0c\0", 8) << TextEncoding::Ansi;
+        QTest::newRow("le") << QByteArray("a\0b\0", 4) << TextEncoding::Utf16LENoBom;
+    }
+    void utf16NulPatternNeedsEvidence() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(TextEncoding, encoding);
+        const DecodedText d = decodeDocument(bytes);
+        QCOMPARE(d.format.encoding, encoding);
+        QVERIFY(d.clean);
+        QCOMPARE(encodeDocument(d.text, d.format), bytes);
+    }
+
+    // Found by fuzzing: evening out mixed line ends moved the NUL bytes of an ANSI file so
+    // that half of them fell on high bytes, and the saved file opened as UTF-16.
+    void mixedBreaksWithNulsStayAnsi() {
+        const DecodedText d = decodeDocument(QByteArray("\xFF\r\0\n\xC0\0", 6));
+        QCOMPARE(d.format.encoding, TextEncoding::Ansi);
+        const DecodedText again = decodeDocument(encodeDocument(d.text, d.format));
+        QCOMPARE(again.format.encoding, TextEncoding::Ansi);
+        QCOMPARE(again.text, d.text);
+    }
+
+    void unencodableCharacters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<int>("first");
+        const QString half = QStringLiteral("ok\r\n") + QChar(char16_t(0xD83D)) + QStringLiteral("x");
+        QTest::newRow("ansi holds the euro") << QString::fromUtf8("grüß €\u0081") << TextEncoding::Ansi << -1;
+        QTest::newRow("ansi lacks cyrillic") << QString::fromUtf8("ab\r\nжx") << TextEncoding::Ansi << 4;
+        QTest::newRow("ansi lacks emoji") << QString::fromUtf8("a😀") << TextEncoding::Ansi << 1;
+        QTest::newRow("utf8 holds everything") << QString::fromUtf8("жx😀\uFEFF") << TextEncoding::Utf8 << -1;
+        QTest::newRow("half pair in utf8") << half << TextEncoding::Utf8NoBom << 4;
+        QTest::newRow("half pair in utf16") << half << TextEncoding::Utf16LE << 4;
+        QTest::newRow("lone low half") << QString(QChar(char16_t(0xDE00))) << TextEncoding::Utf16BE << 0;
+    }
+    void unencodableCharacters() {
+        QFETCH(QString, text);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(int, first);
+        QCOMPARE(firstUnencodable(text, encoding), qsizetype(first));
+    }
+
+    void unencodableQuestionNamesCharacterAndLine() {
+        const QString text = QString::fromUtf8("<p>\r\nab\r\nc жx");
+        setUiLanguage(1);
+        QCOMPARE(
+            lossyEncodingQuestion(text, TextEncoding::Ansi),
+            QString::fromUtf8("The text holds characters that ANSI (windows-1252) cannot store, the first "
+                              "is „ж“ (U+0436) in line 3. They would be saved as \"?\".\n\nSave anyway?"));
+        setUiLanguage(0);
+        QCOMPARE(lossyEncodingQuestion(text, TextEncoding::Ansi),
+                 QString::fromUtf8("Der Text enthält Zeichen, die ANSI (windows-1252) nicht darstellen kann, "
+                                   "zuerst „ж“ (U+0436) in Zeile 3. Sie würden als \"?\" gespeichert.\n\n"
+                                   "Trotzdem speichern?"));
+        setUiLanguage(1);
+        QVERIFY(lossyEncodingQuestion(text, TextEncoding::Utf8).isEmpty());
     }
 
     void mixedLineEndsBecomeCrLf() {

@@ -202,19 +202,24 @@ private slots:
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<LineEnds>("lineEnds");
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("questions");
         QTest::newRow("utf-8 with mark")
-            << "UTF-8" << LineEnds::CrLf
-            << QByteArray("\xEF\xBB\xBF\xC3\xA4\r\n\xE2\x82\xAC\xF0\x9F\x98\x80");
+            << "UTF-8" << LineEnds::CrLf << QByteArray("\xEF\xBB\xBF\xC3\xA4\r\n\xE2\x82\xAC\xF0\x9F\x98\x80")
+            << 0;
+        // The emoji has no place in the code page: "?" only after the user said yes.
         QTest::newRow("ascii is the ansi code page")
-            << "ASCII" << LineEnds::CrLf << QByteArray("\xE4\r\n\x80?");
+            << "ASCII" << LineEnds::CrLf << QByteArray("\xE4\r\n\x80?") << 1;
         QTest::newRow("lf page keeps lf")
-            << "UTF-8" << LineEnds::Lf << QByteArray("\xEF\xBB\xBF\xC3\xA4\n\xE2\x82\xAC\xF0\x9F\x98\x80");
+            << "UTF-8" << LineEnds::Lf << QByteArray("\xEF\xBB\xBF\xC3\xA4\n\xE2\x82\xAC\xF0\x9F\x98\x80")
+            << 0;
     }
     void saveWithEncoding() {
         QFETCH(QString, encoding);
         QFETCH(LineEnds, lineEnds);
         QFETCH(QByteArray, bytes);
+        QFETCH(int, questions);
         ScriptedPrompts p;
+        p.messageAnswers.enqueue(MsgAnswer::Yes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("page.html"));
         MemoryBuffer buf(QString::fromUtf8("ä\r\n€😀"));
@@ -223,7 +228,22 @@ private slots:
         QVERIFY(SaveWithEncoding(buf, path, encoding));
         QCOMPARE(readAll(path), bytes);
         QVERIFY(!buf.isModified());
-        QVERIFY(p.asked.isEmpty());
+        QCOMPARE(p.asked.size(), questions);
+    }
+
+    void saveWithEncodingDeclinedWritesNothing() {
+        ScriptedPrompts p;
+        p.messageAnswers.enqueue(MsgAnswer::No);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.html"));
+        MemoryBuffer buf(QString::fromUtf8("ä\r\n€😀"));
+        buf.setModified(true);
+        QVERIFY(!SaveWithEncoding(buf, path, QStringLiteral("ASCII")));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(buf.isModified());
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.first().buttons, MsgButtons::YesNo);
+        QVERIFY(p.asked.first().text.contains(QString::fromUtf8("„😀“ (U+1F600) in line 2")));
     }
 
     void saveWithEncodingFailureKeepsModified() {

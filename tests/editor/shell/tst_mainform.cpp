@@ -25,6 +25,8 @@
 #include <cerrno>
 #include <cstring>
 
+Q_DECLARE_METATYPE(MsgAnswer)
+
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -158,6 +160,74 @@ private slots:
                      .toUtf8());
         QCOMPARE(readAll(dir.filePath("page.BAK")), page);
         QVERIFY(p.messages().isEmpty());
+    }
+
+    // A file whose bytes do not all decode: the status bar says so, and the first Save asks.
+    void undecodedFileAsksAtTheFirstSave_data() {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::addColumn<bool>("modified");
+        const QByteArray page("\xEF\xBB\xBF<p>caf\xE9</p>\r\n<p>two</p>\r\n<p>end</p>");
+        QTest::newRow("yes keeps the bytes of the untouched lines")
+            << MsgAnswer::Yes << QByteArray("\xEF\xBB\xBF<p>caf\xE9</p>\r\n<p>twox</p>\r\n<p>end</p>") << false;
+        QTest::newRow("no writes the replacement")
+            << MsgAnswer::No << QByteArray("\xEF\xBB\xBF<p>caf\xEF\xBF\xBD</p>\r\n<p>twox</p>\r\n<p>end</p>") << false;
+        QTest::newRow("cancel writes nothing") << MsgAnswer::Cancel << page << true;
+    }
+    void undecodedFileAsksAtTheFirstSave() {
+        QFETCH(MsgAnswer, answer);
+        QFETCH(QByteArray, onDisk);
+        QFETCH(bool, modified);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString path = dir.filePath("cafe.html");
+        writeFile(path, "\xEF\xBB\xBF<p>caf\xE9</p>\r\n<p>two</p>\r\n<p>end</p>");
+        QVERIFY(w->PerformFileOpen(path));
+        QCOMPARE(w->decodeNoteText(), QString::fromUtf8("Not every byte could be read as UTF-8 (\uFFFD)"));
+        QVERIFY(w->runCommand("Deutsch1"));
+        QCOMPARE(w->decodeNoteText(), QString::fromUtf8("Nicht alle Bytes ließen sich als UTF-8 lesen (\uFFFD)"));
+        QVERIFY(w->runCommand("Englisch1"));
+        w->buffer().setCaret(2, 7);
+        w->buffer().replaceSelection("x");
+        p.messageAnswers.enqueue(answer);
+        w->FileSave();
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.first().buttons, MsgButtons::YesNoCancel);
+        QVERIFY(p.asked.first().text.startsWith("Some bytes of cafe.html could not be read as UTF-8"));
+        QCOMPARE(readAll(path), onDisk);
+        QCOMPARE(w->buffer().isModified(), modified);
+        // The choice holds for the later saves of the document: nothing more is asked.
+        if (answer == MsgAnswer::Cancel) return;
+        QCOMPARE(w->decodeNoteText().isEmpty(), answer == MsgAnswer::No);
+        w->buffer().setCaret(3, 7);
+        w->buffer().replaceSelection("y");
+        w->FileSave();
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(readAll(path).endsWith("<p>endy</p>"));
+        QCOMPARE(readAll(path).contains("\xE9</p>"), answer == MsgAnswer::Yes);
+    }
+
+    void unencodableCharacterAsksBeforeQuestionMarks() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        setUiLanguage(0);
+        const QString path = dir.filePath("ansi.html");
+        writeFile(path, "<p>gr\xFC\xDF</p>\r\n<p></p>");
+        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->decodeNoteText().isEmpty());
+        w->buffer().setCaret(2, 4);
+        w->buffer().replaceSelection(QString::fromUtf8("жar"));
+        p.messageAnswers.enqueue(MsgAnswer::No);
+        QVERIFY(!w->FileSave());
+        QCOMPARE(p.messages(),
+                 QStringList{QString::fromUtf8(
+                     "Der Text enthält Zeichen, die ANSI (windows-1252) nicht darstellen kann, zuerst „ж“ (U+0436) "
+                     "in Zeile 2. Sie würden als \"?\" gespeichert.\n\nTrotzdem speichern?")});
+        QCOMPARE(readAll(path), QByteArray("<p>gr\xFC\xDF</p>\r\n<p></p>"));
+        QVERIFY(w->buffer().isModified());
+        p.messageAnswers.enqueue(MsgAnswer::Yes);
+        QVERIFY(w->FileSave());
+        QCOMPARE(readAll(path), QByteArray("<p>gr\xFC\xDF</p>\r\n<p>?ar</p>"));
     }
 
     void failedOpenKeepsTheDocument() {

@@ -1,0 +1,31 @@
+// The HTML check over any text: the whole command on a document, and its routines one by one.
+#include "FuzzSupport.h"
+#include "checks/HtmlCheck.h"
+#include "shell/MemoryBuffer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzSetUp();
+    const QString text = fuzzText(data, size);
+    {
+        HtmlCheckState state;
+        MemoryBuffer buf(text);
+        Paragraph1Click(buf, scratchFolder() + QStringLiteral("/page.html"), state);
+        CountProblems(buf, state);
+        ShowNextProblem(buf, state);
+    }
+    HtmlCheckState state;
+    const QString cleaned = CleanUpMarkup(text, state);
+    QString report;
+    bool repaired = false;
+    CheckTagBalance(cleaned, QStringLiteral("<div"), QStringLiteral("</div>"), report, repaired);
+    int count = 0;
+    RemoveEmptyElements(cleaned, QStringLiteral("<p"), QStringLiteral("</p>"), count);
+    bool marked = false;
+    ExpandOpenMarkers(cleaned, QStringLiteral("<!/div>"), marked);
+    for (const ProblemMatch& m : FindProblemMarkers(text)) {
+        FUZZ_CHECK(m.position >= 1 && m.length >= 0 && m.position - 1 + m.length <= text.size());
+    }
+    NormalizeTag(text);
+    if (!text.isEmpty()) LineBreakInTag(text, int(size % size_t(text.size())) + 1);
+    return 0;
+}

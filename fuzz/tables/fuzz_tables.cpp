@@ -1,0 +1,69 @@
+// The table routines on any text and caret: selecting, inserting, deleting, merging and
+// splitting cells and rows.
+#include "FuzzSupport.h"
+#include "shell/MemoryBuffer.h"
+#include "tables/TableRoutines.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzSetUp();
+    if (size < 3) return 0;
+    const int command = data[0];
+    const QString text = fuzzText(data + 3, size - 3);
+    MemoryBuffer buf(text);
+    const int n = int(text.size()) + 1;
+    buf.select(data[1] * 257 % n, data[2] * 263 % n);
+    const int place = command / 16 % 4 - 1; // cancelled, before, behind, at the caret
+    const PlaceChooser choose = [place](TableElement) { return place; };
+    switch (command % 16) {
+    case 0:
+        ToolButton8Click(buf);
+        break;
+    case 1:
+        ToolButton11Click(buf);
+        break;
+    case 2:
+        ToolButton12Click(buf);
+        break;
+    case 3:
+        ToolButton19Click(buf);
+        break;
+    case 4:
+        SelectDivOrSpan(buf, command / 16 % 2);
+        break;
+    case 5:
+        MoveCaretToElementEdge(buf, command & 0x10, TableElement(command / 32 % 2));
+        break;
+    case 6:
+        InsertRowOrCell(buf, TableElement(command / 64 % 2), choose);
+        break;
+    case 7:
+        ToolButtonDelTDClick(buf);
+        break;
+    case 8:
+        ToolButtonDelRowClick(buf);
+        break;
+    case 9:
+        ToolButtonDelTableClick(buf);
+        break;
+    case 10:
+        ToolButtonMergeClick(buf);
+        break;
+    case 11:
+        ToolButtonSplitClick(buf, choose);
+        break;
+    case 12:
+        NormalizeWhitespace(text);
+        break;
+    case 13:
+        MergeCells(text);
+        break;
+    case 14:
+        AdjustSpan(text);
+        break;
+    case 15:
+        SelectEnclosingElement(buf, QStringLiteral("<td"), QStringLiteral("</td>"));
+        break;
+    }
+    FUZZ_CHECK(buf.selStart() >= 0 && buf.selStart() + buf.selLength() <= buf.text().size());
+    return 0;
+}
