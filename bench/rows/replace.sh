@@ -1,11 +1,12 @@
 #!/bin/bash
-# Replace all over a copy of the site tree: ours against grep -rlZ | xargs -0 sed -i, each on
+# Replace all over a copy of the site tree: tagwright replace against grep -rlZ | xargs -0 sed -i, each on
 # a copy of its own (made once into BENCH_WORK), letter case counting on both sides. Each run
 # replaces forth (timed) and back (not timed), so the copies stay as the tree is; the two
 # copies are compared after the timed step.
 set -u
 . "$(dirname "$0")/../lib/sitetree.sh"
-tool=$(siteTool) || exit 1
+tool=$(editorProgram)
+[ -n "$tool" ] || { echo "tagwright not installed (install the tree first)" >&2; exit 1; }
 tree=$(siteTree) || exit 1
 from="unsafe fn"
 to="unsafe_tw_fn"
@@ -23,11 +24,11 @@ peer=$BENCH_WORK/replace-peer
 sedAll() { # folder from to
     grep -rlZ -F -- "$2" "$1" | xargs -0 -r sed -i "s/$2/$3/g"
 }
-t_ours=$(seconds "$tool" replace --match-case "$ours" "$from" "$to")
+t_ours=$(seconds "$tool" replace --quiet --match-case --find "$from" --with "$to" "$ours")
 t_peer=$(seconds sedAll "$peer" "$from" "$to")
 if ! diff -rq "$ours" "$peer" >/dev/null; then
     echo "# the two copies differ after the replacement"
 fi
-"$tool" replace --match-case "$ours" "$to" "$from" >/dev/null
+"$tool" replace --quiet --match-case --find "$to" --with "$from" "$ours" >/dev/null
 sedAll "$peer" "$to" "$from"
 printf '%s\t%s\t%s\t%s\n' "replace all \"$from\"" "$t_ours" "$t_peer" "grep -rlZ | xargs -0 sed -i"

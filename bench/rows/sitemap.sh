@@ -1,14 +1,15 @@
 #!/bin/bash
-# The sitemap of every folder of the site tree, XML + HTML + gzip copy: ours against a
+# The sitemap of every folder of the site tree, XML + HTML + gzip copy: tagwright sitemap against a
 # find | sort | awk | gzip pipeline writing the same three files. Our gzip copy is made at the
 # best compression, so the pipeline runs gzip -9 for the same work; a second line shows it at
 # gzip's default level.
 set -u
 . "$(dirname "$0")/../lib/sitetree.sh"
-tool=$(siteTool) || exit 1
+tool=$(editorProgram)
+[ -n "$tool" ] || { echo "tagwright not installed (install the tree first)" >&2; exit 1; }
 tree=$(siteTree) || exit 1
 out=$BENCH_WORK/sitemap
-mkdir -p "$out/ours" "$out/peer" "$out/cli"
+mkdir -p "$out/ours" "$out/peer"
 pipeline() { # level
     (cd "$tree" && find . -type f \( -iname '*.html' -o -iname '*.htm' -o -iname '*.xml' -o -iname '*.phtml' \) |
         LC_ALL=C sort |
@@ -21,14 +22,9 @@ BEGIN { printf "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<urlset xmlns=\"ht
 END { printf "</urlset>\r\n" > x; printf "</table></body></html>\r\n" > h }' &&
         gzip "$1" -c "$out/peer/sitemap.xml" >"$out/peer/google_sitemap.xml.gz")
 }
-t_ours=$(seconds "$tool" sitemap "$tree" https://www.example.org/ "$out/ours")
+t_ours=$(seconds "$tool" sitemap "$tree" --quiet --url https://www.example.org/ --output "$out/ours/sitemap.xml" \
+    --html "$out/ours/sitemap.html" --gzip)
 t_best=$(seconds pipeline -9)
 t_default=$(seconds pipeline -6)
 printf '%s\t%s\t%s\t%s\n' "sitemap XML + HTML + gzip" "$t_ours" "$t_best" "find|sort|awk|gzip -9"
 printf '%s\t%s\t%s\t%s\n' "sitemap XML + HTML + gzip" "$t_ours" "$t_default" "find|sort|awk|gzip"
-cli=$(editorProgram)
-if [ -n "$cli" ]; then
-    t_cli=$(seconds "$cli" sitemap "$tree" --url https://www.example.org/ --output "$out/cli/sitemap.xml" \
-        --html "$out/cli/sitemap.html" --gzip)
-    printf '%s\t%s\t%s\t%s\n' "sitemap XML + HTML + gzip, tagwright sitemap" "$t_cli" "$t_best" "find|sort|awk|gzip -9"
-fi

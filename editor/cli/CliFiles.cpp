@@ -15,6 +15,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -175,22 +176,31 @@ TreeWalk walkTree(const QString& root, const QStringList& excludes, const QStrin
             walk.unreadable << here.shown + u": "_s + QString::fromLocal8Bit(std::strerror(errno));
             continue;
         }
-        QList<QByteArray> names;
+        // The kind readdir tells saves two stats per name; links and unknown kinds are asked.
+        QList<std::pair<QByteArray, unsigned char>> names;
         while (const dirent* e = ::readdir(dir)) {
             const QByteArray n(e->d_name);
-            if (n != "." && n != "..") names << n;
+            if (n != "." && n != "..") names.append({n, e->d_type});
         }
         ::closedir(dir);
         std::sort(names.begin(), names.end());
+        const QByteArray folderBytes = QFile::encodeName(here.path) + '/';
 
         TreeFolder folder{here.path, here.shown, {}, {}};
         QList<Pending> below;
-        for (const QByteArray& n : names) {
-            const QByteArray full = QFile::encodeName(here.path) + '/' + n;
+        for (const auto& [n, type] : names) {
             const auto name = fileNameFromBytes(n);
             struct stat st {};
-            const bool isLink = ::lstat(full.constData(), &st) == 0 && S_ISLNK(st.st_mode);
-            if (::stat(full.constData(), &st) != 0) continue; // a dangling link
+            bool isLink = false;
+            if (type == DT_REG) {
+                st.st_mode = S_IFREG;
+            } else if (type == DT_DIR) {
+                st.st_mode = S_IFDIR;
+            } else {
+                const QByteArray full = folderBytes + n;
+                isLink = ::lstat(full.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+                if (::stat(full.constData(), &st) != 0) continue; // a dangling link
+            }
             if (!name) {
                 if (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) {
                     walk.unreadable << fileNameNotUtf8Text(here.shown + u'/' + printableName(n));

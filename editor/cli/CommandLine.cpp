@@ -29,9 +29,11 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -459,21 +461,24 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
         folders << sf;
     }
     const QDateTime now = runTime();
-    const std::optional<QStringList> xml = BuildXmlSitemap(p.value(url), folders, now);
+    // Both maps from one reading of the folders, as the window's Create button makes them.
+    Sitemaps maps = htmlPath.isEmpty() ? Sitemaps{BuildXmlSitemap(p.value(url), folders, now), {}}
+                                       : BuildSitemaps(p.value(url), folders, now);
+    const std::optional<QStringList>& xml = maps.xml;
     if (!xml) {
         printFileError(root.shown, tr2("Keine Seiten gefunden", "No pages found"));
         return StatusError;
     }
     auto save = [&](const QString& path, const QStringList& items) {
         QString e;
-        if (writeFileAtomically(path, sitemapFileBytes(items.join(u'\n')), &e)) return true;
+        if (writeFileAtomically(path, sitemapFileBytes(items), &e)) return true;
         printFileError(path, e);
         return false;
     };
     if (!save(xmlPath, *xml)) return StatusError;
     writeOut(xmlPath + u'\n');
     if (!htmlPath.isEmpty()) {
-        if (save(htmlPath, BuildHtmlSitemap(p.value(url), folders, now)))
+        if (save(htmlPath, maps.html))
             writeOut(htmlPath + u'\n');
         else
             status = StatusError;
@@ -567,41 +572,89 @@ std::optional<int> parseSearch(const QStringList& args, const QList<QByteArray>&
     return std::nullopt;
 }
 
+QStringList pathsOf(const QList<InputFile>& files) {
+    QStringList paths;
+    paths.reserve(files.size());
+    for (const InputFile& f : files)
+        paths << f.path;
+    return paths;
+}
+
+// The "file:line:text" lines of the matches in a file's text, lines counted by their CR LF
+// ends as the editor counts them, one pass for all matches of the file.
+QString matchLines(const QString& shownName, const QString& text, const QList<int>& found) {
+    QString lines;
+    int line = 1;
+    qsizetype lineStart = 0;
+    qsizetype nl = text.indexOf("\r\n"_L1);
+    for (int m : found) {
+        const qsizetype offset = std::clamp<qsizetype>(m - 1, 0, text.size());
+        while (nl >= 0 && nl + 2 <= offset) {
+            ++line;
+            lineStart = nl + 2;
+            nl = text.indexOf("\r\n"_L1, lineStart);
+        }
+        const qsizetype start = text.lastIndexOf(u'\n', m - 1) + 1;
+        qsizetype end = text.indexOf(u'\n', m - 1);
+        if (end < 0) end = text.size();
+        QStringView shown = QStringView(text).mid(start, end - start);
+        if (shown.endsWith(u'\r')) shown.chop(1);
+        lines += shownName;
+        lines += u':';
+        lines += QString::number(line);
+        lines += u':';
+        lines += shown;
+        lines += u'\n';
+    }
+    return lines;
+}
+
+// What the examination of one file left for the calling thread to tell.
+struct FileReport {
+    QString error; // the reason the file was refused
+    QString out;   // the lines for stdout
+    bool refused = false;
+    bool matched = false;
+    int matches = 0;
+};
+
 int runFind(const QStringList& args, const QList<QByteArray>& raw) {
     SearchRun run;
     if (auto st = parseSearch(args, raw, false, run)) return *st;
     int status = run.status;
     bool matched = false;
+    std::vector<FileReport> reports(size_t(run.files.size()));
     Progress progress(int(run.files.size()), run.quiet);
-    for (qsizetype i = 0; i < run.files.size(); ++i) {
-        progress.step(int(i));
-        const InputFile& in = run.files.at(i);
+    // The files are searched by the window's run; only those whose bytes may match are read.
+    auto examine = [&](int k) {
+        const InputFile& in = run.files.at(k);
+        FileReport& r = reports[size_t(k)];
         MemoryBuffer buf;
-        QString error;
-        if (!in.ok(error) || !readDocument(in.path, buf, error)) {
-            progress.clear();
-            printFileError(in.shown, error);
-            status = worse(status, StatusError);
-            continue;
+        if (!in.ok(r.error) || !readDocument(in.path, buf, r.error)) {
+            r.refused = true;
+            return;
         }
         const QString text = buf.text();
         const QList<int> found = FindAllMatches(text, run.options);
-        if (found.isEmpty()) continue;
-        matched = true;
-        progress.clear();
-        QString lines;
-        for (int m : found) {
-            int line = 0, column = 0;
-            buf.lineColumnOf(m - 1, line, column);
-            const qsizetype start = text.lastIndexOf(u'\n', m - 1) + 1;
-            qsizetype end = text.indexOf(u'\n', m - 1);
-            if (end < 0) end = text.size();
-            QString shown = text.mid(start, end - start);
-            if (shown.endsWith(u'\r')) shown.chop(1);
-            lines += in.shown + u':' + QString::number(line) + u':' + shown + u'\n';
+        if (found.isEmpty()) return;
+        r.matched = true;
+        r.out = matchLines(in.shown, text, found);
+    };
+    auto finished = [&](int k) {
+        FileReport& r = reports[size_t(k)];
+        if (r.refused) {
+            progress.clear();
+            printFileError(run.files.at(k).shown, r.error);
+            status = worse(status, StatusError);
+        } else if (r.matched) {
+            matched = true;
+            progress.clear();
+            writeOut(r.out);
         }
-        writeOut(lines);
-    }
+        r = FileReport{};
+        progress.step(k + 1);
+    };
+    runOverFiles(pathsOf(run.files), run.options, true, examine, finished);
     progress.clear();
     return worse(status, matched ? StatusClean : StatusFound);
 }
@@ -612,31 +665,45 @@ int runReplace(const QStringList& args, const QList<QByteArray>& raw) {
     int status = run.status;
     int total = 0;
     int changedFiles = 0;
+    std::vector<FileReport> reports(size_t(run.files.size()));
     Progress progress(int(run.files.size()), run.quiet);
-    for (qsizetype i = 0; i < run.files.size(); ++i) {
-        progress.step(int(i));
-        const InputFile& in = run.files.at(i);
-        QString error;
+    const int language = uiLanguage();
+    auto examine = [&](int k) {
+        const InputFile& in = run.files.at(k);
+        FileReport& r = reports[size_t(k)];
         MemoryBuffer probe;
         // The same checks as for every input; the rewrite itself is the window's.
-        if (!in.ok(error) || !readDocument(in.path, probe, error)) {
+        if (!in.ok(r.error) || !readDocument(in.path, probe, r.error)) {
+            r.refused = true;
+            return;
+        }
+        const FileRun done = SearchReplaceInFile(in.path, run.options, language);
+        if (done.outcome == FileOutcome::NoMatch) return;
+        if (done.outcome != FileOutcome::Matched || !done.written) {
+            r.refused = true;
+            r.error = done.reason;
+            return;
+        }
+        r.matched = true;
+        r.matches = done.matches;
+    };
+    auto finished = [&](int k) {
+        FileReport& r = reports[size_t(k)];
+        const InputFile& in = run.files.at(k);
+        if (r.refused) {
             progress.clear();
-            printFileError(in.shown, error);
+            printFileError(in.shown, r.error);
             status = worse(status, StatusError);
-            continue;
+        } else if (r.matched) {
+            progress.clear();
+            total += r.matches;
+            ++changedFiles;
+            writeOut(in.shown + u": "_s + QString::number(r.matches) + tr2(" ersetzt", " replaced") + u'\n');
         }
-        const FileRun r = SearchReplaceInFile(in.path, run.options, uiLanguage());
-        progress.clear();
-        if (r.outcome == FileOutcome::NoMatch) continue;
-        if (r.outcome != FileOutcome::Matched || !r.written) {
-            printFileError(in.shown, r.reason);
-            status = worse(status, StatusError);
-            continue;
-        }
-        total += r.matches;
-        ++changedFiles;
-        writeOut(in.shown + u": "_s + QString::number(r.matches) + tr2(" ersetzt", " replaced") + u'\n');
-    }
+        r = FileReport{};
+        progress.step(k + 1);
+    };
+    runOverFiles(pathsOf(run.files), run.options, true, examine, finished);
     progress.clear();
     writeOut(tr2("Treffer gesamt", "Total matches") + u": "_s + QString::number(total) + u", "_s +
              QString::number(changedFiles) + tr2(" Datei(en) geändert", " file(s) changed") + u'\n');

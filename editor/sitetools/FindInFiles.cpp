@@ -107,6 +107,8 @@ struct ByteNeedles {
     // The text is ASCII and the code page one byte per character: in a file of one-byte
     // encoding the matches in the bytes are the matches in the text, one for one.
     bool countableInBytes = false;
+    // Files the editor would not open as text are decoded too, so that they can be refused.
+    bool keepNonText = false;
 };
 
 QByteArray utf16Bytes(const QString& s, bool bigEndian) {
@@ -168,8 +170,14 @@ public:
     Verdict check(const QString& path, const ByteNeedles& n, int* count, bool all = true) {
         if (n.decodeEveryFile) return MayMatch;
         const QByteArray name = QFile::encodeName(path);
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        // Not blocking: a FIFO among the files must not wait for a writer here.
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return MayMatch; // the decoding run words the failure
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (n.keepNonText && st.st_size > LargeFileLimit)) {
+            ::close(fd);
+            return MayMatch;
+        }
         m_all = all;
         const Verdict r = scan(fd, n, count);
         ::close(fd);
@@ -210,6 +218,11 @@ private:
             needles[kinds++] = {&n.utf8, n.wholeWord};
             if (!n.ansi.isEmpty()) needles[kinds++] = {&n.ansi, n.wholeWord && n.wordTestOnAnsiBytes};
         }
+        // NUL characters are NUL bytes in a one-byte encoding; UTF-16 is left to the decoding.
+        auto holdsNul = [this](qsizetype from, qsizetype to) {
+            return std::memchr(m_buf.data() + from, 0, size_t(to - from)) != nullptr;
+        };
+        if (n.keepNonText && (!oneByte || holdsNul(0, have))) return MayMatch;
         int* counted = count && oneByte && n.countableInBytes ? count : nullptr;
         if (counted) *counted = 0;
         if (!n.caseSensitive) foldAsciiBytes(m_buf.data(), have);
@@ -236,6 +249,7 @@ private:
             scanFrom = nextStart - keep;
             const qsizetype before = have;
             if (readMore(fd, have, eof) < 0) return MayMatch;
+            if (n.keepNonText && holdsNul(before, have)) return MayMatch;
             if (!n.caseSensitive) foldAsciiBytes(m_buf.data() + before, have - before);
         }
     }
@@ -298,45 +312,88 @@ FileIdentity identityOf(const QString& path) {
     return {st.st_dev, st.st_ino, true};
 }
 
-// Runs work(scanner, k) for every k below count on every core, each thread with a scanner of
-// its own. The calling thread waits, and calls finished(n) for n = 1 up to count as the work
-// gets done.
+// Runs work(scanner, k) for every k in `parallel` on every core, each thread with a scanner
+// of its own, then for every k in `after` one after the other, on the calling thread. The
+// calling thread calls finished(k) for k = 0 up to total - 1, each as soon as that k and all
+// before it are done; a k in neither list counts as done.
 template <typename Work>
-void onEveryCore(size_t count, Work work, const std::function<void(int)>& finished = {}) {
-    if (count == 0) return;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t workers = std::min<size_t>(cores, count);
+void runInOrder(int total, const std::vector<int>& parallel, const std::vector<int>& after, Work work,
+                const std::function<void(int)>& finished) {
+    if (total <= 0) return;
+    std::vector<char> done(size_t(total), 1);
+    for (int k : parallel)
+        done[size_t(k)] = 0;
+    for (int k : after)
+        done[size_t(k)] = 0;
     std::mutex lock;
     std::condition_variable changed;
-    size_t done = 0;
+    size_t left = parallel.size(); // of the parallel ones
     std::atomic<size_t> next{0};
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = std::min<size_t>(cores, parallel.size());
     std::vector<std::thread> pool;
     pool.reserve(workers);
     for (size_t w = 0; w < workers; ++w)
         pool.emplace_back([&] {
             ByteScanner scanner(256 * 1024);
-            for (size_t k; (k = next.fetch_add(1)) < count;) {
+            for (size_t i; (i = next.fetch_add(1)) < parallel.size();) {
+                const int k = parallel[i];
                 work(scanner, k);
                 const std::lock_guard<std::mutex> g(lock);
-                ++done;
+                done[size_t(k)] = 1;
+                --left;
                 changed.notify_one();
             }
         });
-    size_t told = 0;
-    while (told < count) {
-        size_t now;
-        {
-            std::unique_lock<std::mutex> g(lock);
-            changed.wait(g, [&] { return done > told; });
-            now = done;
-        }
-        while (told < now) {
+    int told = 0;
+    auto tellDone = [&] {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> g(lock);
+                // A file of the second round cannot be done before the first round is over.
+                changed.wait(g, [&] { return told >= total || done[size_t(told)] || left == 0; });
+                if (told >= total || !done[size_t(told)]) return;
+            }
+            if (finished) finished(told);
             ++told;
-            if (finished) finished(int(told));
         }
-    }
+    };
+    tellDone();
     for (std::thread& t : pool)
         t.join();
+    ByteScanner scanner(256 * 1024);
+    for (int k : after) {
+        work(scanner, k);
+        {
+            const std::lock_guard<std::mutex> g(lock);
+            done[size_t(k)] = 1;
+        }
+        tellDone();
+    }
+    tellDone();
+}
+
+// The files of a run in two rounds: in replace mode a file reached by two paths is replaced
+// in once after the other, as it would be one file at a time, so the later paths wait for the
+// second round.
+void splitRounds(const QStringList& paths, bool replace, std::vector<int>& first, std::vector<int>& later) {
+    const int total = int(paths.size());
+    first.reserve(size_t(total));
+    if (replace && total > 1) {
+        QHash<QPair<quint64, quint64>, int> seen;
+        for (int i = 0; i < total; ++i) {
+            const FileIdentity id = identityOf(paths.at(i));
+            if (id.known && seen.contains({quint64(id.device), quint64(id.inode)})) {
+                later.push_back(i);
+                continue;
+            }
+            if (id.known) seen.insert({quint64(id.device), quint64(id.inode)}, i);
+            first.push_back(i);
+        }
+    } else {
+        for (int i = 0; i < total; ++i)
+            first.push_back(i);
+    }
 }
 
 } // namespace
@@ -344,6 +401,18 @@ void onEveryCore(size_t count, Work work, const std::function<void(int)>& finish
 bool fileBytesMayMatch(const QString& path, const FindFilesOptions& options, qsizetype chunkSize) {
     ByteScanner scanner(chunkSize);
     return scanner.mayMatch(path, byteNeedlesFor(options));
+}
+
+void runOverFiles(const QStringList& paths, const FindFilesOptions& options, bool keepNonText,
+                  const std::function<void(int)>& examine, const std::function<void(int)>& finished) {
+    ByteNeedles needles = byteNeedlesFor(options);
+    needles.keepNonText = keepNonText;
+    std::vector<int> first, later;
+    splitRounds(paths, options.replace, first, later);
+    auto one = [&](ByteScanner& scanner, int k) {
+        if (scanner.mayMatch(paths.at(k), needles)) examine(k);
+    };
+    runInOrder(int(paths.size()), first, later, one, finished);
 }
 
 bool isFindWordChar(QChar c) {
@@ -499,25 +568,8 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
     const ByteNeedles needles = byteNeedlesFor(o);
     std::vector<FileRun> runs(static_cast<size_t>(total));
 
-    // In replace mode a file reached by two loaded paths is replaced in once after the other,
-    // as it would be one file at a time: the later paths wait for a second round.
     std::vector<int> first, later;
-    first.reserve(size_t(total));
-    if (o.replace && total > 1) {
-        QHash<QPair<quint64, quint64>, int> seen;
-        for (int i = 0; i < total; ++i) {
-            const FileIdentity id = identityOf(m_loaded.at(i));
-            if (id.known && seen.contains({quint64(id.device), quint64(id.inode)})) {
-                later.push_back(i);
-                continue;
-            }
-            if (id.known) seen.insert({quint64(id.device), quint64(id.inode)}, i);
-            first.push_back(i);
-        }
-    } else {
-        for (int i = 0; i < total; ++i)
-            first.push_back(i);
-    }
+    splitRounds(m_loaded, o.replace, first, later);
 
     // Search only: where the bytes tell the count exactly, the file is not decoded at all.
     auto runOne = [&](ByteScanner& scanner, int i) {
@@ -533,16 +585,9 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
             runs[size_t(i)] = SearchReplaceInFile(path, o, language);
         }
     };
-    onEveryCore(
-        first.size(), [&](ByteScanner& scanner, size_t k) { runOne(scanner, first[k]); }, progress);
-    int reported = int(first.size());
-
-    ByteScanner scanner(256 * 1024);
-    for (int i : later) {
-        runOne(scanner, i);
-        ++reported;
-        if (progress) progress(reported);
-    }
+    std::function<void(int)> told;
+    if (progress) told = [&](int k) { progress(k + 1); };
+    runInOrder(total, first, later, runOne, told);
 
     Summary s;
     QStringList found, rest;

@@ -64,6 +64,17 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& options
 bool fileBytesMayMatch(const QString& path, const FindFilesOptions& options,
                        qsizetype chunkSize = 256 * 1024);
 
+// A run over many files for callers that do their own work on each file that may match, on
+// every core as the window's run does. A file whose bytes cannot hold a match is left out;
+// with keepNonText, files the editor would not open as text (NUL characters, UTF-16, above
+// LargeFileLimit, not a regular file) are never left out, so that the caller can refuse them.
+// examine(k) runs on a worker thread for every file of paths not left out; finished(k) runs on
+// the calling thread for every k in the order of paths, examined or not, once that file and
+// all before it are done. In replace mode a file reached by two paths is examined once after
+// the other.
+void runOverFiles(const QStringList& paths, const FindFilesOptions& options, bool keepNonText,
+                  const std::function<void(int)>& examine, const std::function<void(int)>& finished);
+
 // The lists of the find-in-files window: the loaded files, and how the last run sorted them
 // into the search list (no match) and the result list (at least one match). Entries are full
 // paths, so that equal file names in different folders stay apart.

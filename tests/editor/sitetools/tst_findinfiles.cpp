@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <mutex>
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -556,6 +560,83 @@ private slots:
         QVERIFY(report.startsWith(QStringLiteral("These files could not be read or written")));
         QVERIFY(report.contains(gone + QStringLiteral(": ")));
         QVERIFY(failureReport(sum.failures, 0).startsWith(QStringLiteral("Diese Dateien")));
+    }
+
+    // A FIFO among the loaded files is reported as unreadable; the run does not wait for a
+    // writer on it.
+    void fifoAmongTheFilesIsReportedNotWaitedFor() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.htm"), fifo = dir.filePath("fifo.htm");
+        writeAll(a, "x");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        FindFilesSession s;
+        s.load({fifo, a});
+        const FindFilesSession::Summary sum = s.run(searchFor("x"), 1);
+        QCOMPARE(sum.totalMatches, 1);
+        QCOMPARE(s.resultList(), QStringList{a});
+        QCOMPARE(sum.failures.size(), 1);
+        QCOMPARE(sum.failures.first().path, fifo);
+    }
+
+    // Which files a run over files for the command line hands on to its caller: those whose
+    // bytes may match, and with keepNonText also those the editor would refuse as text.
+    void runOverFilesExaminesWhatMayMatch_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("keepNonText");
+        QTest::addColumn<bool>("examined");
+        QTest::newRow("match") << QByteArray("a <b> b") << false << true;
+        QTest::newRow("no match") << QByteArray("a b") << false << false;
+        QTest::newRow("no match, kept") << QByteArray("a b") << true << false;
+        QTest::newRow("NUL, no match") << QByteArray("a\0b", 3) << false << false;
+        QTest::newRow("NUL, no match, kept") << QByteArray("a\0b", 3) << true << true;
+        QTest::newRow("NUL far behind the start, kept")
+            << QByteArray(300 * 1024, 'a') + QByteArray("\0", 1) << true << true;
+        QTest::newRow("UTF-16, no match") << utf16le("a b") << false << false;
+        QTest::newRow("UTF-16, no match, kept") << utf16le("a b") << true << true;
+    }
+    void runOverFilesExaminesWhatMayMatch() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, keepNonText);
+        QFETCH(bool, examined);
+        QTemporaryDir dir;
+        const QString before = dir.filePath("before.htm"), file = dir.filePath("file.htm"),
+                      after = dir.filePath("after.htm");
+        writeAll(before, "<b>");
+        writeAll(file, bytes);
+        writeAll(after, "<b>");
+        std::atomic<int> seen[3] = {0, 0, 0};
+        QList<int> finished;
+        runOverFiles(
+            {before, file, after}, searchFor("<B>"), keepNonText, [&](int k) { ++seen[k]; },
+            [&](int k) {
+                QCOMPARE(seen[k].load(), k == 1 ? int(examined) : 1);
+                finished << k;
+            });
+        QCOMPARE(finished, (QList<int>{0, 1, 2}));
+    }
+
+    // In replace mode the caller's work on a file under a second path waits for the first.
+    void runOverFilesReplacesUnderTwoPathsOneAfterTheOther() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("page.htm"), link = dir.filePath("link.htm"),
+                      other = dir.filePath("other.htm");
+        writeAll(file, "<b>");
+        writeAll(other, "<b>");
+        QVERIFY(QFile::link(file, link));
+        QStringList order;
+        std::mutex lock;
+        QList<int> finished;
+        const QStringList paths{link, other, file};
+        runOverFiles(
+            paths, replaceAll("<b>", "<i>"), true,
+            [&](int k) {
+                const std::lock_guard<std::mutex> g(lock);
+                order << paths.at(k);
+            },
+            [&](int k) { finished << k; });
+        QCOMPARE(order.size(), 3);
+        QCOMPARE(order.last(), file);
+        QCOMPARE(finished, (QList<int>{0, 1, 2}));
     }
 
     // Entries are paths: removing a.htm drops a.htm, not data.htm that merely ends the same.
