@@ -1,10 +1,8 @@
 #include "commands/TFindDialog.h"
 
 #include "shell/EditorBuffer.h"
-#include "shell/ScintillaBufferUi.h"
 #include "shell/UiMessages.h"
 
-#include <Qsci/qsciscintilla.h>
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -41,23 +39,6 @@ int markMatches(EditorBuffer* buf, const SearchPattern& pattern, bool on) {
     buf->setMatchMarks(ranges);
     return int(ranges.size());
 }
-
-// Replace All with an expression is one step of the editor's undo, whatever it changes.
-class UndoStep {
-public:
-    explicit UndoStep(EditorBuffer* buf) {
-        if (auto* sb = dynamic_cast<ScintillaBuffer*>(buf)) m_editor = sb->editor();
-        if (m_editor) m_editor->beginUndoAction();
-    }
-    ~UndoStep() {
-        if (m_editor) m_editor->endUndoAction();
-    }
-    UndoStep(const UndoStep&) = delete;
-    UndoStep& operator=(const UndoStep&) = delete;
-
-private:
-    QsciScintilla* m_editor = nullptr;
-};
 
 QString highlightCaption(bool de) {
     return de ? QStringLiteral("Alle &hervorheben") : QStringLiteral("&Highlight all");
@@ -310,7 +291,8 @@ int TReplaceDialog::ReplaceDialog1ReplaceAll() {
     const SearchPattern p = pattern();
     int n = 0;
     if (p.regex) {
-        const UndoStep step(m_buffer);
+        // Replace All with an expression is one step of the editor's undo, whatever it changes.
+        const EditTransaction step(*m_buffer);
         n = ReplaceAllPattern(*m_buffer, p, EditReplace->text());
     } else {
         n = ReplaceAll(*m_buffer, p.text, EditReplace->text(), p.matchCase);

@@ -130,8 +130,9 @@ bool SaveWithEncoding(EditorBuffer& buf, const QString& path, const QString& enc
         return false;
     if (!confirmLossyEncoding(text, enc)) return false;
     // A page loaded with LF line ends goes back to its file with LF ends.
-    if (!writeFileAtomically(path, encodeDocument(text, {enc, buf.fileFormat().lineEnds}))) {
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(24) + path);
+    QString error;
+    if (!writeFileAtomically(path, encodeDocument(text, {enc, buf.fileFormat().lineEnds}), &error)) {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(24) + path, error));
         return false;
     }
     buf.setModified(false);

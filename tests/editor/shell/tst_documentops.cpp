@@ -254,7 +254,10 @@ private slots:
         buf.setModified(true);
         QVERIFY(!SaveWithEncoding(buf, path, QStringLiteral("UTF-8")));
         QVERIFY(buf.isModified());
-        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + path});
+        // The message keeps its text and path and names the system's reason below them.
+        QCOMPARE(p.messages().size(), 1);
+        QVERIFY(p.messages().first().startsWith(QStringLiteral("Cannot save file:") + path + QStringLiteral("\n\n")));
+        QVERIFY(p.messages().first().size() > QStringLiteral("Cannot save file:").size() + path.size() + 2);
         QCOMPARE(p.asked.first().kind, MsgKind::Error);
     }
 
