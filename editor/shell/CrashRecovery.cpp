@@ -34,6 +34,10 @@ const char* encodingName(TextEncoding e) {
         return "utf-16le";
     case TextEncoding::Utf16BE:
         return "utf-16be";
+    case TextEncoding::Utf16LENoBom:
+        return "utf-16le-no-bom";
+    case TextEncoding::Utf16BENoBom:
+        return "utf-16be-no-bom";
     }
     return "ansi";
 }
@@ -43,6 +47,8 @@ TextEncoding encodingFromName(const QByteArray& n) {
     if (n == "utf-8-no-bom") return TextEncoding::Utf8NoBom;
     if (n == "utf-16le") return TextEncoding::Utf16LE;
     if (n == "utf-16be") return TextEncoding::Utf16BE;
+    if (n == "utf-16le-no-bom") return TextEncoding::Utf16LENoBom;
+    if (n == "utf-16be-no-bom") return TextEncoding::Utf16BENoBom;
     return TextEncoding::Ansi;
 }
 

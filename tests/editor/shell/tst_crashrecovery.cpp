@@ -88,6 +88,40 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
     }
 
+    void everyFileFormatComesBack_data() {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<int>("lineEnds");
+        const TextEncoding all[] = {TextEncoding::Ansi,    TextEncoding::Utf8,         TextEncoding::Utf8NoBom,
+                                    TextEncoding::Utf16LE, TextEncoding::Utf16BE,      TextEncoding::Utf16LENoBom,
+                                    TextEncoding::Utf16BENoBom};
+        for (TextEncoding e : all)
+            for (LineEnds l : {LineEnds::CrLf, LineEnds::Lf, LineEnds::Cr})
+                QTest::addRow("encoding %d, line ends %d", int(e), int(l)) << int(e) << int(l);
+    }
+
+    // What one editor wrote, another reads back after a crash: the file is saved as it came.
+    void everyFileFormatComesBack() {
+        QFETCH(int, encoding);
+        QFETCH(int, lineEnds);
+        const FileFormat format{TextEncoding(encoding), LineEnds(lineEnds)};
+        const QString written = dir.filePath(QStringLiteral("formats-written-%1-%2").arg(encoding).arg(lineEnds));
+        const QString left = dir.filePath(QStringLiteral("formats-left-%1-%2").arg(encoding).arg(lineEnds));
+        QVERIFY(makePrivateFolder(left));
+        {
+            RecoverySession s(written);
+            QVERIFY(s.start());
+            QVERIFY(s.store(QStringLiteral("x"), QStringLiteral("/tmp/page.html"), format));
+            // Copied as a killed editor would leave them: its lock file held by nobody.
+            for (const char* ext : {".text", ".info", ".lock"})
+                QVERIFY(QFile::copy(written + "/" + s.id() + ext, left + "/" + s.id() + ext));
+        }
+        RecoverySession next(left);
+        QVERIFY(next.start());
+        const QList<RecoveryCopy> found = next.orphans();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().format, format);
+    }
+
     void copyWhoseLockNobodyHoldsIsLeftBehind() {
         const QString folder = dir.filePath("orphan");
         QVERIFY(makePrivateFolder(folder));
