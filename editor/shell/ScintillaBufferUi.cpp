@@ -129,17 +129,30 @@ long ScintillaBuffer::send(unsigned int msg, unsigned long w, long l) const {
     return m_ed->SendScintilla(msg, w, l);
 }
 
+// Offsets count UTF-16 code units from the start of the page. The control keeps where each line
+// starts in those units, so a conversion walks one line at most, never the page up to it: the
+// status bar asks for one on every key.
 long ScintillaBuffer::toPos(int offset) const {
     if (offset <= 0) return 0;
+    constexpr long utf16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
     const long len = send(QsciScintillaBase::SCI_GETLENGTH);
-    const long total = send(QsciScintillaBase::SCI_COUNTCODEUNITS, 0, len);
+    const long lastLine = send(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
+    const long lastStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, lastLine);
+    const long total = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, lastLine, utf16) +
+                       send(QsciScintillaBase::SCI_COUNTCODEUNITS, lastStart, len);
     if (offset >= total) return len;
-    return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, 0, offset);
+    const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, offset, utf16);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long lineOffset = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line, utf16);
+    return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineOffset);
 }
 
 int ScintillaBuffer::toOffset(long pos) const {
     if (pos <= 0) return 0;
-    return int(send(QsciScintillaBase::SCI_COUNTCODEUNITS, 0, pos));
+    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    return int(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16) +
+               send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos));
 }
 
 // QsciScintilla::text() ends at the first NUL byte, so a file holding one would be cut short
