@@ -146,6 +146,28 @@ private slots:
         QCOMPARE(buf.lineCount(), 4);
     }
 
+    // Offsets are found from where their line starts; an edit on an earlier line moves them all.
+    void offsetsFollowAnEditOnAnEarlierLine() {
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        buf.setText(sample);
+        buf.select(0, 0);
+        buf.replaceSelection(QString::fromUtf8("😀\r\n😀"));
+        const QString text = buf.text();
+        QCOMPARE(text, QString::fromUtf8("😀\r\n😀") + sample);
+        const int umlaut = int(text.lastIndexOf(QString::fromUtf8("ä")));
+        int l = 0, c = 0;
+        buf.lineColumnOf(umlaut, l, c);
+        QCOMPARE(l, 3);
+        QCOMPARE(c, 14);
+        QCOMPARE(buf.offsetOf(3, 14), umlaut);
+        buf.select(umlaut, 1);
+        QCOMPARE(buf.selStart(), umlaut);
+        QCOMPARE(buf.selText(), QString::fromUtf8("ä"));
+        buf.select(int(text.size()) - 1, 5);
+        QCOMPARE(buf.selText(), QStringLiteral("e"));
+    }
+
     void bookmarksFollowTheirLine() {
         QsciScintilla ed;
         ScintillaBuffer buf(&ed);
