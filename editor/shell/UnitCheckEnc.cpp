@@ -1,5 +1,6 @@
 #include "shell/UnitCheckEnc.h"
 
+#include "shell/FileAccess.h"
 #include "shell/SafeWrite.h"
 #include "shell/TextCodec.h"
 
@@ -45,6 +46,11 @@ int FirstCharCode(const QString& text) {
 }
 
 qint64 FileSizeOf(const QString& path, bool* ok) {
+    // Only a regular file has a size to show; opening a FIFO would wait for a writer.
+    if (fileKindOf(path) != FileKind::Regular) {
+        if (ok) *ok = false;
+        return 0;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (ok) *ok = false;

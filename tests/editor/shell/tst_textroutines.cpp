@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(WriteEncoding)
 
 class TestTextRoutines : public QObject {
@@ -90,6 +92,16 @@ private slots:
         QVERIFY(ok);
 
         QCOMPARE(FileSizeOf(dir.filePath(QStringLiteral("missing")), &ok), 0);
+        QVERIFY(!ok);
+
+        // A FIFO or a folder is no picture file: answered at once, never waited on.
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        ok = true;
+        QCOMPARE(FileSizeOf(fifo, &ok), 0);
+        QVERIFY(!ok);
+        ok = true;
+        QCOMPARE(FileSizeOf(dir.path(), &ok), 0);
         QVERIFY(!ok);
     }
 
