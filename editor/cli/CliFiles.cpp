@@ -249,3 +249,11 @@ void Progress::clear() {
     std::fflush(stderr);
     m_drawn = false;
 }
+
+bool readInputDocument(const InputFile& in, EditorBuffer& buf, Progress* progress) {
+    QString error;
+    if (in.ok(error) && readDocument(in.path, buf, error)) return true;
+    if (progress) progress->clear();
+    printFileError(in.shown, error);
+    return false;
+}

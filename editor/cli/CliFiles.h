@@ -72,3 +72,7 @@ private:
     bool m_on = false;
     bool m_drawn = false;
 };
+
+// Checks and reads one input as the window opens it. When it cannot, the file and the reason
+// go to stderr (the progress bar taken off the line first) and the answer is false.
+bool readInputDocument(const InputFile& in, EditorBuffer& buf, Progress* progress = nullptr);

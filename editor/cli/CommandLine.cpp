@@ -232,13 +232,11 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
         progress.step(int(i));
         const InputFile in = inputFile(files.at(i));
         MemoryBuffer buf;
-        QString error;
-        if (!in.ok(error) || !readDocument(in.path, buf, error)) {
-            progress.clear();
-            printFileError(in.shown, error);
+        if (!readInputDocument(in, buf, &progress)) {
             status = worse(status, StatusError);
             continue;
         }
+        QString error;
         // The window writes a page with a repaired closing tag at once. Here that write goes to
         // a scratch copy of the same name: without -o or --in-place no file of the user's is
         // touched, and with them the result is written once, below.
@@ -313,11 +311,7 @@ int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
 
     const InputFile in = inputFile(files.first());
     MemoryBuffer buf;
-    QString error;
-    if (!in.ok(error) || !readDocument(in.path, buf, error)) {
-        printFileError(in.shown, error);
-        return StatusError;
-    }
+    if (!readInputDocument(in, buf)) return StatusError;
     const QString site = p.value(url);
     SeoMeasures m = MeasurePage(buf.text(), p.value(keyword), site);
     if (!site.trimmed().isEmpty()) {
@@ -794,13 +788,11 @@ int runApply(const QStringList& args, const QList<QByteArray>& raw) {
         progress.step(int(i));
         const InputFile in = inputFile(pos.at(i));
         MemoryBuffer buf;
-        QString error;
-        if (!in.ok(error) || !readDocument(in.path, buf, error)) {
-            progress.clear();
-            printFileError(in.shown, error);
+        if (!readInputDocument(in, buf, &progress)) {
             status = worse(status, StatusError);
             continue;
         }
+        QString error;
         const QString before = buf.text();
         answers.clear();
         command->run(buf);
