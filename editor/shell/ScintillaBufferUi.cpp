@@ -1,5 +1,8 @@
 #include "shell/ScintillaBufferUi.h"
 
+#include "shell/CharacterCountUi.h"
+#include "shell/EditorAccessibleUi.h"
+
 #include <Qsci/qscilexercss.h>
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qscilexerjavascript.h>
@@ -42,10 +45,11 @@ QPixmap bookmarkImage(int number) {
 
 ScintillaBuffer::ScintillaBuffer(QsciScintilla* editor, QObject* parent)
     : QObject(parent), m_ed(editor), m_doc(std::make_shared<ScintillaDocument>()) {
+    installEditorAccessibility();
     m_ed->setUtf8(true);
     m_ed->setEolMode(QsciScintilla::EolWindows);
     m_ed->setEolVisibility(false);
-    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    enableLineCharacterIndexes(m_ed);
     m_ed->setIndentationsUseTabs(false);
     m_ed->setTabIndents(true);
     m_ed->setBackspaceUnindents(true);
@@ -122,6 +126,7 @@ void ScintillaBuffer::showDocument(std::shared_ptr<ScintillaDocument> document) 
     const bool was = isModified();
     m_doc = std::move(document);
     m_ed->setDocument(m_doc->text);
+    enableLineCharacterIndexes(m_ed);
     if (was != isModified()) emit modificationChanged(isModified());
 }
 
