@@ -1,0 +1,26 @@
+#pragma once
+// The interface's languages and their texts.
+//
+// English texts are written in the sources, marked for Qt's translation tools; every other
+// language is a translation file, translations/tagwright_<code>.ts, which the build compiles
+// into the program's resources (":/i18n/tagwright_<code>.qm"). A third language is one more
+// file and one more row in the list of languages.
+//
+// A window speaks the language it was opened in, which need not be the one installed for Qt's
+// own dialogs, so texts are looked up for a language rather than through the application's
+// installed translators.
+
+#include <QString>
+
+// The numbers the settings file stores for the languages.
+constexpr int GermanLanguage = 0;
+constexpr int EnglishLanguage = 1;
+
+// The code of a language ("de", "en"); English for an unknown number.
+QString languageCode(int language);
+
+// `source` (UTF-8, as written in the sources) in `language`; the English source itself when the
+// language is English or the translation has no entry for it. `disambiguation` tells apart two
+// entries of one context with the same English text.
+QString translated(int language, const char* context, const char* source,
+                   const char* disambiguation = nullptr);

@@ -1,0 +1,727 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>UiMessages</name>
+    <message>
+        <source>Untitled</source>
+        <comment>0</comment>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Row %3d   Col: %3d</source>
+        <comment>2</comment>
+        <translation>Zeile: %3d   Spalte: %3d</translation>
+    </message>
+    <message>
+        <source> closing Tag(s) missing.</source>
+        <comment>12</comment>
+        <translation> fehlt der schliessende Tag.</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <comment>13</comment>
+        <translation>Für </translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <comment>14</comment>
+        <translation>fehlt(en) </translation>
+    </message>
+    <message>
+        <source> redundant</source>
+        <comment>16</comment>
+        <translation> überzählige </translation>
+    </message>
+    <message>
+        <source> deleted.</source>
+        <comment>17</comment>
+        <translation> gelöscht.</translation>
+    </message>
+    <message>
+        <source>Search string not found.</source>
+        <comment>18</comment>
+        <translation>Suchbegriff nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Set the cursor into a table structure to select a table element.</source>
+        <comment>19</comment>
+        <translation>Bitte plazieren Sie den Cursor innerhalb einer Tabelle, um ein Element auszuwählen.</translation>
+    </message>
+    <message>
+        <source>No file/page loaded!</source>
+        <comment>20</comment>
+        <translation>Keine Seite geladen!</translation>
+    </message>
+    <message>
+        <source>Save changes to:</source>
+        <comment>21</comment>
+        <translation>Änderungen speichern in: </translation>
+    </message>
+    <message>
+        <source>Cannot open file:</source>
+        <comment>22</comment>
+        <translation>Datei kann nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>Creating backup file failed!</source>
+        <comment>23</comment>
+        <translation>Kann Sicherungsdatei nicht erstellen!</translation>
+    </message>
+    <message>
+        <source>Cannot save file:</source>
+        <comment>24</comment>
+        <translation>Datei kann nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>OK to overwrite</source>
+        <comment>25</comment>
+        <translation>OK zum Überschreiben von </translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <comment>29</comment>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>Enter line number:</source>
+        <comment>30</comment>
+        <translation>Zeilennummer eingeben;</translation>
+    </message>
+    <message>
+        <source>Invalid input!</source>
+        <comment>31</comment>
+        <translation>Ungültige Eingabe!</translation>
+    </message>
+    <message>
+        <source>Code check finished.</source>
+        <comment>32</comment>
+        <translation>Codeprüfung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source> x hyphenation deleted.</source>
+        <comment>34</comment>
+        <translation> x Silbentrennung gelöscht</translation>
+    </message>
+    <message>
+        <source>To get the HTML code of a character select it first!</source>
+        <comment>38</comment>
+        <translation>Bitte einen Buchstaben markieren, dessen HTMLcode Sie erhalten wollen!</translation>
+    </message>
+    <message>
+        <source>Select at least two TDs to merge them!</source>
+        <comment>40</comment>
+        <translation>Bitte zwei TDs markieren, um sie zusammenzufügen!</translation>
+    </message>
+    <message>
+        <source>Merging across several tables not supported!</source>
+        <comment>41</comment>
+        <translation> Zusammenfügen über mehrere Tabellen nicht zulässig!</translation>
+    </message>
+    <message>
+        <source>Merging failed. check your selection.</source>
+        <comment>42</comment>
+        <translation>Zusammenfügen fehlgeschlagen, überprüfen Sie ihre Auswahl.</translation>
+    </message>
+    <message>
+        <source>No TD selected!</source>
+        <comment>50</comment>
+        <translation>Keine TD markiert!</translation>
+    </message>
+    <message>
+        <source>New document</source>
+        <comment>56</comment>
+        <translation>Neue Datei erstellen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <comment>57</comment>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <comment>58</comment>
+        <translation>Aktuelle Datei speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>59</comment>
+        <translation>Aktuelle Datei drucken</translation>
+    </message>
+    <message>
+        <source>WordWrap on/off</source>
+        <comment>64</comment>
+        <translation>Zeilenbegrenzung ein/aus</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <comment>65</comment>
+        <translation>Schrift fett setzen (Bold)</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <comment>66</comment>
+        <translation>Schrift kursiv setzen (Italic)</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <comment>67</comment>
+        <translation>Schrift unterstrichen</translation>
+    </message>
+    <message>
+        <source>Strike through</source>
+        <comment>68</comment>
+        <translation>Schrift durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Unordered list</source>
+        <comment>69</comment>
+        <translation>Unsortierte Liste</translation>
+    </message>
+    <message>
+        <source>Ordered list</source>
+        <comment>70</comment>
+        <translation>Nummerierte Liste</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <comment>71</comment>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <comment>72</comment>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align justify</source>
+        <comment>73</comment>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <comment>74</comment>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <comment>75</comment>
+        <translation>Einrücken</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <comment>85</comment>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Open file in browser</source>
+        <comment>86</comment>
+        <translation>Datei im  Browser anzeigen</translation>
+    </message>
+    <message>
+        <source>Insert line feed &lt;BR&gt;</source>
+        <comment>89</comment>
+        <translation>Zeilenumbruch (BR) einfügen</translation>
+    </message>
+    <message>
+        <source>Define style</source>
+        <comment>90</comment>
+        <translation>Style definieren</translation>
+    </message>
+    <message>
+        <source>Superscriptt</source>
+        <comment>91</comment>
+        <translation>Hochgestellt</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <comment>92</comment>
+        <translation>Tiefgestellt</translation>
+    </message>
+    <message>
+        <source>Insert horizontal line</source>
+        <comment>93</comment>
+        <translation>Horizontale Linie einfügen</translation>
+    </message>
+    <message>
+        <source>Define HTML color code</source>
+        <comment>94</comment>
+        <translation>HTML Farbcode definieren</translation>
+    </message>
+    <message>
+        <source>Remove all font formatting</source>
+        <comment>95</comment>
+        <translation>Textformatierung entfernen</translation>
+    </message>
+    <message>
+        <source>Create link</source>
+        <comment>96</comment>
+        <translation>Link erstellen</translation>
+    </message>
+    <message>
+        <source>Insert image</source>
+        <comment>97</comment>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>Select font attributes</source>
+        <comment>98</comment>
+        <translation>Schriftattribute auswählen</translation>
+    </message>
+    <message>
+        <source>Select cell  TD</source>
+        <comment>99</comment>
+        <translation>Zelle (TD) auswählen</translation>
+    </message>
+    <message>
+        <source>Select table row</source>
+        <comment>100</comment>
+        <translation>Zeile (TR) auswählen</translation>
+    </message>
+    <message>
+        <source>Select tabel (and copy)</source>
+        <comment>101</comment>
+        <translation>Tabelle auswählen (und kopieren)</translation>
+    </message>
+    <message>
+        <source>Select form</source>
+        <comment>102</comment>
+        <translation>Formular auswählen</translation>
+    </message>
+    <message>
+        <source>Create new table/Insert copied table</source>
+        <comment>103</comment>
+        <translation>Neue Tabelle erstellen</translation>
+    </message>
+    <message>
+        <source>Delete/cut  table</source>
+        <comment>104</comment>
+        <translation>Tabelle löschen/ausschneiden</translation>
+    </message>
+    <message>
+        <source>Add table row</source>
+        <comment>105</comment>
+        <translation>Zeile (TR) einfügen</translation>
+    </message>
+    <message>
+        <source>Remove tabele row</source>
+        <comment>106</comment>
+        <translation>Zeile (TR) löschen/ausschneiden</translation>
+    </message>
+    <message>
+        <source>Add cell TD</source>
+        <comment>107</comment>
+        <translation>Zelle (TD) einfügen</translation>
+    </message>
+    <message>
+        <source>Remove cell TD</source>
+        <comment>108</comment>
+        <translation>Zelle (TD) entfernen/ausschneiden</translation>
+    </message>
+    <message>
+        <source>Select two cells TD in a row to merge them</source>
+        <comment>109</comment>
+        <translation>Markieren sie zwei Zellen(TD) in einer Zeile, um sie zusammenzufügen</translation>
+    </message>
+    <message>
+        <source>Select a cell TD to split horizontal (two cells)</source>
+        <comment>110</comment>
+        <translation>Markieren Sie eine Zelle(TD), die  in zwei Zellen(horinzontal) aufgesplittet werden soll</translation>
+    </message>
+    <message>
+        <source>Insert form</source>
+        <comment>113</comment>
+        <translation>Formular einfügen</translation>
+    </message>
+    <message>
+        <source>Insert input</source>
+        <comment>114</comment>
+        <translation>Eingabezeile einfügen</translation>
+    </message>
+    <message>
+        <source>Insert input password</source>
+        <comment>115</comment>
+        <translation>Passwortfeld einfügen</translation>
+    </message>
+    <message>
+        <source>Insert file upload</source>
+        <comment>116</comment>
+        <translation>Dateiupload einfügen</translation>
+    </message>
+    <message>
+        <source>Insert hidden input</source>
+        <comment>117</comment>
+        <translation>Verdecktes Feld einfügen</translation>
+    </message>
+    <message>
+        <source>Insert textarea</source>
+        <comment>118</comment>
+        <translation>Mehrzeiliges Textfeld einfügen</translation>
+    </message>
+    <message>
+        <source>Insert selectbox</source>
+        <comment>119</comment>
+        <translation>Auswahlliste einfügen</translation>
+    </message>
+    <message>
+        <source>Insert drop down list</source>
+        <comment>120</comment>
+        <translation>Aufklappliste einfügen</translation>
+    </message>
+    <message>
+        <source>Insert button</source>
+        <comment>121</comment>
+        <translation>Schaltfläche einfügen</translation>
+    </message>
+    <message>
+        <source>Insert radiobutton</source>
+        <comment>122</comment>
+        <translation>Radiobutton einfügen</translation>
+    </message>
+    <message>
+        <source>Insert checkbox</source>
+        <comment>123</comment>
+        <translation>Auswahlbox einfügen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>129</comment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>130</comment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>131</comment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>132</comment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>133</comment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>134</comment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <comment>135</comment>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save as Ascii file</source>
+        <comment>136</comment>
+        <translation>Ascii Text speichern</translation>
+    </message>
+    <message>
+        <source>Save UTF-8 encoded</source>
+        <comment>137</comment>
+        <translation>Im UTF-8 Format speichern</translation>
+    </message>
+    <message>
+        <source>Move backup files</source>
+        <comment>138</comment>
+        <translation>Backup Dateien verschieben</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>140</comment>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>141</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Undo                        CTRL+Z</source>
+        <comment>142</comment>
+        <translation>Rückgängig             STRG+Z</translation>
+    </message>
+    <message>
+        <source>Select all                  CTRL+A</source>
+        <comment>143</comment>
+        <translation>Alles auswählen       STRG+A</translation>
+    </message>
+    <message>
+        <source>Cut                           CTRL+X</source>
+        <comment>144</comment>
+        <translation>Ausschneiden          STRG+X</translation>
+    </message>
+    <message>
+        <source>Copy                        CTRL+C</source>
+        <comment>145</comment>
+        <translation>Kopieren                  STRG+C</translation>
+    </message>
+    <message>
+        <source>Paste                       CTRL+V</source>
+        <comment>146</comment>
+        <translation>Einfügen                  STRG+V</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <comment>147</comment>
+        <translation>Suchen...                </translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <comment>148</comment>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Replace...</source>
+        <comment>149</comment>
+        <translation>Ersetzen...</translation>
+    </message>
+    <message>
+        <source>Multi Search/Replace...</source>
+        <comment>150</comment>
+        <translation>Multi Suchen/Ersetzen...</translation>
+    </message>
+    <message>
+        <source>Goto line...</source>
+        <comment>151</comment>
+        <translation>Gehe zu Zeile...</translation>
+    </message>
+    <message>
+        <source>Remove LF</source>
+        <comment>152</comment>
+        <translation>Zeilenumbrüche entfernen</translation>
+    </message>
+    <message>
+        <source>Insert LF</source>
+        <comment>153</comment>
+        <translation>Zeilenumbrüche einfügen</translation>
+    </message>
+    <message>
+        <source>Remove hyphenation</source>
+        <comment>154</comment>
+        <translation>Silbentrennung entfernen</translation>
+    </message>
+    <message>
+        <source>Upper- to lowercase</source>
+        <comment>155</comment>
+        <translation>Groß- zu Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Lower- to uppercase</source>
+        <comment>156</comment>
+        <translation>Klein- zu Großschreibung</translation>
+    </message>
+    <message>
+        <source>Create new table</source>
+        <comment>157</comment>
+        <translation>Neue Tabelle erstellen</translation>
+    </message>
+    <message>
+        <source>Insert TR</source>
+        <comment>158</comment>
+        <translation>Tabellenzeile (TR) einfügen</translation>
+    </message>
+    <message>
+        <source>Insert TD</source>
+        <comment>159</comment>
+        <translation>Tabellenzelle (TD) einfügen</translation>
+    </message>
+    <message>
+        <source>Merge cells</source>
+        <comment>160</comment>
+        <translation>Zellen zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Split cells</source>
+        <comment>161</comment>
+        <translation>Zellen splitten</translation>
+    </message>
+    <message>
+        <source>Remove font formatting</source>
+        <comment>164</comment>
+        <translation>Schriftformatierung entfernen</translation>
+    </message>
+    <message>
+        <source>Replace special chars</source>
+        <comment>165</comment>
+        <translation>Ersetze Umlaute</translation>
+    </message>
+    <message>
+        <source>Create char code</source>
+        <comment>166</comment>
+        <translation>Zeichencode erstellen</translation>
+    </message>
+    <message>
+        <source>Check HTML</source>
+        <comment>167</comment>
+        <translation>Prüfe HTML</translation>
+    </message>
+    <message>
+        <source>Create Javascript string variable</source>
+        <comment>168</comment>
+        <translation>Erstelle Javascript String Variable</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>179</comment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>180</comment>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <comment>181</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>182</comment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <comment>183</comment>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <comment>184</comment>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Basic editor</source>
+        <comment>185</comment>
+        <translation>Texteditor starten</translation>
+    </message>
+    <message>
+        <source>Open my website</source>
+        <comment>186</comment>
+        <translation>Eigene Webseite öffnen</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <comment>187</comment>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <comment>188</comment>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>199</comment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>200</comment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <comment>201</comment>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>202</comment>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <comment>203</comment>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <comment>204</comment>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>205</comment>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <comment>207</comment>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Special character</source>
+        <comment>208</comment>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>Redundant code removed</source>
+        <comment>209</comment>
+        <translation>Überflüssigen Code entfernt</translation>
+    </message>
+    <message>
+        <source>Set Bookmark...</source>
+        <comment>210</comment>
+        <translation>Lesezeichen setzen...</translation>
+    </message>
+    <message>
+        <source>Goto Bookmark...</source>
+        <comment>211</comment>
+        <translation>Gehe zu Lesezeichen...</translation>
+    </message>
+    <message>
+        <source>Delete Bookmarks</source>
+        <comment>212</comment>
+        <translation>Alle Lesezeichen löschen</translation>
+    </message>
+    <message>
+        <source>Bookmark </source>
+        <comment>213</comment>
+        <translation>Lesezeichen </translation>
+    </message>
+    <message>
+        <source>Clear last files...</source>
+        <comment>214</comment>
+        <translation>Dateiliste leeren...</translation>
+    </message>
+    <message>
+        <source>No FTP connection specified!</source>
+        <comment>215</comment>
+        <translation>Keine FTP Verbindung angegeben!</translation>
+    </message>
+    <message>
+        <source>Available for HTM files only</source>
+        <comment>216</comment>
+        <translation>Check nur auf HTML-Dateien anwendbar</translation>
+    </message>
+    <message>
+        <source>Reload file</source>
+        <comment>217</comment>
+        <translation>Datei neu laden</translation>
+    </message>
+    <message>
+        <source>Edit file in browser</source>
+        <comment>218</comment>
+        <translation>Datei im Browser editieren</translation>
+    </message>
+    <message>
+        <source>Check page in browser</source>
+        <comment>220</comment>
+        <translation>Seite im Browser überprüfen</translation>
+    </message>
+    <message>
+        <source>Edit content in browser view</source>
+        <comment>221</comment>
+        <translation>Seiteinhalt in Browseransicht editieren</translation>
+    </message>
+</context>
+</TS>
