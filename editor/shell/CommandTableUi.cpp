@@ -20,6 +20,7 @@
 #include "shell/WiringUi.h"
 #include "sitetools/FindFilesWiringUi.h"
 #include "sitetools/FtpLaunch.h"
+#include "sitetools/SiteDockUi.h"
 #include "sitetools/SitemapWiringUi.h"
 #include "tables/TableRoutines.h"
 #include "tables/TablesWiringUi.h"
@@ -224,6 +225,8 @@ const QList<CommandRow> kRows = {
     {"Startsimpletexteditor1", showTextWindow, 0, "Extra", "Einfachen Texteditor starten", 185, nullptr, -1, "F6", nullptr, 0},
     {"Registrierung1", showOwnWebsite, 0, "Extra", "Eigene Werbseite öffnen", 186, nullptr, -1, nullptr, nullptr, 0},
     {"SitemapGenerator1", showSitemapGenerator, 0, "Extra", "Sitemap Generator", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"SiteFolder1", chooseSiteFolder, 0, "Extra", "Ordner der Webseite wählen...", -1, nullptr, -1, nullptr, nullptr, Separator, CommandMenu::None, nullptr, "Ordner der Webseite wählen...", "Choose site folder..."},
+    {"SiteDock1", toggleSiteDock, 0, "Extra", "Dateien der Webseite", -1, nullptr, -1, "Ctrl+Shift+E", nullptr, Checkable, CommandMenu::None, nullptr, "Dateien der Webseite", "Site files"},
     {"MenKontroll", showPageInBrowser, 0, "Extra", "Seite im Browser kontrollieren", 220, nullptr, -1, nullptr, nullptr, Separator},
     {"MenEdit", editInBrowser, 0, "Extra", "Seite im Browser bearbeiten", 221, nullptr, -1, nullptr, nullptr, 0},
     {"ColorPicker1", startColorPicker, 0, "Extra", "ColorPicker", -1, nullptr, -1, nullptr, nullptr, Hidden},

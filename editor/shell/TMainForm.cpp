@@ -20,6 +20,7 @@
 #include "dialogs/FormsWiringUi.h"
 #include "dialogs/LinkObjectWiringUi.h"
 #include "sitetools/SitemapWiringUi.h"
+#include "sitetools/SiteDockUi.h"
 #include "dialogs/FramesWiringUi.h"
 #include "checks/SeoWiringUi.h"
 #include "dialogs/ImageWiringUi.h"
@@ -173,6 +174,7 @@ TMainForm::TMainForm(const Options& options)
     attachSeoCheck(*this);
     attachImage(*this);
     wireTypingAids(*this);
+    attachSiteDock(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });
@@ -732,6 +734,30 @@ bool TMainForm::PerformFileOpen(const QString& fileName) {
         if (makeBackupCopy(FFileName) == BackupResult::Failed)
             prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(23));
     }
+    return true;
+}
+
+bool TMainForm::openDocumentAt(const QString& path, int line, int column) {
+    const QFileInfo wanted(path);
+    const QFileInfo current(FFileName);
+    const bool isCurrent = !documentHasNoFile(FFileName) &&
+                           (wanted.absoluteFilePath() == current.absoluteFilePath() ||
+                            (wanted.exists() && wanted.canonicalFilePath() == current.canonicalFilePath()));
+    if (!isCurrent) {
+        SaveCancelled = false;
+        if (!m_buffer->text().isEmpty() && m_buffer->isModified()) {
+            ConfirmSaveChanges();
+            if (SaveCancelled) return false;
+        }
+        if (!PerformFileOpen(wanted.absoluteFilePath())) return false;
+    }
+    if (line >= 1) {
+        m_buffer->gotoLineCentered(line);
+        m_buffer->setCaret(line, std::max(1, column));
+    }
+    raise();
+    activateWindow();
+    m_buffer->focus();
     return true;
 }
 

@@ -78,6 +78,9 @@ public:
 
     // The window's operations other parts call.
     bool PerformFileOpen(const QString& fileName);
+    // Opens the file as Open does, or brings it forward when it is the document already, then
+    // puts the caret at line and column (1-based; a line below 1 leaves the caret alone).
+    bool openDocumentAt(const QString& path, int line, int column);
     void ConfirmSaveChanges();
     void SetDocumentFileName(const QString& name);
     void UpdateCaretStatus();

@@ -5,6 +5,7 @@
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
+#include "sitetools/SiteFolder.h"
 #include "sitetools/TFormFiles.h"
 
 #include <QFileInfo>
@@ -63,5 +64,5 @@ void attachFindFiles(TMainForm& w) {
 
 void showFindInFiles(const CommandContext& c) {
     if (TFormFiles* dlg = findFilesWindow(c.window))
-        dlg->MultiReplace1Click(c.window.FFileName, uiLanguage());
+        dlg->MultiReplace1Click(siteStartPath(c.window.dataFolder(), c.window.FFileName), uiLanguage());
 }

@@ -6,6 +6,7 @@
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
 #include "sitetools/FtpLaunch.h"
+#include "sitetools/SiteFolder.h"
 #include "sitetools/TFormMap.h"
 
 #include <QLineEdit>
@@ -37,7 +38,8 @@ void showSitemapGenerator(const CommandContext& c) {
     TFormMap* map = partOf(c).map;
     const EditorSettings& s = w.settings;
     map->Language = uiLanguage();
-    map->CurFile = documentHasNoFile(w.FFileName) ? QString() : w.FFileName;
+    // Only the folder of CurFile is used: a site folder, once chosen, is where a sitemap starts.
+    map->CurFile = siteStartPath(w.dataFolder(), documentHasNoFile(w.FFileName) ? QString() : w.FFileName);
     map->FtpServer = s.ftpServer.trimmed();
     map->FtpUser = s.ftpUser.trimmed();
     map->FtpPass = s.ftpPassword.trimmed();
