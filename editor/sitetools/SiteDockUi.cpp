@@ -65,6 +65,10 @@ SiteDock::SiteDock(TMainForm& window) : QDockWidget(&window), m_window(window) {
     m_chooseButton->setObjectName(QStringLiteral("SiteChooseButton"));
     connect(m_chooseButton, &QPushButton::clicked, this, [this] { chooseFolder(); });
     layout->addWidget(m_chooseButton);
+    // Keeps the invitation at the top while there is no tree to fill the dock.
+    m_emptyFiller = new QWidget(body);
+    m_emptyFiller->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    layout->addWidget(m_emptyFiller, 1);
 
     m_tree = new QTreeView(body);
     m_tree->setObjectName(QStringLiteral("SiteTree"));
@@ -132,6 +136,7 @@ void SiteDock::setSiteFolder(const QString& folder) {
     const bool has = !m_folder.isEmpty();
     m_emptyLabel->setVisible(!has);
     m_chooseButton->setVisible(!has);
+    m_emptyFiller->setVisible(!has);
     m_folderLabel->setVisible(has);
     m_tree->setVisible(has);
     m_allFiles->setVisible(has);

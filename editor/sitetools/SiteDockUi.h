@@ -73,6 +73,7 @@ private:
     QLabel* m_folderLabel = nullptr;
     QLabel* m_emptyLabel = nullptr;
     QPushButton* m_chooseButton = nullptr;
+    QWidget* m_emptyFiller = nullptr;
     QCheckBox* m_allFiles = nullptr;
     QTreeView* m_tree = nullptr;
     QFileSystemModel* m_model = nullptr;
