@@ -738,25 +738,20 @@ bool TMainForm::PerformFileOpen(const QString& fileName) {
 }
 
 bool TMainForm::openDocumentAt(const QString& path, int line, int column) {
-    const QFileInfo wanted(path);
-    const QFileInfo current(FFileName);
-    const bool isCurrent = !documentHasNoFile(FFileName) &&
-                           (wanted.absoluteFilePath() == current.absoluteFilePath() ||
-                            (wanted.exists() && wanted.canonicalFilePath() == current.canonicalFilePath()));
-    if (!isCurrent) {
+    const QString current = QFileInfo(FFileName.trimmed()).canonicalFilePath();
+    if (current.isEmpty() || current != QFileInfo(path).canonicalFilePath()) {
         SaveCancelled = false;
         if (!m_buffer->text().isEmpty() && m_buffer->isModified()) {
             ConfirmSaveChanges();
-            if (SaveCancelled) return false;
+            if (SaveCancelled) {
+                SaveCancelled = false;
+                return false;
+            }
         }
-        if (!PerformFileOpen(wanted.absoluteFilePath())) return false;
+        if (!PerformFileOpen(path)) return false;
     }
-    if (line >= 1) {
-        m_buffer->gotoLineCentered(line);
-        m_buffer->setCaret(line, std::max(1, column));
-    }
-    raise();
-    activateWindow();
+    m_buffer->gotoLineCentered(std::max(1, line));
+    m_buffer->setCaret(std::max(1, line), std::max(1, column));
     m_buffer->focus();
     return true;
 }

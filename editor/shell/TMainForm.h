@@ -78,8 +78,8 @@ public:
 
     // The window's operations other parts call.
     bool PerformFileOpen(const QString& fileName);
-    // Opens the file as Open does, or brings it forward when it is the document already, then
-    // puts the caret at line and column (1-based; a line below 1 leaves the caret alone).
+    // Opens a file as Open does (asking to save a modified document first) and puts the caret
+    // at the 1-based line and column; a file already open only gets the caret moved.
     bool openDocumentAt(const QString& path, int line, int column);
     void ConfirmSaveChanges();
     void SetDocumentFileName(const QString& name);

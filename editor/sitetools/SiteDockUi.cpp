@@ -204,7 +204,14 @@ bool SiteDock::eventFilter(QObject* watched, QEvent* event) {
 
 void SiteDock::openIndex(const QModelIndex& index) {
     if (!m_model || !index.isValid() || m_model->isDir(index)) return;
-    m_window.openDocumentAt(m_model->filePath(index), 0, 0);
+    const QString path = m_model->filePath(index);
+    // The document in front keeps its caret: it is only brought forward.
+    if (!documentHasNoFile(m_window.FFileName) &&
+        QFileInfo(m_window.FFileName).canonicalFilePath() == QFileInfo(path).canonicalFilePath()) {
+        m_window.buffer().focus();
+        return;
+    }
+    m_window.openDocumentAt(path, 1, 1);
 }
 
 void SiteDock::openCurrent() {
@@ -271,7 +278,7 @@ void SiteDock::newFile() {
         return;
     }
     selectPath(path);
-    m_window.openDocumentAt(path, 0, 0);
+    m_window.openDocumentAt(path, 1, 1);
 }
 
 void SiteDock::newFolder() {

@@ -235,6 +235,13 @@ private slots:
         QTest::keyClick(tree, Qt::Key_Return);
         QCOMPARE(w->FFileName, sitePath("style.css"));
         QCOMPARE(w->buffer().highlighter(), Highlighter::Css);
+        // The document in front is only brought forward: its edits and its caret stay.
+        w->buffer().setCaret(1, 5);
+        w->buffer().replaceSelection("x");
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(w->buffer().text(), QString("p { xcolor: red; }\r\n"));
+        QCOMPARE(w->buffer().caretColumn(), 6);
 
         // Enter on a folder opens the folder in the tree, not a document.
         QVERIFY(select(dock, sitePath("sub")));
@@ -246,7 +253,7 @@ private slots:
 
     void openingTheOpenDocumentKeepsItsEdits() {
         auto w = window();
-        QVERIFY(w->openDocumentAt(sitePath("index.html"), 0, 0));
+        QVERIFY(w->openDocumentAt(sitePath("index.html"), 1, 1));
         w->buffer().setText("<p>home</p>\r\n<p>more</p>\r\n");
         QVERIFY(w->buffer().isModified());
         // Brought forward, not read again: no save prompt, the edits stay, the caret goes there.
@@ -296,7 +303,7 @@ private slots:
         auto w = window();
         chooseSite(*w);
         SiteDock& dock = dockOf(*w);
-        QVERIFY(w->openDocumentAt(sitePath("index.html"), 0, 0));
+        QVERIFY(w->openDocumentAt(sitePath("index.html"), 1, 1));
         w->buffer().setText("<p>edited, not saved</p>");
         QVERIFY(select(dock, sitePath("index.html")));
 
@@ -321,7 +328,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(sitePath("index.html")));
 
         // A renamed folder takes the document inside it along.
-        QVERIFY(w->openDocumentAt(sitePath("sub/page.htm"), 0, 0));
+        QVERIFY(w->openDocumentAt(sitePath("sub/page.htm"), 1, 1));
         QVERIFY(select(dock, sitePath("sub")));
         prompts->inputAnswers.enqueue(QString("part"));
         dock.renameCurrent();
@@ -333,7 +340,7 @@ private slots:
         auto w = window();
         chooseSite(*w);
         SiteDock& dock = dockOf(*w);
-        QVERIFY(w->openDocumentAt(sitePath("index.html"), 0, 0));
+        QVERIFY(w->openDocumentAt(sitePath("index.html"), 1, 1));
         QVERIFY(!w->buffer().isModified());
         QVERIFY(select(dock, sitePath("index.html")));
 
@@ -357,7 +364,7 @@ private slots:
 
         // A folder goes with everything in it, and a document inside it keeps its text too.
         prompts->messageAnswers.enqueue(MsgAnswer::No);
-        QVERIFY(w->openDocumentAt(sitePath("sub/page.htm"), 0, 0));
+        QVERIFY(w->openDocumentAt(sitePath("sub/page.htm"), 1, 1));
         QCOMPARE(prompts->messages().size(), 3); // the save prompt for the trashed page
         QCOMPARE(prompts->messages().last(), uiMessage(21) + " Untitled");
         QVERIFY(select(dock, sitePath("sub")));
@@ -467,7 +474,7 @@ private slots:
     void sitemapAndFindInFilesStartFromTheSite() {
         auto w = window();
         QVERIFY(writeAll(dir.filePath("elsewhere.html"), "<p>x</p>"));
-        QVERIFY(w->openDocumentAt(dir.filePath("elsewhere.html"), 0, 0));
+        QVERIFY(w->openDocumentAt(dir.filePath("elsewhere.html"), 1, 1));
         chooseSite(*w);
 
         QStringList listed;
