@@ -188,8 +188,26 @@ QModelIndex SiteDock::indexOf(const QString& path) const {
 }
 
 bool SiteDock::eventFilter(QObject* watched, QEvent* event) {
+    // F2 renames and Delete moves to the trash, as in a file manager; in the tree they win
+    // over the window's own use of the keys (F2 shows the page in the browser).
+    auto isEntryKey = [this](const QKeyEvent* k) {
+        return k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_F2 || k->key() == Qt::Key_Delete) &&
+               m_tree->currentIndex().isValid();
+    };
+    if (watched == m_tree && event->type() == QEvent::ShortcutOverride &&
+        isEntryKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     if (watched == m_tree && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if (isEntryKey(static_cast<QKeyEvent*>(event))) {
+            if (key == Qt::Key_F2)
+                renameCurrent();
+            else
+                trashCurrent();
+            return true;
+        }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_tree->currentIndex().isValid()) {
             const QModelIndex index = m_tree->currentIndex();
             if (m_model && m_model->isDir(index))

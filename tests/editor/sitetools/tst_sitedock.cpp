@@ -403,6 +403,32 @@ private slots:
         QVERIFY(QFileInfo(home + "/.local/share/Trash/info/style.css.trashinfo").isFile());
     }
 
+    void keysOfTheTree() {
+        auto w = window();
+        chooseSite(*w);
+        SiteDock& dock = dockOf(*w);
+        QVERIFY(w->openDocumentAt(sitePath("index.html"), 1, 1));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(select(dock, sitePath("app.js")));
+        dock.tree()->setFocus();
+        QTRY_VERIFY(dock.tree()->hasFocus());
+        RecordingLauncher launched; // F2 of the window would show the page in the browser
+        prompts->clear();
+        prompts->inputAnswers.enqueue(QString("main.js"));
+        QTest::keyClick(dock.tree(), Qt::Key_F2);
+        QVERIFY(launched.opened.isEmpty() && launched.started.isEmpty());
+        QVERIFY(QFileInfo(sitePath("main.js")).isFile());
+        QVERIFY(select(dock, sitePath("main.js")));
+        prompts->messageAnswers.enqueue(MsgAnswer::Yes);
+        QTest::keyClick(dock.tree(), Qt::Key_Delete);
+        QVERIFY(!QFileInfo::exists(sitePath("main.js")));
+        QVERIFY(QFileInfo(trashed("main.js")).isFile());
+        QCOMPARE(prompts->asked.size(), 2);
+        // The editor keeps its own Delete.
+        QCOMPARE(w->FFileName, sitePath("index.html"));
+    }
+
     void contextMenuOffersTheCommands() {
         auto w = window();
         chooseSite(*w);
