@@ -9,6 +9,7 @@
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
+#include "shell/WorkspaceSettings.h"
 #include "sitetools/SiteFolder.h"
 
 #include <QAction>
@@ -384,7 +385,7 @@ bool SiteDock::chooseFolder() {
     if (!SiteSettings::saveFolder(m_window.dataFolder(), m_folder))
         error(tx("Der Ordner der Webseite konnte nicht in %1 gespeichert werden.",
                  "The site folder could not be saved in %1.")
-                  .arg(m_window.dataFolder() + QStringLiteral("workspace.ini")));
+                  .arg(workspaceSettingsPath(m_window.dataFolder())));
     setShownByUser(true);
     raise();
     return true;

@@ -186,6 +186,18 @@ private slots:
         QCOMPARE(prompts->asked.last().caption, QString("Choose the site folder"));
     }
 
+    void unsavedChoiceIsReported() {
+        auto w = window();
+        // A folder in the place of the settings file: the choice cannot be kept.
+        QVERIFY(QDir().mkpath(workspaceSettingsPath(data)));
+        chooseSite(*w);
+        QCOMPARE(prompts->messages(),
+                 QStringList{"The site folder could not be saved in " + workspaceSettingsPath(data) + "."});
+        QCOMPARE(prompts->asked.last().kind, MsgKind::Error);
+        // It is still shown for this session.
+        QCOMPARE(dockOf(*w).siteFolder(), site);
+    }
+
     void filterShowsPagesAndHidesTheRest() {
         auto w = window();
         chooseSite(*w);
