@@ -3,6 +3,7 @@
 #include "commands/TagTyping.h"
 #include "shell/InPlaceColoringUi.h"
 #include "shell/ScintillaBufferUi.h"
+#include "shell/SpellCheckUi.h"
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
 
@@ -47,6 +48,7 @@ void TypingAids::apply(const TypingSettings& settings) {
         m_ed->setFolding(QsciScintilla::NoFoldStyle, 2);
     }
     if (!settings.tagCompletion && m_ed->isListActive()) m_ed->cancelList();
+    if (m_spell) m_spell->setEnabled(settings.spellCheck);
 }
 
 bool TypingAids::isMarkupDocument() const {
@@ -149,6 +151,8 @@ constexpr AidEntry kAidEntries[] = {
     {&TypingSettings::colorInPlace, "CSS und JavaScript in der Seite färben",
      "Colour CSS and JavaScript in the page"},
     {&TypingSettings::folding, "Code falten", "Code folding"},
+    // After a separator: it reads the page's words, not its markup.
+    {&TypingSettings::spellCheck, "Rechtschreibung prüfen", "Check spelling"},
 };
 
 } // namespace
@@ -156,6 +160,10 @@ constexpr AidEntry kAidEntries[] = {
 void wireTypingAids(TMainForm& w) {
     auto* aids = new TypingAids(w.buffer(), &w);
     aids->setObjectName(QStringLiteral("TypingAids"));
+    auto* spell = new SpellCheck(w.buffer(), w.dataFolder(), aids);
+    spell->setObjectName(QStringLiteral("SpellCheck"));
+    wireSpellCheck(w, spell);
+    aids->setSpellCheck(spell);
     aids->apply(TypingSettings::load(w.dataFolder()));
 
     QMenu* extra = w.menu(QStringLiteral("Extra"));
@@ -166,6 +174,7 @@ void wireTypingAids(TMainForm& w) {
     extra->addMenu(menu);
     QList<QAction*> actions;
     for (const AidEntry& entry : kAidEntries) {
+        if (entry.flag == &TypingSettings::spellCheck) menu->addSeparator();
         auto* a = menu->addAction(QString());
         a->setCheckable(true);
         a->setChecked(aids->settings().*entry.flag);

@@ -10,6 +10,7 @@
 class QsciScintilla;
 class ScintillaBuffer;
 class InPlaceColoring;
+class SpellCheck;
 class TMainForm;
 
 class TypingAids : public QObject {
@@ -19,6 +20,8 @@ public:
 
     void apply(const TypingSettings& settings);
     const TypingSettings& settings() const { return m_settings; }
+    // The spell check follows its switch among these settings.
+    void setSpellCheck(SpellCheck* spell) { m_spell = spell; }
 
 private:
     void charAdded(int ch);
@@ -33,10 +36,11 @@ private:
     ScintillaBuffer& m_buffer;
     QsciScintilla* m_ed;
     InPlaceColoring* m_coloring;
+    SpellCheck* m_spell = nullptr;
     TypingSettings m_settings;
     long m_listStart = -1;
 };
 
-// Builds the typing aids of the main window, their entries in the Extra menu (German and
-// English) and keeps their switches in typing.ini.
+// Builds the typing aids of the main window and its spell check, their entries in the Extra
+// menu (German and English) and keeps their switches in typing.ini.
 void wireTypingAids(TMainForm& w);

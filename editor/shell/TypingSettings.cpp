@@ -5,6 +5,7 @@
 
 namespace {
 const QString kGroup = QStringLiteral("Typing/");
+const QString kSpellEnabled = QStringLiteral("Spell/Enabled");
 }
 
 QString TypingSettings::filePath(const QString& dataFolder) {
@@ -18,6 +19,7 @@ TypingSettings TypingSettings::load(const QString& dataFolder) {
     s.autoClose = ini.value(kGroup + QStringLiteral("AutoClose"), s.autoClose).toBool();
     s.colorInPlace = ini.value(kGroup + QStringLiteral("ColorInPlace"), s.colorInPlace).toBool();
     s.folding = ini.value(kGroup + QStringLiteral("Folding"), s.folding).toBool();
+    s.spellCheck = ini.value(kSpellEnabled, s.spellCheck).toBool();
     return s;
 }
 
@@ -28,6 +30,7 @@ bool TypingSettings::save(const QString& dataFolder) const {
     ini.setValue(kGroup + QStringLiteral("AutoClose"), autoClose);
     ini.setValue(kGroup + QStringLiteral("ColorInPlace"), colorInPlace);
     ini.setValue(kGroup + QStringLiteral("Folding"), folding);
+    ini.setValue(kSpellEnabled, spellCheck);
     ini.sync();
     return ini.status() == QSettings::NoError;
 }

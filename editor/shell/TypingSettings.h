@@ -9,6 +9,7 @@ struct TypingSettings {
     bool autoClose = true;     // add the closing tag after ">" and complete "</"
     bool colorInPlace = true;  // CSS in style elements and attributes, script as in their highlighters
     bool folding = false;      // fold elements and CSS/script blocks
+    bool spellCheck = false;   // underline misspelt words of the page's text
 
     static QString filePath(const QString& dataFolder);
     static TypingSettings load(const QString& dataFolder);
