@@ -376,6 +376,8 @@ public:
         m_none = add();
         m_none->setObjectName(QStringLiteral("SpellNoOffer"));
         m_none->setEnabled(false);
+        m_offersEnd = add();
+        m_offersEnd->setSeparator(true);
         m_add = add();
         m_add->setObjectName(QStringLiteral("SpellAddWord"));
         connect(m_add, &QAction::triggered, this, [this] { m_spell->addToDictionary(m_found.word); });
@@ -410,7 +412,7 @@ private:
         m_asked = -1;
         for (QAction* a : std::as_const(m_offers))
             a->setVisible(false);
-        for (QAction* a : {m_none, m_add, m_ignore, m_separator})
+        for (QAction* a : {m_none, m_offersEnd, m_add, m_ignore, m_separator})
             a->setVisible(false);
         m_found = m_spell->misspeltWordAt(pos);
         if (!m_found.isValid()) return;
@@ -425,7 +427,7 @@ private:
         m_none->setVisible(offers.isEmpty());
         m_add->setText(german ? QStringLiteral("Zum Wörterbuch hinzufügen") : QStringLiteral("Add to dictionary"));
         m_ignore->setText(german ? QStringLiteral("Ignorieren") : QStringLiteral("Ignore"));
-        for (QAction* a : {m_add, m_ignore, m_separator})
+        for (QAction* a : {m_offersEnd, m_add, m_ignore, m_separator})
             a->setVisible(true);
     }
 
@@ -433,6 +435,7 @@ private:
     QsciScintilla* m_ed;
     QList<QAction*> m_offers;
     QAction* m_none = nullptr;
+    QAction* m_offersEnd = nullptr;
     QAction* m_add = nullptr;
     QAction* m_ignore = nullptr;
     QAction* m_separator = nullptr;
