@@ -45,7 +45,8 @@ std::unique_ptr<SpellDictionary> SpellDictionary::open(const QString& folder, co
         return nullptr;
     std::unique_ptr<SpellDictionary> d(new SpellDictionary);
     d->m_name = name;
-    d->m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
+    d->m_hunspell =
+        std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
     d->m_encodingName = QString::fromLatin1(d->m_hunspell->get_dict_encoding());
     const QByteArray converter = converterName(d->m_encodingName);
     if (converter.isEmpty()) {

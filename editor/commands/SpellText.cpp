@@ -135,7 +135,8 @@ void scan(QByteArrayView page, qsizetype from, qsizetype to, const SegmentSink& 
                     end = pastNext(page, "-->", i + 4);
                 } else {
                     kind = Kind::Declaration;
-                    end = holdsAt(page, i, "<![cdata[") ? pastNext(page, "]]>", i + 9) : pastNext(page, ">", i);
+                    end =
+                        holdsAt(page, i, "<![cdata[") ? pastNext(page, "]]>", i + 9) : pastNext(page, ">", i);
                 }
             } else if (next == '?') {
                 kind = Kind::Declaration;
@@ -177,16 +178,17 @@ struct NamedLetter {
     char32_t code;
 };
 constexpr const char* kLatin1Letters[] = {
-    "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",
-    "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde",
-    "Ouml",   nullptr,  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",  "agrave",
-    "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",
-    "igrave", "iacute", "icirc",  "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",
-    nullptr,  "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml",
+    "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute",
+    "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute",
+    "Ocirc",  "Otilde", "Ouml",   nullptr,  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute",
+    "THORN",  "szlig",  "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
+    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",   "eth",    "ntilde",
+    "ograve", "oacute", "ocirc",  "otilde", "ouml",   nullptr,  "oslash", "ugrave", "uacute", "ucirc",
+    "uuml",   "yacute", "thorn",  "yuml",
 };
 constexpr NamedLetter kOtherLetters[] = {
-    {"OElig", 0x152}, {"oelig", 0x153}, {"Scaron", 0x160}, {"scaron", 0x161}, {"Yuml", 0x178},
-    {"apos", 0x27},   {"rsquo", 0x2019}, {"shy", 0xAD},
+    {"OElig", 0x152}, {"oelig", 0x153}, {"Scaron", 0x160}, {"scaron", 0x161},
+    {"Yuml", 0x178},  {"apos", 0x27},   {"rsquo", 0x2019}, {"shy", 0xAD},
 };
 
 // The character a reference stands for, or 0 when it is not known here.
@@ -236,13 +238,15 @@ bool isAddressLike(QStringView token) {
     if (token.isEmpty()) return false;
     if (token.contains(QLatin1String("://")) || token.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         return true;
-    if (token.contains(QLatin1Char('@')) || token.contains(QLatin1Char('_')) || token.contains(QLatin1Char('\\')))
+    if (token.contains(QLatin1Char('@')) || token.contains(QLatin1Char('_')) ||
+        token.contains(QLatin1Char('\\')))
         return true;
     const QChar first = token.front();
     if (first == QLatin1Char('/') || first == QLatin1Char('~') || first == QLatin1Char('#')) return true;
     if (token.count(QLatin1Char('/')) > 1) return true;
     for (qsizetype k = 1; k + 1 < token.size(); ++k)
-        if (token[k] == QLatin1Char('.') && token[k - 1].isLetterOrNumber() && token[k + 1].isLetterOrNumber())
+        if (token[k] == QLatin1Char('.') && token[k - 1].isLetterOrNumber() &&
+            token[k + 1].isLetterOrNumber())
             return true;
     return false;
 }
@@ -342,7 +346,9 @@ QString attributeValue(QByteArrayView tag, QByteArrayView name) {
 QList<Segment> segments(QByteArrayView page, qsizetype from, qsizetype to) {
     to = endOf(page, to);
     QList<Segment> out;
-    scan(page, from, to, [&](const Segment& s) { out.append({qMax(s.start, from), qMin(s.end, to), s.kind}); });
+    scan(page, from, to, [&](const Segment& s) {
+        out.append({qMax(s.start, from), qMin(s.end, to), s.kind});
+    });
     return out;
 }
 
@@ -420,8 +426,8 @@ QList<Word> pageWords(QByteArrayView page, qsizetype from, qsizetype to) {
             const char32_t code = entityCharacter(page.sliced(s.start, s.end - s.start));
             if (code == 0xAD) break;
             const QString chars = QString::fromUcs4(&code, 1);
-            const bool letter = code && (chars.front().isLetter() || isApostrophe(chars.front()) ||
-                                         isHyphen(chars.front()));
+            const bool letter =
+                code && (chars.front().isLetter() || isApostrophe(chars.front()) || isHyphen(chars.front()));
             for (QChar unit : letter ? chars : QStringLiteral(" ")) {
                 text += unit;
                 byteAt.push_back(s.start);
@@ -448,7 +454,8 @@ QString pageLanguage(QByteArrayView head) {
     for (const Segment& s : segments(head)) {
         if (s.kind != Kind::Tag || !holdsAt(head, s.start, "<html")) continue;
         const qsizetype after = s.start + 5;
-        if (after < head.size() && !isAsciiSpace(head[after]) && head[after] != '>' && head[after] != '/') continue;
+        if (after < head.size() && !isAsciiSpace(head[after]) && head[after] != '>' && head[after] != '/')
+            continue;
         const QByteArrayView tag = head.sliced(s.start, s.end - s.start);
         const QString lang = attributeValue(tag, "lang");
         return lang.isNull() ? attributeValue(tag, "xml:lang") : lang;

@@ -35,8 +35,8 @@ constexpr long kWordReach = 4096;
 } // namespace
 
 SpellCheck::SpellCheck(ScintillaBuffer& buffer, const QString& dataFolder, QObject* parent)
-    : QObject(parent), m_buffer(buffer), m_ed(buffer.editor()), m_dataFolder(dataFolder),
-      m_folders{kSystemDictionaries} {
+    : QObject(parent), m_buffer(buffer), m_ed(buffer.editor()),
+      m_dataFolder(dataFolder), m_folders{kSystemDictionaries} {
     m_editPause.setSingleShot(true);
     m_editPause.setInterval(kEditPauseMs);
     connect(&m_editPause, &QTimer::timeout, this, &SpellCheck::startPass);
@@ -104,7 +104,8 @@ bool SpellCheck::isMarkupDocument() const {
 
 QByteArrayView SpellCheck::bytes(long from, long to) const {
     if (to <= from) return {};
-    const auto* p = reinterpret_cast<const char*>(m_ed->SendScintilla(Sci::SCI_GETRANGEPOINTER, from, to - from));
+    const auto* p =
+        reinterpret_cast<const char*>(m_ed->SendScintilla(Sci::SCI_GETRANGEPOINTER, from, to - from));
     return p ? QByteArrayView(p, to - from) : QByteArrayView();
 }
 
@@ -126,15 +127,17 @@ void SpellCheck::visibleStretch(long& from, long& to) const {
     const long lastLine = m_ed->SendScintilla(Sci::SCI_GETLINECOUNT) - 1;
     const long firstShown = m_ed->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
     const long shownLines = m_ed->SendScintilla(Sci::SCI_LINESONSCREEN);
-    const long firstLine = qMax(0L, m_ed->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, firstShown) - kMarginLines);
-    const long endLine =
-        qMin(lastLine, m_ed->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, firstShown + shownLines) + kMarginLines);
+    const long firstLine =
+        qMax(0L, m_ed->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, firstShown) - kMarginLines);
+    const long endLine = qMin(
+        lastLine, m_ed->SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, firstShown + shownLines) + kMarginLines);
     from = m_ed->SendScintilla(Sci::SCI_POSITIONFROMLINE, firstLine);
     to = m_ed->SendScintilla(Sci::SCI_GETLINEENDPOSITION, endLine);
     // A long line is read only as far as it is in view.
     const QRect view = m_ed->viewport()->rect();
     const long shownFrom = m_ed->SendScintilla(Sci::SCI_POSITIONFROMPOINT, 0L, 0L);
-    const long shownTo = m_ed->SendScintilla(Sci::SCI_POSITIONFROMPOINT, long(view.width()), long(view.height()));
+    const long shownTo =
+        m_ed->SendScintilla(Sci::SCI_POSITIONFROMPOINT, long(view.width()), long(view.height()));
     from = qMax(from, shownFrom - kAround);
     to = qMax(from, qMin(to, shownTo + kAround));
     to = qMin(to, from + kMostRead);
@@ -163,7 +166,8 @@ std::shared_ptr<SpellDictionary> SpellCheck::dictionaryForPage() {
                 return *found;
             }
             if (m_reading.contains(key)) return nullptr;
-            if (!QFileInfo(key + QStringLiteral(".aff")).isFile() || !QFileInfo(key + QStringLiteral(".dic")).isFile())
+            if (!QFileInfo(key + QStringLiteral(".aff")).isFile() ||
+                !QFileInfo(key + QStringLiteral(".dic")).isFile())
                 continue;
             auto result = std::make_shared<std::shared_ptr<SpellDictionary>>();
             QThread* thread = QThread::create([folder, name, words = m_userWords.words(), result] {
@@ -184,7 +188,8 @@ std::shared_ptr<SpellDictionary> SpellCheck::dictionaryForPage() {
     return nullptr;
 }
 
-void SpellCheck::dictionaryRead(QThread* thread, const QString& key, std::shared_ptr<SpellDictionary> dictionary) {
+void SpellCheck::dictionaryRead(QThread* thread, const QString& key,
+                                std::shared_ptr<SpellDictionary> dictionary) {
     m_reading.remove(key);
     thread->deleteLater();
     if (!m_enabled) return;
@@ -220,7 +225,8 @@ void SpellCheck::startPass() {
     long from = 0, to = 0;
     visibleStretch(from, to);
     const long windowStart = qMax(0L, long(from - SpellText::LookBack));
-    QList<SpellText::Word> words = SpellText::pageWords(bytes(windowStart, to), from - windowStart, to - windowStart);
+    QList<SpellText::Word> words =
+        SpellText::pageWords(bytes(windowStart, to), from - windowStart, to - windowStart);
     for (SpellText::Word& w : words) {
         w.start += windowStart;
         w.end += windowStart;
@@ -336,11 +342,13 @@ QString SpellCheck::note() const {
     switch (m_note.kind) {
     case Note::NoDictionary: {
         const QString folders = m_folders.join(QStringLiteral(", "));
-        return german ? QStringLiteral("Rechtschreibprüfung: kein Wörterbuch %1 in %2").arg(m_note.detail, folders)
+        return german ? QStringLiteral("Rechtschreibprüfung: kein Wörterbuch %1 in %2")
+                            .arg(m_note.detail, folders)
                       : QStringLiteral("Spell check: no %1 dictionary in %2").arg(m_note.detail, folders);
     }
     case Note::NotSaved:
-        return german ? QStringLiteral("Rechtschreibprüfung: words.txt nicht gespeichert (%1)").arg(m_note.detail)
+        return german ? QStringLiteral("Rechtschreibprüfung: words.txt nicht gespeichert (%1)")
+                            .arg(m_note.detail)
                       : QStringLiteral("Spell check: words.txt not saved (%1)").arg(m_note.detail);
     case Note::None:
         break;
@@ -370,7 +378,8 @@ public:
         for (int i = 0; i < kOffered; ++i) {
             QAction* a = add();
             a->setObjectName(QStringLiteral("SpellOffer%1").arg(i));
-            connect(a, &QAction::triggered, this, [this, a] { m_spell->replaceWord(m_found, a->data().toString()); });
+            connect(a, &QAction::triggered, this,
+                    [this, a] { m_spell->replaceWord(m_found, a->data().toString()); });
             m_offers << a;
         }
         m_none = add();
@@ -425,7 +434,8 @@ private:
         }
         m_none->setText(german ? QStringLiteral("(keine Vorschläge)") : QStringLiteral("(no suggestions)"));
         m_none->setVisible(offers.isEmpty());
-        m_add->setText(german ? QStringLiteral("Zum Wörterbuch hinzufügen") : QStringLiteral("Add to dictionary"));
+        m_add->setText(german ? QStringLiteral("Zum Wörterbuch hinzufügen")
+                              : QStringLiteral("Add to dictionary"));
         m_ignore->setText(german ? QStringLiteral("Ignorieren") : QStringLiteral("Ignore"));
         for (QAction* a : {m_offersEnd, m_add, m_ignore, m_separator})
             a->setVisible(true);

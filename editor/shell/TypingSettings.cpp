@@ -6,7 +6,7 @@
 namespace {
 const QString kGroup = QStringLiteral("Typing/");
 const QString kSpellEnabled = QStringLiteral("Spell/Enabled");
-}
+} // namespace
 
 QString TypingSettings::filePath(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("typing.ini"));

@@ -45,14 +45,17 @@ private slots:
         QTest::newRow("unquoted value") << QByteArray("<p title=Wort>Text</p>") << QStringList{"Text"};
         QTest::newRow("comment") << QByteArray("Vor<!-- Kommentar <b>fett</b> -->nach")
                                  << QStringList{"Vor", "nach"};
-        QTest::newRow("unclosed comment") << QByteArray("Text<!-- never closed <p>more") << QStringList{"Text"};
+        QTest::newRow("unclosed comment")
+            << QByteArray("Text<!-- never closed <p>more") << QStringList{"Text"};
         QTest::newRow("script") << QByteArray("<script>var s = \"<p>Text</p>\";</script>Danach")
                                 << QStringList{"Danach"};
         QTest::newRow("script in capitals, a < in it")
-            << QByteArray("<SCRIPT type=\"text/javascript\">if (a<b) x();</SCRIPT >Ende") << QStringList{"Ende"};
+            << QByteArray("<SCRIPT type=\"text/javascript\">if (a<b) x();</SCRIPT >Ende")
+            << QStringList{"Ende"};
         QTest::newRow("style") << QByteArray("<style>\np { content: \"Wort\" }\n</style>Ende")
                                << QStringList{"Ende"};
-        QTest::newRow("empty-element script") << QByteArray("<script src=\"a.js\"/>Text") << QStringList{"Text"};
+        QTest::newRow("empty-element script")
+            << QByteArray("<script src=\"a.js\"/>Text") << QStringList{"Text"};
         QTest::newRow("entities") << QByteArray("Tom &amp; Jerry&nbsp;zwei &#228;&#xE4;.")
                                   << QStringList{"Tom ", " Jerry", "zwei ", "."};
         QTest::newRow("a lone ampersand is text") << QByteArray("A & B &x C") << QStringList{"A & B &x C"};
@@ -73,10 +76,11 @@ private slots:
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("from"); // the part starts here
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("inside a script") << QByteArray("<script>\nvar a = \"x\";\nif (a<b) c();\n</script>\nWort")
-                                         << QByteArray("if (a") << QStringList{"\nWort"};
-        QTest::newRow("inside a comment") << QByteArray("<!--\nalt <b>x</b>\nnoch -->neu")
-                                          << QByteArray("noch") << QStringList{"neu"};
+        QTest::newRow("inside a script")
+            << QByteArray("<script>\nvar a = \"x\";\nif (a<b) c();\n</script>\nWort") << QByteArray("if (a")
+            << QStringList{"\nWort"};
+        QTest::newRow("inside a comment")
+            << QByteArray("<!--\nalt <b>x</b>\nnoch -->neu") << QByteArray("noch") << QStringList{"neu"};
         QTest::newRow("inside a text") << QByteArray("<p>erste Zeile\nzweite Zeile</p>")
                                        << QByteArray("zweite") << QStringList{"zweite Zeile"};
     }
@@ -102,16 +106,17 @@ private slots:
             << QByteArray("see https://example.org/x, www.example.org. info@example.org index.html "
                           "/usr/share a_b C:\\x and/or")
             << QStringList{"see", "and", "or"};
-        QTest::newRow("entities for letters")
-            << QByteArray("Gr&ouml;&szlig;e &amp; Stra&#223;e &Auml;rger") << QStringList{"Größe", "Straße", "Ärger"};
+        QTest::newRow("entities for letters") << QByteArray("Gr&ouml;&szlig;e &amp; Stra&#223;e &Auml;rger")
+                                              << QStringList{"Größe", "Straße", "Ärger"};
         QTest::newRow("soft hyphen") << QByteArray("Silben&shy;trennung Silben\xc2\xadtrennung")
                                      << QStringList{"Silbentrennung", "Silbentrennung"};
         QTest::newRow("no-break space") << QByteArray("Hallo&nbsp;Welt Hallo\xc2\xa0Welt")
                                         << QStringList{"Hallo", "Welt", "Hallo", "Welt"};
-        QTest::newRow("markup between words") << QByteArray("<b>fett</b>Wort<br>Zeile")
-                                              << QStringList{"fett", "Wort", "Zeile"};
+        QTest::newRow("markup between words")
+            << QByteArray("<b>fett</b>Wort<br>Zeile") << QStringList{"fett", "Wort", "Zeile"};
         QTest::newRow("nothing of attributes, comments, scripts")
-            << QByteArray("<img alt=\"Bildtext\"><!-- Notiz --><script>Skript</script><style>Stil</style>Wort")
+            << QByteArray(
+                   "<img alt=\"Bildtext\"><!-- Notiz --><script>Skript</script><style>Stil</style>Wort")
             << QStringList{"Wort"};
         QTest::newRow("broken UTF-8") << QByteArray("Wort\xff\xfe Haus") << QStringList{"Wort", "Haus"};
     }
@@ -149,19 +154,20 @@ private slots:
         QTest::newRow("region, capitals, comment before")
             << QByteArray("<!-- <html lang=\"en\"> -->\n<HTML LANG='de-AT'><head>") << false << "de-AT"
             << QStringList{"de_AT", "de_DE"};
-        QTest::newRow("xml:lang") << QByteArray("<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
-                                                "xml:lang=\"en-GB\">")
-                                  << true << "en-GB" << QStringList{"en_GB", "en_US"};
-        QTest::newRow("lang before xml:lang") << QByteArray("<html xml:lang=\"en\" lang=\"de\">") << false << "de"
-                                              << QStringList{"de_DE"};
+        QTest::newRow("xml:lang")
+            << QByteArray("<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+                          "xml:lang=\"en-GB\">")
+            << true << "en-GB" << QStringList{"en_GB", "en_US"};
+        QTest::newRow("lang before xml:lang")
+            << QByteArray("<html xml:lang=\"en\" lang=\"de\">") << false << "de" << QStringList{"de_DE"};
         QTest::newRow("other language, German interface")
             << QByteArray("<html lang=\"fr\">") << true << "fr" << QStringList{"de_DE"};
         QTest::newRow("other language, English interface")
             << QByteArray("<html lang=\"fr\">") << false << "fr" << QStringList{"en_US"};
-        QTest::newRow("no root element") << QByteArray("<p lang=\"de\">Text") << false << ""
-                                         << QStringList{"en_US"};
-        QTest::newRow("a longer name is no root") << QByteArray("<htmlx lang=\"de\"><html lang=\"en\">") << true
-                                                  << "en" << QStringList{"en_US"};
+        QTest::newRow("no root element")
+            << QByteArray("<p lang=\"de\">Text") << false << "" << QStringList{"en_US"};
+        QTest::newRow("a longer name is no root")
+            << QByteArray("<htmlx lang=\"de\"><html lang=\"en\">") << true << "en" << QStringList{"en_US"};
     }
     void pageLanguage() {
         QFETCH(QByteArray, head);
@@ -239,7 +245,8 @@ private slots:
         other.load(folder);
         QCOMPARE(other.words(), (QStringList{"eins", "zwei"}));
         QVERIFY(list.add(folder, "drei"));
-        QCOMPARE(readAll(UserWordList::filePath(folder)), QByteArray("eins\nzwei\nTagwright\nGrößenwahn\ndrei\n"));
+        QCOMPARE(readAll(UserWordList::filePath(folder)),
+                 QByteArray("eins\nzwei\nTagwright\nGrößenwahn\ndrei\n"));
     }
 
     void userWordListNotWritable() {

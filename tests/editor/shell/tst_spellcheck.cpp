@@ -131,13 +131,15 @@ private slots:
     void cleanup() { prompts.reset(); }
 
     void misspeltTextUnderlinedMarkupNot() {
-        auto w = checkingWindow(englishPage("<p class=\"wrnogclass\" title=\"Mispelt\">This sentense is "
-                                            "wrong.</p>\r\n<!-- a coment -->\r\n<script>var speling = 1;</script>"));
+        auto w = checkingWindow(
+            englishPage("<p class=\"wrnogclass\" title=\"Mispelt\">This sentense is "
+                        "wrong.</p>\r\n<!-- a coment -->\r\n<script>var speling = 1;</script>"));
         QVERIFY(spell(*w)->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(underlined(*w, "sentense"), kReadTimeout);
         QCOMPARE(spell(*w)->dictionaryName(), QString("en_US"));
         for (const char* clean : {"wrnogclass", "Mispelt", "This", "wrong", "coment", "speling", "Notes"})
-            QVERIFY2(!w->SynMemo1->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator, posOf(*w, clean)),
+            QVERIFY2(!w->SynMemo1->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator,
+                                                 posOf(*w, clean)),
                      clean);
         QVERIFY(prompts->asked.isEmpty());
     }
@@ -151,7 +153,8 @@ private slots:
         w->buffer().setSelStart(int(w->buffer().text().indexOf("<p>") + 2));
         QTest::keyClicks(w->SynMemo1, " title=\"zorbled\"");
         QTRY_VERIFY(underlined(*w, "qarbled"));
-        QVERIFY(!w->SynMemo1->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator, posOf(*w, "zorbled")));
+        QVERIFY(!w->SynMemo1->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator,
+                                            posOf(*w, "zorbled")));
     }
 
     void suggestionReplacesWordAsOneUndoStep() {
@@ -230,7 +233,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(underlined(*w, "Strasenbahn"), kReadTimeout);
         QCOMPARE(spell(*w)->dictionaryName(), QString("de_DE"));
         for (const char* right : {"Größe", "Gr&ouml;", "Stra&szlig;e", "Die"})
-            QVERIFY2(!w->SynMemo1->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator, posOf(*w, right)),
+            QVERIFY2(!w->SynMemo1->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator,
+                                                 posOf(*w, right)),
                      right);
         QMenu* menu = contextMenuAt(*w, "Strasenbahn");
         QVERIFY(menu && offers(*menu).contains(QString::fromUtf8("Straßenbahn")));
@@ -286,7 +290,8 @@ private slots:
         QCOMPARE(note->text(), "Spell check: no en_US dictionary in " + empty.path());
         setUiLanguage(0);
         w->ApplyUiLanguage();
-        QCOMPARE(note->text(), QString::fromUtf8("Rechtschreibprüfung: kein Wörterbuch en_US in ") + empty.path());
+        QCOMPARE(note->text(),
+                 QString::fromUtf8("Rechtschreibprüfung: kein Wörterbuch en_US in ") + empty.path());
         QVERIFY(prompts->asked.isEmpty());
         QVERIFY(!anyUnderline(*w));
         spellSwitch(*w)->trigger();
