@@ -6,6 +6,7 @@
 #include "shell/TypingSettings.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -386,6 +387,19 @@ private slots:
         const TypingSettings back = TypingSettings::load(folder);
         QVERIFY(back.tagCompletion && !back.autoClose && back.colorInPlace && back.folding);
         QCOMPARE(QFileInfo(TypingSettings::filePath(folder)).fileName(), QString("typing.ini"));
+    }
+
+    // The spell check's switch: off until it is turned on, then kept under a key of its own.
+    void spellCheckSwitch() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("data");
+        QVERIFY(!TypingSettings::load(folder).spellCheck);
+        TypingSettings s;
+        s.spellCheck = true;
+        QVERIFY(s.save(folder));
+        QVERIFY(TypingSettings::load(folder).spellCheck);
+        const QSettings ini(TypingSettings::filePath(folder), QSettings::IniFormat);
+        QCOMPARE(ini.value("Spell/Enabled").toBool(), true);
     }
 };
 

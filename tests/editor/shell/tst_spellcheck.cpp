@@ -192,6 +192,21 @@ private slots:
         }
     }
 
+    // The menu key asks for the menu at the caret.
+    void menuKeyOffersForTheWordAtTheCaret() {
+        auto w = checkingWindow(englishPage("<p>This sentense is wrong.</p>"));
+        QTRY_VERIFY_WITH_TIMEOUT(underlined(*w, "sentense"), kReadTimeout);
+        w->buffer().setSelStart(int(w->buffer().text().indexOf("sentense") + 3));
+        QsciScintilla* ed = w->SynMemo1;
+        const QPoint caret(int(ed->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0L, posOf(*w, "sentense", 3))),
+                           int(ed->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0L, posOf(*w, "sentense", 3))));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, caret, ed->mapToGlobal(caret));
+        QApplication::sendEvent(ed, &event);
+        QVERIFY(w->PopupMenu2->isVisible());
+        QVERIFY(offers(*w->PopupMenu2).contains("sentence"));
+        w->PopupMenu2->hide();
+    }
+
     void addToDictionaryRemembersTheWord() {
         const QString page = englishPage("<p>Written with Tagwright today.</p>");
         auto w = checkingWindow(page);
