@@ -300,7 +300,11 @@ QStringList SpellCheck::suggestions(const QString& word, int count) {
 
 void SpellCheck::replaceWord(const Found& found, const QString& with) {
     if (!found.isValid() || found.end > m_ed->SendScintilla(Sci::SCI_GETLENGTH)) return;
-    const QByteArray text = with.toUtf8();
+    QString replacement = with;
+    // The dictionary knows only "'": a page written with typographic apostrophes keeps them.
+    if (bytes(found.start, found.end).contains("\xE2\x80\x99"))
+        replacement.replace(QLatin1Char('\''), QChar(0x2019));
+    const QByteArray text = replacement.toUtf8();
     m_ed->SendScintilla(Sci::SCI_BEGINUNDOACTION);
     m_ed->SendScintilla(Sci::SCI_SETTARGETRANGE, found.start, found.end);
     m_ed->SendScintilla(Sci::SCI_REPLACETARGET, text.size(), text.constData());

@@ -179,6 +179,22 @@ private slots:
         QCOMPARE(w->buffer().text(), page);
     }
 
+    // The dictionary speaks of "'": a page with typographic apostrophes keeps them.
+    void typographicApostropheStays() {
+        auto w = checkingWindow(englishPage(QString::fromUtf8("<p>It does’nt fit.</p>")));
+        QTRY_VERIFY_WITH_TIMEOUT(underlined(*w, QString::fromUtf8("does’nt")), kReadTimeout);
+        QMenu* menu = contextMenuAt(*w, QString::fromUtf8("does’nt"));
+        QVERIFY(menu);
+        QAction* choice = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->data().toString() == "doesn't" && a->isVisible()) choice = a;
+        QVERIFY2(choice, qPrintable(offers(*menu).join(',')));
+        choice->trigger();
+        menu->hide();
+        QCOMPARE(w->buffer().text(), englishPage(QString::fromUtf8("<p>It doesn’t fit.</p>")));
+        QTRY_VERIFY(!anyUnderline(*w));
+    }
+
     // Over a word that is right, or over markup, the menu is the editor's as ever.
     void noEntriesOverRightWordsOrMarkup() {
         auto w = checkingWindow(englishPage("<p class=\"wrnog\">This sentense is wrong.</p>"));
