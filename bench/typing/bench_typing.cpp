@@ -1,8 +1,10 @@
 // Key presses in the real main window: a page made of several copies of the Node.js manual
 // Debian installs (nine make about 50 MB) against one small page, the same keys typed at the
 // end and in the middle of each. A keystroke should cost the same whatever the page's size,
-// so the ratio printed should stay near 1.
+// so the ratio printed should stay near 1. The same holds for the spell check's reading of the
+// lines in view after an edit.
 #include "shell/ScintillaBufferUi.h"
+#include "shell/SpellCheckUi.h"
 #include "shell/TMainForm.h"
 #include "support/TestWindow.h"
 
@@ -47,6 +49,37 @@ double typeAt(const QString& page, bool middle, int keys, const QString& folder)
     return ms;
 }
 
+// Milliseconds for the spell check to read the lines in view `passes` times, the view in the
+// middle of the page, once its dictionary is read.
+double spellPassesAt(const QString& page, int passes, const QString& folder) {
+    QDir().mkpath(folder);
+    auto w = makeTestWindow(folder + QStringLiteral("/window"));
+    w->show();
+    w->buffer().setText(page);
+    w->buffer().setSelStart(int(page.size() / 2));
+    w->SynMemo1->ensureCursorVisible();
+    QApplication::processEvents();
+    auto* spell = w->findChild<SpellCheck*>(QStringLiteral("SpellCheck"));
+    if (!spell) return -1;
+    spell->setEnabled(true);
+    QElapsedTimer waited;
+    waited.start();
+    while (spell->dictionaryName().isEmpty() || spell->isChecking()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (waited.elapsed() > 60000) return -1;
+    }
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < passes; ++i) {
+        spell->recheck();
+        while (spell->isChecking())
+            QApplication::processEvents();
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    w->buffer().setModified(false);
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,9 +117,17 @@ int main(int argc, char** argv) {
             out << "the page did not open\n";
             return 1;
         }
-        out << "typing " << p.where << ": large page / small page = " << QString::number(largeMs / smallMs, 'f', 1)
-            << "\n";
+        out << "typing " << p.where
+            << ": large page / small page = " << QString::number(largeMs / smallMs, 'f', 1) << "\n";
         out.flush();
     }
+    const double smallSpell = spellPassesAt(small, keys, dir.path() + "/ss");
+    const double largeSpell = spellPassesAt(large, keys, dir.path() + "/ls");
+    if (smallSpell <= 0 || largeSpell <= 0) {
+        out << "the spell check did not start\n";
+        return 1;
+    }
+    out << "spell check of the lines in view: large page / small page = "
+        << QString::number(largeSpell / smallSpell, 'f', 1) << "\n";
     return 0;
 }

@@ -59,6 +59,8 @@ public:
     void ignore(const QString& word);
     // Reads the view again (the interface language, and with it the dictionary, may differ).
     void recheck();
+    // Whether a dictionary is being read or the view is being gone over.
+    bool isChecking() const { return m_pass.active || !m_reading.isEmpty(); }
 
 signals:
     void noteChanged();
