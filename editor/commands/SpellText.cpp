@@ -89,8 +89,46 @@ qsizetype rawTextEnd(QByteArrayView page, qsizetype from, const QByteArray& name
     return page.size();
 }
 
+// The named references that stand for letters: those of Latin-1 and a few more.
+struct NamedLetter {
+    const char* name;
+    char32_t code;
+};
+constexpr const char* kLatin1Letters[] = {
+    "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute",
+    "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute",
+    "Ocirc",  "Otilde", "Ouml",   nullptr,  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute",
+    "THORN",  "szlig",  "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
+    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",   "eth",    "ntilde",
+    "ograve", "oacute", "ocirc",  "otilde", "ouml",   nullptr,  "oslash", "ugrave", "uacute", "ucirc",
+    "uuml",   "yacute", "thorn",  "yuml",
+};
+constexpr NamedLetter kOtherLetters[] = {
+    {"OElig", 0x152}, {"oelig", 0x153}, {"Scaron", 0x160}, {"scaron", 0x161},
+    {"Yuml", 0x178},  {"apos", 0x27},   {"rsquo", 0x2019}, {"shy", 0xAD},
+};
+
+// The names that browsers take without their ";" and that pages use so.
+constexpr const char* kWithoutSemicolon[] = {"nbsp", "amp",  "AMP",  "lt",   "LT",  "gt",  "GT",
+                                             "quot", "QUOT", "copy", "COPY", "reg", "REG", "shy"};
+
+// The longest of those names that `run` starts with, as browsers read "&oumlsse"; 0 for none.
+qsizetype nameWithoutSemicolon(QByteArrayView run) {
+    qsizetype longest = 0;
+    auto consider = [&](const char* name) {
+        const QByteArrayView known(name);
+        if (known.size() > longest && run.startsWith(known)) longest = known.size();
+    };
+    for (const char* known : kWithoutSemicolon)
+        consider(known);
+    for (const char* letter : kLatin1Letters)
+        if (letter) consider(letter);
+    return longest;
+}
+
 // Past a character reference at `at` ("&"), or `at` when there is none there. A named one
-// needs its ";", as a lone "&" in running text is common.
+// needs its ";" (a lone "&" in running text is common), unless it is one of the names pages
+// write without it.
 qsizetype entityEnd(QByteArrayView page, qsizetype at) {
     const qsizetype n = page.size();
     qsizetype i = at + 1;
@@ -108,7 +146,9 @@ qsizetype entityEnd(QByteArrayView page, qsizetype at) {
     if (i >= n || !isAsciiLetter(page[i])) return at;
     while (i < n && i - at <= 32 && (isAsciiLetter(page[i]) || isAsciiDigit(page[i])))
         ++i;
-    return i < n && page[i] == ';' ? i + 1 : at;
+    if (i < n && page[i] == ';') return i + 1;
+    const qsizetype known = nameWithoutSemicolon(page.sliced(at + 1, i - at - 1));
+    return known ? at + 1 + known : at;
 }
 
 using SegmentSink = std::function<void(const Segment&)>;
@@ -172,28 +212,9 @@ qsizetype endOf(QByteArrayView page, qsizetype to) {
     return to < 0 || to > page.size() ? page.size() : to;
 }
 
-// The named references that stand for letters: those of Latin-1 and a few more.
-struct NamedLetter {
-    const char* name;
-    char32_t code;
-};
-constexpr const char* kLatin1Letters[] = {
-    "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute",
-    "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute",
-    "Ocirc",  "Otilde", "Ouml",   nullptr,  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute",
-    "THORN",  "szlig",  "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
-    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",   "eth",    "ntilde",
-    "ograve", "oacute", "ocirc",  "otilde", "ouml",   nullptr,  "oslash", "ugrave", "uacute", "ucirc",
-    "uuml",   "yacute", "thorn",  "yuml",
-};
-constexpr NamedLetter kOtherLetters[] = {
-    {"OElig", 0x152}, {"oelig", 0x153}, {"Scaron", 0x160}, {"scaron", 0x161},
-    {"Yuml", 0x178},  {"apos", 0x27},   {"rsquo", 0x2019}, {"shy", 0xAD},
-};
-
 // The character a reference stands for, or 0 when it is not known here.
 char32_t entityCharacter(QByteArrayView ref) {
-    if (ref.size() < 3) return 0;
+    if (ref.size() < 2) return 0;
     if (ref[1] == '#') {
         const bool hex = ref[2] == 'x' || ref[2] == 'X';
         QByteArrayView digits = ref.sliced(hex ? 3 : 2);
@@ -202,7 +223,7 @@ char32_t entityCharacter(QByteArrayView ref) {
         const uint code = QByteArray(digits.data(), digits.size()).toUInt(&ok, hex ? 16 : 10);
         return ok && code <= 0x10FFFF ? char32_t(code) : 0;
     }
-    const QByteArrayView name = ref.sliced(1, ref.size() - 2);
+    const QByteArrayView name = ref.sliced(1, ref.size() - (ref.endsWith(';') ? 2 : 1));
     for (int k = 0; k < int(std::size(kLatin1Letters)); ++k)
         if (kLatin1Letters[k] && name == kLatin1Letters[k]) return char32_t(0xC0 + k);
     for (const NamedLetter& l : kOtherLetters)

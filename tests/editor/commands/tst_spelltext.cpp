@@ -58,6 +58,8 @@ private slots:
             << QByteArray("<script src=\"a.js\"/>Text") << QStringList{"Text"};
         QTest::newRow("entities") << QByteArray("Tom &amp; Jerry&nbsp;zwei &#228;&#xE4;.")
                                   << QStringList{"Tom ", " Jerry", "zwei ", "."};
+        QTest::newRow("names taken without their semicolon")
+            << QByteArray("eins&nbsp zwei &amp drei &nbspx") << QStringList{"eins", " zwei ", " drei ", "x"};
         QTest::newRow("a lone ampersand is text") << QByteArray("A & B &x C") << QStringList{"A & B &x C"};
         QTest::newRow("a lone less-than is text") << QByteArray("a < b <3") << QStringList{"a < b <3"};
         QTest::newRow("declarations and processing")
@@ -110,6 +112,8 @@ private slots:
                                               << QStringList{"Größe", "Straße", "Ärger"};
         QTest::newRow("soft hyphen") << QByteArray("Silben&shy;trennung Silben\xc2\xadtrennung")
                                      << QStringList{"Silbentrennung", "Silbentrennung"};
+        QTest::newRow("entity without its semicolon")
+            << QByteArray("Gr&oumlsse und&nbspmehr") << QStringList{"Grösse", "und", "mehr"};
         QTest::newRow("no-break space") << QByteArray("Hallo&nbsp;Welt Hallo\xc2\xa0Welt")
                                         << QStringList{"Hallo", "Welt", "Hallo", "Welt"};
         QTest::newRow("markup between words")
