@@ -19,11 +19,13 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
+// Where the system's dictionary packages (hunspell-de-de, hunspell-en-us, ...) put them.
 const QString kSystemDictionaries = QStringLiteral("/usr/share/hunspell");
 // Lines read beyond those in view, so that a short scroll finds them read already.
 constexpr long kMarginLines = 20;
 // On a long line, how far beyond what is in view the check reads.
 constexpr long kAround = 32 * 1024;
+// And never more than this at once, however long the lines in view are.
 constexpr long kMostRead = 256 * 1024;
 // How long one slice of the check may take before other events have their turn.
 constexpr qint64 kSliceNanoseconds = 4'000'000;

@@ -25,7 +25,8 @@ class TMainForm;
 class SpellCheck : public QObject {
     Q_OBJECT
 public:
-    // The control's indicator of misspelt words.
+    // The control's indicator of misspelt words, apart from the search matches' 8 so that both
+    // can mark the same word.
     static constexpr int Indicator = 20;
 
     SpellCheck(ScintillaBuffer& buffer, const QString& dataFolder, QObject* parent = nullptr);
