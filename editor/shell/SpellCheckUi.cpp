@@ -87,7 +87,11 @@ void SpellCheck::setEnabled(bool on) {
     if (on) {
         m_userWords.load(m_dataFolder);
         defineIndicator();
-        startPass();
+        // Not at once: at start-up the interface language, which may choose the dictionary,
+        // is not read yet.
+        QTimer::singleShot(0, this, [this] {
+            if (m_enabled && !m_pass.active) startPass();
+        });
         return;
     }
     m_pass = {};
