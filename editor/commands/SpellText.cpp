@@ -166,7 +166,7 @@ void scan(QByteArrayView page, qsizetype from, qsizetype to, const SegmentSink& 
         qsizetype end = i;
         Kind kind = Kind::Tag;
         qsizetype rawEnd = -1;
-        Kind rawKind = Kind::Script;
+        Kind rawKind = Kind::Text; // none
         if (c == '<' && i + 1 < n) {
             const char next = page[i + 1];
             if (next == '!') {
@@ -184,9 +184,15 @@ void scan(QByteArrayView page, qsizetype from, qsizetype to, const SegmentSink& 
             } else if (next == '/' || isAsciiLetter(next)) {
                 const Tag tag = readTag(page, i);
                 end = tag.end;
-                if (!tag.closing && !tag.selfClosing && (tag.name == "script" || tag.name == "style")) {
-                    rawKind = tag.name == "script" ? Kind::Script : Kind::Style;
-                    rawEnd = rawTextEnd(page, end, tag.name);
+                if (!tag.closing && !tag.selfClosing) {
+                    if (tag.name == "script" || tag.name == "style")
+                        rawKind = tag.name == "script" ? Kind::Script : Kind::Style;
+                    else if (tag.name == "code" || tag.name == "kbd" || tag.name == "samp")
+                        rawKind = Kind::Code;
+                    if (rawKind != Kind::Text) rawEnd = rawTextEnd(page, end, tag.name);
+                    // A code element never closed is a slip of the author's; the text after
+                    // it is still the page's.
+                    if (rawKind == Kind::Code && rawEnd == n) rawEnd = -1;
                 }
             }
         } else if (c == '&') {

@@ -1,7 +1,7 @@
 #pragma once
 // What of a page the spell check reads: the text between the tags, never the markup, attribute
-// names or values, comments, script or style contents, entities or addresses; the words in that
-// text; and the dictionary a page asks for.
+// names or values, comments, script or style contents, entities or addresses, nor the computer
+// text of code, kbd and samp elements; the words in that text; and the dictionary a page asks for.
 //
 // The page is handed over as UTF-8 bytes, as the editor control keeps it, and every position
 // here is a byte offset into it. The window hands over a bounded stretch before the part to be
@@ -28,6 +28,7 @@ enum class Kind {
     Declaration, // <!DOCTYPE>, <![CDATA[ ]]>, <? ?>
     Script,      // the contents of a script element
     Style,       // the contents of a style element
+    Code,        // the contents of a code, kbd or samp element, tags and all
     Entity,      // &name; &#228; &#xE4;
 };
 

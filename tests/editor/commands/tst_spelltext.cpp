@@ -54,6 +54,11 @@ private slots:
             << QStringList{"Ende"};
         QTest::newRow("style") << QByteArray("<style>\np { content: \"Wort\" }\n</style>Ende")
                                << QStringList{"Ende"};
+        QTest::newRow("computer text")
+            << QByteArray("Use <code>getElmntById(<b>x</b>)</code>, <kbd>Strg</kbd> and <samp>Eror</samp>.")
+            << QStringList{"Use ", ", ", " and ", "."};
+        QTest::newRow("code never closed")
+            << QByteArray("Use <code>x() and more") << QStringList{"Use ", "x() and more"};
         QTest::newRow("empty-element script")
             << QByteArray("<script src=\"a.js\"/>Text") << QStringList{"Text"};
         QTest::newRow("entities") << QByteArray("Tom &amp; Jerry&nbsp;zwei &#228;&#xE4;.")
