@@ -52,19 +52,20 @@ bool EditorDocument::loadLines(const QString& path, QString* error) {
     QByteArray bytes = std::move(r.bytes);
     DecodedText d = decodeDocument(bytes);
     setFileFormat(d.format);
-    m_undecodedSave = UndecodedSave::NotAsked;
-    m_loadedText.clear();
-    m_original.clear();
+    CheckedSaveState& state = checkedSave();
+    state.choice = UndecodedSave::NotAsked;
+    state.loadedText.clear();
+    state.original.clear();
     if (d.clean) {
         // The bytes come back from the text alone; holding them too would double the memory.
         bytes = QByteArray();
         setText(d.text);
     } else {
-        m_original = bytes;
+        state.original = bytes;
         setText(d.text);
         d.text = QString();
         // Compared with what the control holds, which may store a character differently.
-        m_loadedText = text();
+        state.loadedText = text();
     }
     resetUndo();
     return true;
@@ -72,28 +73,28 @@ bool EditorDocument::loadLines(const QString& path, QString* error) {
 
 void EditorDocument::forgetFile() {
     setFileFormat(FileFormat{});
-    m_original = QByteArray();
-    m_loadedText = QString();
-    m_undecodedSave = UndecodedSave::NotAsked;
+    checkedSave() = CheckedSaveState{};
 }
 
 QByteArray EditorDocument::encodedText(const QString& text) const {
-    if (m_original.isNull() || m_undecodedSave == UndecodedSave::WriteReplacements)
+    const CheckedSaveState& state = checkedSave();
+    if (state.original.isNull() || state.choice == UndecodedSave::WriteReplacements)
         return encodeDocument(text, fileFormat());
-    return encodeKeepingOriginal(text, fileFormat(), m_original, m_loadedText);
+    return encodeKeepingOriginal(text, fileFormat(), state.original, state.loadedText);
 }
 
 bool EditorDocument::saveLines(const QString& path, QString* error) const {
     const QString t = text();
     const QByteArray bytes = encodedText(t);
     if (!writeFileAtomically(path, bytes, error)) return false;
-    if (!m_original.isNull()) {
-        if (m_undecodedSave == UndecodedSave::WriteReplacements) {
-            m_original = QByteArray();
-            m_loadedText = QString();
+    CheckedSaveState& state = checkedSave();
+    if (!state.original.isNull()) {
+        if (state.choice == UndecodedSave::WriteReplacements) {
+            state.original = QByteArray();
+            state.loadedText = QString();
         } else {
-            m_original = bytes;
-            m_loadedText = t;
+            state.original = bytes;
+            state.loadedText = t;
         }
     }
     return true;

@@ -89,23 +89,31 @@ public:
     // Whether the last file read decoded without a replaced byte. When it did not, a plain
     // save keeps the file's own bytes for the lines that were not touched, unless the user
     // chose to save the replacements (then the file counts as clean from that save on).
-    bool decodedCleanly() const { return m_original.isNull(); }
+    bool decodedCleanly() const { return checkedSave().original.isNull(); }
     enum class UndecodedSave { NotAsked, KeepOriginal, WriteReplacements };
-    UndecodedSave undecodedSave() const { return m_undecodedSave; }
-    void setUndecodedSave(UndecodedSave choice) { m_undecodedSave = choice; }
+    UndecodedSave undecodedSave() const { return checkedSave().choice; }
+    void setUndecodedSave(UndecodedSave choice) { checkedSave().choice = choice; }
     // The document becomes one without a file behind it (New).
     void forgetFile();
 
     // The bytes a plain save of the text writes now.
     QByteArray encodedText(const QString& text) const;
 
-private:
-    QList<Range> m_matchMarks;
     // The bytes read, kept only while they did not decode cleanly, and what they decoded to. A
     // save that keeps them makes what it wrote the new original: saving changes no text.
-    mutable QByteArray m_original;
-    mutable QString m_loadedText;
-    UndecodedSave m_undecodedSave = UndecodedSave::NotAsked;
+    struct CheckedSaveState {
+        QByteArray original;
+        QString loadedText;
+        UndecodedSave choice = UndecodedSave::NotAsked;
+    };
+
+protected:
+    // Where that state lives: a view that shows one document after another keeps it with each.
+    virtual CheckedSaveState& checkedSave() const { return m_checkedSave; }
+
+private:
+    QList<Range> m_matchMarks;
+    mutable CheckedSaveState m_checkedSave;
 };
 
 // A view of a document: the selection and caret in it, and how it is shown.

@@ -124,11 +124,23 @@ std::shared_ptr<ScintillaDocument> ScintillaBuffer::document() const {
 void ScintillaBuffer::showDocument(std::shared_ptr<ScintillaDocument> document) {
     if (!document || document == m_doc) return;
     const bool was = isModified();
+    // An undo step still open (a command that opens another document) is closed in the
+    // document it began in and goes on in the one shown now: each keeps its steps balanced.
+    for (int i = 0; i < m_editDepth; ++i) send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    // The document shown so far must stay alive in its holder once the control lets go of it.
+    m_doc->text = m_ed->document();
     m_doc = std::move(document);
     m_ed->setDocument(m_doc->text);
+    // A document made by the control just now knows neither UTF-8 nor the line indexes.
+    m_ed->setUtf8(true);
+    m_ed->setEolMode(QsciScintilla::EolWindows);
     enableLineCharacterIndexes(m_ed);
+    for (int i = 0; i < m_editDepth; ++i)
+        send(QsciScintillaBase::SCI_BEGINUNDOACTION);
     if (was != isModified()) emit modificationChanged(isModified());
 }
+
+void ScintillaBuffer::releaseDocument() { m_doc->text = QsciDocument(); }
 
 long ScintillaBuffer::send(unsigned int msg, unsigned long w, long l) const {
     return m_ed->SendScintilla(msg, w, l);
@@ -418,9 +430,11 @@ void ScintillaBuffer::applyFontAndColors() {
 
 void ScintillaBuffer::resetUndo() { send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER); }
 void ScintillaBuffer::beginEdit() {
+    ++m_editDepth;
     send(QsciScintillaBase::SCI_BEGINUNDOACTION);
 }
 void ScintillaBuffer::endEdit() {
+    if (m_editDepth > 0) --m_editDepth;
     send(QsciScintillaBase::SCI_ENDUNDOACTION);
 }
 

@@ -19,6 +19,7 @@ class QsciLexer;
 struct ScintillaDocument {
     QsciDocument text;
     FileFormat format;
+    EditorDocument::CheckedSaveState checkedSave;
     bool forcedModified = false;
     struct Mark {
         int handle = -1;
@@ -39,6 +40,10 @@ public:
     // modified flag, file format and bookmarks go with it; selection and look stay the view's.
     std::shared_ptr<ScintillaDocument> document() const;
     void showDocument(std::shared_ptr<ScintillaDocument> document);
+    // Lets go of this view's hold on its document while the control still lives: QScintilla
+    // frees a document through a living control, and one freed after the last control is gone
+    // takes the program down. The control keeps showing it until it goes itself.
+    void releaseDocument();
 
     QString text() const override;
     void setText(const QString& text) override;
@@ -97,6 +102,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    CheckedSaveState& checkedSave() const override { return m_doc->checkedSave; }
 
 signals:
     void gutterClicked(int line); // 1-based
@@ -115,4 +121,5 @@ private:
     QString m_family;
     int m_pointSize = 10;
     std::shared_ptr<ScintillaDocument> m_doc;
+    int m_editDepth = 0; // undo steps begun and not yet ended
 };

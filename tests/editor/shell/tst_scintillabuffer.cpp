@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 class TestScintillaBuffer : public QObject {
     Q_OBJECT
     const QString sample = QString::fromUtf8("ä€😀x\r\nzweite Zeile ä\r\n\r\nende");
@@ -115,6 +117,56 @@ private slots:
         QVERIFY(!b.wordWrap());
         a.setHighlighter(Highlighter::Css);
         QCOMPARE(b.highlighter(), Highlighter::Html);
+    }
+
+    // One view showing one document after another, as the window's tabs do: each keeps its
+    // text, undo history, modified flag, file format, bookmarks and the state of a checked save.
+    void oneViewShowsDocumentsInTurn() {
+        auto ed = std::make_unique<QsciScintilla>();
+        auto view = std::make_unique<ScintillaBuffer>(ed.get());
+        view->setText(QStringLiteral("<p>eins</p>"));
+        view->resetUndo();
+        view->setModified(false);
+        view->setFileFormat({TextEncoding::Utf16LE, LineEnds::Cr});
+        view->setBookmark(2, 1, 4);
+        view->setUndecodedSave(EditorDocument::UndecodedSave::KeepOriginal);
+        view->select(3, 4);
+        view->replaceSelection(QStringLiteral("zwei"));
+        std::shared_ptr<ScintillaDocument> first = view->document();
+
+        view->showDocument(std::make_shared<ScintillaDocument>());
+        QVERIFY(view->text().isEmpty());
+        QVERIFY(!view->isModified());
+        QCOMPARE(view->fileFormat(), FileFormat{});
+        QCOMPARE(view->undecodedSave(), EditorDocument::UndecodedSave::NotAsked);
+        int line = 0, column = 0;
+        QVERIFY(!view->bookmark(2, line, column));
+        view->setText(QStringLiteral("drei \u00e4\r\nvier"));
+        view->undo();
+        QVERIFY(view->text().isEmpty());
+        view->setText(QStringLiteral("f\u00fcnf\r\nsechs"));
+        QCOMPARE(view->offsetOf(2, 3), 8); // the UTF-16 index of the new document
+        const std::shared_ptr<ScintillaDocument> second = view->document();
+
+        view->showDocument(first);
+        QCOMPARE(view->text(), QStringLiteral("<p>zwei</p>"));
+        QVERIFY(view->isModified());
+        QCOMPARE(view->fileFormat(), (FileFormat{TextEncoding::Utf16LE, LineEnds::Cr}));
+        QCOMPARE(view->undecodedSave(), EditorDocument::UndecodedSave::KeepOriginal);
+        QVERIFY(view->bookmark(2, line, column));
+        QCOMPARE(line, 1);
+        QCOMPARE(column, 4);
+        view->undo();
+        QCOMPARE(view->text(), QStringLiteral("<p>eins</p>"));
+        QVERIFY(!view->isModified());
+
+        view->showDocument(second);
+        QCOMPARE(view->text(), QStringLiteral("f\u00fcnf\r\nsechs"));
+        // Every hold let go while the control lives, the control last: nothing is freed twice.
+        first.reset();
+        view->releaseDocument();
+        view.reset();
+        ed.reset();
     }
 
     void replaceSelectionPutsCaretAfter() {
