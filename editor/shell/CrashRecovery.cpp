@@ -228,6 +228,10 @@ QString RecoverySession::path(const QString& id, const char* suffix) const {
     return m_folder + QLatin1Char('/') + id + QLatin1String(suffix);
 }
 
+QString RecoverySession::slotId(int slot) const {
+    return slot == 0 ? m_id : m_id + QLatin1Char('.') + QString::number(slot);
+}
+
 bool RecoverySession::start(QString* error) {
     if (started()) return true;
     if (!makePrivateFolder(m_folder, error)) return false;
@@ -244,16 +248,18 @@ bool RecoverySession::start(QString* error) {
     for (const QFileInfo& fi :
          dir.entryInfoList({QStringLiteral("*.lock")}, QDir::Files | QDir::NoSymLinks)) {
         const QString id = fi.completeBaseName();
-        if (!QFileInfo::exists(path(id, ".text")) && !sessionAlive(id)) QFile::remove(fi.absoluteFilePath());
+        if (dir.entryList({id + QStringLiteral(".*text")}, QDir::Files).isEmpty() && !sessionAlive(id))
+            QFile::remove(fi.absoluteFilePath());
     }
     return true;
 }
 
 bool RecoverySession::store(const QString& text, const QString& fileName, const FileFormat& format,
-                            QString* error) {
+                            QString* error, int slot) {
     if (!started() && !start(error)) return false;
     const QByteArray bytes = text.toUtf8();
-    const QString textPath = path(m_id, ".text");
+    const QString id = slotId(slot);
+    const QString textPath = path(id, ".text");
     if (!writeFileAtomically(textPath, bytes, error)) return false;
     makeOwnerOnly(textPath);
     QByteArray info = InfoHeader;
@@ -262,29 +268,31 @@ bool RecoverySession::store(const QString& text, const QString& fileName, const 
     info += QByteArray("\nlineends=") + lineEndsName(format.lineEnds);
     info += "\nsaved=" + QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
     info += "\nsize=" + QByteArray::number(bytes.size()) + '\n';
-    const QString infoPath = path(m_id, ".info");
+    const QString infoPath = path(id, ".info");
     if (!writeFileAtomically(infoPath, info, error)) return false;
     makeOwnerOnly(infoPath);
-    m_hasCopy = true;
+    m_slots.insert(slot);
     return true;
 }
 
-void RecoverySession::removeCopy() {
+void RecoverySession::removeCopy(int slot) {
     // The description goes first: a text without one is still found, never one without text.
-    QFile::remove(path(m_id, ".info"));
-    QFile::remove(path(m_id, ".text"));
-    m_hasCopy = false;
+    QFile::remove(path(slotId(slot), ".info"));
+    QFile::remove(path(slotId(slot), ".text"));
+    m_slots.remove(slot);
 }
 
 void RecoverySession::finish() {
     if (!started()) return;
-    removeCopy();
+    for (const int slot : QSet<int>(m_slots)) removeCopy(slot);
     QFile::remove(path(m_id, ".lock"));
     ::close(m_lockFd);
     m_lockFd = -1;
 }
 
-bool RecoverySession::sessionAlive(const QString& id) const {
+bool RecoverySession::sessionAlive(const QString& copyId) const {
+    // A later document's copy carries its slot after the session's id.
+    const QString id = copyId.section(QLatin1Char('.'), 0, 0);
     if (id == m_id) return true;
     const QByteArray lock = QFile::encodeName(path(id, ".lock"));
     const int fd = ::open(lock.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -336,6 +344,10 @@ bool RecoverySession::discard(const RecoveryCopy& copy) {
     if (copy.id.isEmpty() || sessionAlive(copy.id)) return false;
     QFile::remove(path(copy.id, ".info"));
     const bool removed = QFile::remove(path(copy.id, ".text"));
-    QFile::remove(path(copy.id, ".lock"));
+    // The lock goes with the session's last copy.
+    const QString session = copy.id.section(QLatin1Char('.'), 0, 0);
+    const QDir dir(m_folder);
+    if (dir.entryList({session + QStringLiteral(".*text")}, QDir::Files).isEmpty())
+        QFile::remove(path(session, ".lock"));
     return removed;
 }

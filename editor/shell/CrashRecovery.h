@@ -6,12 +6,14 @@
 //
 // In the private folder (0700) a session's files are <id>.text (the document text, its bytes
 // exactly the editor's text as UTF-8), <id>.info (file name, encoding, line ends, time, size)
-// and <id>.lock.
+// and <id>.lock. A session holds one copy per modified document: the first document's copy is
+// <id>.text, the others' <id>.<n>.text and <id>.<n>.info.
 
 #include "shell/EditorBuffer.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 struct RecoveryCopy {
@@ -53,13 +55,14 @@ public:
     bool start(QString* error = nullptr);
     bool started() const { return m_lockFd >= 0; }
 
-    // Replaces the copy, atomically: a crash while writing leaves the previous copy whole.
+    // Replaces the copy in that slot (one per document), atomically: a crash while writing
+    // leaves the previous copy whole.
     bool store(const QString& text, const QString& fileName, const FileFormat& format,
-               QString* error = nullptr);
-    bool hasCopy() const { return m_hasCopy; }
-    // The copy goes; the session goes on.
-    void removeCopy();
-    // The copy and the lock go: the session is over.
+               QString* error = nullptr, int slot = 0);
+    bool hasCopy(int slot = 0) const { return m_slots.contains(slot); }
+    // The copy in that slot goes; the session goes on.
+    void removeCopy(int slot = 0);
+    // Every copy and the lock go: the session is over.
     void finish();
 
     // Copies of sessions that ended without finishing, newest first.
@@ -69,10 +72,11 @@ public:
 
 private:
     QString path(const QString& id, const char* suffix) const;
+    QString slotId(int slot) const;
     bool sessionAlive(const QString& id) const;
 
     QString m_folder;
     QString m_id;
     int m_lockFd = -1;
-    bool m_hasCopy = false;
+    QSet<int> m_slots; // the slots that hold a copy
 };

@@ -1,6 +1,7 @@
 #include "shell/CrashRecoveryUi.h"
 
 #include "shell/DocumentOps.h"
+#include "shell/DocumentPaneUi.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/ScintillaBufferUi.h"
@@ -11,6 +12,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QEvent>
+#include <QTabWidget>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -28,9 +30,11 @@ RecoveryKeeper::RecoveryKeeper(TMainForm& window, const QString& folder)
     m_timer.setInterval(IntervalMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::keepCopy);
     m_timer.start();
-    connect(window.SynMemo1, &QsciScintilla::textChanged, this, [this] { m_changed = true; });
+    connect(window.SynMemo1, &QsciScintilla::textChanged, this,
+            [this] { keptOf(m_window.documentPane(m_window.currentDocument())).changed = true; });
+    // Also when another document is brought forward: one without changes has no copy to keep.
     connect(&window.buffer(), &ScintillaBuffer::modificationChanged, this, [this](bool modified) {
-        if (!modified && m_session.hasCopy()) m_session.removeCopy();
+        if (!modified) removeCopyOf(m_window.documentPane(m_window.currentDocument()));
     });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive) keepCopy();
@@ -43,17 +47,40 @@ bool RecoveryKeeper::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+RecoveryKeeper::Kept& RecoveryKeeper::keptOf(DocumentPane* pane) {
+    auto it = m_kept.find(pane);
+    if (it == m_kept.end()) {
+        it = m_kept.insert(pane, Kept{});
+        it->slot = m_nextSlot++;
+    }
+    return *it;
+}
+
+void RecoveryKeeper::removeCopyOf(DocumentPane* pane) {
+    const auto it = m_kept.constFind(pane);
+    if (it != m_kept.cend() && m_session.hasCopy(it->slot)) m_session.removeCopy(it->slot);
+}
+
+void RecoveryKeeper::forget(DocumentPane* pane) {
+    removeCopyOf(pane);
+    m_kept.remove(pane);
+}
+
 void RecoveryKeeper::keepCopy() {
+    DocumentPane* pane = m_window.documentPane(m_window.currentDocument());
+    if (!pane) return;
     ScintillaBuffer& buf = m_window.buffer();
     if (!buf.isModified() || m_window.DocumentIsBlank()) {
-        if (m_session.hasCopy()) m_session.removeCopy();
+        removeCopyOf(pane);
         return;
     }
+    Kept& kept = keptOf(pane);
     const QString name = documentFile(m_window);
-    if (m_session.hasCopy() && !m_changed && name == m_storedName && buf.fileFormat() == m_storedFormat)
+    if (m_session.hasCopy(kept.slot) && !kept.changed && name == kept.storedName &&
+        buf.fileFormat() == kept.storedFormat)
         return;
     QString error;
-    if (!m_session.store(buf.text(), name, buf.fileFormat(), &error)) {
+    if (!m_session.store(buf.text(), name, buf.fileFormat(), &error, kept.slot)) {
         // Said once: every 30 seconds would keep the user from working.
         if (!std::exchange(m_failureShown, true))
             prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
@@ -64,9 +91,9 @@ void RecoveryKeeper::keepCopy() {
                                   error);
         return;
     }
-    m_changed = false;
-    m_storedName = name;
-    m_storedFormat = buf.fileFormat();
+    kept.changed = false;
+    kept.storedName = name;
+    kept.storedFormat = buf.fileFormat();
 }
 
 void RecoveryKeeper::finish() {
@@ -77,15 +104,20 @@ void RecoveryKeeper::finish() {
 void RecoveryKeeper::offerRestore() {
     QString error;
     if (!m_session.start(&error)) return; // said by the first copy that cannot be written
-    const QList<RecoveryCopy> copies = m_session.orphans();
-    if (copies.isEmpty()) return;
-    TFormRecovery dlg(&m_window);
-    dlg.Language = uiLanguage();
-    dlg.Copies = copies;
-    dlg.discardCopy = [this](const RecoveryCopy& c) { return m_session.discard(c); };
-    dlg.showDifference = [this](const RecoveryCopy& c) { showDifference(c); };
-    if (prompts().execDialog(dlg) == QDialog::Accepted && dlg.Restore >= 0 && dlg.Restore < dlg.Copies.size())
-        restore(dlg.Copies.at(dlg.Restore));
+    // One copy per document that had changes: the list comes again while copies are left and
+    // the user restores one.
+    for (;;) {
+        const QList<RecoveryCopy> copies = m_session.orphans();
+        if (copies.isEmpty()) return;
+        TFormRecovery dlg(&m_window);
+        dlg.Language = uiLanguage();
+        dlg.Copies = copies;
+        dlg.discardCopy = [this](const RecoveryCopy& c) { return m_session.discard(c); };
+        dlg.showDifference = [this](const RecoveryCopy& c) { showDifference(c); };
+        if (prompts().execDialog(dlg) != QDialog::Accepted || dlg.Restore < 0 || dlg.Restore >= dlg.Copies.size())
+            return;
+        if (!restore(dlg.Copies.at(dlg.Restore))) return;
+    }
 }
 
 bool RecoveryKeeper::restore(const RecoveryCopy& copy) {
@@ -94,24 +126,27 @@ bool RecoveryKeeper::restore(const RecoveryCopy& copy) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + copy.textPath);
         return false;
     }
-    m_window.SaveCancelled = false;
-    m_window.ConfirmSaveChanges();
-    if (m_window.SaveCancelled) return false;
     ScintillaBuffer& buf = m_window.buffer();
-    // From its file when it still exists: the name, the highlighter and the backup copy are
-    // those of an open, and one Undo goes back to the file's text.
+    // In a tab of its own, from its file when it still exists: the name, the highlighter and
+    // the backup copy are those of an open, and one Undo goes back to the file's text.
     if (copy.fileName.isEmpty() || !QFileInfo(copy.fileName).isFile() ||
         !m_window.PerformFileOpen(copy.fileName)) {
+        m_window.FileNew(false);
         buf.clearAllBookmarks();
         buf.setHighlighter(copy.fileName.isEmpty() ? Highlighter::Html : highlighterForPath(copy.fileName));
         m_window.SetDocumentFileName(copy.fileName.isEmpty() ? uiMessage(0) : copy.fileName);
+    } else {
+        // The file was open already, with changes of this run: they are not dropped unasked.
+        m_window.SaveCancelled = false;
+        m_window.ConfirmSaveChanges();
+        if (m_window.SaveCancelled) return false;
     }
     buf.setText(text);
     buf.setFileFormat(copy.format);
     buf.setModified(true);
     buf.setSelStart(0);
     m_session.discard(copy);
-    m_changed = true;
+    keptOf(m_window.documentPane(m_window.currentDocument())).changed = true;
     keepCopy();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "shell/CommandTable.h"
 #include "shell/CrashRecoveryUi.h"
 #include "shell/DocumentOps.h"
+#include "shell/DocumentPaneUi.h"
 #include "shell/FileAccess.h"
 #include "shell/QtPromptsUi.h"
 #include "shell/ScintillaBufferUi.h"
@@ -13,6 +14,7 @@
 #include "shell/TFormSetup.h"
 #include "shell/TypingAidsUi.h"
 #include "shell/UiMessages.h"
+#include "shell/WorkspaceSettings.h"
 #include "dialogs/DialogsWiringUi.h"
 #include "tables/TablesWiringUi.h"
 #include "sitetools/FindFilesWiringUi.h"
@@ -54,9 +56,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QSettings>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
@@ -134,10 +139,26 @@ TMainForm::TMainForm(const Options& options)
     pal.setColor(QPalette::Window, QColor(238, 237, 234));
     setPalette(pal);
 
-    SynMemo1 = new QsciScintilla(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("DocumentTabs"));
+    m_tabs->setDocumentMode(true);
+    m_tabs->setTabsClosable(true);
+    m_tabs->setMovable(true);
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->installEventFilter(this);
+    setCentralWidget(m_tabs);
+    m_current = new DocumentPane(m_tabs);
+    SynMemo1 = new QsciScintilla(m_current);
     SynMemo1->setObjectName(QStringLiteral("SynMemo1"));
     m_buffer = new ScintillaBuffer(SynMemo1, this);
-    setCentralWidget(SynMemo1);
+    m_current->holdView(SynMemo1);
+    m_current->document = m_buffer->document();
+    m_tabs->addTab(m_current, QString());
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (DocumentPane* p = documentPane(index)) showPane(p);
+    });
+    connect(m_tabs, &QTabWidget::tabCloseRequested, this, [this](int index) { closeDocument(index); });
     QFont ui(QStringLiteral("Arial"));
     ui.setPixelSize(12);
 
@@ -157,8 +178,23 @@ TMainForm::TMainForm(const Options& options)
     m_decodeNote->setStyleSheet(QStringLiteral("QLabel { color: #a02000; padding: 0 6px; }"));
     m_decodeNote->hide();
     sb->addPermanentWidget(m_decodeNote);
+    m_sessionNote = new QLabel(sb);
+    m_sessionNote->setObjectName(QStringLiteral("SessionNote"));
+    m_sessionNote->setStyleSheet(QStringLiteral("QLabel { color: #a02000; padding: 0 6px; }"));
+    m_sessionNote->hide();
+    sb->addPermanentWidget(m_sessionNote);
+    // The current document's encoding and line ends; a click offers the others.
+    for (QToolButton** panel : {&m_encodingPanel, &m_lineEndsPanel}) {
+        *panel = new QToolButton(sb);
+        (*panel)->setAutoRaise(true);
+        (*panel)->setFocusPolicy(Qt::NoFocus);
+        sb->addPermanentWidget(*panel);
+    }
+    m_encodingPanel->setObjectName(QStringLiteral("EncodingPanel"));
+    m_lineEndsPanel->setObjectName(QStringLiteral("LineEndsPanel"));
 
     buildCommands();
+    buildFormatMenus();
     unbindEditorKeys();
     // Every subsystem makes its dialogs now, once, and hooks into the window's events.
     attachMarkupCommands(*this);
@@ -177,6 +213,12 @@ TMainForm::TMainForm(const Options& options)
     attachSiteDock(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
+    // The tab and the caption follow the modified flag, which the control does not always
+    // announce (a text set anew is modified whatever the save point says).
+    connect(m_buffer, &ScintillaBuffer::modificationChanged, this, [this] { updateDocumentCaptions(); });
+    connect(SynMemo1, &QsciScintilla::textChanged, this, [this] {
+        if (m_current->modified != m_buffer->isModified()) updateDocumentCaptions();
+    });
     connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });
     SynMemo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SynMemo1, &QWidget::customContextMenuRequested, this,
@@ -191,6 +233,12 @@ TMainForm::TMainForm(const Options& options)
 
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
+    // Every hold on a document goes while the editor control still lives; the control, taken
+    // out of the tabs first, then lets go of the one it shows.
+    SynMemo1->setParent(this);
+    SynMemo1->hide();
+    for (int i = 0; i < m_tabs->count(); ++i) documentPane(i)->document.reset();
+    m_buffer->releaseDocument();
     if (m_prompts) setPrompts(nullptr);
 }
 
@@ -329,6 +377,37 @@ void TMainForm::buildCommands() {
         if (showNextProblem) showNextProblem();
     });
     addAction(f4);
+
+    // Moving between the tabs and closing one, from the keyboard.
+    struct TabKey {
+        const char* name;
+        QList<QKeySequence> keys;
+        int step; // 0: close the current tab
+    };
+    const TabKey tabKeys[] = {
+        {"NextDocument", {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1},
+        {"PreviousDocument",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+         -1},
+        {"CloseDocument", {QKeySequence(Qt::CTRL | Qt::Key_W)}, 0},
+    };
+    for (const TabKey& k : tabKeys) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(k.name));
+        a->setShortcuts(k.keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        const int step = k.step;
+        connect(a, &QAction::triggered, this, [this, step] {
+            const int n = documentCount();
+            if (step == 0)
+                closeDocument(currentDocument());
+            else if (n > 1)
+                setCurrentDocument((currentDocument() + step + n) % n);
+        });
+        addAction(a);
+        m_actions.insert(a->objectName(), a);
+    }
 }
 
 void TMainForm::unbindEditorKeys() {
@@ -336,7 +415,8 @@ void TMainForm::unbindEditorKeys() {
     // focus (Ctrl+L, Ctrl+U, Ctrl+D ...): every key the window uses is taken away from it.
     QSet<int> keys;
     for (QAction* a : std::as_const(m_actions))
-        if (!a->shortcut().isEmpty()) keys.insert(a->shortcut()[0].toCombined());
+        for (const QKeySequence& k : a->shortcuts())
+            if (!k.isEmpty()) keys.insert(k[0].toCombined());
     keys.insert(Qt::Key_F1);
     keys.insert(Qt::Key_F4);
     for (QsciCommand* c : SynMemo1->standardCommands()->commands()) {
@@ -418,10 +498,20 @@ void TMainForm::FormShow() {
     ApplyUiLanguage();
     UpdateCaretStatus();
     m_buffer->focus();
-    if (!m_arguments.isEmpty() && QFileInfo(m_arguments.constFirst()).isFile())
-        PerformFileOpen(QFileInfo(m_arguments.constFirst()).absoluteFilePath());
-    else
-        tellUnopenedArgument();
+    restoreSession();
+    // Every file named on the command line opens in a tab of its own, beside those of the
+    // session; the first of them is shown.
+    QStringList unopened;
+    DocumentPane* firstArgument = nullptr;
+    for (const QString& argument : std::as_const(m_arguments)) {
+        if (!QFileInfo(argument).isFile()) {
+            unopened << argument;
+            continue;
+        }
+        if (PerformFileOpen(QFileInfo(argument).absoluteFilePath()) && !firstArgument) firstArgument = m_current;
+    }
+    if (firstArgument) showPane(firstArgument);
+    tellUnopenedArguments(unopened);
     m_buffer->setGutter(LineNumbers ? 35 : 20, LineNumbers);
     m_recovery->offerRestore();
     if (onFormShowFinished) onFormShowFinished();
@@ -429,19 +519,21 @@ void TMainForm::FormShow() {
 
 // A file named on the command line that cannot be opened is said so, on stderr for the one
 // who typed it and in the window for the one who clicked it.
-void TMainForm::tellUnopenedArgument() {
+void TMainForm::tellUnopenedArguments(const QStringList& unopened) {
     const bool german = uiLanguage() == 0;
-    QString text;
-    if (!m_arguments.isEmpty()) {
-        const QString& name = m_arguments.constFirst();
+    QStringList lines;
+    for (const QString& name : unopened) {
         const QFileInfo fi(name);
+        QString line;
         if (!fi.exists())
-            text = german ? QStringLiteral("Die Datei gibt es nicht: %1") : QStringLiteral("The file does not exist: %1");
+            line = german ? QStringLiteral("Die Datei gibt es nicht: %1") : QStringLiteral("The file does not exist: %1");
         else
-            text = german ? QStringLiteral("Das ist keine Datei, die sich öffnen lässt: %1")
+            line = german ? QStringLiteral("Das ist keine Datei, die sich öffnen lässt: %1")
                           : QStringLiteral("This is not a file that can be opened: %1");
-        text = text.arg(name);
-    } else if (!m_refusedArguments.isEmpty()) {
+        lines << line.arg(name);
+    }
+    QString text = lines.join(QLatin1Char('\n'));
+    if (text.isEmpty() && !m_refusedArguments.isEmpty()) {
         text = (german ? QStringLiteral("Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen: %1")
                        : QStringLiteral("The file name is not valid UTF-8 and cannot be opened: %1"))
                    .arg(m_refusedArguments.constFirst());
@@ -461,25 +553,39 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 bool TMainForm::FormCloseQuery() {
-    if (DocumentIsBlank()) return true;
     SaveCancelled = false;
     // Exit has just asked, and No means the edits may go: asking once more would make the
     // user answer the same question twice.
-    if (!std::exchange(m_discardConfirmed, false)) ConfirmSaveChanges();
+    if (!std::exchange(m_discardConfirmed, false)) confirmAllDocuments();
     saveSettings();
     return !SaveCancelled;
 }
 
+// The save prompt for every modified document, each shown while it is asked about. Cancel
+// stops at once and shows the document that was current: nothing is closed or changed.
+bool TMainForm::confirmAllDocuments() {
+    SaveCancelled = false;
+    DocumentPane* const was = m_current;
+    for (int i = 0; i < documentCount(); ++i) {
+        DocumentPane* p = documentPane(i);
+        if (p != m_current && !p->modified) continue;
+        showPane(p);
+        ConfirmSaveChanges();
+        if (SaveCancelled) break;
+    }
+    showPane(was);
+    return !SaveCancelled;
+}
+
 void TMainForm::FormClose() {
+    saveSession();
     const bool saved = saveSettings();
     m_recovery->finish();
     if (onFormClose) onFormClose(saved);
 }
 
 void TMainForm::FileExit() {
-    SaveCancelled = false;
-    ConfirmSaveChanges();
-    if (SaveCancelled) return;
+    if (!confirmAllDocuments()) return;
     m_discardConfirmed = true;
     close();
     m_discardConfirmed = false;
@@ -580,7 +686,9 @@ void TMainForm::Settings2Click() {
 
 void TMainForm::SetDocumentFileName(const QString& name) {
     FFileName = name;
+    m_current->fileName = name;
     m_panels[3]->setText(name);
+    updateDocumentCaptions();
     if (name != uiMessage(0) && onRecentFile) onRecentFile(name);
 }
 
@@ -614,6 +722,222 @@ void TMainForm::updateDecodeNote() {
     m_decodeNote->setText(show ? undecodedNotice(m_buffer->fileFormat().encoding) : QString());
     m_decodeNote->setVisible(show);
 }
+
+// ---------------------------------------------------------------- encoding and line ends
+
+namespace {
+
+struct EncodingChoice {
+    const char* name;
+    TextEncoding encoding;
+};
+const EncodingChoice kEncodings[] = {
+    {"EncodingAnsi", TextEncoding::Ansi},       {"EncodingUtf8", TextEncoding::Utf8NoBom},
+    {"EncodingUtf8Bom", TextEncoding::Utf8},    {"EncodingUtf16LE", TextEncoding::Utf16LE},
+    {"EncodingUtf16BE", TextEncoding::Utf16BE},
+};
+struct LineEndsChoice {
+    const char* name;
+    LineEnds lineEnds;
+    const char* caption;
+};
+const LineEndsChoice kLineEnds[] = {
+    {"LineEndsCrLf", LineEnds::CrLf, "Windows (CR LF)"},
+    {"LineEndsLf", LineEnds::Lf, "Unix (LF)"},
+    {"LineEndsCr", LineEnds::Cr, "Mac (CR)"},
+};
+
+// The encoding as the status bar and its menu name it: with or without byte-order mark.
+QString encodingLabel(TextEncoding e) {
+    switch (e) {
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8-BOM");
+    case TextEncoding::Utf8NoBom:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Utf16LE:
+        return QStringLiteral("UTF-16LE-BOM");
+    case TextEncoding::Utf16BE:
+        return QStringLiteral("UTF-16BE-BOM");
+    case TextEncoding::Utf16LENoBom:
+        return QStringLiteral("UTF-16LE");
+    case TextEncoding::Utf16BENoBom:
+        return QStringLiteral("UTF-16BE");
+    case TextEncoding::Ansi:
+        break;
+    }
+    return encodingName(e);
+}
+
+QString lineEndsLabel(LineEnds l) {
+    switch (l) {
+    case LineEnds::Lf:
+        return QStringLiteral("LF");
+    case LineEnds::Cr:
+        return QStringLiteral("CR");
+    case LineEnds::CrLf:
+        break;
+    }
+    return QStringLiteral("CR LF");
+}
+
+} // namespace
+
+void TMainForm::buildFormatMenus() {
+    // Beside the commands of the File menu, before Exit's group: the current document's format.
+    QMenu* file = m_menus.value(QStringLiteral("File"));
+    m_encodingMenu = new QMenu(file);
+    m_encodingMenu->setObjectName(QStringLiteral("File_Encoding"));
+    m_lineEndsMenu = new QMenu(file);
+    m_lineEndsMenu->setObjectName(QStringLiteral("File_LineEnds"));
+    QAction* exit = m_actions.value(QStringLiteral("FileExitItem"));
+    QAction* before = nullptr;
+    const QList<QAction*> entries = file->actions();
+    const qsizetype at = entries.indexOf(exit);
+    if (at > 0 && entries.at(at - 1)->isSeparator()) before = entries.at(at - 1);
+    else before = exit;
+    file->insertMenu(before, m_encodingMenu);
+    file->insertMenu(before, m_lineEndsMenu);
+    m_menus.insert(QStringLiteral("File/Encoding"), m_encodingMenu);
+    m_menus.insert(QStringLiteral("File/LineEnds"), m_lineEndsMenu);
+    auto* encodings = new QActionGroup(this);
+    for (const EncodingChoice& c : kEncodings) {
+        QAction* a = m_encodingMenu->addAction(encodingLabel(c.encoding));
+        a->setObjectName(QString::fromLatin1(c.name));
+        a->setCheckable(true);
+        encodings->addAction(a);
+        const TextEncoding e = c.encoding;
+        connect(a, &QAction::triggered, this,
+                [this, e] { setDocumentFormat({e, m_buffer->fileFormat().lineEnds}); });
+        m_actions.insert(a->objectName(), a);
+    }
+    auto* lineEnds = new QActionGroup(this);
+    for (const LineEndsChoice& c : kLineEnds) {
+        QAction* a = m_lineEndsMenu->addAction(QString::fromLatin1(c.caption));
+        a->setObjectName(QString::fromLatin1(c.name));
+        a->setCheckable(true);
+        lineEnds->addAction(a);
+        const LineEnds l = c.lineEnds;
+        connect(a, &QAction::triggered, this,
+                [this, l] { setDocumentFormat({m_buffer->fileFormat().encoding, l}); });
+        m_actions.insert(a->objectName(), a);
+    }
+    connect(m_encodingPanel, &QToolButton::clicked, this, [this] { popupFormatMenu(m_encodingMenu, m_encodingPanel); });
+    connect(m_lineEndsPanel, &QToolButton::clicked, this, [this] { popupFormatMenu(m_lineEndsMenu, m_lineEndsPanel); });
+}
+
+void TMainForm::popupFormatMenu(QMenu* menu, QWidget* at) {
+    updateFormatPanels();
+    menu->popup(at->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu->sizeHint().height()));
+}
+
+void TMainForm::setDocumentFormat(const FileFormat& format) {
+    if (format == m_buffer->fileFormat()) return;
+    m_buffer->setFileFormat(format);
+    m_current->formatChosen = true;
+    // The next Save writes the new format, so the document has something to save.
+    m_buffer->setModified(true);
+    updateFormatPanels();
+    updateDocumentCaptions();
+}
+
+void TMainForm::updateFormatPanels() {
+    if (!m_encodingPanel) return;
+    const FileFormat f = m_buffer->fileFormat();
+    m_encodingPanel->setText(encodingLabel(f.encoding));
+    m_lineEndsPanel->setText(lineEndsLabel(f.lineEnds));
+    const bool german = uiLanguage() == 0;
+    m_encodingPanel->setToolTip(german ? QStringLiteral("Kodierung des Dokuments; ein Klick ändert sie")
+                                       : QStringLiteral("The document's encoding; click to change it"));
+    m_lineEndsPanel->setToolTip(german ? QStringLiteral("Zeilenenden des Dokuments; ein Klick ändert sie")
+                                       : QStringLiteral("The document's line ends; click to change them"));
+    for (const EncodingChoice& c : kEncodings)
+        m_actions.value(QString::fromLatin1(c.name))->setChecked(c.encoding == f.encoding);
+    for (const LineEndsChoice& c : kLineEnds)
+        m_actions.value(QString::fromLatin1(c.name))->setChecked(c.lineEnds == f.lineEnds);
+}
+
+QString TMainForm::encodingPanelText() const { return m_encodingPanel->text(); }
+QString TMainForm::lineEndsPanelText() const { return m_lineEndsPanel->text(); }
+
+// ---------------------------------------------------------------- session
+
+namespace {
+
+bool sessionRestoreOn(const QSettings& s) { return s.value(QStringLiteral("Session/Restore"), true).toBool(); }
+
+} // namespace
+
+void TMainForm::restoreSession() {
+    QSettings s(workspaceSettingsPath(m_dataFolder), QSettings::IniFormat);
+    if (!sessionRestoreOn(s)) return;
+    const int count = s.beginReadArray(QStringLiteral("Session/Documents"));
+    struct Entry {
+        QString path;
+        int line, column;
+    };
+    QList<Entry> entries;
+    for (int i = 0; i < count; ++i) {
+        s.setArrayIndex(i);
+        entries.append({s.value(QStringLiteral("path")).toString(), s.value(QStringLiteral("line"), 1).toInt(),
+                        s.value(QStringLiteral("column"), 1).toInt()});
+    }
+    s.endArray();
+    const int current = s.value(QStringLiteral("Session/Current"), -1).toInt();
+    QStringList missing;
+    DocumentPane* shown = nullptr;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const Entry& e = entries.at(i);
+        if (e.path.isEmpty()) continue;
+        // A file that is gone is no reason to stop the start-up with a message box.
+        if (!QFileInfo(e.path).isFile()) {
+            missing << e.path;
+            continue;
+        }
+        if (!openDocumentAt(e.path, e.line, e.column)) continue;
+        if (i == current) shown = m_current;
+    }
+    if (shown) showPane(shown);
+    showSessionNote(missing);
+}
+
+void TMainForm::saveSession() {
+    keepCurrentView();
+    QSettings s(workspaceSettingsPath(m_dataFolder), QSettings::IniFormat);
+    s.remove(QStringLiteral("Session/Documents"));
+    s.remove(QStringLiteral("Session/Current"));
+    int written = 0, current = -1;
+    s.beginWriteArray(QStringLiteral("Session/Documents"));
+    for (int i = 0; i < documentCount(); ++i) {
+        const DocumentPane* p = documentPane(i);
+        // Only a document with a file of its own can come back.
+        if (!QFileInfo(p->fileName).isAbsolute()) continue;
+        if (p == m_current) current = written;
+        s.setArrayIndex(written++);
+        s.setValue(QStringLiteral("path"), p->fileName);
+        s.setValue(QStringLiteral("line"), p->caretLine);
+        s.setValue(QStringLiteral("column"), p->caretColumn);
+    }
+    s.endArray();
+    if (current >= 0) s.setValue(QStringLiteral("Session/Current"), current);
+}
+
+void TMainForm::showSessionNote(const QStringList& missing) {
+    if (missing.isEmpty()) {
+        m_sessionNote->hide();
+        return;
+    }
+    QStringList names;
+    for (const QString& path : missing) names << QFileInfo(path).fileName();
+    m_sessionNote->setText(byLanguage(uiLanguage(), QStringLiteral("Nicht mehr vorhanden, nicht geöffnet: %1"),
+                                      QStringLiteral("No longer there, not opened: %1"))
+                               .arg(names.join(QStringLiteral(", "))));
+    m_sessionNote->setToolTip(missing.join(QLatin1Char('\n')));
+    m_sessionNote->show();
+    // Said once; it goes after a while.
+    QTimer::singleShot(20000, m_sessionNote, &QWidget::hide);
+}
+
+QString TMainForm::sessionNoteText() const { return m_sessionNote->isHidden() ? QString() : m_sessionNote->text(); }
 
 // Qt's own buttons and dialogs (Yes, No, Cancel, the file dialog) speak the interface's language.
 static void applyQtTranslation(bool german) {
@@ -667,6 +991,10 @@ void TMainForm::ApplyUiLanguage() {
         if (qstrcmp(choice.captionDe, choice.captionEn) != 0)
             m_actions.value(QString::fromLatin1(choice.name))
                 ->setText(QString::fromUtf8(german ? choice.captionDe : choice.captionEn));
+    m_menus.value(QStringLiteral("File/Encoding"))->setTitle(byLanguage(uiLanguage(), QStringLiteral("Kodierung"), QStringLiteral("Encoding")));
+    m_menus.value(QStringLiteral("File/LineEnds"))->setTitle(byLanguage(uiLanguage(), QStringLiteral("Zeilenenden"), QStringLiteral("Line ends")));
+    updateFormatPanels();
+    updateDocumentCaptions();
     UpdateCaretStatus();
     if (onLanguageApplied) onLanguageApplied();
 }
@@ -702,6 +1030,12 @@ void TMainForm::ConfirmSaveChanges() {
 }
 
 bool TMainForm::PerformFileOpen(const QString& fileName) {
+    // An open file is brought forward; opening it a second time would give two documents
+    // that overwrite each other's saves.
+    if (DocumentPane* open = paneOfFile(fileName)) {
+        showPane(open);
+        return true;
+    }
     // Only a regular file is a document: a folder, FIFO or device is named and left alone, and a
     // very large file is opened only when the user wants it.
     const FileKind kind = fileKindOf(fileName);
@@ -715,21 +1049,31 @@ bool TMainForm::PerformFileOpen(const QString& fileName) {
                               MsgButtons::YesNo) != MsgAnswer::Yes)
             return false;
     }
+    // The file goes into a tab of its own, unless the current one is an untouched new page.
+    DocumentPane* const previous = m_current;
+    const bool reuse = !m_buffer->isModified() && DocumentIsBlank() && !QFileInfo(FFileName).isAbsolute();
+    if (!reuse) showPane(addDocumentPane());
     // A file that cannot be read leaves the current document, its name and its state alone;
     // emptying the editor first would let a later Save write the empty text over the old file.
     QString error;
-    const Highlighter previous = m_buffer->highlighter();
+    const Highlighter previousHighlighter = m_buffer->highlighter();
     m_buffer->setHighlighter(highlighterForPath(fileName));
     if (!m_buffer->loadLines(fileName, &error)) {
-        m_buffer->setHighlighter(previous);
+        if (reuse)
+            m_buffer->setHighlighter(previousHighlighter);
+        else
+            removePane(m_current);
+        showPane(previous);
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(22) + fileName, error));
         return false;
     }
     m_buffer->clearAllBookmarks();
+    m_current->formatChosen = false;
     SetDocumentFileName(fileName);
     m_buffer->setModified(false);
     m_buffer->setSelStart(0);
     updateDecodeNote();
+    updateFormatPanels();
     if (!FFileName.isEmpty() && FFileName != QLatin1String("untitled")) {
         if (makeBackupCopy(FFileName) == BackupResult::Failed)
             prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(23));
@@ -738,18 +1082,7 @@ bool TMainForm::PerformFileOpen(const QString& fileName) {
 }
 
 bool TMainForm::openDocumentAt(const QString& path, int line, int column) {
-    const QString current = QFileInfo(FFileName.trimmed()).canonicalFilePath();
-    if (current.isEmpty() || current != QFileInfo(path).canonicalFilePath()) {
-        SaveCancelled = false;
-        if (!m_buffer->text().isEmpty() && m_buffer->isModified()) {
-            ConfirmSaveChanges();
-            if (SaveCancelled) {
-                SaveCancelled = false;
-                return false;
-            }
-        }
-        if (!PerformFileOpen(path)) return false;
-    }
+    if (!PerformFileOpen(QFileInfo(path).absoluteFilePath())) return false;
     m_buffer->gotoLineCentered(std::max(1, line));
     m_buffer->setCaret(std::max(1, line), std::max(1, column));
     m_buffer->focus();
@@ -758,10 +1091,6 @@ bool TMainForm::openDocumentAt(const QString& path, int line, int column) {
 
 void TMainForm::FileOpen() {
     SaveCancelled = false;
-    if (!m_buffer->text().isEmpty() && m_buffer->isModified()) {
-        ConfirmSaveChanges();
-        if (SaveCancelled) return;
-    }
     FileRequest r;
     r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php *.css *.js *.xml *.txt);;") +
                allFilesFilter(uiLanguage());
@@ -769,20 +1098,24 @@ void TMainForm::FileOpen() {
         r.folder = QFileInfo(FFileName).absolutePath();
     else
         r.folder = QDir::homePath();
-    QString path;
-    if (prompts().openFileName(r, path)) PerformFileOpen(path);
-    SaveCancelled = false;
+    QStringList paths;
+    if (!prompts().openFileNames(r, paths)) return;
+    // Each in a tab of its own; the first one chosen is shown.
+    DocumentPane* first = nullptr;
+    for (const QString& path : std::as_const(paths))
+        if (PerformFileOpen(path) && !first) first = m_current;
+    if (first) showPane(first);
 }
 
 void TMainForm::FileNew(bool withTemplate) {
-    // A modified document is not thrown away unasked.
     SaveCancelled = false;
-    ConfirmSaveChanges();
-    if (SaveCancelled) return;
+    showPane(addDocumentPane());
     m_buffer->clearAllBookmarks();
     SetDocumentFileName(uiMessage(0));
     m_buffer->forgetFile();
+    m_current->formatChosen = false;
     updateDecodeNote();
+    updateFormatPanels();
     m_buffer->setHighlighter(Highlighter::Html);
     m_buffer->setText(QStringLiteral(" "));
     m_buffer->resetUndo();
@@ -795,6 +1128,151 @@ void TMainForm::FileNew(bool withTemplate) {
     m_buffer->setText(newDocumentTemplate(dlg.DType, DocCharset));
     m_buffer->setModified(true);
     m_buffer->setSelStart(0);
+}
+
+// ---------------------------------------------------------------- tabs
+
+int TMainForm::documentCount() const { return m_tabs->count(); }
+
+int TMainForm::currentDocument() const { return m_tabs->indexOf(m_current); }
+
+DocumentPane* TMainForm::documentPane(int index) const {
+    return qobject_cast<DocumentPane*>(m_tabs->widget(index));
+}
+
+void TMainForm::setCurrentDocument(int index) {
+    if (DocumentPane* p = documentPane(index)) showPane(p);
+}
+
+DocumentPane* TMainForm::addDocumentPane() {
+    auto* p = new DocumentPane(m_tabs);
+    p->document = std::make_shared<ScintillaDocument>();
+    p->fileName = uiMessage(0);
+    // A new tab stands right of the current one, where the eye is.
+    m_tabs->insertTab(currentDocument() + 1, p, QString());
+    updateDocumentCaptions();
+    return p;
+}
+
+DocumentPane* TMainForm::paneOfFile(const QString& path) const {
+    const QFileInfo wanted(path);
+    if (!wanted.isAbsolute()) return nullptr;
+    const QString canonical = wanted.canonicalFilePath();
+    for (int i = 0; i < documentCount(); ++i) {
+        DocumentPane* p = documentPane(i);
+        const QString name = p == m_current ? FFileName : p->fileName;
+        if (!QFileInfo(name).isAbsolute()) continue;
+        if (QFileInfo(name).absoluteFilePath() == wanted.absoluteFilePath()) return p;
+        if (!canonical.isEmpty() && QFileInfo(name).canonicalFilePath() == canonical) return p;
+    }
+    return nullptr;
+}
+
+// What the view shows of the current document is kept with it while another one is shown.
+void TMainForm::keepCurrentView() {
+    DocumentPane* p = m_current;
+    p->document = m_buffer->document();
+    p->fileName = FFileName;
+    p->highlighter = m_buffer->highlighter();
+    p->anchor = SynMemo1->SendScintilla(QsciScintillaBase::SCI_GETANCHOR);
+    p->caret = SynMemo1->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    p->firstVisibleLine = SynMemo1->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    p->xOffset = SynMemo1->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
+    p->caretLine = m_buffer->caretLine();
+    p->caretColumn = m_buffer->caretColumn();
+    p->modified = m_buffer->isModified();
+}
+
+void TMainForm::showPane(DocumentPane* pane) {
+    if (!pane || m_tabs->indexOf(pane) < 0) return;
+    if (pane != m_current) {
+        // A copy of unsaved work is made before its document goes out of sight: hidden, it
+        // cannot change, so the copy stays good.
+        if (m_recovery) m_recovery->keepCopy();
+        keepCurrentView();
+        const bool hadFocus = SynMemo1->hasFocus();
+        m_current = pane;
+        pane->holdView(SynMemo1);
+        m_buffer->showDocument(pane->document);
+        m_buffer->setHighlighter(pane->highlighter);
+        SynMemo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, pane->anchor, pane->caret);
+        SynMemo1->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, pane->firstVisibleLine);
+        SynMemo1->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, pane->xOffset);
+        FFileName = pane->fileName;
+        m_panels[3]->setText(FFileName);
+        if (hadFocus) m_buffer->focus();
+        updateDecodeNote();
+        updateFormatPanels();
+        SelectionChange();
+    }
+    if (m_tabs->currentWidget() != pane) m_tabs->setCurrentWidget(pane);
+    updateDocumentCaptions();
+}
+
+bool TMainForm::closeDocument(int index) {
+    DocumentPane* p = documentPane(index);
+    if (!p) return false;
+    // The prompt speaks of the document the user sees.
+    showPane(p);
+    SaveCancelled = false;
+    ConfirmSaveChanges();
+    if (SaveCancelled) return false;
+    removePane(p);
+    return true;
+}
+
+void TMainForm::removePane(DocumentPane* pane) {
+    if (pane == m_current) {
+        const int i = currentDocument();
+        DocumentPane* next = documentPane(i + 1 < documentCount() ? i + 1 : i - 1);
+        if (!next) {
+            // The window always shows a document: the last one closed leaves a new, empty one.
+            next = addDocumentPane();
+            showPane(next);
+            SetDocumentFileName(uiMessage(0));
+            m_buffer->setText(QString());
+            m_buffer->resetUndo();
+            m_buffer->setModified(false);
+        } else {
+            showPane(next);
+        }
+    }
+    if (m_recovery) m_recovery->forget(pane);
+    m_tabs->removeTab(m_tabs->indexOf(pane));
+    // Let go of the document now, while the editor control lives.
+    pane->document.reset();
+    delete pane;
+    updateDocumentCaptions();
+}
+
+QString TMainForm::documentTitle(int index) const {
+    DocumentPane* p = documentPane(index);
+    if (!p) return QString();
+    const QString name = p == m_current ? FFileName : p->fileName;
+    const bool modified = p == m_current ? m_buffer->isModified() : p->modified;
+    QString title = QFileInfo(name).isAbsolute() ? QFileInfo(name).fileName()
+                                                 : byLanguage(uiLanguage(), QStringLiteral("Unbenannt"),
+                                                              QStringLiteral("Untitled"));
+    if (modified) title += QLatin1Char('*');
+    return title;
+}
+
+void TMainForm::updateDocumentCaptions() {
+    m_current->modified = m_buffer->isModified();
+    for (int i = 0; i < documentCount(); ++i) {
+        DocumentPane* p = documentPane(i);
+        const QString name = p == m_current ? FFileName : p->fileName;
+        const QString title = documentTitle(i);
+        // "&" in a file name is no mnemonic.
+        m_tabs->setTabText(i, QString(title).replace(QLatin1Char('&'), QLatin1String("&&")));
+        m_tabs->setTabToolTip(i, QFileInfo(name).isAbsolute() ? QFileInfo(name).absoluteFilePath() : title);
+        // Qt names its close button in the language it started in.
+        for (const QTabBar::ButtonPosition side : {QTabBar::LeftSide, QTabBar::RightSide})
+            if (QWidget* close = m_tabs->tabBar()->tabButton(i, side))
+                close->setToolTip(byLanguage(uiLanguage(), QStringLiteral("Dokument schließen (Strg+W)"),
+                                             QStringLiteral("Close the document (Ctrl+W)")));
+    }
+    setWindowTitle(documentTitle(currentDocument()) + QStringLiteral(" \u2022 Tagwright Pro"));
 }
 
 bool TMainForm::FileSave() {
@@ -811,7 +1289,8 @@ bool TMainForm::FileSave() {
     // Bytes that did not decode are kept only in the file's own encoding.
     const bool keepOriginal = !m_buffer->decodedCleanly() &&
                               m_buffer->undecodedSave() == EditorBuffer::UndecodedSave::KeepOriginal;
-    if (DeclaresUtf8(text) && !keepOriginal) {
+    // An encoding picked by hand is written as picked, whatever the page declares.
+    if (DeclaresUtf8(text) && !keepOriginal && !m_current->formatChosen) {
         Utf8SaveMarker = QStringLiteral("UTF-8");
         // The page says UTF-8: the file is written as UTF-8 with its mark from now on.
         if (!SaveWithEncoding(*m_buffer, FFileName, QStringLiteral("UTF-8"))) return false;
@@ -828,6 +1307,7 @@ bool TMainForm::FileSave() {
         }
     }
     updateDecodeNote();
+    updateFormatPanels();
     m_buffer->setModified(false);
     return true;
 }
@@ -982,13 +1462,14 @@ void TMainForm::dropEvent(QDropEvent* e) {
 }
 
 void TMainForm::droppedFiles(const QStringList& paths) {
-    if (paths.isEmpty()) return;
-    const QString first = paths.constFirst().left(4096);
-    if (first.isEmpty()) return;
-    SaveCancelled = false;
-    ConfirmSaveChanges();
-    if (SaveCancelled) return;
-    PerformFileOpen(first);
+    // Each in a tab of its own; the first one dropped is shown.
+    DocumentPane* first = nullptr;
+    for (const QString& dropped : paths) {
+        const QString path = dropped.left(4096);
+        if (path.isEmpty()) continue;
+        if (PerformFileOpen(path) && !first) first = m_current;
+    }
+    if (first) showPane(first);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
@@ -998,6 +1479,15 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         auto* widget = static_cast<QWidget*>(watched);
         const Qt::WindowType type = widget->windowType();
         if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) fitShownWindow(*widget);
+    }
+    // A middle click on a tab closes it.
+    if (watched == m_tabs->tabBar() && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::MiddleButton) {
+            const int tab = m_tabs->tabBar()->tabAt(m->position().toPoint());
+            if (tab >= 0) closeDocument(tab);
+            return true;
+        }
     }
     // Files dropped on the editor open as documents; dragged text is the editor's own business.
     if (watched == SynMemo1->viewport() || watched == SynMemo1) {

@@ -1,5 +1,7 @@
 #pragma once
-// The editor's main window: owns the editor control, the document state and every command.
+// The editor's main window: owns the editor control, the open documents (one tab each) and
+// every command. One editor control shows the current tab's document; each tab's page
+// (DocumentPane) holds it while its document is shown.
 
 #include "shell/EditorSettings.h"
 
@@ -12,8 +14,10 @@
 #include <typeindex>
 #include <unordered_map>
 
+class DocumentPane;
 class QAction;
 class QLabel;
+class QTabWidget;
 class QMenu;
 class QToolBar;
 class QsciScintilla;
@@ -38,7 +42,7 @@ public:
     explicit TMainForm(const Options& options);
     ~TMainForm() override;
 
-    // Document state.
+    // The current document's state.
     QString FFileName;
     bool FUpdating = false;
     bool SaveCancelled = false;
@@ -77,9 +81,10 @@ public:
     QMenu* PopupMenu1 = nullptr;
 
     // The window's operations other parts call.
+    // Opens the file in a tab of its own, or brings its tab forward when it is open already.
     bool PerformFileOpen(const QString& fileName);
-    // Opens a file as Open does (asking to save a modified document first) and puts the caret
-    // at the 1-based line and column; a file already open only gets the caret moved.
+    // The same, then the caret goes to line and column (1-based) with the line in the middle
+    // of the view. The find-in-files results and the site dock open their files through this.
     bool openDocumentAt(const QString& path, int line, int column);
     void ConfirmSaveChanges();
     void SetDocumentFileName(const QString& name);
@@ -90,6 +95,27 @@ public:
     QString statusPanelText(int panel) const;
     // The note beside the panels while the document's file did not decode cleanly; empty else.
     QString decodeNoteText() const;
+    // The current document's encoding and line ends as the status bar names them.
+    QString encodingPanelText() const;
+    QString lineEndsPanelText() const;
+    // The note on files of the last session that could not be opened again; empty else.
+    QString sessionNoteText() const;
+
+    // The open documents, in the order of their tabs.
+    QTabWidget* documentTabs() const { return m_tabs; }
+    int documentCount() const;
+    int currentDocument() const;
+    DocumentPane* documentPane(int index) const;
+    // Shows the document of that tab in the editor.
+    void setCurrentDocument(int index);
+    // The tab's caption: the file's name (the word for untitled without one) and "*" while
+    // it has unsaved changes.
+    QString documentTitle(int index) const;
+    // Asks with the save prompt and closes the tab; false when the user cancelled. The last
+    // tab closed leaves a new, empty one.
+    bool closeDocument(int index);
+    // Changes the current document's file format; the next Save writes it.
+    void setDocumentFormat(const FileFormat& format);
 
     // Handlers of this window.
     // Without the template the new page stays blank and no document type is asked.
@@ -154,7 +180,21 @@ private:
     void unbindEditorKeys();
     void sizeToScreen();
     void printDocument(class QPrinter& printer);
-    void tellUnopenedArgument();
+    void tellUnopenedArguments(const QStringList& unopened);
+
+    DocumentPane* addDocumentPane();
+    DocumentPane* paneOfFile(const QString& path) const;
+    void showPane(DocumentPane* pane);
+    void keepCurrentView();
+    void removePane(DocumentPane* pane);
+    bool confirmAllDocuments();
+    void updateDocumentCaptions();
+    void updateFormatPanels();
+    void popupFormatMenu(QMenu* menu, QWidget* at);
+    void buildFormatMenus();
+    void restoreSession();
+    void saveSession();
+    void showSessionNote(const QStringList& missing);
 
     QString m_dataFolder;
     QString m_programFolder;
@@ -162,7 +202,14 @@ private:
     QStringList m_refusedArguments;
     std::unique_ptr<QtPrompts> m_prompts;
     ScintillaBuffer* m_buffer = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    DocumentPane* m_current = nullptr;
     QLabel* m_panels[4] = {};
+    class QToolButton* m_encodingPanel = nullptr;
+    class QToolButton* m_lineEndsPanel = nullptr;
+    QLabel* m_sessionNote = nullptr;
+    QMenu* m_encodingMenu = nullptr;
+    QMenu* m_lineEndsMenu = nullptr;
     QLabel* m_decodeNote = nullptr;
     void updateDecodeNote();
     QHash<QString, QAction*> m_actions;

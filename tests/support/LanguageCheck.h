@@ -87,6 +87,8 @@ inline const QSet<QString>& sharedNames() {
             "button", "radiobutton", "colorpicker", "generator", "sitemap", "script", "version",
             "release", "editor", "upload", "optional", "scrolling", "start", "frame", "check",
             "palette",
+            // text encodings and line ends as editors name them
+            "utf", "ansi", "bom", "cr", "lf", "windows", "unix", "mac",
         };
         // clang-format on
         for (const char* w : list)

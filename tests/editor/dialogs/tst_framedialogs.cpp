@@ -275,7 +275,9 @@ private slots:
         QCOMPARE(w->FFileName, name);
     }
 
-    void framesetKeepsTheDocumentWhenItsSaveQuestionIsCancelled() {
+    // The frameset is a new document in a tab of its own: the changed one stays in its tab,
+    // unasked and unchanged.
+    void framesetKeepsTheChangedDocumentInItsTab() {
         ScriptedPrompts p;
         auto w = makeTestWindow(dir.path() + QStringLiteral("/fq"));
         attachFrames(*w);
@@ -287,9 +289,12 @@ private slots:
         w->buffer().setText(QStringLiteral("<p>mine, changed</p>"));
         p.clear();
         p.dialogAnswers.enqueue(clickOk);
-        p.messageAnswers.enqueue(MsgAnswer::Cancel); // the question whether to save the changes
         w->runCommand(QStringLiteral("Frameset1"));
-        QCOMPARE(p.messages().size(), 1);
+        QCOMPARE(p.messages().size(), 0);
+        QCOMPARE(w->documentCount(), 2);
+        QVERIFY(w->buffer().text().contains(QStringLiteral("<frameset")));
+        QCOMPARE(w->FFileName, uiMessage(0));
+        w->setCurrentDocument(0);
         QCOMPARE(w->buffer().text(), QStringLiteral("<p>mine, changed</p>"));
         QCOMPARE(w->FFileName, mine.fileName());
         QVERIFY(w->buffer().isModified());

@@ -490,7 +490,7 @@ private slots:
         w->buffer().setModified(false);
         p.clear();
         // Opened the way the user does: File > Open.
-        p.fileAnswers.enqueue(path);
+        p.filesAnswers.enqueue(QStringList{path});
         w->FileOpen();
         QCOMPARE(p.messages().size(), 1);
         QVERIFY2(p.messages().value(0).startsWith("Cannot open file:" + path),

@@ -112,15 +112,20 @@ private slots:
         QCOMPARE(w->buffer().selStart(), 0);
     }
 
-    void newAsksBeforeDroppingChanges() {
+    // New opens a tab of its own: the changed document stays as it is in its tab, unasked.
+    void newKeepsTheChangedDocumentInItsTab() {
         ScriptedPrompts p;
         auto w = makeWindow();
         w->buffer().setText("<p>unsaved</p>");
-        p.messageAnswers.enqueue(MsgAnswer::Cancel);
+        p.dialogAnswers.enqueue([](QDialog& d) { return int(d.result()); });
         QVERIFY(w->runCommand("FileNewItem"));
-        QCOMPARE(p.messages().size(), 1);
+        QCOMPARE(p.messages().size(), 0);
+        QCOMPARE(w->documentCount(), 2);
+        QCOMPARE(w->currentDocument(), 1);
+        QCOMPARE(w->buffer().text(), QString(" "));
+        w->setCurrentDocument(0);
         QCOMPARE(w->buffer().text(), QString("<p>unsaved</p>"));
-        QCOMPARE(p.asked.size(), 1); // no document-type dialog after Cancel
+        QVERIFY(w->buffer().isModified());
     }
 
     void newCancelledLeavesASingleSpace() {
@@ -140,7 +145,7 @@ private slots:
         const QString path = dir.filePath("page.html");
         const QByteArray page = QString::fromUtf8("<html>\n<head>\n<title>ä</title>\n</head>\n<body>€</body>\n</html>\n").toUtf8();
         writeFile(path, page);
-        p.fileAnswers.enqueue(path);
+        p.filesAnswers.enqueue(QStringList{path});
         QVERIFY(w->runCommand("FileOpenItem"));
         QCOMPARE(w->FFileName, path);
         QCOMPARE(w->statusPanelText(3), path);
