@@ -1505,6 +1505,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
             }
         } else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonRelease) {
             SelectionChange();
+        } else if (watched == SynMemo1 && e->type() == QEvent::Resize) {
+            // The tabs lay the editor out after the window's own resize: the edge follows it here.
+            FormResize();
         }
     }
     return QMainWindow::eventFilter(watched, e);
