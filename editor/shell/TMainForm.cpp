@@ -443,8 +443,13 @@ void TMainForm::runCommand(const CommandRow& row, int argument) {
         row.handler(context);
         return;
     }
-    EditTransaction edit(*m_buffer);
-    row.handler(context);
+    {
+        EditTransaction edit(*m_buffer);
+        row.handler(context);
+    }
+    // The page edited in the browser comes back into the document it came from, whichever
+    // tab is in front when the window is active again.
+    if (EditInBrowserPending) m_browserPane = m_current;
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
@@ -611,6 +616,9 @@ void TMainForm::changeEvent(QEvent* e) {
 void TMainForm::ApplicationEvents1Activate() {
     if (!EditInBrowserPending) return;
     EditInBrowserPending = false;
+    // Its tab was closed meanwhile: there is nothing to read the page back into.
+    if (m_browserPane.isNull() || m_tabs->indexOf(m_browserPane) < 0) return;
+    showPane(m_browserPane);
     QString error;
     if (!m_buffer->loadLines(FFileName, &error)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(22) + FFileName, error));

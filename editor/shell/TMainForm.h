@@ -204,6 +204,7 @@ private:
     ScintillaBuffer* m_buffer = nullptr;
     QTabWidget* m_tabs = nullptr;
     DocumentPane* m_current = nullptr;
+    QPointer<DocumentPane> m_browserPane; // the document whose page is being edited in the browser
     QLabel* m_panels[4] = {};
     class QToolButton* m_encodingPanel = nullptr;
     class QToolButton* m_lineEndsPanel = nullptr;

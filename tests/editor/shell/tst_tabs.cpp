@@ -397,6 +397,25 @@ private slots:
         QCOMPARE(w->documentCount(), 2);
     }
 
+    // The page edited in the browser comes back into its own tab, not into the one in front.
+    void pageEditedInTheBrowserComesBackIntoItsTab() {
+        ScriptedPrompts p;
+        const QString a = page("a.html", "<p>a</p>");
+        const QString b = page("b.html", "<p>b</p>");
+        auto w = window({a, b});
+        w->EditInBrowserPending = true; // as the browser command leaves it
+        QVERIFY(w->runCommand(QStringLiteral("ToolButton3")));
+        w->setCurrentDocument(1);
+        w->buffer().replaceSelection(QStringLiteral("mine "));
+        QVERIFY(writeFile(a, "<p contenteditable=\"true\">a, edited</p>"));
+        w->ApplicationEvents1Activate();
+        QCOMPARE(w->FFileName, a);
+        QCOMPARE(w->buffer().text(), QStringLiteral("<p >a, edited</p>"));
+        w->setCurrentDocument(1);
+        QCOMPARE(w->buffer().text(), QStringLiteral("mine <p>b</p>"));
+        QVERIFY(w->buffer().isModified());
+    }
+
     // A bar of a document's own goes into its page above the editor.
     void eachPageTakesABarAboveTheEditor() {
         ScriptedPrompts p;
