@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QTabWidget>
 
 namespace {
 
@@ -22,6 +23,8 @@ struct CheckState : QObject {
 void attachChecks(TMainForm& w) {
     CheckState* st = &CheckState::of(w);
     w.showNextProblem = [&w, st] { NextProblemKey(w.buffer(), st->html); };
+    // The markers counted are those of one document: in another tab F4 counts afresh.
+    QObject::connect(w.documentTabs(), &QTabWidget::currentChanged, st, [st] { st->html.ProblemIndex = 0; });
 }
 
 void runHtmlCheck(const CommandContext& c) {

@@ -229,6 +229,7 @@ const QList<CommandRow> kRows = {
     {"SiteDock1", toggleSiteDock, 0, "Extra", "Dateien der Webseite", -1, nullptr, -1, "Ctrl+Shift+E", nullptr, Checkable, CommandMenu::None, nullptr, "Dateien der Webseite", "Site files"},
     {"MenKontroll", showPageInBrowser, 0, "Extra", "Seite im Browser kontrollieren", 220, nullptr, -1, nullptr, nullptr, Separator},
     {"MenEdit", editInBrowser, 0, "Extra", "Seite im Browser bearbeiten", 221, nullptr, -1, nullptr, nullptr, 0},
+    {"SessionRestore", onWindow<&TMainForm::toggleSessionRestore>, 0, "Extra", "Geöffnete Dokumente beim Start wieder öffnen", -1, nullptr, -1, nullptr, nullptr, Checkable | Separator, CommandMenu::None, nullptr, "Geöffnete Dokumente beim Start wieder öffnen", "Reopen the open documents at start"},
     {"ColorPicker1", startColorPicker, 0, "Extra", "ColorPicker", -1, nullptr, -1, nullptr, nullptr, Hidden},
 
     // Help

@@ -875,8 +875,16 @@ bool sessionRestoreOn(const QSettings& s) { return s.value(QStringLiteral("Sessi
 
 } // namespace
 
+void TMainForm::toggleSessionRestore() {
+    QSettings s(workspaceSettingsPath(m_dataFolder), QSettings::IniFormat);
+    const bool on = !sessionRestoreOn(s);
+    s.setValue(QStringLiteral("Session/Restore"), on);
+    m_actions.value(QStringLiteral("SessionRestore"))->setChecked(on);
+}
+
 void TMainForm::restoreSession() {
     QSettings s(workspaceSettingsPath(m_dataFolder), QSettings::IniFormat);
+    m_actions.value(QStringLiteral("SessionRestore"))->setChecked(sessionRestoreOn(s));
     if (!sessionRestoreOn(s)) return;
     const int count = s.beginReadArray(QStringLiteral("Session/Documents"));
     struct Entry {
@@ -911,6 +919,12 @@ void TMainForm::restoreSession() {
 void TMainForm::saveSession() {
     keepCurrentView();
     QSettings s(workspaceSettingsPath(m_dataFolder), QSettings::IniFormat);
+    // Switched off, nothing is remembered: the list of files is no one's business then.
+    if (!sessionRestoreOn(s)) {
+        s.remove(QStringLiteral("Session/Documents"));
+        s.remove(QStringLiteral("Session/Current"));
+        return;
+    }
     s.remove(QStringLiteral("Session/Documents"));
     s.remove(QStringLiteral("Session/Current"));
     int written = 0, current = -1;

@@ -132,6 +132,8 @@ public:
     void ButtonReloadClick();
     void Englisch1Click();
     void Settings2Click();
+    // Whether the documents open at the end come back at the next start (on unless switched off).
+    void toggleSessionRestore();
     void Deutsch1Click();
 
     // Hooks filled by the subsystems that own them.

@@ -365,20 +365,31 @@ private slots:
         QVERIFY(p.messages().isEmpty());
     }
 
+    // Switched off in the Extra menu, the next start opens nothing and nothing is remembered.
     void sessionStaysClosedWhenSwitchedOff() {
         ScriptedPrompts p;
         const QString a = page("a.html", "<p>a</p>");
+        const QString ini = workspaceSettingsPath(base + QStringLiteral("/data"));
         {
             auto w = window({a});
+            QVERIFY(w->action(QStringLiteral("SessionRestore"))->isChecked());
             QVERIFY(w->close());
         }
-        QSettings s(workspaceSettingsPath(base + QStringLiteral("/data")), QSettings::IniFormat);
-        QCOMPARE(s.value(QStringLiteral("Session/Documents/1/path")).toString(), a);
-        s.setValue(QStringLiteral("Session/Restore"), false);
-        s.sync();
+        QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Session/Documents/1/path")).toString(), a);
+        {
+            auto w = window();
+            QCOMPARE(w->FFileName, a);
+            QVERIFY(w->runCommand(QStringLiteral("SessionRestore")));
+            QVERIFY(!w->action(QStringLiteral("SessionRestore"))->isChecked());
+            QVERIFY(w->close());
+        }
+        QSettings s(ini, QSettings::IniFormat);
+        QCOMPARE(s.value(QStringLiteral("Session/Restore")).toBool(), false);
+        QVERIFY(!s.contains(QStringLiteral("Session/Documents/1/path")));
         auto w = window();
         QCOMPARE(w->documentCount(), 1);
         QVERIFY(w->FFileName.isEmpty());
+        QVERIFY(!w->action(QStringLiteral("SessionRestore"))->isChecked());
     }
 
     void openDocumentAtPutsTheCaretThere() {
@@ -414,6 +425,22 @@ private slots:
         w->setCurrentDocument(1);
         QCOMPARE(w->buffer().text(), QStringLiteral("mine <p>b</p>"));
         QVERIFY(w->buffer().isModified());
+    }
+
+    // F4 walks the problem markers of the document in front, never those counted in another.
+    void nextProblemWalksTheCurrentDocument() {
+        ScriptedPrompts p;
+        auto w = window({page("a.html", "a<!/div>b<!b>c"), page("b.html", "xyz<!p>")});
+        p.messageAnswers << MsgAnswer::Ok;
+        w->showNextProblem();
+        QCOMPARE(w->buffer().selText(), QStringLiteral("<!/div>"));
+        w->setCurrentDocument(1);
+        p.clear();
+        p.messageAnswers << MsgAnswer::Ok;
+        w->showNextProblem();
+        QCOMPARE(p.messages(), QStringList{"1 problems found. Press F4 to show next problem."});
+        QCOMPARE(w->buffer().selStart(), 3);
+        QCOMPARE(w->buffer().selText(), QStringLiteral("<!p>"));
     }
 
     // A bar of a document's own goes into its page above the editor.
