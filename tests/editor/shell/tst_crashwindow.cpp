@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -66,6 +68,38 @@ int runChild(const QString& folder, const QString& page) {
         QTest::qWait(20);
     }
     std::printf("%s\nready\n", text.toHex().constData());
+    std::fflush(stdout);
+    for (;;)
+        QTest::qWait(1000);
+}
+
+// The child with two tabs: each page gets its own typing, and the child waits to be killed
+// once the copies hold both texts.
+int runTabsChild(const QString& folder, const QString& first, const QString& second) {
+    ScriptedPrompts prompts;
+    auto w = makeTestWindow(folder, {first, second});
+    w->recovery().setInterval(100);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get())) return 3;
+    w->SynMemo1->setFocus();
+    QSet<QByteArray> texts;
+    for (int tab = 0; tab < 2; ++tab) {
+        w->setCurrentDocument(tab);
+        for (const QChar c : (tab == 0 ? QStringLiteral("eins ") : QStringLiteral("zwei ")))
+            QTest::sendKeyEvent(QTest::Click, w->SynMemo1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        texts.insert(w->buffer().text().toUtf8());
+    }
+    const QString dir = w->recovery().session().folder();
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        QSet<QByteArray> copied;
+        for (const QString& c : copiesIn(dir)) copied.insert(readAll(dir + QLatin1Char('/') + c));
+        if (copied == texts) break;
+        if (t.elapsed() > 20000) return 2;
+        QTest::qWait(20);
+    }
+    std::printf("ready\n");
     std::fflush(stdout);
     for (;;)
         QTest::qWait(1000);
@@ -146,6 +180,63 @@ private slots:
         QVERIFY(w->FileSave());
         QCOMPARE(readAll(page), QByteArray("Neu: \xe4 \x80 <p>Gr\xfc\xdf"
                                            "e</p>\n<p>zwei</p>\n"));
+        QCOMPARE(copiesIn(folder), QStringList());
+    }
+
+    // Killed with two changed tabs: both come back, each in its own tab, each from its copy.
+    void killedWithTwoChangedTabsThenBothRestored() {
+        const QString first = dir.filePath("first.html");
+        const QString second = dir.filePath("second.html");
+        QVERIFY(writeFile(first, PageBytes));
+        QVERIFY(writeFile(second, "\xef\xbb\xbf<p>\xc3\xa4</p>\r\n"));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child-tabs"), dir.filePath("child-tabs"), first, second});
+        QVERIFY(child.waitForStarted());
+        QByteArray out;
+        QElapsedTimer t;
+        t.start();
+        while (!out.contains("ready\n") && t.elapsed() < 30000 && child.state() == QProcess::Running) {
+            child.waitForReadyRead(200);
+            out += child.readAllStandardOutput();
+        }
+        QVERIFY2(out.contains("ready\n"), out.constData());
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(copiesIn(folder).size(), 2);
+
+        ScriptedPrompts p;
+        QList<int> listed;
+        const auto restoreFirst = [&](QDialog& d) {
+            auto* dlg = qobject_cast<TFormRecovery*>(&d);
+            if (!dlg) return int(QDialog::Rejected);
+            listed << dlg->ListCopies->topLevelItemCount();
+            dlg->ListCopies->setCurrentItem(dlg->ListCopies->topLevelItem(0));
+            dlg->ButtonRestore->click();
+            return dlg->result();
+        };
+        p.dialogAnswers.enqueue(restoreFirst);
+        p.dialogAnswers.enqueue(restoreFirst);
+        auto w = makeTestWindow(dir.filePath("after-tabs"));
+        QCOMPARE(listed, (QList<int>{2, 1}));
+        QCOMPARE(w->documentCount(), 2);
+        QMap<QString, QString> restored;
+        for (int i = 0; i < 2; ++i) {
+            w->setCurrentDocument(i);
+            QVERIFY(w->buffer().isModified());
+            restored.insert(w->FFileName, w->buffer().text());
+        }
+        QCOMPARE(restored.value(first), QStringLiteral("eins <p>Grüße</p>\r\n<p>zwei</p>\r\n"));
+        QCOMPARE(restored.value(second), QStringLiteral("zwei <p>ä</p>\r\n"));
+        // Saved, each is written in its own encoding and line ends.
+        for (int i = 0; i < 2; ++i) {
+            w->setCurrentDocument(i);
+            QVERIFY(w->FileSave());
+        }
+        QCOMPARE(readAll(first), QByteArray("eins <p>Gr\xfc\xdf"
+                                            "e</p>\n<p>zwei</p>\n"));
+        QCOMPARE(readAll(second), QByteArray("\xef\xbb\xbfzwei <p>\xc3\xa4</p>\r\n"));
         QCOMPARE(copiesIn(folder), QStringList());
     }
 
@@ -235,6 +326,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
         return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 5 && qstrcmp(argv[1], "--child-tabs") == 0)
+        return runTabsChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                            QString::fromLocal8Bit(argv[4]));
     TestCrashWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
