@@ -1346,6 +1346,15 @@ bool TMainForm::FileSaveAs() {
     }
     QString p;
     if (!prompts().saveFileName(r, p)) return false;
+    // Two tabs of one file would write over each other's saves.
+    if (DocumentPane* other = paneOfFile(p); other && other != m_current) {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
+                          byLanguage(uiLanguage(),
+                                     QStringLiteral("%1 ist in einem anderen Tab geöffnet. Schließen Sie ihn zuerst."),
+                                     QStringLiteral("%1 is open in another tab. Close it first."))
+                              .arg(QFileInfo(p).fileName()));
+        return false;
+    }
     if (QFileInfo::exists(p) &&
         prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
                           uiMessage(25) + QLatin1Char(' ') + QFileInfo(p).fileName(),

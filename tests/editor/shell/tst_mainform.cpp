@@ -466,13 +466,20 @@ private slots:
         QCOMPARE(w->buffer().highlighter(), Highlighter::Css);
     }
 
-    void commandLineOpensOnlyAnExistingFirstArgument() {
+    // Every existing file named opens in a tab, the first one in front; one that is missing is said.
+    void commandLineOpensEveryExistingArgument() {
         ScriptedPrompts p;
         writeFile(dir.filePath("arg.html"), "<i>");
+        writeFile(dir.filePath("third.html"), "<u>");
         {
-            auto w = makeWindow({dir.filePath("arg.html"), dir.filePath("other.html")});
+            auto w = makeWindow({dir.filePath("arg.html"), dir.filePath("other.html"), dir.filePath("third.html")});
+            QCOMPARE(w->documentCount(), 2);
             QCOMPARE(w->FFileName, dir.filePath("arg.html"));
+            QCOMPARE(p.messages(), QStringList{"The file does not exist: " + dir.filePath("other.html")});
+            w->setCurrentDocument(1);
+            QCOMPARE(w->buffer().text(), QString("<u>"));
         }
+        p.clear();
         auto w = makeWindow({dir.filePath("nothing.html")});
         QVERIFY(w->FFileName.isEmpty());
         QCOMPARE(w->buffer().text(), QString());

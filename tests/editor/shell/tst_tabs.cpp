@@ -443,6 +443,22 @@ private slots:
         QCOMPARE(w->buffer().selText(), QStringLiteral("<!p>"));
     }
 
+    // Save As onto the file of another tab is refused: the two would write over each other.
+    void saveAsOntoAnotherTabsFileIsRefused() {
+        ScriptedPrompts p;
+        const QString taken = page("taken.html", "<p>taken</p>");
+        auto w = window({taken});
+        w->FileNew(false);
+        w->buffer().setText(QStringLiteral("<p>new</p>"));
+        p.clear();
+        p.fileAnswers.enqueue(taken);
+        QVERIFY(!w->FileSaveAs());
+        QCOMPARE(p.messages(), QStringList{"taken.html is open in another tab. Close it first."});
+        QCOMPARE(readAll(taken), QByteArray("<p>taken</p>"));
+        QVERIFY(w->buffer().isModified());
+        QCOMPARE(w->documentCount(), 2);
+    }
+
     // A bar of a document's own goes into its page above the editor.
     void eachPageTakesABarAboveTheEditor() {
         ScriptedPrompts p;
