@@ -2,6 +2,7 @@
 
 #include "shell/CommandTable.h"
 #include "shell/DocumentOps.h"
+#include "shell/DocumentPaneUi.h"
 #include "shell/ExternalPrograms.h"
 #include "shell/FileAccess.h"
 #include "shell/Launcher.h"
@@ -22,7 +23,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -439,15 +442,23 @@ void attachSiteDock(TMainForm& w) {
 }
 
 void followMovedEntry(TMainForm& w, const QString& from, const QString& to) {
-    if (documentHasNoFile(w.FFileName) || !isSameOrInside(w.FFileName, from)) return;
-    const QString now = pathAfterMove(w.FFileName, from, to);
-    if (now.isEmpty() || isGone(now)) {
-        w.SetDocumentFileName(uiMessage(0));
-        w.buffer().setModified(true);
-        return;
+    // Every tab whose file moved follows it, each shown while its name changes; the tab that
+    // was in front comes back.
+    QPointer<DocumentPane> shown = w.documentPane(w.currentDocument());
+    for (int i = 0; i < w.documentCount(); ++i) {
+        const QString name = w.documentPane(i)->fileName;
+        if (documentHasNoFile(name) || !isSameOrInside(name, from)) continue;
+        w.setCurrentDocument(i);
+        const QString now = pathAfterMove(w.FFileName, from, to);
+        if (now.isEmpty() || isGone(now)) {
+            w.SetDocumentFileName(uiMessage(0));
+            w.buffer().setModified(true);
+            continue;
+        }
+        w.SetDocumentFileName(now);
+        w.buffer().setHighlighter(highlighterForPath(now));
     }
-    w.SetDocumentFileName(now);
-    w.buffer().setHighlighter(highlighterForPath(now));
+    if (shown) w.setCurrentDocument(w.documentTabs()->indexOf(shown));
 }
 
 void chooseSiteFolder(const CommandContext& c) {

@@ -6,6 +6,7 @@
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
 #include "shell/WorkspaceSettings.h"
+#include "sitetools/SiteDockUi.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 
@@ -457,6 +458,29 @@ private slots:
         QCOMPARE(readAll(taken), QByteArray("<p>taken</p>"));
         QVERIFY(w->buffer().isModified());
         QCOMPARE(w->documentCount(), 2);
+    }
+
+    // A file renamed or trashed in the site dock takes its tab along, in front or not.
+    void movedFilesTakeTheirTabsAlong() {
+        ScriptedPrompts p;
+        const QString page1 = page("page.html", "<p>page</p>");
+        const QString style = page("style.css", "a{}");
+        const QString front = page("front.html", "<p>front</p>");
+        auto w = window({page1, style, front});
+        w->setCurrentDocument(2);
+        QVERIFY(QFile::rename(page1, base + QStringLiteral("/renamed.php")));
+        followMovedEntry(*w, page1, base + QStringLiteral("/renamed.php"));
+        QVERIFY(QFile::remove(style));
+        followMovedEntry(*w, style, QString());
+        QCOMPARE(w->FFileName, front);
+        QVERIFY(!w->buffer().isModified());
+        w->setCurrentDocument(0);
+        QCOMPARE(w->FFileName, base + QStringLiteral("/renamed.php"));
+        QCOMPARE(w->buffer().highlighter(), Highlighter::Php);
+        w->setCurrentDocument(1);
+        QCOMPARE(w->FFileName, uiMessage(0));
+        QCOMPARE(w->buffer().text(), QStringLiteral("a{}"));
+        QVERIFY(w->buffer().isModified());
     }
 
     // A bar of a document's own goes into its page above the editor.

@@ -274,10 +274,11 @@ private slots:
         QCOMPARE(w->buffer().text(), QString("<p>home</p>\r\n<p>more</p>\r\n"));
         QCOMPARE(w->buffer().caretLine(), 2);
         QCOMPARE(w->buffer().caretColumn(), 4);
-        // Another file asks first, as Open does; Cancel keeps everything.
-        prompts->messageAnswers.enqueue(MsgAnswer::Cancel);
-        QVERIFY(!w->openDocumentAt(sitePath("style.css"), 1, 1));
-        QCOMPARE(prompts->asked.size(), 1);
+        // Another file opens in a tab of its own, unasked; the edited one keeps its edits.
+        QVERIFY(w->openDocumentAt(sitePath("style.css"), 1, 1));
+        QVERIFY(prompts->asked.isEmpty());
+        QCOMPARE(w->FFileName, sitePath("style.css"));
+        w->setCurrentDocument(0);
         QCOMPARE(w->FFileName, sitePath("index.html"));
         QVERIFY(w->buffer().isModified());
     }
@@ -374,11 +375,11 @@ private slots:
         QVERIFY(w->buffer().isModified());
         QVERIFY(waitForNames(dock, site, {"app.js", "logo.png", "style.css", "sub"}));
 
-        // A folder goes with everything in it, and a document inside it keeps its text too.
-        prompts->messageAnswers.enqueue(MsgAnswer::No);
+        // A folder goes with everything in it, and a document inside it keeps its text too; the
+        // trashed page waits in its tab, unasked.
         QVERIFY(w->openDocumentAt(sitePath("sub/page.htm"), 1, 1));
-        QCOMPARE(prompts->messages().size(), 3); // the save prompt for the trashed page
-        QCOMPARE(prompts->messages().last(), uiMessage(21) + " Untitled");
+        QCOMPARE(prompts->messages().size(), 2);
+        QCOMPARE(w->documentCount(), 2);
         QVERIFY(select(dock, sitePath("sub")));
         prompts->messageAnswers.enqueue(MsgAnswer::Yes);
         dock.trashCurrent();
