@@ -20,6 +20,7 @@ class QLabel;
 class QTabWidget;
 class QMenu;
 class QToolBar;
+class QToolButton;
 class QsciScintilla;
 class ScintillaBuffer;
 class QtPrompts;
@@ -208,8 +209,8 @@ private:
     DocumentPane* m_current = nullptr;
     QPointer<DocumentPane> m_browserPane; // the document whose page is being edited in the browser
     QLabel* m_panels[4] = {};
-    class QToolButton* m_encodingPanel = nullptr;
-    class QToolButton* m_lineEndsPanel = nullptr;
+    QToolButton* m_encodingPanel = nullptr;
+    QToolButton* m_lineEndsPanel = nullptr;
     QLabel* m_sessionNote = nullptr;
     QMenu* m_encodingMenu = nullptr;
     QMenu* m_lineEndsMenu = nullptr;
