@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 namespace {
 
 bool hasFile(const QString& name) {
@@ -28,7 +30,10 @@ void attachFindFiles(TMainForm& w) {
     auto* dlg = new TFormFiles(&w);
     dlg->documentFileName = [&w] { return hasFile(w.FFileName) ? w.FFileName : QString(); };
 
-    dlg->prepareDocumentForReplace = [&w] {
+    // The text as the run began: what is typed while it goes on must not be lost to the reload.
+    auto textAtStart = std::make_shared<QString>();
+    dlg->prepareDocumentForReplace = [&w, textAtStart] {
+        *textAtStart = w.buffer().text();
         if (w.DocumentIsBlank() || !w.buffer().isModified()) return true;
         const MsgAnswer a =
             prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
@@ -37,11 +42,14 @@ void attachFindFiles(TMainForm& w) {
         if (a == MsgAnswer::Cancel) return false;
         if (a == MsgAnswer::No) return true; // the file's new content replaces the changes
         w.FileSave();
+        *textAtStart = w.buffer().text();
         return !w.buffer().isModified(); // a failed save keeps the changes and stops the run
     };
 
-    dlg->reloadDocument = [&w](QString* error) {
+    dlg->reloadDocument = [&w, textAtStart](QString* error) {
         ScintillaBuffer& buf = w.buffer();
+        // Typed while the run went on in the background: those edits are not thrown away.
+        if (buf.isModified() && buf.text() != *textAtStart) return true;
         const int line = buf.caretLine();
         if (!buf.loadLines(w.FFileName, error)) return false;
         buf.setModified(false);
@@ -56,6 +64,7 @@ void attachFindFiles(TMainForm& w) {
     };
 
     dlg->openFile = [&w](const QString& path) { w.PerformFileOpen(path); };
+    dlg->openFileAt = [&w](const QString& path, int line, int column) { w.openDocumentAt(path, line, column); };
 
     QObject::connect(dlg, &TFormFiles::helpRequested, &w, [&w](int topic) {
         if (w.showHelp) w.showHelp(topic);

@@ -5,8 +5,10 @@
 #include "shell/SafeWrite.h"
 #include "shell/TextCodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QHash>
 #include <QPair>
 #include <QSet>
@@ -15,6 +17,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -316,9 +319,11 @@ FileIdentity identityOf(const QString& path) {
 // of its own, then for every k in `after` one after the other, on the calling thread. The
 // calling thread calls finished(k) for k = 0 up to total - 1, each as soon as that k and all
 // before it are done; a k in neither list counts as done.
+// With cancel set, the files not yet begun are counted done without being worked on.
 template <typename Work>
 void runInOrder(int total, const std::vector<int>& parallel, const std::vector<int>& after, Work work,
-                const std::function<void(int)>& finished) {
+                const std::function<void(int)>& finished, const std::atomic<bool>* cancel = nullptr) {
+    auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
     if (total <= 0) return;
     std::vector<char> done(size_t(total), 1);
     for (int k : parallel)
@@ -338,7 +343,7 @@ void runInOrder(int total, const std::vector<int>& parallel, const std::vector<i
             ByteScanner scanner(256 * 1024);
             for (size_t i; (i = next.fetch_add(1)) < parallel.size();) {
                 const int k = parallel[i];
-                work(scanner, k);
+                if (!cancelled()) work(scanner, k);
                 const std::lock_guard<std::mutex> g(lock);
                 done[size_t(k)] = 1;
                 --left;
@@ -363,7 +368,7 @@ void runInOrder(int total, const std::vector<int>& parallel, const std::vector<i
         t.join();
     ByteScanner scanner(256 * 1024);
     for (int k : after) {
-        work(scanner, k);
+        if (!cancelled()) work(scanner, k);
         {
             const std::lock_guard<std::mutex> g(lock);
             done[size_t(k)] = 1;
@@ -429,6 +434,10 @@ int FindMatch(const QString& text, const QString& search, bool caseSensitive, bo
 }
 
 int SearchReplaceText(QString& text, const FindFilesOptions& o) {
+    return SearchReplaceText(text, o, nullptr);
+}
+
+int SearchReplaceText(QString& text, const FindFilesOptions& o, QList<qsizetype>* starts) {
     if (o.search.isEmpty() || text.isEmpty()) return 0;
     // Folded once per text, so that a file with many matches is still one pass.
     const QString folded = o.caseSensitive ? QString() : asciiLower(text);
@@ -446,8 +455,11 @@ int SearchReplaceText(QString& text, const FindFilesOptions& o) {
         if (o.replace) {
             if (out.isEmpty()) out.reserve(text.size() + 64);
             out += QStringView(text).mid(copied, m - copied);
+            if (starts) starts->append(out.size());
             out += o.replacement;
             copied = m + len;
+        } else if (starts) {
+            starts->append(m);
         }
         from = m + len;
         if (!o.all) break;
@@ -457,6 +469,98 @@ int SearchReplaceText(QString& text, const FindFilesOptions& o) {
         text = out;
     }
     return count;
+}
+
+QList<FoundLine> foundLinesOf(const QString& text, const QList<qsizetype>& starts) {
+    QList<FoundLine> lines;
+    lines.reserve(starts.size());
+    const QChar* t = text.constData();
+    const qsizetype n = text.size();
+    int line = 1;
+    qsizetype lineStart = 0;
+    qsizetype at = 0; // everything before it is counted into line and lineStart
+    for (qsizetype start : starts) {
+        start = std::clamp<qsizetype>(start, 0, n);
+        for (; at < start; ++at) {
+            const char16_t c = t[at].unicode();
+            if (c == u'\n' || (c == u'\r' && (at + 1 >= n || t[at + 1].unicode() != u'\n'))) {
+                ++line;
+                lineStart = at + 1;
+            }
+        }
+        qsizetype lineEnd = start;
+        while (lineEnd < n && t[lineEnd] != u'\n' && t[lineEnd] != u'\r')
+            ++lineEnd;
+        qsizetype from = std::max(lineStart, start - ContextBefore);
+        qsizetype to = std::min(lineEnd, from + ContextWidth);
+        // A cut does not split a surrogate pair.
+        if (from > lineStart && t[from].isLowSurrogate()) ++from;
+        if (to < lineEnd && t[to].isLowSurrogate()) --to;
+        QString shown = QStringView(text).mid(from, to - from).trimmed().toString();
+        shown.replace(u'\t', u' ');
+        if (from > lineStart) shown.prepend(QChar(0x2026));
+        if (to < lineEnd) shown.append(QChar(0x2026));
+        lines.append(FoundLine{line, int(start - lineStart + 1), shown});
+    }
+    return lines;
+}
+
+FolderFiles filesInFolder(const QString& folder, bool recursive, const QString& masks,
+                          const std::atomic<bool>* cancel) {
+    FolderFiles out;
+    QList<QRegularExpression> patterns;
+    for (const QString& m : masks.split(u';', Qt::SkipEmptyParts)) {
+        const QString mask = m.trimmed();
+        if (mask.isEmpty()) continue;
+        patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(mask),
+                                           QRegularExpression::CaseInsensitiveOption));
+    }
+    auto taken = [&](const QString& name) {
+        if (patterns.isEmpty()) return true;
+        return std::any_of(patterns.cbegin(), patterns.cend(),
+                           [&](const QRegularExpression& re) { return re.match(name).hasMatch(); });
+    };
+    QStringList pending{QDir(folder).absolutePath()};
+    while (!pending.isEmpty()) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) break;
+        const QString here = pending.takeFirst();
+        const QByteArray hereBytes = QFile::encodeName(here);
+        DIR* dir = ::opendir(hereBytes.constData());
+        if (!dir) {
+            out.unreadable << here + QLatin1String(": ") + QString::fromLocal8Bit(std::strerror(errno));
+            continue;
+        }
+        QList<QPair<QByteArray, unsigned char>> names;
+        while (const dirent* e = ::readdir(dir)) {
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names.append({QByteArray(e->d_name), e->d_type});
+        }
+        ::closedir(dir);
+        std::sort(names.begin(), names.end());
+        const QString prefix = here.endsWith(u'/') ? here : here + u'/';
+        QStringList below;
+        for (const auto& [name, type] : std::as_const(names)) {
+            bool isFile = type == DT_REG;
+            bool isFolder = type == DT_DIR;
+            if (type != DT_REG && type != DT_DIR) {
+                // The kind readdir tells saves a stat per name; links and unknown kinds are asked.
+                const QByteArray full = hereBytes + '/' + name;
+                struct stat st;
+                if (::stat(full.constData(), &st) != 0) continue; // a dangling link
+                isFile = S_ISREG(st.st_mode);
+                isFolder = false; // a linked folder could lead back up the tree
+                if (S_ISDIR(st.st_mode) && ::lstat(full.constData(), &st) == 0 && !S_ISLNK(st.st_mode))
+                    isFolder = true;
+            }
+            const QString decoded = QFile::decodeName(name);
+            if (isFile && taken(decoded))
+                out.files << prefix + decoded;
+            else if (isFolder && recursive)
+                below << prefix + decoded;
+        }
+        pending = below + pending;
+    }
+    return out;
 }
 
 QList<int> FindAllMatches(const QString& text, const FindFilesOptions& o) {
@@ -489,11 +593,15 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int 
 
     DecodedText d = decodeDocument(bytes);
     QString text = d.text;
-    const int count = SearchReplaceText(text, o);
+    QList<qsizetype> starts;
+    const int count = SearchReplaceText(text, o, o.collectLines ? &starts : nullptr);
     if (count == 0) return r;
     r.outcome = FileOutcome::Matched;
     r.matches = count;
-    if (!o.replace) return r;
+    if (!o.replace) {
+        if (o.collectLines) r.lines = foundLinesOf(text, starts);
+        return r;
+    }
 
     // Only a text that gives back the very same bytes may be written: then nothing but the
     // replaced text differs on disk. Files with mixed line ends are taken as they are.
@@ -506,24 +614,28 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int 
                         language == 0
                             ? QStringLiteral("lässt sich in ihrer Kodierung nicht Byte für Byte "
                                              "zurückschreiben")
-                            : QStringLiteral("cannot be written back byte for byte in its encoding")};
+                            : QStringLiteral("cannot be written back byte for byte in its encoding"),
+                        {}};
             return r;
         }
-        r.matches = SearchReplaceText(text, o);
+        starts.clear();
+        r.matches = SearchReplaceText(text, o, o.collectLines ? &starts : nullptr);
     }
     if (!fitsEncoding(o.replacement, format.encoding)) {
         r = FileRun{FileOutcome::Unencodable, 0, false,
                     language == 0
                         ? QStringLiteral("der Ersetzungstext passt nicht in die Kodierung der Datei")
-                        : QStringLiteral("the replacement text cannot be stored in the file's encoding")};
+                        : QStringLiteral("the replacement text cannot be stored in the file's encoding"),
+                    {}};
         return r;
     }
     QString error;
     if (!writeFileAtomically(path, encodeDocument(text, format), &error)) {
-        r = FileRun{FileOutcome::WriteFailed, 0, false, error};
+        r = FileRun{FileOutcome::WriteFailed, 0, false, error, {}};
         return r;
     }
     r.written = true;
+    if (o.collectLines) r.lines = foundLinesOf(text, starts);
     return r;
 }
 
@@ -563,10 +675,12 @@ void FindFilesSession::backToSearchList() {
 }
 
 FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int language,
-                                                const std::function<void(int)>& progress) {
+                                                const std::function<void(int)>& progress,
+                                                const std::atomic<bool>* cancel) {
     const int total = int(m_loaded.size());
     const ByteNeedles needles = byteNeedlesFor(o);
     std::vector<FileRun> runs(static_cast<size_t>(total));
+    std::atomic<int> examined{0};
 
     std::vector<int> first, later;
     splitRounds(m_loaded, o.replace, first, later);
@@ -574,12 +688,14 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
     // Search only: where the bytes tell the count exactly, the file is not decoded at all.
     auto runOne = [&](ByteScanner& scanner, int i) {
         const QString& path = m_loaded.at(i);
+        examined.fetch_add(1, std::memory_order_relaxed);
         int counted = 0;
-        switch (scanner.check(path, needles, o.replace ? nullptr : &counted, o.all)) {
+        const bool countInBytes = !o.replace && !o.collectLines;
+        switch (scanner.check(path, needles, countInBytes ? &counted : nullptr, o.all)) {
         case ByteScanner::NoMatch:
             return;
         case ByteScanner::Counted:
-            runs[size_t(i)] = FileRun{FileOutcome::Matched, counted, false, QString()};
+            runs[size_t(i)] = FileRun{FileOutcome::Matched, counted, false, QString(), {}};
             return;
         case ByteScanner::MayMatch:
             runs[size_t(i)] = SearchReplaceInFile(path, o, language);
@@ -587,9 +703,11 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
     };
     std::function<void(int)> told;
     if (progress) told = [&](int k) { progress(k + 1); };
-    runInOrder(total, first, later, runOne, told);
+    runInOrder(total, first, later, runOne, told, cancel);
 
     Summary s;
+    s.examined = examined.load();
+    s.cancelled = s.examined < total;
     QStringList found, rest;
     for (int i = 0; i < total; ++i) {
         const QString& path = m_loaded.at(i);
@@ -598,6 +716,7 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
             found << path;
             s.totalMatches += r.matches;
             if (r.written) s.written << path;
+            s.matched.append(Matched{path, r.matches, r.written, r.lines});
         } else {
             rest << path;
             if (r.outcome != FileOutcome::NoMatch) s.failures << Failure{path, r.reason};

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 
 struct FindFilesOptions {
@@ -16,6 +17,17 @@ struct FindFilesOptions {
     bool all = false;     // every occurrence, else only the first of each file
     bool caseSensitive = false;
     bool wholeWord = false;
+    // The lines of the matches are wanted (the window lists them); a file that matches is
+    // then always decoded, also where its bytes alone would tell the count.
+    bool collectLines = false;
+};
+
+// One match as the result list shows it: 1-based line and column in the file's text (after
+// the replacement, in replace mode) and the line around it, cut to a readable width.
+struct FoundLine {
+    int line = 0;
+    int column = 0;
+    QString text;
 };
 
 // A neighbour that makes a match part of a longer word: codes 48..57 and 65..122 (digits,
@@ -31,6 +43,28 @@ int FindMatch(const QString& text, const QString& search, bool caseSensitive, bo
 // puts the replacement in their place. Matches do not overlap, and replaced text is never
 // searched again. Returns the number of matches.
 int SearchReplaceText(QString& text, const FindFilesOptions& options);
+// The same, and the 0-based starts of the matches in the text as it is afterwards (in replace
+// mode where each replacement now begins).
+int SearchReplaceText(QString& text, const FindFilesOptions& options, QList<qsizetype>* starts);
+
+// The lines of the given 0-based starts (ascending) of a text; a line ends at LF, CR LF or a
+// lone CR. Each line is shown from at most ContextBefore characters before the match up to
+// ContextWidth characters in all, blanks at both ends dropped, "…" where it was cut.
+QList<FoundLine> foundLinesOf(const QString& text, const QList<qsizetype>& starts);
+constexpr int ContextBefore = 40;
+constexpr int ContextWidth = 120;
+
+// The regular files of a folder whose names match one of the masks ("*.html;*.htm", letter
+// case ignored; an empty mask takes every name), with the files of its subfolders when
+// recursive: in name order, a folder's files before its subfolders. Folders reached through
+// links are not entered, so that a tree never loops. A folder that cannot be read goes into
+// unreadable with the system's reason. With cancel set, the walk stops where it is.
+struct FolderFiles {
+    QStringList files;
+    QStringList unreadable; // "folder: reason"
+};
+FolderFiles filesInFolder(const QString& folder, bool recursive, const QString& masks,
+                          const std::atomic<bool>* cancel = nullptr);
 
 // The 1-based positions of the matches that SearchReplaceText counts, left to right.
 QList<int> FindAllMatches(const QString& text, const FindFilesOptions& options);
@@ -48,6 +82,7 @@ struct FileRun {
     int matches = 0;      // matches counted; 0 when the file was left unchanged by a failure
     bool written = false; // the file on disk was replaced
     QString reason;       // for the failures: a readable reason
+    QList<FoundLine> lines; // with collectLines: the line of every match counted
 };
 
 // Searches one file and, in replace mode, writes it back once when something was replaced.
@@ -84,10 +119,19 @@ public:
         QString path;
         QString reason;
     };
+    struct Matched {
+        QString path;
+        int matches = 0;      // found, or replaced when written
+        bool written = false; // replaced on disk
+        QList<FoundLine> lines;
+    };
     struct Summary {
         int totalMatches = 0;
         QStringList written; // files replaced on disk
         QList<Failure> failures;
+        QList<Matched> matched; // every file with a match, in loaded order
+        bool cancelled = false; // the files after the cancel were not looked at
+        int examined = 0;       // files looked at (all of them unless cancelled)
     };
 
     const QStringList& loadedPaths() const { return m_loaded; }
@@ -107,8 +151,10 @@ public:
     // lists, in loaded order: the result list when it matched, else the search list. Files are
     // searched on every core at once, and only files whose bytes may match are decoded. progress
     // is called on the calling thread once for every number of files done, 1 up to all.
+    // Setting cancel (from any thread) stops the run between files: a file being replaced is
+    // written whole or not at all, and the files not reached stay in the search list unchanged.
     Summary run(const FindFilesOptions& options, int language,
-                const std::function<void(int done)>& progress = {});
+                const std::function<void(int done)>& progress = {}, const std::atomic<bool>* cancel = nullptr);
 
 private:
     QStringList m_loaded;

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,11 +18,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QHeaderView>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -60,7 +63,36 @@ bool sameFile(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+const char* const DefaultMask = "*.html;*.htm;*.php;*.css;*.js";
+
+// The roles of the rows of the match tree.
+constexpr int PathRole = Qt::UserRole;
+constexpr int LineRole = Qt::UserRole + 1;
+constexpr int ColumnRole = Qt::UserRole + 2;
+
+// Whether a file of the folder's run may be the given one: inside the folder, directly or, when
+// recursive, further down.
+bool folderHolds(const QString& folder, bool recursive, const QString& file) {
+    const QString f = QFileInfo(folder).canonicalFilePath();
+    const QString d = QFileInfo(file).canonicalFilePath();
+    if (f.isEmpty() || d.isEmpty()) return false;
+    const QString parent = QFileInfo(d).absolutePath();
+    return recursive ? (d.startsWith(f + u'/') || (f == QLatin1String("/") && d.startsWith(f))) : parent == f;
+}
+
 } // namespace
+
+// What the worker and the window share: written by the worker, read by the window after the
+// worker was joined (the result) or at any time (the atomics).
+struct TFormFiles::RunState {
+    std::atomic<bool> cancel{false};
+    std::atomic<int> done{0};
+    std::atomic<int> total{-1}; // -1 while the folder is still being walked
+    FindFilesSession session;
+    FindFilesSession::Summary summary;
+    QStringList unreadable;
+    bool replace = false;
+};
 
 TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormFiles"));
@@ -95,6 +127,26 @@ TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 1);
+    ButtonCancel = new QPushButton(GroupBox1);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    ButtonCancel->setAutoDefault(false);
+    ButtonCancel->setEnabled(false);
+    LabelRunState = new QLabel(GroupBox1);
+    LabelRunState->setObjectName(QStringLiteral("LabelRunState"));
+    LabelFolder = new QLabel(GroupBox1);
+    EditFolder = new QLineEdit(GroupBox1);
+    EditFolder->setObjectName(QStringLiteral("EditFolder"));
+    EditFolder->setClearButtonEnabled(true);
+    LabelFolder->setBuddy(EditFolder);
+    ButtonFolder = new QToolButton(GroupBox1);
+    ButtonFolder->setObjectName(QStringLiteral("ButtonFolder"));
+    ButtonFolder->setText(QStringLiteral("…"));
+    CheckBoxRecursive = new QCheckBox(GroupBox1);
+    CheckBoxRecursive->setObjectName(QStringLiteral("CheckBoxRecursive"));
+    LabelMask = new QLabel(GroupBox1);
+    EditMask = new QLineEdit(GroupBox1);
+    EditMask->setObjectName(QStringLiteral("EditMask"));
+    LabelMask->setBuddy(EditMask);
 
     auto* g = new QGridLayout(GroupBox1);
     g->setHorizontalSpacing(16);
@@ -116,7 +168,25 @@ TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
     start->addStretch(1);
     start->addWidget(BitBtn3);
     g->addLayout(start, 4, 2, 1, 2);
-    g->addWidget(ProgressBar1, 5, 0, 1, 4);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->setSpacing(6);
+    folderRow->addWidget(LabelFolder);
+    folderRow->addWidget(EditFolder, 1);
+    folderRow->addWidget(ButtonFolder);
+    g->addLayout(folderRow, 5, 0, 1, 4);
+    auto* maskRow = new QHBoxLayout;
+    maskRow->setSpacing(6);
+    maskRow->addWidget(LabelMask);
+    maskRow->addWidget(EditMask, 1);
+    maskRow->addSpacing(12);
+    maskRow->addWidget(CheckBoxRecursive);
+    g->addLayout(maskRow, 6, 0, 1, 4);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->setSpacing(8);
+    progressRow->addWidget(ProgressBar1, 1);
+    progressRow->addWidget(ButtonCancel);
+    g->addLayout(progressRow, 7, 0, 1, 4);
+    g->addWidget(LabelRunState, 8, 0, 1, 4);
     g->setColumnStretch(0, 1);
     g->setColumnStretch(2, 1);
 
@@ -184,6 +254,22 @@ TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
     lay->setSpacing(10);
     lay->addWidget(GroupBox1);
     lay->addLayout(lists, 1);
+    LabelMatches = new QLabel(this);
+    QFont bold = LabelMatches->font();
+    bold.setBold(true);
+    LabelMatches->setFont(bold);
+    TreeMatches = new QTreeWidget(this);
+    TreeMatches->setObjectName(QStringLiteral("TreeMatches"));
+    TreeMatches->setColumnCount(3);
+    TreeMatches->setUniformRowHeights(true);
+    TreeMatches->setRootIsDecorated(true);
+    TreeMatches->setMinimumHeight(160);
+    TreeMatches->header()->setStretchLastSection(true);
+    TreeMatches->setColumnWidth(0, 220);
+    TreeMatches->setColumnWidth(1, 90);
+    LabelMatches->setBuddy(TreeMatches);
+    lay->addWidget(LabelMatches);
+    lay->addWidget(TreeMatches, 1);
     lay->addLayout(buttons);
 
     setTabOrder(EditSearch, EditReplace);
@@ -191,14 +277,20 @@ TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
     setTabOrder(CheckBoxCase, CheckBoxWord);
     setTabOrder(CheckBoxWord, CheckBoxSearch);
     setTabOrder(CheckBoxSearch, CheckBoxAll);
-    setTabOrder(CheckBoxAll, BitBtn3);
-    setTabOrder(BitBtn3, ListBoxSearch);
+    setTabOrder(CheckBoxAll, EditFolder);
+    setTabOrder(EditFolder, ButtonFolder);
+    setTabOrder(ButtonFolder, EditMask);
+    setTabOrder(EditMask, CheckBoxRecursive);
+    setTabOrder(CheckBoxRecursive, BitBtn3);
+    setTabOrder(BitBtn3, ButtonCancel);
+    setTabOrder(ButtonCancel, ListBoxSearch);
     setTabOrder(ListBoxSearch, ButtonSearchOpen);
     setTabOrder(ButtonSearchOpen, BitBtn5);
     setTabOrder(BitBtn5, ListBoxResult);
     setTabOrder(ListBoxResult, ButtonResultOpen);
     setTabOrder(ButtonResultOpen, BtnBackToSearch);
-    setTabOrder(BtnBackToSearch, BitBtn1);
+    setTabOrder(BtnBackToSearch, TreeMatches);
+    setTabOrder(TreeMatches, BitBtn1);
     setTabOrder(BitBtn1, BitBtn4);
     setTabOrder(BitBtn4, BitBtn2);
 
@@ -210,6 +302,15 @@ TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
     connect(ButtonSearchOpen, &QPushButton::clicked, this, &TFormFiles::ButtonSearchOpenClick);
     connect(ButtonResultOpen, &QPushButton::clicked, this, &TFormFiles::ButtonResultOpenClick);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormFiles::BitBtn2Click);
+    connect(ButtonFolder, &QToolButton::clicked, this, &TFormFiles::ButtonFolderClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TFormFiles::ButtonCancelClick);
+    connect(TreeMatches, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { TreeMatchesDoubleClick(item); });
+    ListBoxSearch->setUniformItemSizes(true);
+    ListBoxResult->setUniformItemSizes(true);
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(50);
+    connect(m_progressTimer, &QTimer::timeout, this, &TFormFiles::showProgress);
     connect(ListBoxSearch, &QListWidget::itemDoubleClicked, this, &TFormFiles::ButtonSearchOpenClick);
     connect(ListBoxResult, &QListWidget::itemDoubleClicked, this, &TFormFiles::ButtonResultOpenClick);
     connect(ListBoxSearch, &QListWidget::itemSelectionChanged, this,
@@ -221,7 +322,13 @@ TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
     connect(help, &QShortcut::activated, this, [this] { emit helpRequested(60); });
 
     FormShow();
-    resize(minimumSizeHint().expandedTo(QSize(620, 560)));
+    resize(minimumSizeHint().expandedTo(QSize(720, 760)));
+}
+
+TFormFiles::~TFormFiles() {
+    // The worker writes into the run's state and posts to this window; it must be gone first.
+    if (m_run) m_run->cancel = true;
+    if (m_worker.joinable()) m_worker.join();
 }
 
 void TFormFiles::MultiReplace1Click(const QString& documentPath, int language) {
@@ -279,12 +386,28 @@ void TFormFiles::FormShow() {
     BitBtn2->setToolTip(t("Fenster schliessen", "Close window"));
     BitBtn5->setToolTip(t("Datei aus Liste entfernen.", "Remove file from list."));
     BtnBackToSearch->setToolTip(t("Dateien in die Suchliste zurückstellen", "Set files back to search list"));
+    LabelFolder->setText(t("Ordner", "Folder"));
+    EditFolder->setToolTip(t("Durchsucht auch die Dateien dieses Ordners", "Also searches the files of this folder"));
+    ButtonFolder->setToolTip(t("Ordner wählen", "Choose folder"));
+    CheckBoxRecursive->setText(t("Mit Unterordnern", "Include subfolders"));
+    LabelMask->setText(t("Dateimaske", "File mask"));
+    EditMask->setToolTip(t("Dateimuster, durch Semikolon getrennt", "File patterns, separated by semicolons"));
+    ButtonCancel->setText(t("Abbrechen", "Cancel"));
+    ButtonCancel->setToolTip(t("Hält den Lauf nach den Dateien an, die gerade bearbeitet werden",
+                               "Stops the run after the files being worked on"));
+    LabelMatches->setText(t("Fundstellen", "Matches"));
+    TreeMatches->setHeaderLabels({t("Datei", "File"), t("Zeile", "Line"), t("Zeilentext", "Line text")});
+    TreeMatches->setToolTip(t("Doppelklick öffnet die Datei an der Fundstelle",
+                              "Double-click opens the file at the match"));
+    if (isRunning()) return; // a show during a run keeps what the run works on
     ProgressBar1->setValue(0);
     EditSearch->setFocus();
     BitBtn4Click();
 }
 
 void TFormFiles::done(int result) {
+    // Closing during a run stops it; what it changed so far is still shown.
+    if (isRunning()) cancelRun();
     FormClose();
     QDialog::done(result);
 }
@@ -314,12 +437,14 @@ FindFilesOptions TFormFiles::options() const {
 
 void TFormFiles::FillLists() {
     auto fill = [](QListWidget* list, const QStringList& paths) {
+        list->setUpdatesEnabled(false);
         list->clear();
         for (const QString& p : paths) {
             auto* item = new QListWidgetItem(listNameOf(p), list);
             item->setData(Qt::UserRole, p);
             item->setToolTip(p);
         }
+        list->setUpdatesEnabled(true);
     };
     fill(ListBoxSearch, m_session.searchList());
     fill(ListBoxResult, m_session.resultList());
@@ -328,7 +453,13 @@ void TFormFiles::FillLists() {
 }
 
 void TFormFiles::BitBtn4Click() {
+    if (isRunning()) return;
     EditTreffer->clear();
+    EditFolder->clear();
+    EditMask->setText(QLatin1String(DefaultMask));
+    CheckBoxRecursive->setChecked(true);
+    TreeMatches->clear();
+    LabelRunState->clear();
     EditSearch->clear();
     EditReplace->clear();
     m_session.clear();
@@ -360,13 +491,17 @@ void TFormFiles::BitBtn1Click() {
 }
 
 void TFormFiles::BitBtn3Click() {
+    if (isRunning()) return;
     EditTreffer->clear();
     TotalMatches = 0;
     ProgressBar1->setValue(0);
     FileName.clear();
+    TreeMatches->clear();
+    LabelRunState->clear();
     const QString doc = documentFileName ? documentFileName().trimmed() : QString();
     const QStringList& loaded = m_session.loadedPaths();
-    if (loaded.isEmpty())
+    const QString folder = EditFolder->text().trimmed();
+    if (loaded.isEmpty() && folder.isEmpty())
         tell(QStringLiteral("Bitte Dateien laden, um die Suche zu starten."),
              QStringLiteral("Please load files to start operation."));
     ProgressBar1->setRange(0, std::max<int>(1, int(loaded.size())));
@@ -374,34 +509,130 @@ void TFormFiles::BitBtn3Click() {
         tell(QStringLiteral("Bitte Suchtext angeben."), QStringLiteral("Please enter a search string."));
         return;
     }
-    const FindFilesOptions o = options();
+    FindFilesOptions o = options();
+    o.collectLines = true;
+    const bool recursive = CheckBoxRecursive->isChecked();
     bool documentLoaded = false;
-    if (!doc.isEmpty())
+    if (!doc.isEmpty()) {
         for (const QString& p : loaded)
             if (sameFile(p, doc)) documentLoaded = true;
+        if (!folder.isEmpty() && folderHolds(folder, recursive, doc)) documentLoaded = true;
+    }
     // Replacing in the open document's file rewrites what the editor shows; its unsaved
     // changes must not be thrown away without asking.
     if (o.replace && documentLoaded && prepareDocumentForReplace && !prepareDocumentForReplace()) return;
 
-    QElapsedTimer sinceRepaint;
-    sinceRepaint.start();
-    const FindFilesSession::Summary s = m_session.run(o, Sprache, [&](int done) {
-        FileName = loaded.value(done - 1);
-        ProgressBar1->setValue(done);
-        if (sinceRepaint.elapsed() > 100) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sinceRepaint.restart();
+    auto state = std::make_shared<RunState>();
+    state->session = m_session;
+    state->replace = o.replace;
+    m_run = state;
+    m_document = doc;
+    setRunning(true);
+    const QString mask = EditMask->text();
+    const int language = Sprache;
+    m_worker = std::thread([this, state, folder, recursive, mask, o, language] {
+        if (!folder.isEmpty()) {
+            FolderFiles found = filesInFolder(folder, recursive, mask, &state->cancel);
+            state->unreadable = found.unreadable;
+            state->session.load(state->session.loadedPaths() + found.files);
         }
+        state->total = int(state->session.loadedPaths().size());
+        state->summary = state->session.run(
+            o, language, [&](int done) { state->done.store(done, std::memory_order_relaxed); }, &state->cancel);
+        // The last the worker does; the window joins it when the call arrives.
+        QMetaObject::invokeMethod(this, [this, state] { finishRun(state); }, Qt::QueuedConnection);
     });
+    m_progressTimer->start();
+}
+
+void TFormFiles::setRunning(bool running) {
+    for (QWidget* w : std::initializer_list<QWidget*>{EditSearch, EditReplace, CheckBoxCase, CheckBoxWord,
+                                                      CheckBoxSearch, CheckBoxAll, EditFolder, ButtonFolder,
+                                                      EditMask, CheckBoxRecursive, BitBtn3, BitBtn1, BitBtn4,
+                                                      BitBtn5, BtnBackToSearch, ButtonSearchOpen,
+                                                      ButtonResultOpen})
+        w->setEnabled(!running);
+    ButtonCancel->setEnabled(running);
+    if (running) {
+        ButtonCancel->setFocus();
+    } else {
+        ButtonSearchOpen->setEnabled(!ListBoxSearch->selectedItems().isEmpty());
+        ButtonResultOpen->setEnabled(!ListBoxResult->selectedItems().isEmpty());
+    }
+}
+
+void TFormFiles::showProgress() {
+    if (!m_run) return;
+    const int total = m_run->total.load();
+    const int done = m_run->done.load();
+    if (total < 0) {
+        ProgressBar1->setRange(0, 0); // the folder is still being walked
+        LabelRunState->setText(Sprache == 0 ? QStringLiteral("Ordner wird gelesen …")
+                                            : QStringLiteral("Reading the folder …"));
+        return;
+    }
+    ProgressBar1->setRange(0, std::max(1, total));
+    ProgressBar1->setValue(done);
+    LabelRunState->setText(Sprache == 0 ? QStringLiteral("%1 von %2 Dateien").arg(done).arg(total)
+                                        : QStringLiteral("%1 of %2 files").arg(done).arg(total));
+}
+
+void TFormFiles::ButtonCancelClick() {
+    if (m_run) m_run->cancel = true;
+}
+
+void TFormFiles::cancelRun() {
+    if (!m_run) return;
+    m_run->cancel = true;
+    finishRun(m_run);
+}
+
+void TFormFiles::waitForRun() {
+    if (m_run) finishRun(m_run);
+}
+
+void TFormFiles::finishRun(const std::shared_ptr<RunState>& state) {
+    // A run that was already shown (closed during the run, then its own call arrived).
+    if (!state || state != m_run) return;
+    if (m_worker.joinable()) m_worker.join();
+    m_progressTimer->stop();
+    m_run.reset();
+    m_session = state->session;
+    const FindFilesSession::Summary& s = state->summary;
+    const int total = int(m_session.loadedPaths().size());
+    ProgressBar1->setRange(0, std::max(1, total));
+    ProgressBar1->setValue(s.cancelled ? s.examined : total);
     TotalMatches = s.totalMatches;
     FillLists();
+    fillMatches(s, state->replace);
     EditTreffer->setText(QString::number(TotalMatches));
-    if (!s.failures.isEmpty())
-        prompts().message(MsgKind::Error, windowTitle(), failureReport(s.failures, Sprache), MsgButtons::Ok);
+    setRunning(false);
+    const bool de = Sprache == 0;
+    if (s.cancelled)
+        LabelRunState->setText(
+            (de ? QStringLiteral("Abgebrochen nach %1 von %2 Dateien") : QStringLiteral("Cancelled after %1 of %2 files"))
+                .arg(s.examined)
+                .arg(total) +
+            (state->replace ? (de ? QStringLiteral("; %1 Datei(en) geändert") : QStringLiteral("; %1 file(s) changed"))
+                                  .arg(s.written.size())
+                            : QString()));
+    else
+        LabelRunState->setText(
+            (de ? QStringLiteral("%1 Dateien durchsucht") : QStringLiteral("%1 files searched")).arg(total) +
+            (state->replace ? (de ? QStringLiteral(", %1 geändert") : QStringLiteral(", %1 changed")).arg(s.written.size())
+                            : QString()));
+
+    QList<FindFilesSession::Failure> failures = s.failures;
+    for (const QString& bad : std::as_const(state->unreadable)) {
+        const qsizetype colon = bad.lastIndexOf(QLatin1String(": "));
+        failures.prepend({bad.left(colon), bad.mid(colon + 2)});
+    }
+    if (!failures.isEmpty())
+        prompts().message(MsgKind::Error, windowTitle(), failureReport(failures, Sprache), MsgButtons::Ok);
 
     bool documentWritten = false;
     for (const QString& p : s.written)
-        if (sameFile(p, doc)) documentWritten = true;
+        if (sameFile(p, m_document)) documentWritten = true;
     // Only a rewritten document is read again: reloading an untouched one would only throw
     // away the editor's unsaved changes.
     if (documentWritten && reloadDocument) {
@@ -412,6 +643,62 @@ void TFormFiles::BitBtn3Click() {
                 (Sprache == 0 ? QStringLiteral("Systemfehler: ") : QStringLiteral("System error: ")) + error,
                 MsgButtons::Ok);
     }
+}
+
+void TFormFiles::fillMatches(const FindFilesSession::Summary& s, bool replaced) {
+    const bool de = Sprache == 0;
+    QList<QTreeWidgetItem*> files;
+    files.reserve(s.matched.size());
+    for (const FindFilesSession::Matched& m : s.matched) {
+        auto* file = new QTreeWidgetItem;
+        file->setText(0, listNameOf(m.path));
+        file->setToolTip(0, m.path);
+        QString count;
+        if (replaced && m.written)
+            count = (de ? QStringLiteral("%1 ersetzt") : QStringLiteral("%1 replaced")).arg(m.matches);
+        else if (de)
+            count = QStringLiteral("%1 Treffer").arg(m.matches);
+        else
+            count = m.matches == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(m.matches);
+        file->setText(2, count);
+        file->setData(0, PathRole, m.path);
+        const FoundLine first = m.lines.isEmpty() ? FoundLine{1, 1, {}} : m.lines.first();
+        file->setData(0, LineRole, first.line);
+        file->setData(0, ColumnRole, first.column);
+        for (const FoundLine& l : m.lines) {
+            auto* row = new QTreeWidgetItem(file);
+            row->setText(1, QString::number(l.line));
+            row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            row->setText(2, l.text);
+            row->setData(0, PathRole, m.path);
+            row->setData(0, LineRole, l.line);
+            row->setData(0, ColumnRole, l.column);
+        }
+        files.append(file);
+    }
+    TreeMatches->setUpdatesEnabled(false);
+    TreeMatches->clear();
+    TreeMatches->addTopLevelItems(files);
+    // A short list shows its lines at once; a long one is opened file by file.
+    if (files.size() <= 50) TreeMatches->expandAll();
+    TreeMatches->setUpdatesEnabled(true);
+}
+
+void TFormFiles::TreeMatchesDoubleClick(QTreeWidgetItem* item) {
+    if (!item || isRunning()) return;
+    const QString path = item->data(0, PathRole).toString();
+    if (path.isEmpty()) return;
+    FileName = path;
+    if (openFileAt) openFileAt(path, item->data(0, LineRole).toInt(), item->data(0, ColumnRole).toInt());
+}
+
+void TFormFiles::ButtonFolderClick() {
+    const QString start = !EditFolder->text().trimmed().isEmpty() ? EditFolder->text().trimmed() : CurDir;
+    QString chosen;
+    if (prompts().chooseFolder(Sprache == 0 ? QStringLiteral("Ordner wählen") : QStringLiteral("Choose folder"), start,
+                               chosen) &&
+        !chosen.isEmpty())
+        EditFolder->setText(chosen);
 }
 
 void TFormFiles::BitBtn5Click() {

@@ -1,12 +1,16 @@
 #pragma once
 // The find-in-files window: one search text, and optionally its replacement, across files the
-// user picks, sorted into a search list (no match) and a result list. Shown without blocking
-// the main window; what it needs of the main window comes in through the hooks below.
+// user picks and the files of a folder tree, sorted into a search list (no match) and a result
+// list, with every match's line below. Shown without blocking the main window; a run goes on a
+// thread of its own, so that both windows stay usable and Cancel is heard. What the window
+// needs of the main window comes in through the hooks below.
 
 #include "sitetools/FindInFiles.h"
 
 #include <QDialog>
 #include <functional>
+#include <memory>
+#include <thread>
 
 class QCheckBox;
 class QGroupBox;
@@ -16,11 +20,15 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 class TFormFiles : public QDialog {
     Q_OBJECT
 public:
     explicit TFormFiles(QWidget* parent = nullptr);
+    ~TFormFiles() override;
 
     int Sprache = 1;
     QString CurDir;   // start folder of the file picker; emptied when the window closes
@@ -36,6 +44,16 @@ public:
     // Before a file is shown: saves the document; false when unsaved changes remain.
     std::function<bool()> saveDocument;
     std::function<void(const QString& path)> openFile;
+    // Opens the file of a match at its line and column (1-based).
+    std::function<void(const QString& path, int line, int column)> openFileAt;
+
+    // A run is going on in the background.
+    bool isRunning() const { return m_run != nullptr; }
+    // Stops a run and waits for it; the files it changed are listed as after a finished run.
+    void cancelRun();
+    // Waits for the run to end by itself, as its end would be shown (for callers that
+    // cannot wait for events).
+    void waitForRun();
 
     const FindFilesSession& session() const { return m_session; }
 
@@ -52,6 +70,17 @@ public:
     QCheckBox* CheckBoxAll;
     QPushButton* BitBtn3; // start
     QProgressBar* ProgressBar1;
+    QLabel* LabelRunState; // files done during a run; what a cancelled run did
+    QPushButton* ButtonCancel;
+    QLabel* LabelFolder;
+    QLineEdit* EditFolder; // empty: only the loaded files
+    QToolButton* ButtonFolder;
+    QCheckBox* CheckBoxRecursive;
+    QLabel* LabelMask;
+    QLineEdit* EditMask;
+    QLabel* LabelMatches;
+    // A row per file that matched (name, count), under it a row per match (line, text).
+    QTreeWidget* TreeMatches;
     QLabel* StaticText1;
     QLabel* StaticText2;
     QListWidget* ListBoxSearch;
@@ -79,6 +108,9 @@ public:
     void ButtonSearchOpenClick();
     void ButtonResultOpenClick();
     void BitBtn2Click();
+    void ButtonFolderClick();
+    void ButtonCancelClick();
+    void TreeMatchesDoubleClick(QTreeWidgetItem* item);
 
 signals:
     void helpRequested(int topic);
@@ -94,6 +126,15 @@ private:
     void openFrom(QListWidget* list, const QString& nothingSelected);
     void tell(const QString& german, const QString& english);
     FindFilesOptions options() const;
+    struct RunState;
+    void finishRun(const std::shared_ptr<RunState>& state);
+    void showProgress();
+    void setRunning(bool running);
+    void fillMatches(const FindFilesSession::Summary& s, bool replaced);
 
     FindFilesSession m_session;
+    std::shared_ptr<RunState> m_run; // the run going on, else null
+    std::thread m_worker;
+    QTimer* m_progressTimer = nullptr;
+    QString m_document; // the main window's file when the run began
 };

@@ -65,6 +65,13 @@ class TestFormFiles : public QObject {
         return f;
     }
 
+    // A run goes on a thread of its own; the window shows its end once the call of the worker
+    // arrives through the event loop.
+    static void startAndWait(TFormFiles& f) {
+        f.BitBtn3->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.isRunning(), 20000);
+    }
+
     void setReplaceAll(TFormFiles& f, const QString& search, const QString& replacement) {
         f.EditSearch->setText(search);
         f.EditReplace->setText(replacement);
@@ -152,7 +159,7 @@ private slots:
         QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
 
         setReplaceAll(f, QStringLiteral("<b>"), QStringLiteral("<strong>"));
-        f.BitBtn3->click();
+        startAndWait(f);
         QCOMPARE(texts(f.ListBoxResult), (QStringList{"a.htm", "c.htm"}));
         QCOMPARE(texts(f.ListBoxSearch), QStringList{"b.htm"});
         QCOMPARE(f.EditTreffer->text(), QStringLiteral("3"));
@@ -178,7 +185,7 @@ private slots:
         w->buffer().setText(QStringLiteral("edited <b>"));
         TFormFiles& f = openAndLoad(*w, p, {site("a.htm")});
         f.EditSearch->setText(QStringLiteral("<b>"));
-        f.BitBtn3->click();
+        startAndWait(f);
         QCOMPARE(f.EditTreffer->text(), QStringLiteral("1"));
         QCOMPARE(w->buffer().text(), QStringLiteral("edited <b>"));
         QVERIFY(w->buffer().isModified());
@@ -211,7 +218,7 @@ private slots:
         TFormFiles& f = openAndLoad(*w, p, {site("a.htm")});
         setReplaceAll(f, QStringLiteral("<b>"), QStringLiteral("<i>"));
         p.messageAnswers.enqueue(MsgAnswer(answer));
-        f.BitBtn3->click();
+        startAndWait(f);
         QCOMPARE(p.asked.last().kind, MsgKind::Confirmation);
         QCOMPARE(p.asked.last().buttons, MsgButtons::YesNoCancel);
         QVERIFY(p.asked.last().text.endsWith(QStringLiteral("a.htm")));
@@ -250,14 +257,14 @@ private slots:
         TFormFiles& f = *findFilesWindow(*w);
         if (situation == QLatin1String("no files")) {
             f.EditSearch->setText(QStringLiteral("abc"));
-            f.BitBtn3->click();
+            startAndWait(f);
         } else {
             p.filesAnswers.enqueue(QStringList{site("a.htm")});
             f.BitBtn1->click();
             p.clear();
             if (situation == QLatin1String("empty search")) {
                 f.EditSearch->setText(QStringLiteral("  "));
-                f.BitBtn3->click();
+                startAndWait(f);
             } else if (situation == QLatin1String("search list")) {
                 f.ButtonSearchOpenClick();
             } else {
@@ -280,7 +287,7 @@ private slots:
         w->buffer().setText(QStringLiteral("first, edited"));
         TFormFiles& f = openAndLoad(*w, p, {site("a.htm"), site("b.htm")});
         f.EditSearch->setText(QStringLiteral("<b>"));
-        f.BitBtn3->click();
+        startAndWait(f);
         QCOMPARE(texts(f.ListBoxResult), QStringList{"b.htm"});
         QVERIFY(!f.ButtonResultOpen->isEnabled());
         selectRow(f.ListBoxResult, 0);
@@ -323,7 +330,7 @@ private slots:
         QVERIFY(QFile::remove(site("gone.htm")));
         setReplaceAll(f, QStringLiteral("x"), QString::fromUtf8("😀"));
         p.clear();
-        f.BitBtn3->click();
+        startAndWait(f);
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked.first().kind, MsgKind::Error);
         const QString text = p.asked.first().text;
@@ -357,7 +364,7 @@ private slots:
         QCOMPARE(f.session().loadedPaths(), (QStringList{site("data.htm"), site("sub/a.htm")}));
 
         f.EditSearch->setText(QStringLiteral("hit"));
-        f.BitBtn3->click();
+        startAndWait(f);
         QCOMPARE(f.ListBoxResult->count(), 2);
         f.BtnBackToSearch->click();
         QCOMPARE(texts(f.ListBoxSearch), (QStringList{"data.htm", "a.htm"}));
@@ -376,7 +383,7 @@ private slots:
         TFormFiles& f = openAndLoad(*w, p, {site("a.htm")});
         f.EditSearch->setText(QStringLiteral("a"));
         f.CheckBoxSearch->setChecked(false);
-        f.BitBtn3->click();
+        startAndWait(f);
         QCOMPARE(f.ListBoxResult->count(), 1);
         f.activateWindow();
         QApplication::setActiveWindow(&f);
