@@ -662,16 +662,18 @@ int runReplace(const QStringList& args, const QList<QByteArray>& raw) {
     std::vector<FileReport> reports(size_t(run.files.size()));
     Progress progress(int(run.files.size()), run.quiet);
     const int language = uiLanguage();
+    FindFilesOptions options = run.options;
+    options.refuseNonText = true; // the check every input gets, made on the one reading
+    FolderSyncBatch folders;
     auto examine = [&](int k) {
         const InputFile& in = run.files.at(k);
         FileReport& r = reports[size_t(k)];
-        MemoryBuffer probe;
-        // The same checks as for every input; the rewrite itself is the window's.
-        if (!in.ok(r.error) || !readDocument(in.path, probe, r.error)) {
+        if (!in.ok(r.error)) {
             r.refused = true;
             return;
         }
-        const FileRun done = SearchReplaceInFile(in.path, run.options, language);
+        // The rewrite itself is the window's.
+        const FileRun done = SearchReplaceInFile(in.path, options, language, &folders);
         if (done.outcome == FileOutcome::NoMatch) return;
         if (done.outcome != FileOutcome::Matched || !done.written) {
             r.refused = true;
@@ -698,6 +700,7 @@ int runReplace(const QStringList& args, const QList<QByteArray>& raw) {
         progress.step(k + 1);
     };
     runOverFiles(pathsOf(run.files), run.options, true, examine, finished);
+    folders.flush();
     progress.clear();
     writeOut(tr2("Treffer gesamt", "Total matches") + u": "_s + QString::number(total) + u", "_s +
              QString::number(changedFiles) + tr2(" Datei(en) geändert", " file(s) changed") + u'\n');

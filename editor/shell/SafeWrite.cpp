@@ -213,7 +213,23 @@ bool writeInPlace(const QByteArray& target, const QString& shownPath, const QByt
 
 } // namespace
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+void FolderSyncBatch::add(const QByteArray& folder) {
+    const std::lock_guard<std::mutex> g(m_lock);
+    m_folders.insert(folder);
+}
+
+void FolderSyncBatch::flush() {
+    QSet<QByteArray> folders;
+    {
+        const std::lock_guard<std::mutex> g(m_lock);
+        folders.swap(m_folders);
+    }
+    for (const QByteArray& f : std::as_const(folders))
+        syncFolder(f);
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
+                         FolderSyncBatch* batch) {
     const QByteArray target = QFile::encodeName(resolvedTarget(path));
     struct stat old {};
     bool existed = true;
@@ -263,7 +279,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         ::unlink(temp.constData());
         return fail(error, systemError(err));
     }
-    syncFolder(target.left(target.lastIndexOf('/') + 1));
+    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
+    if (batch)
+        batch->add(folder);
+    else
+        syncFolder(folder);
     return true;
 }
 

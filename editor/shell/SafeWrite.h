@@ -7,11 +7,33 @@
 // extended attributes. Anything but a regular file (folder, FIFO, device) is refused.
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
+#include <mutex>
+
+// The folders whose new names a run over many files still has to flush to the disk: each
+// folder once at the end instead of once per file. The file's own bytes are flushed before it
+// is renamed in either way, so a power cut leaves every file whole, old or new; the batch only
+// delays until when the new name is sure to last. Shared by the threads of one run.
+class FolderSyncBatch {
+public:
+    FolderSyncBatch() = default;
+    FolderSyncBatch(const FolderSyncBatch&) = delete;
+    FolderSyncBatch& operator=(const FolderSyncBatch&) = delete;
+    ~FolderSyncBatch() { flush(); }
+    void add(const QByteArray& folder);
+    // Flushes every folder added so far.
+    void flush();
+
+private:
+    std::mutex m_lock;
+    QSet<QByteArray> m_folders;
+};
 
 // On failure, *error names what went wrong (the system's words, such as "No space left on
-// device"); the file at path is then as it was.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// device"); the file at path is then as it was. With a batch, the folder is flushed by it.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                         FolderSyncBatch* batch = nullptr);
 
 // Copies a regular file to a new file that must not exist yet, completely or not at all.
 bool copyToNewFile(const QString& from, const QString& to, QString* error = nullptr);

@@ -64,7 +64,9 @@ void attachFindFiles(TMainForm& w) {
     };
 
     dlg->openFile = [&w](const QString& path) { w.PerformFileOpen(path); };
-    dlg->openFileAt = [&w](const QString& path, int line, int column) { w.openDocumentAt(path, line, column); };
+    dlg->openFileAt = [&w](const QString& path, int line, int column) {
+        w.openDocumentAt(path, line, column);
+    };
 
     QObject::connect(dlg, &TFormFiles::helpRequested, &w, [&w](int topic) {
         if (w.showHelp) w.showHelp(topic);

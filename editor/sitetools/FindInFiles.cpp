@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QHash>
 #include <QPair>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
@@ -315,15 +315,26 @@ FileIdentity identityOf(const QString& path) {
     return {st.st_dev, st.st_ino, true};
 }
 
+// How a run hands out its files to the threads.
+struct RunPlan {
+    const std::atomic<bool>* cancel = nullptr; // when set, files not yet begun are not worked on
+    // Each thread starts in a part of the list of its own. Files next to each other mostly
+    // share a folder, and a folder takes one new name at a time: threads that write side by
+    // side wait for each other's creates and renames.
+    bool spread = false;
+    // Called on the calling thread with 1 up to the number of files worked on, as they are done
+    // in whatever order.
+    std::function<void(int)> counted;
+};
+
 // Runs work(scanner, k) for every k in `parallel` on every core, each thread with a scanner
 // of its own, then for every k in `after` one after the other, on the calling thread. The
 // calling thread calls finished(k) for k = 0 up to total - 1, each as soon as that k and all
-// before it are done; a k in neither list counts as done.
-// With cancel set, the files not yet begun are counted done without being worked on.
+// before it are done; a k in neither list counts as done. A cancelled file counts as done.
 template <typename Work>
 void runInOrder(int total, const std::vector<int>& parallel, const std::vector<int>& after, Work work,
-                const std::function<void(int)>& finished, const std::atomic<bool>* cancel = nullptr) {
-    auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
+                const std::function<void(int)>& finished, const RunPlan& plan = {}) {
+    auto cancelled = [&plan] { return plan.cancel && plan.cancel->load(std::memory_order_relaxed); };
     if (total <= 0) return;
     std::vector<char> done(size_t(total), 1);
     for (int k : parallel)
@@ -333,34 +344,59 @@ void runInOrder(int total, const std::vector<int>& parallel, const std::vector<i
     std::mutex lock;
     std::condition_variable changed;
     size_t left = parallel.size(); // of the parallel ones
+    int completed = 0;             // of both rounds
     std::atomic<size_t> next{0};
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t workers = std::min<size_t>(cores, parallel.size());
+    // With spread, the j-th file handed out is file `step` of part j % workers.
+    std::vector<size_t> order;
+    if (plan.spread && workers > 1) {
+        const size_t n = parallel.size();
+        const size_t part = (n + workers - 1) / workers;
+        order.reserve(n);
+        for (size_t step = 0; step < part; ++step)
+            for (size_t w = 0; w < workers; ++w)
+                if (w * part + step < n) order.push_back(w * part + step);
+    }
     std::vector<std::thread> pool;
     pool.reserve(workers);
     for (size_t w = 0; w < workers; ++w)
         pool.emplace_back([&] {
             ByteScanner scanner(256 * 1024);
-            for (size_t i; (i = next.fetch_add(1)) < parallel.size();) {
-                const int k = parallel[i];
+            for (size_t j; (j = next.fetch_add(1)) < parallel.size();) {
+                const int k = parallel[order.empty() ? j : order[j]];
                 if (!cancelled()) work(scanner, k);
                 const std::lock_guard<std::mutex> g(lock);
                 done[size_t(k)] = 1;
                 --left;
+                ++completed;
                 changed.notify_one();
             }
         });
     int told = 0;
+    int reported = 0;
     auto tellDone = [&] {
         for (;;) {
+            int upTo = 0;
+            bool inOrder = false;
             {
                 std::unique_lock<std::mutex> g(lock);
                 // A file of the second round cannot be done before the first round is over.
-                changed.wait(g, [&] { return told >= total || done[size_t(told)] || left == 0; });
-                if (told >= total || !done[size_t(told)]) return;
+                changed.wait(g, [&] {
+                    return told >= total || done[size_t(told)] || left == 0 || completed > reported;
+                });
+                upTo = completed;
+                inOrder = told < total && done[size_t(told)];
+                if (!inOrder && upTo <= reported) return;
             }
-            if (finished) finished(told);
-            ++told;
+            while (reported < upTo) {
+                ++reported;
+                if (plan.counted) plan.counted(reported);
+            }
+            if (inOrder) {
+                if (finished) finished(told);
+                ++told;
+            }
         }
     };
     tellDone();
@@ -372,6 +408,7 @@ void runInOrder(int total, const std::vector<int>& parallel, const std::vector<i
         {
             const std::lock_guard<std::mutex> g(lock);
             done[size_t(k)] = 1;
+            ++completed;
         }
         tellDone();
     }
@@ -417,7 +454,9 @@ void runOverFiles(const QStringList& paths, const FindFilesOptions& options, boo
     auto one = [&](ByteScanner& scanner, int k) {
         if (scanner.mayMatch(paths.at(k), needles)) examine(k);
     };
-    runInOrder(int(paths.size()), first, later, one, finished);
+    RunPlan plan;
+    plan.spread = options.replace;
+    runInOrder(int(paths.size()), first, later, one, finished, plan);
 }
 
 bool isFindWordChar(QChar c) {
@@ -580,7 +619,8 @@ QList<int> FindAllMatches(const QString& text, const FindFilesOptions& o) {
     return found;
 }
 
-FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int language) {
+FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int language,
+                            FolderSyncBatch* batch) {
     FileRun r;
     // A FIFO among the pages would hold the whole run up; it is reported as unreadable instead.
     const FileRead read = readRegularFile(path, LargeFileLimit);
@@ -592,6 +632,12 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int 
     const QByteArray& bytes = read.bytes;
 
     DecodedText d = decodeDocument(bytes);
+    if (o.refuseNonText && d.text.contains(QChar(0))) {
+        r.outcome = FileOutcome::ReadFailed;
+        r.reason =
+            language == 0 ? QStringLiteral("ist keine Textdatei") : QStringLiteral("is not a text file");
+        return r;
+    }
     QString text = d.text;
     QList<qsizetype> starts;
     const int count = SearchReplaceText(text, o, o.collectLines ? &starts : nullptr);
@@ -610,7 +656,9 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int 
         format.lineEnds = LineEnds::CrLf; // CR LF writes the text's own line ends unchanged
         text = decodeKeepingLineEnds(bytes, format.encoding);
         if (encodeDocument(text, format) != bytes) {
-            r = FileRun{FileOutcome::Unencodable, 0, false,
+            r = FileRun{FileOutcome::Unencodable,
+                        0,
+                        false,
                         language == 0
                             ? QStringLiteral("lässt sich in ihrer Kodierung nicht Byte für Byte "
                                              "zurückschreiben")
@@ -622,7 +670,9 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int 
         r.matches = SearchReplaceText(text, o, o.collectLines ? &starts : nullptr);
     }
     if (!fitsEncoding(o.replacement, format.encoding)) {
-        r = FileRun{FileOutcome::Unencodable, 0, false,
+        r = FileRun{FileOutcome::Unencodable,
+                    0,
+                    false,
                     language == 0
                         ? QStringLiteral("der Ersetzungstext passt nicht in die Kodierung der Datei")
                         : QStringLiteral("the replacement text cannot be stored in the file's encoding"),
@@ -630,7 +680,7 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int 
         return r;
     }
     QString error;
-    if (!writeFileAtomically(path, encodeDocument(text, format), &error)) {
+    if (!writeFileAtomically(path, encodeDocument(text, format), &error, batch)) {
         r = FileRun{FileOutcome::WriteFailed, 0, false, error, {}};
         return r;
     }
@@ -681,6 +731,7 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
     const ByteNeedles needles = byteNeedlesFor(o);
     std::vector<FileRun> runs(static_cast<size_t>(total));
     std::atomic<int> examined{0};
+    FolderSyncBatch folders; // flushed as the run ends, also a cancelled one
 
     std::vector<int> first, later;
     splitRounds(m_loaded, o.replace, first, later);
@@ -698,12 +749,15 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
             runs[size_t(i)] = FileRun{FileOutcome::Matched, counted, false, QString(), {}};
             return;
         case ByteScanner::MayMatch:
-            runs[size_t(i)] = SearchReplaceInFile(path, o, language);
+            runs[size_t(i)] = SearchReplaceInFile(path, o, language, &folders);
         }
     };
-    std::function<void(int)> told;
-    if (progress) told = [&](int k) { progress(k + 1); };
-    runInOrder(total, first, later, runOne, told, cancel);
+    RunPlan plan;
+    plan.cancel = cancel;
+    plan.spread = o.replace;
+    plan.counted = progress;
+    runInOrder(total, first, later, runOne, {}, plan);
+    folders.flush();
 
     Summary s;
     s.examined = examined.load();

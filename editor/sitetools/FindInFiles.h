@@ -20,6 +20,9 @@ struct FindFilesOptions {
     // The lines of the matches are wanted (the window lists them); a file that matches is
     // then always decoded, also where its bytes alone would tell the count.
     bool collectLines = false;
+    // A file that holds NUL characters once decoded is refused as not a text file (the
+    // command line's rule for every input) instead of being searched.
+    bool refuseNonText = false;
 };
 
 // One match as the result list shows it: 1-based line and column in the file's text (after
@@ -87,7 +90,10 @@ struct FileRun {
 
 // Searches one file and, in replace mode, writes it back once when something was replaced.
 // language chooses the texts of the reasons this routine words itself.
-FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& options, int language);
+// With a batch, the folder of a rewritten file is flushed by it (see FolderSyncBatch).
+class FolderSyncBatch;
+FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& options, int language,
+                            FolderSyncBatch* batch = nullptr);
 
 // Whether the file has to be decoded to be searched: false only when its bytes, read in pieces
 // of chunkSize bytes, cannot hold a match. The bytes are searched for the search text in the
@@ -154,7 +160,8 @@ public:
     // Setting cancel (from any thread) stops the run between files: a file being replaced is
     // written whole or not at all, and the files not reached stay in the search list unchanged.
     Summary run(const FindFilesOptions& options, int language,
-                const std::function<void(int done)>& progress = {}, const std::atomic<bool>* cancel = nullptr);
+                const std::function<void(int done)>& progress = {},
+                const std::atomic<bool>* cancel = nullptr);
 
 private:
     QStringList m_loaded;

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QHeaderView>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
@@ -304,8 +305,12 @@ TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
     connect(BitBtn2, &QPushButton::clicked, this, &TFormFiles::BitBtn2Click);
     connect(ButtonFolder, &QToolButton::clicked, this, &TFormFiles::ButtonFolderClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &TFormFiles::ButtonCancelClick);
-    connect(TreeMatches, &QTreeWidget::itemActivated, this,
+    connect(TreeMatches, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { TreeMatchesDoubleClick(item); });
+    // Return opens the match too; the activation a double click also brings is left out.
+    connect(TreeMatches, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) TreeMatchesDoubleClick(item);
+    });
     ListBoxSearch->setUniformItemSizes(true);
     ListBoxResult->setUniformItemSizes(true);
     m_progressTimer = new QTimer(this);
@@ -387,18 +392,20 @@ void TFormFiles::FormShow() {
     BitBtn5->setToolTip(t("Datei aus Liste entfernen.", "Remove file from list."));
     BtnBackToSearch->setToolTip(t("Dateien in die Suchliste zurückstellen", "Set files back to search list"));
     LabelFolder->setText(t("Ordner", "Folder"));
-    EditFolder->setToolTip(t("Durchsucht auch die Dateien dieses Ordners", "Also searches the files of this folder"));
+    EditFolder->setToolTip(
+        t("Durchsucht auch die Dateien dieses Ordners", "Also searches the files of this folder"));
     ButtonFolder->setToolTip(t("Ordner wählen", "Choose folder"));
     CheckBoxRecursive->setText(t("Mit Unterordnern", "Include subfolders"));
     LabelMask->setText(t("Dateimaske", "File mask"));
-    EditMask->setToolTip(t("Dateimuster, durch Semikolon getrennt", "File patterns, separated by semicolons"));
+    EditMask->setToolTip(
+        t("Dateimuster, durch Semikolon getrennt", "File patterns, separated by semicolons"));
     ButtonCancel->setText(t("Abbrechen", "Cancel"));
     ButtonCancel->setToolTip(t("Hält den Lauf nach den Dateien an, die gerade bearbeitet werden",
                                "Stops the run after the files being worked on"));
     LabelMatches->setText(t("Fundstellen", "Matches"));
     TreeMatches->setHeaderLabels({t("Datei", "File"), t("Zeile", "Line"), t("Zeilentext", "Line text")});
-    TreeMatches->setToolTip(t("Doppelklick öffnet die Datei an der Fundstelle",
-                              "Double-click opens the file at the match"));
+    TreeMatches->setToolTip(
+        t("Doppelklick öffnet die Datei an der Fundstelle", "Double-click opens the file at the match"));
     if (isRunning()) return; // a show during a run keeps what the run works on
     ProgressBar1->setValue(0);
     EditSearch->setFocus();
@@ -538,19 +545,20 @@ void TFormFiles::BitBtn3Click() {
         }
         state->total = int(state->session.loadedPaths().size());
         state->summary = state->session.run(
-            o, language, [&](int done) { state->done.store(done, std::memory_order_relaxed); }, &state->cancel);
+            o, language, [&](int done) { state->done.store(done, std::memory_order_relaxed); },
+            &state->cancel);
         // The last the worker does; the window joins it when the call arrives.
-        QMetaObject::invokeMethod(this, [this, state] { finishRun(state); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, state] { finishRun(state); }, Qt::QueuedConnection);
     });
     m_progressTimer->start();
 }
 
 void TFormFiles::setRunning(bool running) {
-    for (QWidget* w : std::initializer_list<QWidget*>{EditSearch, EditReplace, CheckBoxCase, CheckBoxWord,
-                                                      CheckBoxSearch, CheckBoxAll, EditFolder, ButtonFolder,
-                                                      EditMask, CheckBoxRecursive, BitBtn3, BitBtn1, BitBtn4,
-                                                      BitBtn5, BtnBackToSearch, ButtonSearchOpen,
-                                                      ButtonResultOpen})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             EditSearch, EditReplace, CheckBoxCase, CheckBoxWord, CheckBoxSearch, CheckBoxAll, EditFolder,
+             ButtonFolder, EditMask, CheckBoxRecursive, BitBtn3, BitBtn1, BitBtn4, BitBtn5, BtnBackToSearch,
+             ButtonSearchOpen, ButtonResultOpen})
         w->setEnabled(!running);
     ButtonCancel->setEnabled(running);
     if (running) {
@@ -577,6 +585,14 @@ void TFormFiles::showProgress() {
                                         : QStringLiteral("%1 of %2 files").arg(done).arg(total));
 }
 
+int TFormFiles::runFilesDone() const {
+    return m_run ? m_run->done.load() : -1;
+}
+
+int TFormFiles::runFilesTotal() const {
+    return m_run ? m_run->total.load() : -1;
+}
+
 void TFormFiles::ButtonCancelClick() {
     if (m_run) m_run->cancel = true;
 }
@@ -591,7 +607,7 @@ void TFormFiles::waitForRun() {
     if (m_run) finishRun(m_run);
 }
 
-void TFormFiles::finishRun(const std::shared_ptr<RunState>& state) {
+void TFormFiles::finishRun(std::shared_ptr<RunState> state) {
     // A run that was already shown (closed during the run, then its own call arrived).
     if (!state || state != m_run) return;
     if (m_worker.joinable()) m_worker.join();
@@ -609,17 +625,19 @@ void TFormFiles::finishRun(const std::shared_ptr<RunState>& state) {
     setRunning(false);
     const bool de = Sprache == 0;
     if (s.cancelled)
-        LabelRunState->setText(
-            (de ? QStringLiteral("Abgebrochen nach %1 von %2 Dateien") : QStringLiteral("Cancelled after %1 of %2 files"))
-                .arg(s.examined)
-                .arg(total) +
-            (state->replace ? (de ? QStringLiteral("; %1 Datei(en) geändert") : QStringLiteral("; %1 file(s) changed"))
-                                  .arg(s.written.size())
-                            : QString()));
+        LabelRunState->setText((de ? QStringLiteral("Abgebrochen nach %1 von %2 Dateien")
+                                   : QStringLiteral("Cancelled after %1 of %2 files"))
+                                   .arg(s.examined)
+                                   .arg(total) +
+                               (state->replace ? (de ? QStringLiteral("; %1 Datei(en) geändert")
+                                                     : QStringLiteral("; %1 file(s) changed"))
+                                                     .arg(s.written.size())
+                                               : QString()));
     else
         LabelRunState->setText(
             (de ? QStringLiteral("%1 Dateien durchsucht") : QStringLiteral("%1 files searched")).arg(total) +
-            (state->replace ? (de ? QStringLiteral(", %1 geändert") : QStringLiteral(", %1 changed")).arg(s.written.size())
+            (state->replace ? (de ? QStringLiteral(", %1 geändert") : QStringLiteral(", %1 changed"))
+                                  .arg(s.written.size())
                             : QString()));
 
     QList<FindFilesSession::Failure> failures = s.failures;
@@ -695,8 +713,9 @@ void TFormFiles::TreeMatchesDoubleClick(QTreeWidgetItem* item) {
 void TFormFiles::ButtonFolderClick() {
     const QString start = !EditFolder->text().trimmed().isEmpty() ? EditFolder->text().trimmed() : CurDir;
     QString chosen;
-    if (prompts().chooseFolder(Sprache == 0 ? QStringLiteral("Ordner wählen") : QStringLiteral("Choose folder"), start,
-                               chosen) &&
+    if (prompts().chooseFolder(Sprache == 0 ? QStringLiteral("Ordner wählen")
+                                            : QStringLiteral("Choose folder"),
+                               start, chosen) &&
         !chosen.isEmpty())
         EditFolder->setText(chosen);
 }

@@ -49,6 +49,9 @@ public:
 
     // A run is going on in the background.
     bool isRunning() const { return m_run != nullptr; }
+    // During a run: the files done, and the files in all (-1 while the folder is still read).
+    int runFilesDone() const;
+    int runFilesTotal() const;
     // Stops a run and waits for it; the files it changed are listed as after a finished run.
     void cancelRun();
     // Waits for the run to end by itself, as its end would be shown (for callers that
@@ -127,7 +130,7 @@ private:
     void tell(const QString& german, const QString& english);
     FindFilesOptions options() const;
     struct RunState;
-    void finishRun(const std::shared_ptr<RunState>& state);
+    void finishRun(std::shared_ptr<RunState> state); // by value: it outlives m_run
     void showProgress();
     void setRunning(bool running);
     void fillMatches(const FindFilesSession::Summary& s, bool replaced);

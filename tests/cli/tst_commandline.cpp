@@ -596,6 +596,20 @@ private slots:
         QCOMPARE(none.out, QByteArray("Total matches: 0, 0 file(s) changed\n"));
     }
 
+    // A file with NUL characters is refused as every input of the command line is, also where
+    // it holds the text, and stays as it was; the pages beside it are replaced in.
+    void replaceRefusesAFileThatIsNotText() {
+        const QString folder = work(u"replace-binary"_s, {});
+        const QByteArray binary("<b>\0\0\x01<b>", 8);
+        writeBytes(folder + u"/site/a.html"_s, "<b>");
+        writeBytes(folder + u"/site/binary.html"_s, binary);
+        const ProcessResult r = tw({"replace", "--find", "<b>", "--with", "<i>", "site"}, folder);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.err, QByteArray("tagwright: site/binary.html: is not a text file\n"));
+        QCOMPARE(r.out, QByteArray("site/a.html: 1 replaced\nTotal matches: 1, 1 file(s) changed\n"));
+        QCOMPARE(readAll(folder + u"/site/binary.html"_s), binary);
+    }
+
     void replaceUnwritableFileAmongWritableOnes() {
         const QString folder = work(u"replace-unwritable"_s, {});
         writeBytes(folder + u"/a.html"_s, "old");

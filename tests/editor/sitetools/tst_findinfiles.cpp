@@ -670,6 +670,143 @@ private slots:
         s.clear();
         QVERIFY(s.loadedPaths().isEmpty() && s.searchList().isEmpty());
     }
+
+    void linesOfTheMatches_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::addColumn<QStringList>("shown");
+        const QString pair = QString::fromUtf8("😀");
+        QTest::newRow("first line") << "abc needle"
+                                    << "needle" << QList<int>{1} << QList<int>{5}
+                                    << QStringList{"abc needle"};
+        QTest::newRow("CR LF, LF and a lone CR each end a line")
+            << "a\r\nb\nc\rd needle"
+            << "needle" << QList<int>{4} << QList<int>{3} << QStringList{"d needle"};
+        QTest::newRow("two on a line, one further down")
+            << "needle, needle\r\n\r\nend needle"
+            << "needle" << QList<int>{1, 1, 3} << QList<int>{1, 9, 5}
+            << QStringList{"needle, needle", "needle, needle", "end needle"};
+        QTest::newRow("blanks and tabs at the ends dropped")
+            << "\t\t  <td>needle</td>  \r\n"
+            << "needle" << QList<int>{1} << QList<int>{9} << QStringList{"<td>needle</td>"};
+        QTest::newRow("a long line cut on both sides")
+            << QString(200, u'x') + "needle" + QString(200, u'y') << "needle" << QList<int>{1}
+            << QList<int>{201}
+            << QStringList{QChar(0x2026) + QString(40, u'x') + "needle" + QString(74, u'y') + QChar(0x2026)};
+        QTest::newRow("a cut does not split a character")
+            << "a" + pair.repeated(30) + "xneedle"
+            << "needle" << QList<int>{1} << QList<int>{63}
+            << QStringList{QChar(0x2026) + pair.repeated(19) + "xneedle"};
+    }
+    void linesOfTheMatches() {
+        QFETCH(QString, text);
+        QFETCH(QString, needle);
+        QFETCH(QList<int>, lines);
+        QFETCH(QList<int>, columns);
+        QFETCH(QStringList, shown);
+        QList<qsizetype> starts;
+        FindFilesOptions o = searchFor(needle, true);
+        QString copy = text;
+        QCOMPARE(SearchReplaceText(copy, o, &starts), int(lines.size()));
+        const QList<FoundLine> found = ::foundLinesOf(text, starts);
+        QCOMPARE(found.size(), lines.size());
+        for (int i = 0; i < found.size(); ++i) {
+            QCOMPARE(found[i].line, lines[i]);
+            QCOMPARE(found[i].column, columns[i]);
+            QCOMPARE(found[i].text, shown[i]);
+        }
+    }
+
+    // The folder's files by mask; linked folders are not entered, so a link back up the tree
+    // cannot make the walk go round.
+    void filesInFolderLeavesLinkedFoldersOut() {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        QVERIFY(QDir().mkpath(root + "/sub"));
+        writeAll(root + "/b.html", "x");
+        writeAll(root + "/sub/a.htm", "x");
+        writeAll(root + "/sub/c.txt", "x");
+        QVERIFY(QFile::link(root, root + "/sub/up"));
+        QVERIFY(QFile::link(root + "/b.html", root + "/sub/b-link.html"));
+        QVERIFY(QFile::link(root + "/gone.html", root + "/dangling.html"));
+        const FolderFiles f = filesInFolder(root, true, "*.html;*.htm");
+        QCOMPARE(f.files, (QStringList{root + "/b.html", root + "/sub/a.htm", root + "/sub/b-link.html"}));
+        QVERIFY(f.unreadable.isEmpty());
+        const FolderFiles missing = filesInFolder(root + "/none", true, "*");
+        QVERIFY(missing.files.isEmpty());
+        QCOMPARE(missing.unreadable.size(), 1);
+        QVERIFY(missing.unreadable.first().startsWith(root + "/none: "));
+    }
+
+    // Replace all tells per file how many it replaced, and the lines are those of the new text.
+    void replaceCountsPerFileAndListsTheNewLines() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.htm"), b = dir.filePath("b.htm"), c = dir.filePath("c.htm");
+        writeAll(a, "x\r\nfoo foo\r\nfoo");
+        writeAll(b, "none");
+        writeAll(c, "\xEF\xBB\xBF\xC3\xA4 foo\n");
+        FindFilesSession s;
+        s.load({a, b, c});
+        FindFilesOptions o = replaceAll("foo", "longer");
+        o.collectLines = true;
+        const FindFilesSession::Summary sum = s.run(o, 1);
+        QCOMPARE(sum.matched.size(), 2);
+        QCOMPARE(sum.matched[0].path, a);
+        QCOMPARE(sum.matched[0].matches, 3);
+        QVERIFY(sum.matched[0].written);
+        QCOMPARE(sum.matched[1].path, c);
+        QCOMPARE(sum.matched[1].matches, 1);
+        const QList<FoundLine>& lines = sum.matched[0].lines;
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1].line, 2);
+        QCOMPARE(lines[1].column, 8); // behind the first replacement
+        QCOMPARE(lines[1].text, QStringLiteral("longer longer"));
+        QCOMPARE(lines[2].line, 3);
+        QCOMPARE(sum.matched[1].lines.first().text, QString::fromUtf8("ä longer"));
+        QCOMPARE(readAll(c), QByteArray("\xEF\xBB\xBF\xC3\xA4 longer\n"));
+    }
+
+    // A cancel between files: every file is old or new, and those written are the new ones.
+    void cancelHalfWayLeavesEveryFileWhole() {
+        QTemporaryDir dir;
+        QStringList paths;
+        for (int i = 0; i < 600; ++i) {
+            QVERIFY(QDir().mkpath(dir.filePath(QString::number(i % 7))));
+            paths << dir.filePath(QStringLiteral("%1/p%2.htm").arg(i % 7).arg(i));
+            writeAll(paths.last(), QByteArray(3000, '.') + "old old\n");
+        }
+        FindFilesSession s;
+        s.load(paths);
+        std::atomic<bool> cancel{false};
+        const FindFilesSession::Summary sum = s.run(
+            replaceAll("old", "new"), 1,
+            [&](int done) {
+                if (done == 200) cancel = true;
+            },
+            &cancel);
+        QVERIFY(sum.cancelled);
+        QVERIFY(sum.examined >= 200 && sum.examined < 600);
+        QStringList changed;
+        for (const QString& p : std::as_const(paths)) {
+            const QByteArray now = readAll(p);
+            QVERIFY(now == QByteArray(3000, '.') + "old old\n" || now == QByteArray(3000, '.') + "new new\n");
+            if (now.endsWith("new new\n")) changed << p;
+        }
+        QCOMPARE(sum.written, changed);
+        QCOMPARE(s.resultList(), changed);
+        QCOMPARE(sum.totalMatches, 2 * int(changed.size()));
+        QCOMPARE(s.searchList().size() + s.resultList().size(), paths.size());
+
+        // Cancelled before the start, nothing is looked at.
+        FindFilesSession again;
+        again.load(paths);
+        const FindFilesSession::Summary none = again.run(replaceAll("old", "new"), 1, {}, &cancel);
+        QVERIFY(none.cancelled);
+        QCOMPARE(none.examined, 0);
+        QCOMPARE(again.searchList(), paths);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFindInFiles)

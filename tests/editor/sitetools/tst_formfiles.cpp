@@ -1,21 +1,27 @@
 // The find-in-files window, opened from the main window and worked through scripted prompts.
 #include "shell/ScintillaBufferUi.h"
+
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
 #include "sitetools/FindFilesWiringUi.h"
 #include "sitetools/TFormFiles.h"
 #include "support/ScriptedPrompts.h"
+#include <Qsci/qsciscintilla.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "support/TestWindow.h"
 #include <QToolButton>
@@ -31,6 +37,13 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+QStringList paths(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->data(Qt::UserRole).toString();
+    return out;
 }
 
 QStringList texts(const QListWidget* list) {
@@ -396,6 +409,218 @@ private slots:
         QVERIFY(f.EditSearch->text().isEmpty());
         QVERIFY(f.CheckBoxSearch->isChecked());
         QVERIFY(f.session().loadedPaths().isEmpty());
+    }
+
+    // A tree of a few thousand pages, cancelled half-way: the editor takes keys all along, and
+    // every page is either as it was or fully replaced, the replaced ones listed.
+    void cancelHalfWayOverATreeWhileTheEditorTakesKeys() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString tree = site("tree");
+        QByteArray filler;
+        for (int i = 0; i < 60; ++i)
+            filler += "<p>line " + QByteArray::number(i) + " of filler text, nothing to find here</p>\n";
+        const QByteArray before = filler + "<b>needle</b> and <i>needle</i>\n" + filler;
+        const QByteArray after = filler + "<b>pin</b> and <i>pin</i>\n" + filler;
+        QStringList pages;
+        for (int a = 0; a < 40; ++a)
+            for (int b = 0; b < 5; ++b) {
+                const QString folder = tree + QStringLiteral("/d%1/s%2").arg(a).arg(b);
+                QVERIFY(QDir().mkpath(folder));
+                for (int c = 0; c < 20; ++c) {
+                    pages << folder + QStringLiteral("/p%1.html").arg(c);
+                    writeAll(pages.last(), before);
+                }
+                writeAll(folder + QStringLiteral("/notes.txt"), "needle");
+            }
+        w->runCommand(QStringLiteral("MultiReplace1"));
+        TFormFiles& f = *findFilesWindow(*w);
+        QCOMPARE(f.EditMask->text(), QStringLiteral("*.html;*.htm;*.php;*.css;*.js"));
+        QVERIFY(f.CheckBoxRecursive->isChecked());
+        f.EditFolder->setText(tree);
+        setReplaceAll(f, QStringLiteral("needle"), QStringLiteral("pin"));
+        f.BitBtn3->click();
+        QVERIFY(f.isRunning());
+        QVERIFY(f.ButtonCancel->isEnabled());
+        QVERIFY(!f.BitBtn3->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(f.runFilesDone() > 0, 20000);
+
+        w->SynMemo1->setFocus();
+        QTest::keyClicks(w->SynMemo1, "typed during the run");
+        QVERIFY(w->buffer().text().contains(QStringLiteral("typed during the run")));
+        QVERIFY2(f.runFilesDone() < f.runFilesTotal(), "the run ended before the keys arrived");
+        QCOMPARE(f.runFilesTotal(), int(pages.size()));
+
+        f.ButtonCancel->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.isRunning(), 20000);
+        QVERIFY(f.BitBtn3->isEnabled());
+        QVERIFY(!f.ButtonCancel->isEnabled());
+        QVERIFY(f.LabelRunState->text().startsWith(QStringLiteral("Cancelled after")));
+
+        QStringList changed;
+        for (const QString& page : std::as_const(pages)) {
+            const QByteArray now = readAll(page);
+            QVERIFY2(now == before || now == after, qPrintable(page));
+            if (now == after) changed << page;
+        }
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(changed.size() < pages.size());
+        QStringList listed = paths(f.ListBoxResult);
+        listed.sort();
+        changed.sort();
+        QCOMPARE(listed, changed);
+        QCOMPARE(f.TreeMatches->topLevelItemCount(), int(changed.size()));
+        QCOMPARE(f.TreeMatches->topLevelItem(0)->text(2), QStringLiteral("2 replaced"));
+        QCOMPARE(f.EditTreffer->text(), QString::number(2 * changed.size()));
+        QVERIFY(f.LabelRunState->text().contains(QStringLiteral("%1 file(s) changed").arg(changed.size())));
+        // The files not reached wait in the search list for the next run.
+        QCOMPARE(f.ListBoxSearch->count() + f.ListBoxResult->count(), int(pages.size()));
+        // Nothing half written is left beside the pages.
+        QDirIterator it(tree, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            it.next();
+            QVERIFY2(!it.fileName().endsWith(QStringLiteral(".tmp")), qPrintable(it.filePath()));
+            ++files;
+        }
+        QCOMPARE(files, int(pages.size()) + 200);
+        QVERIFY(readAll(tree + QStringLiteral("/d0/s0/notes.txt")) == "needle");
+        QVERIFY(p.messages().isEmpty());
+    }
+
+    // Closing the window during a run stops it and waits for it; the main window lives on.
+    void closingDuringARunStopsIt() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString tree = site("tree");
+        for (int a = 0; a < 30; ++a) {
+            const QString folder = tree + QStringLiteral("/d%1").arg(a);
+            QVERIFY(QDir().mkpath(folder));
+            for (int c = 0; c < 50; ++c)
+                writeAll(folder + QStringLiteral("/p%1.htm").arg(c), QByteArray(2000, 'x') + "old\n");
+        }
+        w->runCommand(QStringLiteral("MultiReplace1"));
+        TFormFiles& f = *findFilesWindow(*w);
+        f.EditFolder->setText(tree);
+        setReplaceAll(f, QStringLiteral("old"), QStringLiteral("new"));
+        f.BitBtn3->click();
+        QVERIFY(f.isRunning());
+        f.BitBtn2->click();
+        QVERIFY(!f.isRunning());
+        QVERIFY(!f.isVisible());
+        int changed = 0;
+        QDirIterator it(tree, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QByteArray now = readAll(it.next());
+            QVERIFY(now == QByteArray(2000, 'x') + "old\n" || now == QByteArray(2000, 'x') + "new\n");
+            if (now.endsWith("new\n")) ++changed;
+        }
+        QCOMPARE(f.ListBoxResult->count(), changed);
+        // The call the worker left behind finds the run already shown.
+        QTest::qWait(50);
+        QCOMPARE(f.ListBoxResult->count(), changed);
+    }
+
+    // Each match is listed with its line; a double click opens its file there.
+    void resultsOpenAtTheirLine() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        writeAll(site("one.html"), "<p>a</p>\r\n<p>b</p>\r\n  <td>Needle</td>\r\n");
+        QVERIFY(QDir().mkpath(site("sub")));
+        writeAll(site("sub/two.htm"), "needle first\nsecond\n\tthe needle again\n");
+        writeAll(site("sub/skip.txt"), "needle");
+        w->runCommand(QStringLiteral("MultiReplace1"));
+        TFormFiles& f = *findFilesWindow(*w);
+        f.EditFolder->setText(dir.filePath(QStringLiteral("site")));
+        f.EditSearch->setText(QStringLiteral("needle"));
+        f.CheckBoxAll->setChecked(true);
+        startAndWait(f);
+        QCOMPARE(paths(f.ListBoxResult), (QStringList{site("one.html"), site("sub/two.htm")}));
+        QCOMPARE(f.TreeMatches->topLevelItemCount(), 2);
+        QTreeWidgetItem* one = f.TreeMatches->topLevelItem(0);
+        QTreeWidgetItem* two = f.TreeMatches->topLevelItem(1);
+        QCOMPARE(one->text(0), QStringLiteral("one.html"));
+        QCOMPARE(one->text(2), QStringLiteral("1 match"));
+        QCOMPARE(two->text(2), QStringLiteral("2 matches"));
+        QCOMPARE(one->childCount(), 1);
+        QCOMPARE(one->child(0)->text(1), QStringLiteral("3"));
+        QCOMPARE(one->child(0)->text(2), QStringLiteral("<td>Needle</td>"));
+        QCOMPARE(two->childCount(), 2);
+        QCOMPARE(two->child(0)->text(1), QStringLiteral("1"));
+        QCOMPARE(two->child(1)->text(1), QStringLiteral("3"));
+        QCOMPARE(two->child(1)->text(2), QStringLiteral("the needle again"));
+
+        // The second match of two.htm: line 3, behind the tab.
+        QTreeWidgetItem* target = two->child(1);
+        f.TreeMatches->scrollToItem(target);
+        const QRect r = f.TreeMatches->visualItemRect(target);
+        QVERIFY(r.isValid());
+        // As a user's double click comes: a press and release, then the double click.
+        QTest::mouseClick(f.TreeMatches->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(f.TreeMatches->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(QFileInfo(w->FFileName).canonicalFilePath(),
+                 QFileInfo(site("sub/two.htm")).canonicalFilePath());
+        QCOMPARE(w->buffer().caretLine(), 3);
+        QCOMPARE(w->buffer().caretColumn(), 6);
+
+        // A match in another file opens it in a tab of its own: the edited document keeps its
+        // edits, and a match in it brings it forward without reading the file again.
+        w->buffer().setText(QStringLiteral("edited\r\nsecond\r\nthe needle again"));
+        w->buffer().setModified(true);
+        const qsizetype asked = p.asked.size();
+        f.TreeMatchesDoubleClick(one->child(0));
+        QCOMPARE(QFileInfo(w->FFileName).canonicalFilePath(),
+                 QFileInfo(site("one.html")).canonicalFilePath());
+        QCOMPARE(w->buffer().caretLine(), 3);
+        QCOMPARE(w->buffer().caretColumn(), 7);
+        QCOMPARE(p.asked.size(), asked);
+        f.TreeMatchesDoubleClick(two->child(0));
+        QCOMPARE(QFileInfo(w->FFileName).canonicalFilePath(),
+                 QFileInfo(site("sub/two.htm")).canonicalFilePath());
+        QCOMPARE(w->buffer().text(), QStringLiteral("edited\r\nsecond\r\nthe needle again"));
+        QVERIFY(w->buffer().isModified());
+        QCOMPARE(w->buffer().caretLine(), 1);
+    }
+
+    void theFolderRunTakesTheMaskAndTheSubfolders_data() {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("default mask, with subfolders")
+            << "*.html;*.htm;*.php;*.css;*.js" << true
+            << QStringList{"a.html", "b.HTM", "c.php", "sub/e.css", "sub/deeper/f.js"};
+        QTest::newRow("default mask, this folder only")
+            << "*.html;*.htm;*.php;*.css;*.js" << false << QStringList{"a.html", "b.HTM", "c.php"};
+        QTest::newRow("one pattern") << "*.txt" << true << QStringList{"d.txt"};
+        QTest::newRow("blanks around patterns")
+            << " *.css ; *.js " << true << QStringList{"sub/e.css", "sub/deeper/f.js"};
+        QTest::newRow("no mask takes every file")
+            << "" << false << QStringList{"a.html", "b.HTM", "c.php", "d.txt"};
+    }
+    void theFolderRunTakesTheMaskAndTheSubfolders() {
+        QFETCH(QString, mask);
+        QFETCH(bool, recursive);
+        QFETCH(QStringList, found);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        QVERIFY(QDir().mkpath(site("sub/deeper")));
+        for (const char* name : {"a.html", "b.HTM", "c.php", "d.txt", "sub/e.css", "sub/deeper/f.js"})
+            writeAll(site(name), "find me");
+        w->runCommand(QStringLiteral("MultiReplace1"));
+        TFormFiles& f = *findFilesWindow(*w);
+        // The folder is chosen through the folder picker.
+        p.fileAnswers.enqueue(dir.filePath(QStringLiteral("site")));
+        f.ButtonFolder->click();
+        QCOMPARE(p.asked.last().what, QStringLiteral("folder"));
+        QCOMPARE(f.EditFolder->text(), dir.filePath(QStringLiteral("site")));
+        f.EditMask->setText(mask);
+        f.CheckBoxRecursive->setChecked(recursive);
+        f.EditSearch->setText(QStringLiteral("find"));
+        startAndWait(f);
+        QStringList expected;
+        for (const QString& name : found)
+            expected << site(name.toUtf8().constData());
+        QCOMPARE(paths(f.ListBoxResult), expected);
     }
 };
 
