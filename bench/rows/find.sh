@@ -20,6 +20,12 @@ for mode in case ignore; do
         t_cli=$(seconds "$cli" find --quiet --match-case --find "$needle" "$tree")
         printf '%s\t%s\t%s\t%s\n' "$label, tagwright find" "$t_cli" "$t_grep" "grep -rlF"
     fi
+    # The window lists every match with its file, line number and line: grep -rnF does as much.
+    if [ "$mode" = case ]; then
+        t_lines=$(seconds "$tool" find --lines "${ours[@]}" "$tree" "$needle")
+        t_grepn=$(seconds grep -rnF -- "$needle" "$tree")
+        printf '%s\t%s\t%s\t%s\n' "$label, with the lines" "$t_lines" "$t_grepn" "grep -rnF"
+    fi
     if command -v rg >/dev/null; then
         t_rg=$(seconds rg -l -F "${peer[@]}" -- "$needle" "$tree")
         printf '%s\t%s\t%s\t%s\n' "$label" "$t_ours" "$t_rg" "rg -l -F${peer[*]:+ ${peer[*]}}"

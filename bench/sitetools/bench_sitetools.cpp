@@ -1,5 +1,5 @@
 // The site commands over a folder tree, as one process each, for bench/rows/sitetools.sh:
-//   bench_sitetools find [--match-case] FOLDER TEXT                 search only, all matches
+//   bench_sitetools find [--lines] [--match-case] FOLDER TEXT       search only, all matches
 //   bench_sitetools replace [--match-case] FOLDER TEXT REPLACEMENT  replace all
 //   bench_sitetools sitemap FOLDER ADDRESS OUTPUT     XML, HTML and gzip copy of every folder
 // Find and replace run over every file below FOLDER, as the find-in-files window runs over the
@@ -7,6 +7,7 @@
 // Each prints what it found or wrote, so that a run can be checked against its peer.
 #include "shell/SafeWrite.h"
 #include "sitetools/FindInFiles.h"
+
 #include "sitetools/SitemapBuilder.h"
 
 #include <QCoreApplication>
@@ -59,13 +60,14 @@ void walk(const QByteArray& folder, QStringList* files, QStringList* folders) {
 }
 
 int usage() {
-    std::fputs("usage: bench_sitetools find [--match-case] FOLDER TEXT | replace [--match-case] FOLDER TEXT "
+    std::fputs("usage: bench_sitetools find [--lines] [--match-case] FOLDER TEXT | replace [--match-case] FOLDER TEXT "
                "REPLACEMENT | sitemap FOLDER ADDRESS OUTPUT\n",
                stderr);
     return 2;
 }
 
-int findOrReplace(const QString& folder, const QString& text, const QString* replacement, bool matchCase) {
+int findOrReplace(const QString& folder, const QString& text, const QString* replacement, bool matchCase,
+                  bool withLines) {
     QStringList files;
     walk(QFile::encodeName(QDir::cleanPath(folder)), &files, nullptr);
     FindFilesSession session;
@@ -74,6 +76,7 @@ int findOrReplace(const QString& folder, const QString& text, const QString* rep
     o.search = text;
     o.all = true;
     o.caseSensitive = matchCase;
+    o.collectLines = withLines;
     if (replacement) {
         o.replace = true;
         o.replacement = *replacement;
@@ -131,10 +134,15 @@ int sitemap(const QString& folder, const QString& address, const QString& output
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList a = app.arguments();
+    // --lines: every match with its line, as the window lists them.
+    const bool withLines = a.size() > 2 && a[2] == QLatin1String("--lines");
+    if (withLines) a.removeAt(2);
     const bool matchCase = a.size() > 2 && a[2] == QLatin1String("--match-case");
     if (matchCase) a.removeAt(2);
-    if (a.size() == 4 && a[1] == QLatin1String("find")) return findOrReplace(a[2], a[3], nullptr, matchCase);
-    if (a.size() == 5 && a[1] == QLatin1String("replace")) return findOrReplace(a[2], a[3], &a[4], matchCase);
+    if (a.size() == 4 && a[1] == QLatin1String("find"))
+        return findOrReplace(a[2], a[3], nullptr, matchCase, withLines);
+    if (a.size() == 5 && a[1] == QLatin1String("replace"))
+        return findOrReplace(a[2], a[3], &a[4], matchCase, withLines);
     if (a.size() == 5 && a[1] == QLatin1String("sitemap")) return sitemap(a[2], a[3], a[4]);
     return usage();
 }

@@ -302,6 +302,55 @@ private:
     bool m_all = true;
 };
 
+// For a file whose matches the bytes counted (one byte per character, an ASCII search text):
+// the lines of the matches, found in the bytes. Only when every such line is ASCII, whose
+// bytes are its characters in any of those encodings; false otherwise (or when the file
+// cannot be read), and the caller decodes the file.
+bool linesFromBytes(const QString& path, const ByteNeedles& n, bool all, FileRun& r) {
+    const FileRead read = readRegularFile(path, LargeFileLimit);
+    if (read.result != FileRead::Ok) return false;
+    QByteArray hay = read.bytes;
+    const qsizetype start = hay.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (!n.caseSensitive) foldAsciiBytes(hay.data(), hay.size());
+    const char* b = hay.constData();
+    const qsizetype size = hay.size();
+    const QByteArray& needle = n.utf8;
+    const qsizetype len = needle.size();
+    QList<FoundLine> lines;
+    int line = 1;
+    qsizetype lineStart = start;
+    qsizetype at = start; // line ends before it are counted
+    qsizetype pos = start;
+    while (size - pos >= len) {
+        const void* hit = memmem(b + pos, size_t(size - pos), needle.constData(), size_t(len));
+        if (!hit) break;
+        const qsizetype m = static_cast<const char*>(hit) - b;
+        if (n.wholeWord && ((m > start && isWordByte(uchar(b[m - 1]))) || (m + len < size && isWordByte(uchar(b[m + len]))))) {
+            pos = m + 1;
+            continue;
+        }
+        for (; at < m; ++at) {
+            if (b[at] == '\n' || (b[at] == '\r' && (at + 1 >= size || b[at + 1] != '\n'))) {
+                ++line;
+                lineStart = at + 1;
+            }
+        }
+        qsizetype lineEnd = m;
+        while (lineEnd < size && b[lineEnd] != '\n' && b[lineEnd] != '\r')
+            ++lineEnd;
+        const char* raw = read.bytes.constData() + lineStart;
+        if (std::any_of(raw, raw + (lineEnd - lineStart), [](char c) { return uchar(c) >= 0x80; })) return false;
+        FoundLine found = foundLinesOf(QString::fromLatin1(raw, lineEnd - lineStart), {m - lineStart}).first();
+        found.line = line;
+        lines.append(found);
+        pos = m + len;
+        if (!all) break;
+    }
+    if (lines.size() != r.matches) return false; // the two counts must tell the same
+    r.lines = lines;
+    return true;
+}
+
 // A file's identity on disk, so that two loaded paths of one file are not replaced in at once.
 struct FileIdentity {
     dev_t device = 0;
@@ -741,12 +790,14 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
         const QString& path = m_loaded.at(i);
         examined.fetch_add(1, std::memory_order_relaxed);
         int counted = 0;
-        const bool countInBytes = !o.replace && !o.collectLines;
-        switch (scanner.check(path, needles, countInBytes ? &counted : nullptr, o.all)) {
+        switch (scanner.check(path, needles, o.replace ? nullptr : &counted, o.all)) {
         case ByteScanner::NoMatch:
             return;
         case ByteScanner::Counted:
             runs[size_t(i)] = FileRun{FileOutcome::Matched, counted, false, QString(), {}};
+            // The lines come from the bytes as well where they are plain ASCII.
+            if (o.collectLines && !linesFromBytes(path, needles, o.all, runs[size_t(i)]))
+                runs[size_t(i)] = SearchReplaceInFile(path, o, language, &folders);
             return;
         case ByteScanner::MayMatch:
             runs[size_t(i)] = SearchReplaceInFile(path, o, language, &folders);

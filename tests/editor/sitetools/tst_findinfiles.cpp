@@ -807,6 +807,54 @@ private slots:
         QCOMPARE(none.examined, 0);
         QCOMPARE(again.searchList(), paths);
     }
+
+    // A run finds the lines of an ASCII search text in the bytes; they must be those the
+    // decoded text gives.
+    void linesFromTheBytesAreThoseOfTheText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<bool>("wholeWord");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb fn\r\n\r\n  fn fn\r\n") << "fn" << true << false << true;
+        QTest::newRow("LF and a lone CR") << QByteArray("fn\nx\ry fn\r") << "fn" << true << false << true;
+        QTest::newRow("mark first") << QByteArray("\xEF\xBB\xBF" "fn\nfn") << "fn" << true << false << true;
+        QTest::newRow("case folded") << QByteArray("FN\nFn fN") << "fn" << false << false << true;
+        QTest::newRow("whole word") << QByteArray("xfn fn_ fn.\nfn") << "fn" << true << true << true;
+        QTest::newRow("first only") << QByteArray("a\nfn\nfn") << "fn" << true << false << false;
+        QTest::newRow("a line beyond ASCII") << QByteArray("\xC3\xA4 fn\nfn \xE2\x82\xAC") << "fn" << true
+                                             << false << true;
+        QTest::newRow("ANSI") << QByteArray("\xE4\xE4 fn\r\nfn") << "fn" << true << false << true;
+        QTest::newRow("a long line") << QByteArray(300, ' ') + "fn" + QByteArray(300, '-') << "fn" << true << false
+                                     << true;
+    }
+    void linesFromTheBytesAreThoseOfTheText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, search);
+        QFETCH(bool, caseSensitive);
+        QFETCH(bool, wholeWord);
+        QFETCH(bool, all);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.htm");
+        writeAll(path, bytes);
+        FindFilesOptions o = searchFor(search, caseSensitive, wholeWord);
+        o.all = all;
+        o.collectLines = true;
+        const FileRun decoded = SearchReplaceInFile(path, o, 1);
+        QVERIFY(decoded.matches > 0);
+        FindFilesSession s;
+        s.load({path});
+        const FindFilesSession::Summary sum = s.run(o, 1);
+        QCOMPARE(sum.matched.size(), 1);
+        QCOMPARE(sum.matched[0].matches, decoded.matches);
+        const QList<FoundLine>& lines = sum.matched[0].lines;
+        QCOMPARE(lines.size(), decoded.lines.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines[i].line, decoded.lines[i].line);
+            QCOMPARE(lines[i].column, decoded.lines[i].column);
+            QCOMPARE(lines[i].text, decoded.lines[i].text);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFindInFiles)
