@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -443,7 +444,12 @@ private slots:
         QVERIFY(f.isRunning());
         QVERIFY(f.ButtonCancel->isEnabled());
         QVERIFY(!f.BitBtn3->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(f.runFilesDone() > 0, 20000);
+        // Watched without pauses, so that the keys and the cancel land in the run's middle
+        // also on a fast disk.
+        QElapsedTimer waited;
+        waited.start();
+        while (f.runFilesDone() < int(pages.size()) / 4 && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 
         w->SynMemo1->setFocus();
         QTest::keyClicks(w->SynMemo1, "typed during the run");
