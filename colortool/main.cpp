@@ -1,5 +1,5 @@
 #include "ui/Artwork.h"
-#include "ui/TFormColor.h"
+#include "ui/ColorWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>

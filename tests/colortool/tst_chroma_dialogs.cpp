@@ -1,9 +1,9 @@
 #include "ScriptedChromaPrompts.h"
 
 #include "ui/ClickLabel.h"
-#include "ui/TAboutBox.h"
-#include "ui/TFormHelp.h"
-#include "ui/TFormShareInfo.h"
+#include "ui/AboutBox.h"
+#include "ui/HelpWindow.h"
+#include "ui/StartScreen.h"
 #include "ui/WebAddresses.h"
 
 #include <QFrame>

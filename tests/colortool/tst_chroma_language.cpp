@@ -4,10 +4,10 @@
 
 #include "core/ColorSettings.h"
 #include "support/LanguageCheck.h"
-#include "ui/TAboutBox.h"
-#include "ui/TFormColor.h"
-#include "ui/TFormHelp.h"
-#include "ui/TFormShareInfo.h"
+#include "ui/AboutBox.h"
+#include "ui/ColorWindow.h"
+#include "ui/HelpWindow.h"
+#include "ui/StartScreen.h"
 
 #include <QDir>
 #include <QLineEdit>

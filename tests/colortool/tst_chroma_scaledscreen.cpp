@@ -2,10 +2,10 @@
 // on the screen, frame and all, their buttons in view.
 #include "ScriptedChromaPrompts.h"
 
-#include "ui/TAboutBox.h"
-#include "ui/TFormColor.h"
-#include "ui/TFormHelp.h"
-#include "ui/TFormShareInfo.h"
+#include "ui/AboutBox.h"
+#include "ui/ColorWindow.h"
+#include "ui/HelpWindow.h"
+#include "ui/StartScreen.h"
 
 #include <QApplication>
 #include <QFile>

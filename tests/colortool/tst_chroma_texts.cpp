@@ -5,10 +5,10 @@
 #include "ScriptedChromaPrompts.h"
 
 #include "core/ColorSettings.h"
-#include "ui/TAboutBox.h"
-#include "ui/TFormColor.h"
-#include "ui/TFormHelp.h"
-#include "ui/TFormShareInfo.h"
+#include "ui/AboutBox.h"
+#include "ui/ColorWindow.h"
+#include "ui/HelpWindow.h"
+#include "ui/StartScreen.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,9 +4,9 @@
 #include "core/ColorSettings.h"
 #include "ui/ColorTrackBar.h"
 #include "ui/SystemColors.h"
-#include "ui/TAboutBox.h"
-#include "ui/TFormColor.h"
-#include "ui/TFormShareInfo.h"
+#include "ui/AboutBox.h"
+#include "ui/ColorWindow.h"
+#include "ui/StartScreen.h"
 #include "ui/WebAddresses.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "TAboutBox.h"
+#include "AboutBox.h"
 
 #include "Artwork.h"
 #include "ChromaPrompts.h"

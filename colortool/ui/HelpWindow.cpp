@@ -1,4 +1,4 @@
-#include "TFormHelp.h"
+#include "HelpWindow.h"
 
 #include "BuildSettings.h"
 

@@ -1,4 +1,4 @@
-#include "TFormShareInfo.h"
+#include "StartScreen.h"
 
 #include "Artwork.h"
 #include "ChromaPrompts.h"
