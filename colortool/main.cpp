@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
 
     QApplication::setWindowIcon(QIcon(chroma::logoPixmap(64)));
 
-    TFormColor form;
+    ColorWindow form;
     form.arguments = QApplication::arguments().mid(1);
     form.programFileName = QFileInfo(QApplication::applicationFilePath()).fileName();
     form.show();

@@ -160,7 +160,7 @@ std::optional<QString> normalizeHtml(const QString& html) {
     return std::nullopt;
 }
 
-std::optional<ColorValue> HtmlToColorValue(const QString& html) {
+std::optional<ColorValue> htmlToColorValue(const QString& html) {
     const auto full = normalizeHtml(html);
     if (!full) return std::nullopt;
     const QString s = full->mid(1);

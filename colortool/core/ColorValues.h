@@ -61,6 +61,6 @@ QString colorToHtml(ColorValue value, const SystemColorResolver& resolve);
 // nothing for any other text.
 std::optional<QString> normalizeHtml(const QString& html);
 // '#FF8000' -> $000080FF: the digit pairs are read in reverse order as one hex number.
-std::optional<ColorValue> HtmlToColorValue(const QString& html);
+std::optional<ColorValue> htmlToColorValue(const QString& html);
 
 } // namespace chroma

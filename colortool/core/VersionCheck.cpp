@@ -81,7 +81,7 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 } // namespace
 
-QString RequestLatestVersion(const QString& server, const QString& programFileName,
+QString requestLatestVersion(const QString& server, const QString& programFileName,
                              const RequestOptions& options) {
     const QUrl url(server);
     const QString scheme = url.scheme().toLower();
@@ -148,7 +148,7 @@ static bool lessAsNumber(QString a, QString b) {
     return a < b;
 }
 
-bool IsUpdateAvailable(const QString& localVersion, const QString& reply) {
+bool isUpdateAvailable(const QString& localVersion, const QString& reply) {
     QString l = localVersion.trimmed();
     QString r = firstLine(reply);
     l.remove(QLatin1Char('.'));

@@ -31,7 +31,7 @@ struct RequestOptions {
 
 // POSTs the body to the server and returns the reply, or an empty text on any failure: no
 // network, no connection, an HTTP error, a time-out, an address that is not http(s).
-QString RequestLatestVersion(const QString& server, const QString& programFileName,
+QString requestLatestVersion(const QString& server, const QString& programFileName,
                              const RequestOptions& options = {});
 
 // The first line of a reply, trimmed.
@@ -39,6 +39,6 @@ QString firstLine(const QString& reply);
 
 // Compares the two versions digit string against digit string, the remote one padded with
 // zeros to the local one's length. Anything that is not a version gives false.
-bool IsUpdateAvailable(const QString& localVersion, const QString& reply);
+bool isUpdateAvailable(const QString& localVersion, const QString& reply);
 
 } // namespace chroma

@@ -4,55 +4,56 @@
 #include "ChromaPrompts.h"
 #include "ClickLabel.h"
 #include "WebAddresses.h"
+#include "core/VersionCheck.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TAboutBox::TAboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setModal(true);
 
-    ProgramIcon = new ClickLabel(this);
-    ProgramIcon->setPixmap(chroma::logoPixmap(72));
-    ProgramIcon->setFixedSize(72, 72);
+    m_logoLabel = new ClickLabel(this);
+    m_logoLabel->setPixmap(chroma::logoPixmap(72));
+    m_logoLabel->setFixedSize(72, 72);
 
-    ProductName = new QLabel(QStringLiteral("Chromaset free"), this);
-    QFont big = ProductName->font();
+    m_productLabel = new QLabel(QStringLiteral("Chromaset free"), this);
+    QFont big = m_productLabel->font();
     big.setPointSize(16);
     big.setBold(true);
-    ProductName->setFont(big);
+    m_productLabel->setFont(big);
 
-    LabelVersion = new QLabel(this);
-    LabelVersion->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_versionLabel = new QLabel(this);
+    m_versionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    LabelAddress = new ClickLabel(this);
-    LabelAddress->setStyleSheet(QStringLiteral("color: #1f4fb0; text-decoration: underline;"));
+    m_addressLabel = new ClickLabel(this);
+    m_addressLabel->setStyleSheet(QStringLiteral("color: #1f4fb0; text-decoration: underline;"));
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setDefault(true);
-    OKButton->setAutoDefault(true);
-    OKButton->setMinimumWidth(88);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_okButton->setAutoDefault(true);
+    m_okButton->setMinimumWidth(88);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* texts = new QVBoxLayout;
-    texts->addWidget(ProductName);
-    texts->addWidget(LabelVersion);
+    texts->addWidget(m_productLabel);
+    texts->addWidget(m_versionLabel);
     texts->addSpacing(8);
-    texts->addWidget(LabelAddress);
+    texts->addWidget(m_addressLabel);
     texts->addStretch();
     auto* top = new QHBoxLayout;
-    top->addWidget(ProgramIcon, 0, Qt::AlignTop);
+    top->addWidget(m_logoLabel, 0, Qt::AlignTop);
     top->addSpacing(14);
     top->addLayout(texts, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OKButton);
+    buttons->addWidget(m_okButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 14);
     layout->addLayout(top);
@@ -61,22 +62,24 @@ TAboutBox::TAboutBox(QWidget* parent)
     layout->addLayout(buttons);
     setFixedSize(360, 210);
 
-    connect(ProgramIcon, &ClickLabel::clicked, this, &TAboutBox::OpenMakerPage);
-    connect(LabelAddress, &ClickLabel::clicked, this, &TAboutBox::OpenMakerPage);
+    connect(m_logoLabel, &ClickLabel::clicked, this, &AboutBox::openMakerPage);
+    connect(m_addressLabel, &ClickLabel::clicked, this, &AboutBox::openMakerPage);
 }
 
-void TAboutBox::showEvent(QShowEvent* e) {
-    FormShow();
+void AboutBox::showEvent(QShowEvent* e) {
+    showTexts();
     QDialog::showEvent(e);
 }
 
-void TAboutBox::FormShow() {
-    setWindowTitle(ALanguage == 0 ? QStringLiteral("Über...") : QStringLiteral("About..."));
-    LabelAddress->setText(chroma::shownAddress(chroma::makerPage(ALanguage)));
-    ProgramIcon->setToolTip(chroma::makerPage(ALanguage));
-    OKButton->setFocus();
+void AboutBox::showTexts() {
+    setWindowTitle(m_language == 0 ? QStringLiteral("Über...") : QStringLiteral("About..."));
+    m_versionLabel->setText((m_language == 0 ? QStringLiteral("Version ") : QStringLiteral("Release ")) +
+                            chroma::localVersionText());
+    m_addressLabel->setText(chroma::shownAddress(chroma::makerPage(m_language)));
+    m_logoLabel->setToolTip(chroma::makerPage(m_language));
+    m_okButton->setFocus();
 }
 
-void TAboutBox::OpenMakerPage() {
-    chroma::chromaPrompts().openUrl(QUrl(chroma::makerPage(ALanguage)));
+void AboutBox::openMakerPage() {
+    chroma::chromaPrompts().openUrl(QUrl(chroma::makerPage(m_language)));
 }

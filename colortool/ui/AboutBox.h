@@ -7,22 +7,33 @@ class ClickLabel;
 class QLabel;
 class QPushButton;
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
-    int ALanguage = 1;
-    ClickLabel* ProgramIcon = nullptr;
-    QLabel* ProductName = nullptr;
-    QLabel* LabelVersion = nullptr;
-    ClickLabel* LabelAddress = nullptr;
-    QPushButton* OKButton = nullptr;
+    // The language the box speaks when it is next shown: 0 German, 1 English.
+    void setLanguage(int language) { m_language = language; }
+    int language() const { return m_language; }
+
+    QLabel* productLabel() const { return m_productLabel; }
+    QLabel* versionLabel() const { return m_versionLabel; }
+    ClickLabel* addressLabel() const { return m_addressLabel; }
+    QPushButton* okButton() const { return m_okButton; }
 
 public slots:
-    void FormShow();
-    void OpenMakerPage();
+    void openMakerPage();
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    void showTexts();
+
+    int m_language = 1;
+    ClickLabel* m_logoLabel = nullptr;
+    QLabel* m_productLabel = nullptr;
+    QLabel* m_versionLabel = nullptr;
+    ClickLabel* m_addressLabel = nullptr;
+    QPushButton* m_okButton = nullptr;
 };

@@ -1,13 +1,13 @@
 #include "ColorWindow.h"
 
+#include "AboutBox.h"
 #include "Artwork.h"
 #include "ChromaPrompts.h"
 #include "ColorTrackBar.h"
-#include "ScreenFit.h"
-#include "SystemColors.h"
-#include "AboutBox.h"
 #include "HelpWindow.h"
+#include "ScreenFit.h"
 #include "StartScreen.h"
+#include "SystemColors.h"
 #include "WebAddresses.h"
 #include "core/ColorSettings.h"
 #include "core/VersionCheck.h"
@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -35,11 +37,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 #include <filesystem>
 
@@ -77,7 +76,7 @@ QToolButton* copyButton(QWidget* parent) {
 
 } // namespace
 
-TFormColor::TFormColor(QWidget* parent) : QMainWindow(parent) {
+ColorWindow::ColorWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Chromaset free"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -87,42 +86,42 @@ TFormColor::TFormColor(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     // Channels: label, field and slider per row, the copy button beside all three, the swatch.
-    LabelRed = new QLabel(QStringLiteral("R"), central);
-    LabelGreen = new QLabel(QStringLiteral("G"), central);
-    LabelBlue = new QLabel(QStringLiteral("B"), central);
-    EditRed = channelEdit(central);
-    EditGreen = channelEdit(central);
-    EditBlue = channelEdit(central);
-    LabelRed->setBuddy(EditRed);
-    LabelGreen->setBuddy(EditGreen);
-    LabelBlue->setBuddy(EditBlue);
-    ColorBarRed = new ColorTrackBar(central);
-    ColorBarGreen = new ColorTrackBar(central);
-    ColorBarBlue = new ColorTrackBar(central);
-    ColorBarRed->setGradient(Qt::white, QColor(139, 0, 0));
-    ColorBarGreen->setGradient(Qt::white, QColor(0, 100, 0));
-    ColorBarBlue->setGradient(Qt::white, QColor(0, 0, 255));
-    SpeedButton3 = copyButton(central);
-    SpeedButton3->setFixedSize(30, 86);
-    Panel1 = new QFrame(central);
-    Panel1->setFrameShape(QFrame::Box);
-    Panel1->setFrameShadow(QFrame::Plain);
-    Panel1->setLineWidth(1);
+    auto* redLabel = new QLabel(QStringLiteral("R"), central);
+    auto* greenLabel = new QLabel(QStringLiteral("G"), central);
+    auto* blueLabel = new QLabel(QStringLiteral("B"), central);
+    m_redEdit = channelEdit(central);
+    m_greenEdit = channelEdit(central);
+    m_blueEdit = channelEdit(central);
+    redLabel->setBuddy(m_redEdit);
+    greenLabel->setBuddy(m_greenEdit);
+    blueLabel->setBuddy(m_blueEdit);
+    m_redSlider = new ColorTrackBar(central);
+    m_greenSlider = new ColorTrackBar(central);
+    m_blueSlider = new ColorTrackBar(central);
+    m_redSlider->setGradient(Qt::white, QColor(139, 0, 0));
+    m_greenSlider->setGradient(Qt::white, QColor(0, 100, 0));
+    m_blueSlider->setGradient(Qt::white, QColor(0, 0, 255));
+    m_copyRgbButton = copyButton(central);
+    m_copyRgbButton->setFixedSize(30, 86);
+    m_swatchFrame = new QFrame(central);
+    m_swatchFrame->setFrameShape(QFrame::Box);
+    m_swatchFrame->setFrameShadow(QFrame::Plain);
+    m_swatchFrame->setLineWidth(1);
     {
         // A plain dark edge, so that white and light colours still show where the swatch ends.
-        QPalette edge = Panel1->palette();
+        QPalette edge = m_swatchFrame->palette();
         edge.setColor(QPalette::WindowText, QColor(110, 110, 110));
-        Panel1->setPalette(edge);
+        m_swatchFrame->setPalette(edge);
     }
-    Panel1->setAutoFillBackground(true);
-    Panel1->setFixedSize(96, 86);
+    m_swatchFrame->setAutoFillBackground(true);
+    m_swatchFrame->setFixedSize(96, 86);
 
     auto* channels = new QGridLayout;
     channels->setHorizontalSpacing(8);
     channels->setVerticalSpacing(6);
-    QLabel* labels[] = {LabelRed, LabelGreen, LabelBlue};
-    QLineEdit* edits[] = {EditRed, EditGreen, EditBlue};
-    ColorTrackBar* bars[] = {ColorBarRed, ColorBarGreen, ColorBarBlue};
+    QLabel* labels[] = {redLabel, greenLabel, blueLabel};
+    QLineEdit* edits[] = {m_redEdit, m_greenEdit, m_blueEdit};
+    ColorTrackBar* bars[] = {m_redSlider, m_greenSlider, m_blueSlider};
     for (int i = 0; i < 3; ++i) {
         QFont bold = labels[i]->font();
         bold.setBold(true);
@@ -134,178 +133,181 @@ TFormColor::TFormColor(QWidget* parent) : QMainWindow(parent) {
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
     top->addLayout(channels, 1);
-    top->addWidget(SpeedButton3);
-    top->addWidget(Panel1);
+    top->addWidget(m_copyRgbButton);
+    top->addWidget(m_swatchFrame);
 
-    Slider4 = new ColorTrackBar(central);
-    Slider4->setGradient(Qt::black, Qt::white);
+    m_brightnessSlider = new ColorTrackBar(central);
+    m_brightnessSlider->setGradient(Qt::black, Qt::white);
 
     // The two codes: label above the field, the copy button and the conversion beside it.
-    LabelHtml = new QLabel(QStringLiteral("HTML"), central);
-    LabelTColor = new QLabel(QStringLiteral("TColor"), central);
-    EditHtml = new QLineEdit(central);
-    EditTColor = new QLineEdit(central);
-    LabelHtml->setBuddy(EditHtml);
-    LabelTColor->setBuddy(EditTColor);
-    EditHtml->setFixedWidth(104);
-    EditTColor->setFixedWidth(104);
-    SpeedButton1 = copyButton(central);
-    SpeedButton2 = copyButton(central);
-    SpeedButton1->setFixedSize(28, 26);
-    SpeedButton2->setFixedSize(28, 26);
-    Button2 = new QPushButton(QStringLiteral("Html->RGB/TColor"), central);
-    Button2->setToolTip(QStringLiteral("Convert Html code to RGB/TColor"));
-    Button3 = new QPushButton(QStringLiteral("TColor->RGB/Html"), central);
-    Button3->setToolTip(QStringLiteral("Convert TColor code to RGB/Html "));
-    Button2->setMinimumWidth(Button2->sizeHint().width());
-    Button3->setMinimumWidth(Button3->sizeHint().width());
-    Button2->setAutoDefault(false);
-    Button3->setAutoDefault(false);
+    auto* htmlLabel = new QLabel(QStringLiteral("HTML"), central);
+    auto* tcolorLabel = new QLabel(QStringLiteral("TColor"), central);
+    m_htmlEdit = new QLineEdit(central);
+    m_tcolorEdit = new QLineEdit(central);
+    htmlLabel->setBuddy(m_htmlEdit);
+    tcolorLabel->setBuddy(m_tcolorEdit);
+    m_htmlEdit->setFixedWidth(104);
+    m_tcolorEdit->setFixedWidth(104);
+    m_copyHtmlButton = copyButton(central);
+    m_copyTColorButton = copyButton(central);
+    m_copyHtmlButton->setFixedSize(28, 26);
+    m_copyTColorButton->setFixedSize(28, 26);
+    m_htmlToRgbButton = new QPushButton(QStringLiteral("Html->RGB/TColor"), central);
+    m_htmlToRgbButton->setToolTip(QStringLiteral("Convert Html code to RGB/TColor"));
+    m_tcolorToRgbButton = new QPushButton(QStringLiteral("TColor->RGB/Html"), central);
+    m_tcolorToRgbButton->setToolTip(QStringLiteral("Convert TColor code to RGB/Html "));
+    m_htmlToRgbButton->setMinimumWidth(m_htmlToRgbButton->sizeHint().width());
+    m_tcolorToRgbButton->setMinimumWidth(m_tcolorToRgbButton->sizeHint().width());
+    m_htmlToRgbButton->setAutoDefault(false);
+    m_tcolorToRgbButton->setAutoDefault(false);
 
-    Button1 = new QToolButton(central);
-    Button1->setIcon(pipetteIcon());
-    Button1->setIconSize(QSize(32, 32));
-    Button1->setFixedSize(46, 46);
-    Button1->setFocusPolicy(Qt::NoFocus); // it works by dragging only
-    ButtonPalette = new QToolButton(central);
-    ButtonPalette->setIcon(paletteIcon());
-    ButtonPalette->setIconSize(QSize(32, 32));
-    ButtonPalette->setFixedSize(46, 46);
-    ButtonPalette->setFocusPolicy(Qt::TabFocus);
+    m_pipetteButton = new QToolButton(central);
+    m_pipetteButton->setIcon(pipetteIcon());
+    m_pipetteButton->setIconSize(QSize(32, 32));
+    m_pipetteButton->setFixedSize(46, 46);
+    m_pipetteButton->setFocusPolicy(Qt::NoFocus); // it works by dragging only
+    m_paletteButton = new QToolButton(central);
+    m_paletteButton->setIcon(paletteIcon());
+    m_paletteButton->setIconSize(QSize(32, 32));
+    m_paletteButton->setFixedSize(46, 46);
+    m_paletteButton->setFocusPolicy(Qt::TabFocus);
 
     auto* codes = new QGridLayout;
     codes->setHorizontalSpacing(5);
     codes->setVerticalSpacing(2);
-    codes->addWidget(LabelHtml, 0, 0);
-    codes->addWidget(EditHtml, 1, 0);
-    codes->addWidget(SpeedButton1, 1, 1);
-    codes->addWidget(Button2, 1, 2);
+    codes->addWidget(htmlLabel, 0, 0);
+    codes->addWidget(m_htmlEdit, 1, 0);
+    codes->addWidget(m_copyHtmlButton, 1, 1);
+    codes->addWidget(m_htmlToRgbButton, 1, 2);
     codes->setRowMinimumHeight(2, 8);
-    codes->addWidget(LabelTColor, 3, 0);
-    codes->addWidget(EditTColor, 4, 0);
-    codes->addWidget(SpeedButton2, 4, 1);
-    codes->addWidget(Button3, 4, 2);
+    codes->addWidget(tcolorLabel, 3, 0);
+    codes->addWidget(m_tcolorEdit, 4, 0);
+    codes->addWidget(m_copyTColorButton, 4, 1);
+    codes->addWidget(m_tcolorToRgbButton, 4, 2);
     auto* tools = new QHBoxLayout;
     tools->setSpacing(8);
-    tools->addWidget(Button1);
-    tools->addWidget(ButtonPalette);
+    tools->addWidget(m_pipetteButton);
+    tools->addWidget(m_paletteButton);
     auto* middle = new QHBoxLayout;
     middle->addLayout(codes);
     middle->addStretch();
     middle->addLayout(tools);
 
-    ButtonNew = new QPushButton(central);
-    ButtonQuit = new QPushButton(central);
-    ButtonNew->setFlat(true);
-    ButtonQuit->setFlat(true);
-    ButtonNew->setAutoDefault(false);
-    ButtonQuit->setAutoDefault(false);
-    ButtonNew->setMinimumWidth(84);
-    ButtonQuit->setMinimumWidth(84);
-    ButtonNew->setCursor(Qt::PointingHandCursor);
-    ButtonQuit->setCursor(Qt::PointingHandCursor);
+    m_newButton = new QPushButton(central);
+    m_quitButton = new QPushButton(central);
+    m_newButton->setFlat(true);
+    m_quitButton->setFlat(true);
+    m_newButton->setAutoDefault(false);
+    m_quitButton->setAutoDefault(false);
+    m_newButton->setMinimumWidth(84);
+    m_quitButton->setMinimumWidth(84);
+    m_newButton->setCursor(Qt::PointingHandCursor);
+    m_quitButton->setCursor(Qt::PointingHandCursor);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(ButtonNew);
-    bottom->addWidget(ButtonQuit);
+    bottom->addWidget(m_newButton);
+    bottom->addWidget(m_quitButton);
 
-    PanelInfo = new QLabel(central);
-    PanelInfo->setFrameShape(QFrame::Panel);
-    PanelInfo->setFrameShadow(QFrame::Sunken);
-    PanelInfo->setFixedHeight(22);
-    PanelInfo->setIndent(12);
+    m_statusLine = new QLabel(central);
+    m_statusLine->setFrameShape(QFrame::Panel);
+    m_statusLine->setFrameShadow(QFrame::Sunken);
+    m_statusLine->setFixedHeight(22);
+    m_statusLine->setIndent(12);
 
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(16, 12, 16, 10);
     layout->setSpacing(8);
     layout->addLayout(top);
     layout->addStretch(1);
-    layout->addWidget(Slider4);
+    layout->addWidget(m_brightnessSlider);
     layout->addStretch(1);
     layout->addLayout(middle);
     layout->addStretch(2);
     layout->addLayout(bottom);
-    layout->addWidget(PanelInfo);
+    layout->addWidget(m_statusLine);
 
     // The menu.
-    Men1 = menuBar()->addMenu(QString());
-    Neu1 = Men1->addMenu(QString());
-    English1 = Neu1->addAction(QStringLiteral("English"));
-    German1 = Neu1->addAction(QStringLiteral("German"));
+    m_optionsMenu = menuBar()->addMenu(QString());
+    m_languageMenu = m_optionsMenu->addMenu(QString());
+    m_englishAction = m_languageMenu->addAction(QStringLiteral("English"));
+    m_germanAction = m_languageMenu->addAction(QStringLiteral("German"));
     auto* languages = new QActionGroup(this);
-    for (QAction* a : {English1, German1}) {
+    for (QAction* a : {m_englishAction, m_germanAction}) {
         a->setCheckable(true);
         languages->addAction(a);
     }
-    Men1->addSeparator();
-    Reset1 = Men1->addAction(QStringLiteral("Reset"));
-    Men1->addSeparator();
-    Palette1 = Men1->addAction(QStringLiteral("Palette"));
-    Palette1->setVisible(false);
-    PaletteSeparator = Men1->addSeparator();
-    PaletteSeparator->setVisible(false);
-    Updates1 = Men1->addAction(QStringLiteral("Updates"));
-    Men1->addSeparator();
-    About1 = Men1->addAction(QString());
-    Men1->addSeparator();
-    Beenden1 = Men1->addAction(QString());
-    Beenden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_optionsMenu->addSeparator();
+    m_resetAction = m_optionsMenu->addAction(QStringLiteral("Reset"));
+    m_optionsMenu->addSeparator();
+    m_paletteAction = m_optionsMenu->addAction(QStringLiteral("Palette"));
+    m_paletteAction->setVisible(false);
+    m_paletteSeparator = m_optionsMenu->addSeparator();
+    m_paletteSeparator->setVisible(false);
+    m_updatesAction = m_optionsMenu->addAction(QStringLiteral("Updates"));
+    m_optionsMenu->addSeparator();
+    m_aboutAction = m_optionsMenu->addAction(QString());
+    m_optionsMenu->addSeparator();
+    m_quitAction = m_optionsMenu->addAction(QString());
+    m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    AboutBox = new TAboutBox(this);
-    FormHelp = new TFormHelp(this);
-    FormHilfe = new TFormHilfe(this);
-    FormShareInfo = new TFormShareInfo(this);
+    m_aboutBox = new AboutBox(this);
+    m_englishHelp = new HelpWindow(1, this);
+    m_germanHelp = new HelpWindow(0, this);
+    m_startScreen = new StartScreen(this);
 
-    connect(EditRed, &QLineEdit::textChanged, this, &TFormColor::EditRedChange);
-    connect(EditGreen, &QLineEdit::textChanged, this, &TFormColor::EditGreenChange);
-    connect(EditBlue, &QLineEdit::textChanged, this, &TFormColor::EditBlueChange);
-    connect(ColorBarRed, &ColorTrackBar::posChanged, this, &TFormColor::ColorBarRedPosChange);
-    connect(ColorBarGreen, &ColorTrackBar::posChanged, this, &TFormColor::ColorBarGreenPosChange);
-    connect(ColorBarBlue, &ColorTrackBar::posChanged, this, &TFormColor::ColorBarBluePosChange);
-    connect(Slider4, &ColorTrackBar::posChanged, this, &TFormColor::Slider4Change);
-    connect(Button2, &QPushButton::clicked, this, &TFormColor::BitBtn3Click);
-    connect(Button3, &QPushButton::clicked, this, &TFormColor::ButtonColClick);
-    connect(EditHtml, &QLineEdit::returnPressed, this, &TFormColor::BitBtn3Click);
-    connect(EditTColor, &QLineEdit::returnPressed, this, &TFormColor::ButtonColClick);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFormColor::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFormColor::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TFormColor::SpeedButton3Click);
-    connect(ButtonPalette, &QToolButton::clicked, this, &TFormColor::ButtonPaletteClick);
-    connect(ButtonNew, &QPushButton::clicked, this, &TFormColor::ButtonNewClick);
-    connect(ButtonQuit, &QPushButton::clicked, this, &TFormColor::ButtonQuitClick);
-    connect(English1, &QAction::triggered, this, &TFormColor::English1Click);
-    connect(German1, &QAction::triggered, this, &TFormColor::German1Click);
-    connect(Reset1, &QAction::triggered, this, &TFormColor::Reset1Click);
-    connect(Palette1, &QAction::triggered, this, &TFormColor::ButtonPaletteClick);
-    connect(Updates1, &QAction::triggered, this, &TFormColor::ButtonUpdateClick);
-    connect(About1, &QAction::triggered, this, &TFormColor::About1Click);
-    connect(Beenden1, &QAction::triggered, this, &TFormColor::ButtonQuitClick);
+    connect(m_redEdit, &QLineEdit::textChanged, this, [this] { channelChange(m_redEdit, m_redSlider); });
+    connect(m_greenEdit, &QLineEdit::textChanged, this,
+            [this] { channelChange(m_greenEdit, m_greenSlider); });
+    connect(m_blueEdit, &QLineEdit::textChanged, this, [this] { channelChange(m_blueEdit, m_blueSlider); });
+    connect(m_redSlider, &ColorTrackBar::posChanged, this, [this] { barPosChange(m_redSlider, m_redEdit); });
+    connect(m_greenSlider, &ColorTrackBar::posChanged, this,
+            [this] { barPosChange(m_greenSlider, m_greenEdit); });
+    connect(m_blueSlider, &ColorTrackBar::posChanged, this,
+            [this] { barPosChange(m_blueSlider, m_blueEdit); });
+    connect(m_brightnessSlider, &ColorTrackBar::posChanged, this, &ColorWindow::brightnessMoved);
+    connect(m_htmlToRgbButton, &QPushButton::clicked, this, &ColorWindow::convertHtml);
+    connect(m_tcolorToRgbButton, &QPushButton::clicked, this, &ColorWindow::convertTColor);
+    connect(m_htmlEdit, &QLineEdit::returnPressed, this, &ColorWindow::convertHtml);
+    connect(m_tcolorEdit, &QLineEdit::returnPressed, this, &ColorWindow::convertTColor);
+    connect(m_copyHtmlButton, &QToolButton::clicked, this, &ColorWindow::copyHtml);
+    connect(m_copyTColorButton, &QToolButton::clicked, this, &ColorWindow::copyTColor);
+    connect(m_copyRgbButton, &QToolButton::clicked, this, &ColorWindow::copyRgb);
+    connect(m_paletteButton, &QToolButton::clicked, this, &ColorWindow::choosePaletteColor);
+    connect(m_newButton, &QPushButton::clicked, this, &ColorWindow::clearAll);
+    connect(m_quitButton, &QPushButton::clicked, this, &ColorWindow::close);
+    connect(m_englishAction, &QAction::triggered, this, &ColorWindow::chooseEnglish);
+    connect(m_germanAction, &QAction::triggered, this, &ColorWindow::chooseGerman);
+    connect(m_resetAction, &QAction::triggered, this, &ColorWindow::resetToPaletteColor);
+    connect(m_paletteAction, &QAction::triggered, this, &ColorWindow::choosePaletteColor);
+    connect(m_updatesAction, &QAction::triggered, this, &ColorWindow::openUpdatePage);
+    connect(m_aboutAction, &QAction::triggered, this, &ColorWindow::showAbout);
+    connect(m_quitAction, &QAction::triggered, this, &ColorWindow::close);
     // One application-wide filter sees every key of the window first and the picker's mouse.
     qApp->installEventFilter(this);
 
-    setTabOrder(EditRed, ColorBarRed);
-    setTabOrder(ColorBarRed, EditGreen);
-    setTabOrder(EditGreen, ColorBarGreen);
-    setTabOrder(ColorBarGreen, EditBlue);
-    setTabOrder(EditBlue, ColorBarBlue);
-    setTabOrder(ColorBarBlue, SpeedButton3);
-    setTabOrder(SpeedButton3, Slider4);
-    setTabOrder(Slider4, EditHtml);
-    setTabOrder(EditHtml, SpeedButton1);
-    setTabOrder(SpeedButton1, Button2);
-    setTabOrder(Button2, EditTColor);
-    setTabOrder(EditTColor, SpeedButton2);
-    setTabOrder(SpeedButton2, Button3);
-    setTabOrder(Button3, ButtonPalette);
-    setTabOrder(ButtonPalette, ButtonNew);
-    setTabOrder(ButtonNew, ButtonQuit);
+    setTabOrder(m_redEdit, m_redSlider);
+    setTabOrder(m_redSlider, m_greenEdit);
+    setTabOrder(m_greenEdit, m_greenSlider);
+    setTabOrder(m_greenSlider, m_blueEdit);
+    setTabOrder(m_blueEdit, m_blueSlider);
+    setTabOrder(m_blueSlider, m_copyRgbButton);
+    setTabOrder(m_copyRgbButton, m_brightnessSlider);
+    setTabOrder(m_brightnessSlider, m_htmlEdit);
+    setTabOrder(m_htmlEdit, m_copyHtmlButton);
+    setTabOrder(m_copyHtmlButton, m_htmlToRgbButton);
+    setTabOrder(m_htmlToRgbButton, m_tcolorEdit);
+    setTabOrder(m_tcolorEdit, m_copyTColorButton);
+    setTabOrder(m_copyTColorButton, m_tcolorToRgbButton);
+    setTabOrder(m_tcolorToRgbButton, m_paletteButton);
+    setTabOrder(m_paletteButton, m_newButton);
+    setTabOrder(m_newButton, m_quitButton);
 
     paintSwatch(0xFFFFFF);
-    ApplyLanguage();
+    applyLanguage();
     setFixedSize(421, 344 + menuBar()->sizeHint().height());
 }
 
-TFormColor::~TFormColor() {
+ColorWindow::~ColorWindow() {
     qApp->removeEventFilter(this);
     m_cancelUpdate = true;
     if (m_updateThread) {
@@ -314,21 +316,21 @@ TFormColor::~TFormColor() {
     }
 }
 
-QString TFormColor::updatePageAddress() const {
-    return updatePage(Language);
+QString ColorWindow::updatePageAddress() const {
+    return updatePage(m_language);
 }
 
 // ---- the channel rule -----------------------------------------------------------------------
 
-QString TFormColor::errorTitle() const {
-    return Language == 0 ? QStringLiteral("Fehler") : QStringLiteral("Error");
+QString ColorWindow::errorTitle() const {
+    return m_language == 0 ? QStringLiteral("Fehler") : QStringLiteral("Error");
 }
 
-void TFormColor::showError(const QString& text) {
+void ColorWindow::showError(const QString& text) {
     chromaPrompts().message(MsgKind::Error, errorTitle(), text, MsgButtons::Ok);
 }
 
-void TFormColor::channelChange(QLineEdit* edit, ColorTrackBar* bar) {
+void ColorWindow::channelChange(QLineEdit* edit, ColorTrackBar* bar) {
     const QString text = edit->text().trimmed();
     if (text.isEmpty()) return;
     const auto n = parseInteger(text);
@@ -340,58 +342,39 @@ void TFormColor::channelChange(QLineEdit* edit, ColorTrackBar* bar) {
     if (*n >= bar->minimum() && *n <= bar->maximum()) bar->setPosition(int(*n));
 }
 
-void TFormColor::barPosChange(ColorTrackBar* bar, QLineEdit* edit) {
+void ColorWindow::barPosChange(ColorTrackBar* bar, QLineEdit* edit) {
     edit->setText(QString::number(bar->position()));
-    if (!m_writingChannels) BitBtn1Click();
+    if (!m_writingChannels) convertChannels();
 }
 
-void TFormColor::writeChannels(int r, int g, int b) {
+void ColorWindow::writeChannels(int r, int g, int b) {
     // The three fields are written one after another; converting after each would read a set
     // that is only half new, and report a field the user left empty or out of range that the
     // next write replaces anyway. The colour is converted once, when all three stand.
-    const int before[] = {ColorBarRed->position(), ColorBarGreen->position(), ColorBarBlue->position()};
+    const int before[] = {m_redSlider->position(), m_greenSlider->position(), m_blueSlider->position()};
     m_writingChannels = true;
-    EditRed->setText(QString::number(r));
-    EditGreen->setText(QString::number(g));
-    EditBlue->setText(QString::number(b));
+    m_redEdit->setText(QString::number(r));
+    m_greenEdit->setText(QString::number(g));
+    m_blueEdit->setText(QString::number(b));
     m_writingChannels = false;
-    if (ColorBarRed->position() != before[0] || ColorBarGreen->position() != before[1] ||
-        ColorBarBlue->position() != before[2])
-        BitBtn1Click();
+    if (m_redSlider->position() != before[0] || m_greenSlider->position() != before[1] ||
+        m_blueSlider->position() != before[2])
+        convertChannels();
 }
 
-void TFormColor::EditRedChange() {
-    channelChange(EditRed, ColorBarRed);
-}
-void TFormColor::EditGreenChange() {
-    channelChange(EditGreen, ColorBarGreen);
-}
-void TFormColor::EditBlueChange() {
-    channelChange(EditBlue, ColorBarBlue);
-}
-void TFormColor::ColorBarRedPosChange() {
-    barPosChange(ColorBarRed, EditRed);
-}
-void TFormColor::ColorBarGreenPosChange() {
-    barPosChange(ColorBarGreen, EditGreen);
-}
-void TFormColor::ColorBarBluePosChange() {
-    barPosChange(ColorBarBlue, EditBlue);
-}
-
-void TFormColor::paintSwatch(ColorValue value) {
+void ColorWindow::paintSwatch(ColorValue value) {
     m_swatch = value;
     const ColorValue rgb = colorToRgb(value, systemColorValue);
-    QPalette pal = Panel1->palette();
+    QPalette pal = m_swatchFrame->palette();
     pal.setColor(QPalette::Window, QColor(redOf(rgb), greenOf(rgb), blueOf(rgb)));
-    Panel1->setPalette(pal);
-    Panel1->update();
+    m_swatchFrame->setPalette(pal);
+    m_swatchFrame->update();
 }
 
 // ---- conversions ----------------------------------------------------------------------------
 
-void TFormColor::BitBtn1Click() {
-    const bool de = Language == 0;
+void ColorWindow::convertChannels() {
+    const bool de = m_language == 0;
     const QString noValues =
         de ? QStringLiteral("Bitte RGB Werte angeben!") : QStringLiteral("Please enter RGB values!");
     const QString outOfRange = de ? QStringLiteral("Ungültige RGB Werte! Gültiger Wertebereich: 0 bis 255.")
@@ -399,8 +382,8 @@ void TFormColor::BitBtn1Click() {
     const QString failed =
         de ? QStringLiteral("Farbkonvertierung fehlgeschlagen!") : QStringLiteral("Converting color failed!");
 
-    const QString texts[] = {EditRed->text().trimmed(), EditGreen->text().trimmed(),
-                             EditBlue->text().trimmed()};
+    const QString texts[] = {m_redEdit->text().trimmed(), m_greenEdit->text().trimmed(),
+                             m_blueEdit->text().trimmed()};
     for (const QString& t : texts)
         if (t.isEmpty()) {
             showError(noValues);
@@ -421,133 +404,125 @@ void TFormColor::BitBtn1Click() {
             return;
         }
     const QString html = channelsToHtml(int(v[0]), int(v[1]), int(v[2]));
-    EditHtml->setText(html);
-    const ColorValue value = *HtmlToColorValue(html);
+    m_htmlEdit->setText(html);
+    const ColorValue value = *htmlToColorValue(html);
     paintSwatch(value);
-    EditTColor->setText(colorToText(value));
+    m_tcolorEdit->setText(colorToText(value));
 }
 
-void TFormColor::BitBtn3Click() {
-    const bool de = Language == 0;
+void ColorWindow::convertHtml() {
+    const bool de = m_language == 0;
     const QString noValue =
         de ? QStringLiteral("Bitte HTML Farbwert angeben") : QStringLiteral("Please enter html value!");
     const QString failed =
         de ? QStringLiteral("Farbconvertierun fehlgeschlagen!") : QStringLiteral("Converting color failed!");
 
-    QString html = EditHtml->text().trimmed();
+    QString html = m_htmlEdit->text().trimmed();
     if (html.isEmpty()) {
         showError(noValue);
         return;
     }
     if (!html.startsWith(QLatin1Char('#'))) {
         html.prepend(QLatin1Char('#'));
-        EditHtml->setText(html);
+        m_htmlEdit->setText(html);
     }
     // Everything is read before anything is written, so a bad code changes no field.
     const auto full = normalizeHtml(html);
-    const auto value = full ? HtmlToColorValue(*full) : std::nullopt;
+    const auto value = full ? htmlToColorValue(*full) : std::nullopt;
     if (!value) {
         showError(failed);
         return;
     }
-    if (*full != html) EditHtml->setText(*full);
+    if (*full != html) m_htmlEdit->setText(*full);
     paintSwatch(*value);
-    EditTColor->setText(colorToText(*value));
+    m_tcolorEdit->setText(colorToText(*value));
     writeChannels(redOf(*value), greenOf(*value), blueOf(*value));
-    UpdateBrightnessRatios();
+    takeBrightnessRatios();
 }
 
-void TFormColor::ButtonColClick() {
-    const QString text = EditTColor->text().trimmed();
+void ColorWindow::convertTColor() {
+    const QString text = m_tcolorEdit->text().trimmed();
     if (text.isEmpty()) return;
     const auto value = textToColor(text);
     if (!value) {
         showError(m_invalidValueText);
         return;
     }
-    EditHtml->setText(colorToHtml(*value, systemColorValue));
-    BitBtn3Click();
+    m_htmlEdit->setText(colorToHtml(*value, systemColorValue));
+    convertHtml();
 }
 
-void TFormColor::UpdateBrightnessRatios() {
-    const auto r = parseInteger(EditRed->text().trimmed());
-    const auto g = parseInteger(EditGreen->text().trimmed());
-    const auto b = parseInteger(EditBlue->text().trimmed());
+void ColorWindow::takeBrightnessRatios() {
+    const auto r = parseInteger(m_redEdit->text().trimmed());
+    const auto g = parseInteger(m_greenEdit->text().trimmed());
+    const auto b = parseInteger(m_blueEdit->text().trimmed());
     if (!r || !g || !b) return;
     if (const auto taken = ratiosOf(int(*r), int(*g), int(*b))) m_ratios = *taken;
     // The slider follows red without rescaling: the colour just converted must stay as it is,
     // and only a move by the user applies the ratios.
-    const QSignalBlocker quiet(Slider4);
-    Slider4->setPosition(int(*r));
+    const QSignalBlocker quiet(m_brightnessSlider);
+    m_brightnessSlider->setPosition(int(*r));
 }
 
-void TFormColor::Slider4Change() {
-    const int p = Slider4->position();
+void ColorWindow::brightnessMoved() {
+    const int p = m_brightnessSlider->position();
     const Channels c = applyBrightness(p, m_ratios);
     writeChannels(p, c.g, c.b);
 }
 
 // ---- clipboard, New, Quit -------------------------------------------------------------------
 
-void TFormColor::copyToClipboard(const QString& text) {
+void ColorWindow::copyToClipboard(const QString& text) {
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-    PanelInfo->setText(m_clipboardText);
+    m_statusLine->setText(m_clipboardText);
 }
 
-void TFormColor::SpeedButton1Click() {
-    if (EditHtml->text().trimmed().isEmpty()) return;
-    EditHtml->selectAll();
-    copyToClipboard(EditHtml->text());
+void ColorWindow::copyHtml() {
+    if (m_htmlEdit->text().trimmed().isEmpty()) return;
+    m_htmlEdit->selectAll();
+    copyToClipboard(m_htmlEdit->text());
 }
 
-void TFormColor::SpeedButton2Click() {
-    if (EditTColor->text().trimmed().isEmpty()) return;
-    EditTColor->selectAll();
-    copyToClipboard(EditTColor->text());
+void ColorWindow::copyTColor() {
+    if (m_tcolorEdit->text().trimmed().isEmpty()) return;
+    m_tcolorEdit->selectAll();
+    copyToClipboard(m_tcolorEdit->text());
 }
 
-void TFormColor::SpeedButton3Click() {
+void ColorWindow::copyRgb() {
     copyToClipboard(
-        QStringLiteral("rgb(%1,%2,%3)").arg(EditRed->text(), EditGreen->text(), EditBlue->text()));
+        QStringLiteral("rgb(%1,%2,%3)").arg(m_redEdit->text(), m_greenEdit->text(), m_blueEdit->text()));
 }
 
-void TFormColor::ButtonNewClick() {
-    ClearAll();
-}
-
-void TFormColor::ButtonQuitClick() {
-    close();
-}
-
-void TFormColor::ClearAll() {
+void ColorWindow::clearAll() {
     // New sets every control itself; letting the channel rule run on the way would only
     // convert half-cleared fields.
-    for (QLineEdit* e : {EditRed, EditGreen, EditBlue}) {
+    for (QLineEdit* e : {m_redEdit, m_greenEdit, m_blueEdit}) {
         const QSignalBlocker quiet(e);
         e->setText(QStringLiteral("0"));
     }
-    for (ColorTrackBar* bar : {ColorBarRed, ColorBarGreen, ColorBarBlue, Slider4}) {
+    for (ColorTrackBar* bar : {m_redSlider, m_greenSlider, m_blueSlider, m_brightnessSlider}) {
         const QSignalBlocker quiet(bar);
         bar->setPosition(0);
     }
     paintSwatch(0xFFFFFF);
-    EditHtml->clear();
-    EditTColor->clear();
+    m_htmlEdit->clear();
+    m_tcolorEdit->clear();
 }
 
 // ---- start-up, language, settings ---------------------------------------------------------
 
-void TFormColor::showEvent(QShowEvent* e) {
+void ColorWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (m_shown) return;
     m_shown = true;
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
-    FormShow();
+    startUp();
 }
 
-void TFormColor::FormShow() {
+void ColorWindow::startUp() {
     m_paletteHtml.clear();
-    Language = 1;
+    m_language = 1;
     if (programFileName.isEmpty())
         programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 
@@ -562,52 +537,55 @@ void TFormColor::FormShow() {
 
     for (QWidget* w : findChildren<QWidget*>())
         w->setToolTipDuration(6000);
-    ClearAll();
+    clearAll();
     const QString languageName =
         systemLanguageName.isEmpty() ? QLocale::system().nativeLanguageName() : systemLanguageName;
-    if (isGermanLanguageName(languageName)) Language = 0;
-    if (QFile::exists(m_settingsPath)) LoadSettings();
-    ApplyLanguage();
+    if (isGermanLanguageName(languageName)) m_language = 0;
+    if (QFile::exists(m_settingsPath)) loadSettings();
+    applyLanguage();
     // The start screen and the update check wait until the window is on the screen.
-    QTimer::singleShot(0, this, &TFormColor::startUpSequence);
+    QTimer::singleShot(0, this, &ColorWindow::startUpSequence);
 }
 
-void TFormColor::startUpSequence() {
+void ColorWindow::startUpSequence() {
     if (arguments.value(0) != QLatin1String("html")) {
-        FormShareInfo->SLanguage = Language;
-        chromaPrompts().execDialog(*FormShareInfo);
+        m_startScreen->setLanguage(m_language);
+        chromaPrompts().execDialog(*m_startScreen);
     }
-    StartUpdateCheck();
+    startUpdateCheck();
 }
 
-void TFormColor::LoadSettings() {
+void ColorWindow::loadSettings() {
     QString problem;
-    Language = loadLanguage(m_settingsPath, Language, &problem);
+    m_language = loadLanguage(m_settingsPath, m_language, &problem);
     if (!problem.isEmpty()) chromaPrompts().message(MsgKind::Error, errorTitle(), problem);
 }
 
-void TFormColor::SaveSettings() {
+void ColorWindow::saveSettings() {
     if (m_settingsPath.isEmpty()) return;
-    if (!saveLanguage(m_settingsPath, Language))
+    if (!saveLanguage(m_settingsPath, m_language))
         chromaPrompts().message(MsgKind::Error, errorTitle(),
-                                Language == 0 ? QStringLiteral("Speichern der INI-Datei fehlgeschlagen!")
-                                              : QStringLiteral("Saving INI file failed!"));
+                                m_language == 0 ? QStringLiteral("Speichern der INI-Datei fehlgeschlagen!")
+                                                : QStringLiteral("Saving INI file failed!"));
 }
 
-void TFormColor::closeEvent(QCloseEvent* e) {
-    if (m_picking) Button1MouseUp();
-    SaveSettings();
+void ColorWindow::closeEvent(QCloseEvent* e) {
+    if (m_picking) finishPicking();
+    saveSettings();
     e->accept();
 }
 
-void TFormColor::English1Click() {
-    Language = 1;
-    ApplyLanguage();
+void ColorWindow::setLanguage(int language) {
+    m_language = language;
+    applyLanguage();
 }
 
-void TFormColor::German1Click() {
-    Language = 0;
-    ApplyLanguage();
+void ColorWindow::chooseEnglish() {
+    setLanguage(1);
+}
+
+void ColorWindow::chooseGerman() {
+    setLanguage(0);
 }
 
 // Qt's own buttons and the colour dialog speak the window's language.
@@ -629,86 +607,84 @@ static void applyQtTranslation(bool german) {
     }
 }
 
-void TFormColor::ApplyLanguage() {
-    const bool de = Language == 0;
+void ColorWindow::applyLanguage() {
+    const bool de = m_language == 0;
     applyQtTranslation(de);
-    (de ? German1 : English1)->setChecked(true);
-    Men1->setTitle(de ? QStringLiteral("Optionen") : QStringLiteral("Options"));
-    Neu1->setTitle(de ? QStringLiteral("Sprache") : QStringLiteral("Language"));
-    English1->setText(de ? QStringLiteral("Englisch") : QStringLiteral("English"));
-    German1->setText(de ? QStringLiteral("Deutsch") : QStringLiteral("German"));
-    Reset1->setText(de ? QStringLiteral("Zurücksetzen") : QStringLiteral("Reset"));
-    Button2->setToolTip(de ? QStringLiteral("Html Code in RGB/TColor umrechnen")
-                           : QStringLiteral("Convert Html code to RGB/TColor"));
-    Button3->setToolTip(de ? QStringLiteral("TColor Wert in RGB/Html umrechnen")
-                           : QStringLiteral("Convert TColor code to RGB/Html "));
-    ButtonNew->setText(de ? QStringLiteral("Neu") : QStringLiteral("New"));
-    ButtonQuit->setText(de ? QStringLiteral("Beenden") : QStringLiteral("Quit"));
-    About1->setText(de ? QStringLiteral("Über..") : QStringLiteral("About..."));
-    Beenden1->setText(de ? QStringLiteral("Beenden") : QStringLiteral("Quit"));
+    (de ? m_germanAction : m_englishAction)->setChecked(true);
+    m_optionsMenu->setTitle(de ? QStringLiteral("Optionen") : QStringLiteral("Options"));
+    m_languageMenu->setTitle(de ? QStringLiteral("Sprache") : QStringLiteral("Language"));
+    m_englishAction->setText(de ? QStringLiteral("Englisch") : QStringLiteral("English"));
+    m_germanAction->setText(de ? QStringLiteral("Deutsch") : QStringLiteral("German"));
+    m_resetAction->setText(de ? QStringLiteral("Zurücksetzen") : QStringLiteral("Reset"));
+    m_htmlToRgbButton->setToolTip(de ? QStringLiteral("Html Code in RGB/TColor umrechnen")
+                                     : QStringLiteral("Convert Html code to RGB/TColor"));
+    m_tcolorToRgbButton->setToolTip(de ? QStringLiteral("TColor Wert in RGB/Html umrechnen")
+                                       : QStringLiteral("Convert TColor code to RGB/Html "));
+    m_newButton->setText(de ? QStringLiteral("Neu") : QStringLiteral("New"));
+    m_quitButton->setText(de ? QStringLiteral("Beenden") : QStringLiteral("Quit"));
+    m_aboutAction->setText(de ? QStringLiteral("Über..") : QStringLiteral("About..."));
+    m_quitAction->setText(de ? QStringLiteral("Beenden") : QStringLiteral("Quit"));
     m_invalidValueText = de ? QStringLiteral("Unültiger Farbwert!") : QStringLiteral("Invalid color value!");
     m_updateNotice = de ? QStringLiteral("Update verfügbar") : QStringLiteral("Update available");
     m_clipboardText = de ? QStringLiteral("Wert(e) in die Zwischenablage kopiert")
                          : QStringLiteral("Value(s) copied to clipboard");
-    Button1->setToolTip(
+    m_pipetteButton->setToolTip(
         de ? QStringLiteral("Halten Sie die linke Maustaste gedrückt und ziehen sie über den "
                             "gewünschten Bildschirmbereich")
            : QStringLiteral("Hold down left mouse button and drag cursor over the desired desktop area"));
-    ButtonPalette->setToolTip(de ? QStringLiteral("Farbpalette") : QStringLiteral("Color palette"));
-    SpeedButton1->setToolTip(de ? QStringLiteral("Html Code in die Zwischenablage kopieren")
-                                : QStringLiteral("Copy Html color to clipboard"));
-    SpeedButton2->setToolTip(de ? QStringLiteral("TColor Wert in die Zwischenablage kopieren")
-                                : QStringLiteral("Copy TColor to clipboard"));
-    SpeedButton3->setToolTip(de ? QStringLiteral("RGB Werte in die Zwischenablage kopieren")
-                                : QStringLiteral("Copy RGB values to clipboard"));
+    m_paletteButton->setToolTip(de ? QStringLiteral("Farbpalette") : QStringLiteral("Color palette"));
+    m_copyHtmlButton->setToolTip(de ? QStringLiteral("Html Code in die Zwischenablage kopieren")
+                                    : QStringLiteral("Copy Html color to clipboard"));
+    m_copyTColorButton->setToolTip(de ? QStringLiteral("TColor Wert in die Zwischenablage kopieren")
+                                      : QStringLiteral("Copy TColor to clipboard"));
+    m_copyRgbButton->setToolTip(de ? QStringLiteral("RGB Werte in die Zwischenablage kopieren")
+                                   : QStringLiteral("Copy RGB values to clipboard"));
     // The message already showing follows the language too.
-    if (!PanelInfo->text().isEmpty()) PanelInfo->setText(m_clipboardText);
-    Button1->setAccessibleName(Button1->toolTip());
-    ButtonPalette->setAccessibleName(ButtonPalette->toolTip());
-    ButtonNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    if (!m_statusLine->text().isEmpty()) m_statusLine->setText(m_clipboardText);
+    m_pipetteButton->setAccessibleName(m_pipetteButton->toolTip());
+    m_paletteButton->setAccessibleName(m_paletteButton->toolTip());
+    m_newButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 // ---- menu, help, palette ---------------------------------------------------------------------
 
-void TFormColor::Reset1Click() {
+void ColorWindow::resetToPaletteColor() {
     if (m_paletteHtml.isEmpty()) return;
-    EditHtml->setText(m_paletteHtml);
-    BitBtn3Click();
+    m_htmlEdit->setText(m_paletteHtml);
+    convertHtml();
 }
 
-void TFormColor::ButtonPaletteClick() {
-    ClearAll();
+void ColorWindow::choosePaletteColor() {
+    clearAll();
     // The dialog opens where the user left it last time, as a dialog kept between uses does.
     QColor chosen = m_paletteHtml.isEmpty() ? QColor(Qt::white) : QColor(m_paletteHtml);
     if (!chromaPrompts().chooseColor(chosen)) return;
     const QString html = colorToHtml(rgbValue(chosen.red(), chosen.green(), chosen.blue()), systemColorValue);
-    EditHtml->setText(html);
+    m_htmlEdit->setText(html);
     m_paletteHtml = html;
-    BitBtn3Click();
+    convertHtml();
 }
 
-void TFormColor::About1Click() {
-    AboutBox->ALanguage = Language;
-    AboutBox->LabelVersion->setText(
-        (Language == 0 ? QStringLiteral("Version ") : QStringLiteral("Release ")) + localVersionText());
-    chromaPrompts().execDialog(*AboutBox);
+void ColorWindow::showAbout() {
+    m_aboutBox->setLanguage(m_language);
+    chromaPrompts().execDialog(*m_aboutBox);
 }
 
-void TFormColor::ShowHelp() {
-    if (Language != 0)
-        chromaPrompts().execDialog(*FormHelp);
+void ColorWindow::showHelp() {
+    if (m_language != 0)
+        chromaPrompts().execDialog(*m_englishHelp);
     else
-        chromaPrompts().execDialog(*FormHilfe);
+        chromaPrompts().execDialog(*m_germanHelp);
 }
 
-void TFormColor::FormKeyDown(QKeyEvent* e) {
+void ColorWindow::handleWindowKey(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
         e->accept();
-        ShowHelp();
+        showHelp();
     }
 }
 
-bool TFormColor::eventFilter(QObject* watched, QEvent* e) {
+bool ColorWindow::eventFilter(QObject* watched, QEvent* e) {
     // Every window of the program opens on the screen, whatever the scale factor makes of
     // its designed size; menus and tips place themselves.
     if (e->type() == QEvent::Show && watched->isWidgetType()) {
@@ -716,17 +692,17 @@ bool TFormColor::eventFilter(QObject* watched, QEvent* e) {
         const Qt::WindowType type = widget->windowType();
         if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) fitShownWindow(*widget);
     }
-    if (watched == Button1) {
+    if (watched == m_pipetteButton) {
         auto* me = static_cast<QMouseEvent*>(e);
         switch (e->type()) {
         case QEvent::MouseButtonPress:
-            if (me->button() == Qt::LeftButton) Button1MouseDown();
+            if (me->button() == Qt::LeftButton) startPicking();
             break;
         case QEvent::MouseMove:
-            if (m_picking) Button1MouseMove(me->globalPosition().toPoint());
+            if (m_picking) pickAt(me->globalPosition().toPoint());
             break;
         case QEvent::MouseButtonRelease:
-            if (me->button() == Qt::LeftButton) Button1MouseUp();
+            if (me->button() == Qt::LeftButton) finishPicking();
             break;
         default:
             break;
@@ -737,13 +713,13 @@ bool TFormColor::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        FormKeyDown(ke);
+        handleWindowKey(ke);
         if (ke->isAccepted() && ke->key() == Qt::Key_F1) return true;
     }
     return QMainWindow::eventFilter(watched, e);
 }
 
-void TFormColor::resizeEvent(QResizeEvent* e) {
+void ColorWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), 20, 20);
@@ -752,14 +728,14 @@ void TFormColor::resizeEvent(QResizeEvent* e) {
 
 // ---- the screen picker ------------------------------------------------------------------------
 
-void TFormColor::Button1MouseDown() {
+void ColorWindow::startPicking() {
     if (m_picking) return;
     QGuiApplication::setOverrideCursor(pipetteCursor());
-    Button1->grabMouse();
+    m_pipetteButton->grabMouse();
     m_picking = true;
 }
 
-void TFormColor::Button1MouseMove(const QPoint& globalPos) {
+void ColorWindow::pickAt(const QPoint& globalPos) {
     if (!m_picking || !screenPixel) return;
     // Where the screen cannot be read, the swatch keeps the last colour it could.
     const auto c = screenPixel(globalPos);
@@ -768,19 +744,19 @@ void TFormColor::Button1MouseMove(const QPoint& globalPos) {
     paintSwatch(m_lastPicked);
 }
 
-void TFormColor::Button1MouseUp() {
+void ColorWindow::finishPicking() {
     if (!m_picking) return;
     m_picking = false;
     QGuiApplication::restoreOverrideCursor();
-    Button1->releaseMouse();
+    m_pipetteButton->releaseMouse();
     paintSwatch(m_lastPicked);
-    EditTColor->setText(colorToText(m_lastPicked));
-    ButtonColClick();
+    m_tcolorEdit->setText(colorToText(m_lastPicked));
+    convertTColor();
 }
 
 // ---- the update check -------------------------------------------------------------------------
 
-void TFormColor::StartUpdateCheck() {
+void ColorWindow::startUpdateCheck() {
     if (m_updateThread) return;
     const QString server = updateServer();
     const QString name = programFileName;
@@ -789,33 +765,34 @@ void TFormColor::StartUpdateCheck() {
     m_updateThread = QThread::create([this, server, name] {
         RequestOptions options;
         options.cancel = &m_cancelUpdate;
-        const QString reply = RequestLatestVersion(server, name, options);
+        const QString reply = requestLatestVersion(server, name, options);
         QMetaObject::invokeMethod(
             this, [this, reply] { updateCheckReplied(reply); }, Qt::QueuedConnection);
     });
     m_updateThread->start();
 }
 
-void TFormColor::updateCheckReplied(const QString& reply) {
+void ColorWindow::updateCheckReplied(const QString& reply) {
     if (m_updateThread) {
         m_updateThread->wait();
         delete m_updateThread;
         m_updateThread = nullptr;
     }
-    const bool offered = IsUpdateAvailable(localVersionText(), reply);
+    const bool offered = isUpdateAvailable(localVersionText(), reply);
     if (offered && chromaPrompts().message(MsgKind::Information, QStringLiteral("Updates"), m_updateNotice,
                                            MsgButtons::OkCancel) == MsgAnswer::Ok)
-        OpenInShell(updatePageAddress());
+        openAddress(updatePageAddress());
     emit updateCheckFinished(offered);
 }
 
-void TFormColor::ButtonUpdateClick() {
-    OpenInShell(updatePageAddress());
+void ColorWindow::openUpdatePage() {
+    openAddress(updatePageAddress());
 }
 
-void TFormColor::OpenInShell(const QString& address) {
+void ColorWindow::openAddress(const QString& address) {
     if (!chromaPrompts().openUrl(QUrl::fromUserInput(address)))
         chromaPrompts().message(MsgKind::Warning, QStringLiteral("Chromaset free"),
-                                Language == 0 ? QStringLiteral("Seite/Programm konnte nicht geöffnet werden!")
-                                              : QStringLiteral("Could not launch page/app!"));
+                                m_language == 0
+                                    ? QStringLiteral("Seite/Programm konnte nicht geöffnet werden!")
+                                    : QStringLiteral("Could not launch page/app!"));
 }

@@ -19,18 +19,20 @@ class QMenu;
 class QPushButton;
 class QThread;
 class QToolButton;
-class TAboutBox;
-class TFormHelp;
-class TFormHilfe;
-class TFormShareInfo;
+class AboutBox;
+class HelpWindow;
+class StartScreen;
 
-class TFormColor : public QMainWindow {
+class ColorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFormColor(QWidget* parent = nullptr);
-    ~TFormColor() override;
+    explicit ColorWindow(QWidget* parent = nullptr);
+    ~ColorWindow() override;
 
-    int Language = 1; // 0 German, 1 English
+    // The interface language: 0 German, 1 English, the number color.ini stores.
+    int language() const { return m_language; }
+    // Switches every text of the window, and Qt's own dialogs, to the language.
+    void setLanguage(int language);
 
     // Set before the window is shown: the command-line arguments after the program name, and
     // the program file's name for the version request.
@@ -41,21 +43,36 @@ public:
     // Reads one screen pixel at a global position; nothing when the screen cannot be read.
     std::function<std::optional<QColor>(const QPoint&)> screenPixel;
 
-    QLineEdit *EditRed, *EditGreen, *EditBlue, *EditHtml, *EditTColor;
-    ColorTrackBar *ColorBarRed, *ColorBarGreen, *ColorBarBlue, *Slider4;
-    QPushButton *Button2, *Button3, *ButtonNew, *ButtonQuit;
-    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *Button1, *ButtonPalette;
-    QFrame* Panel1;
-    QLabel* PanelInfo;
-    QLabel *LabelRed, *LabelGreen, *LabelBlue, *LabelHtml, *LabelTColor;
-
-    QMenu *Men1, *Neu1;
-    QAction *English1, *German1, *Reset1, *Palette1, *PaletteSeparator, *Updates1, *About1, *Beenden1;
-
-    TAboutBox* AboutBox;
-    TFormHelp* FormHelp;
-    TFormHilfe* FormHilfe;
-    TFormShareInfo* FormShareInfo;
+    // The controls, for tests and assistive checks.
+    QLineEdit* redEdit() const { return m_redEdit; }
+    QLineEdit* greenEdit() const { return m_greenEdit; }
+    QLineEdit* blueEdit() const { return m_blueEdit; }
+    QLineEdit* htmlEdit() const { return m_htmlEdit; }
+    QLineEdit* tcolorEdit() const { return m_tcolorEdit; }
+    ColorTrackBar* redSlider() const { return m_redSlider; }
+    ColorTrackBar* greenSlider() const { return m_greenSlider; }
+    ColorTrackBar* blueSlider() const { return m_blueSlider; }
+    ColorTrackBar* brightnessSlider() const { return m_brightnessSlider; }
+    QPushButton* htmlToRgbButton() const { return m_htmlToRgbButton; }
+    QPushButton* tcolorToRgbButton() const { return m_tcolorToRgbButton; }
+    QPushButton* newButton() const { return m_newButton; }
+    QPushButton* quitButton() const { return m_quitButton; }
+    QToolButton* copyHtmlButton() const { return m_copyHtmlButton; }
+    QToolButton* copyTColorButton() const { return m_copyTColorButton; }
+    QToolButton* copyRgbButton() const { return m_copyRgbButton; }
+    QToolButton* pipetteButton() const { return m_pipetteButton; }
+    QToolButton* paletteButton() const { return m_paletteButton; }
+    QFrame* swatchFrame() const { return m_swatchFrame; }
+    QLabel* statusLine() const { return m_statusLine; }
+    QMenu* optionsMenu() const { return m_optionsMenu; }
+    QMenu* languageMenu() const { return m_languageMenu; }
+    QAction* englishAction() const { return m_englishAction; }
+    QAction* germanAction() const { return m_germanAction; }
+    QAction* resetAction() const { return m_resetAction; }
+    QAction* paletteAction() const { return m_paletteAction; }
+    QAction* updatesAction() const { return m_updatesAction; }
+    QAction* aboutAction() const { return m_aboutAction; }
+    QAction* quitAction() const { return m_quitAction; }
 
     chroma::BrightnessRatios ratios() const { return m_ratios; }
     chroma::ColorValue swatchValue() const { return m_swatch; }
@@ -66,41 +83,23 @@ public:
     bool updateCheckRunning() const { return m_updateThread != nullptr; }
 
 public slots:
-    void EditRedChange();
-    void EditGreenChange();
-    void EditBlueChange();
-    void ColorBarRedPosChange();
-    void ColorBarGreenPosChange();
-    void ColorBarBluePosChange();
-    void BitBtn1Click();
-    void BitBtn3Click();
-    void ButtonColClick();
-    void Slider4Change();
-    void UpdateBrightnessRatios();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void ButtonNewClick();
-    void ButtonQuitClick();
-    void ClearAll();
-
-    void FormShow();
-    void LoadSettings();
-    void SaveSettings();
-    void ApplyLanguage();
-    void English1Click();
-    void German1Click();
-    void Reset1Click();
-    void ButtonPaletteClick();
-    void ButtonUpdateClick();
-    void About1Click();
-    void ShowHelp();
-
-    void Button1MouseDown();
-    void Button1MouseMove(const QPoint& globalPos);
-    void Button1MouseUp();
-
-    void StartUpdateCheck();
+    // The window's commands, as its buttons, keys and menu give them.
+    void convertChannels();
+    void convertHtml();
+    void convertTColor();
+    void copyHtml();
+    void copyTColor();
+    void copyRgb();
+    void clearAll();
+    void saveSettings();
+    void chooseEnglish();
+    void chooseGerman();
+    void resetToPaletteColor();
+    void choosePaletteColor();
+    void openUpdatePage();
+    void showAbout();
+    void showHelp();
+    void startUpdateCheck();
 
 signals:
     // The version request has come back and, when there was an update, its notice answered.
@@ -113,6 +112,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void startUp();
+    void loadSettings();
+    void applyLanguage();
+    void brightnessMoved();
+    void takeBrightnessRatios();
+    void startPicking();
+    void pickAt(const QPoint& globalPos);
+    void finishPicking();
     void channelChange(QLineEdit* edit, ColorTrackBar* bar);
     void barPosChange(ColorTrackBar* bar, QLineEdit* edit);
     void writeChannels(int r, int g, int b);
@@ -120,8 +127,8 @@ private:
     void copyToClipboard(const QString& text);
     QString errorTitle() const;
     void showError(const QString& text);
-    void OpenInShell(const QString& address);
-    void FormKeyDown(QKeyEvent* e);
+    void openAddress(const QString& address);
+    void handleWindowKey(QKeyEvent* e);
     void updateCheckReplied(const QString& reply);
     void startUpSequence();
 
@@ -136,6 +143,22 @@ private:
     QString m_updateNotice;
     QString m_clipboardText;
     bool m_shown = false;
+    int m_language = 1; // 0 German, 1 English
+
+    QLineEdit *m_redEdit, *m_greenEdit, *m_blueEdit, *m_htmlEdit, *m_tcolorEdit;
+    ColorTrackBar *m_redSlider, *m_greenSlider, *m_blueSlider, *m_brightnessSlider;
+    QPushButton *m_htmlToRgbButton, *m_tcolorToRgbButton, *m_newButton, *m_quitButton;
+    QToolButton *m_copyHtmlButton, *m_copyTColorButton, *m_copyRgbButton, *m_pipetteButton, *m_paletteButton;
+    QFrame* m_swatchFrame;
+    QLabel* m_statusLine;
+    QMenu *m_optionsMenu, *m_languageMenu;
+    QAction *m_englishAction, *m_germanAction, *m_resetAction, *m_paletteAction, *m_paletteSeparator,
+        *m_updatesAction, *m_aboutAction, *m_quitAction;
+
+    AboutBox* m_aboutBox;
+    HelpWindow* m_englishHelp;
+    HelpWindow* m_germanHelp;
+    StartScreen* m_startScreen;
 
     QThread* m_updateThread = nullptr;
     std::atomic<bool> m_cancelUpdate{false};

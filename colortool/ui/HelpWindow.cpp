@@ -27,34 +27,31 @@ static QString helpPagePath(const QString& pageName) {
     return QStringLiteral(":/chromaset/help/") + pageName;
 }
 
-HelpWindow::HelpWindow(const QString& caption, const QString& pageName, QWidget* parent)
+HelpWindow::HelpWindow(int language, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(caption);
+    const bool german = language == 0;
+    setWindowTitle(german ? QStringLiteral("Hilfe") : QStringLiteral("Quick Help"));
+    const QString pageName =
+        german ? QStringLiteral("chromaset-de.html") : QStringLiteral("chromaset-en.html");
     setModal(true);
     resize(540, 520);
 
-    Text = new QTextBrowser(this);
-    Text->setOpenExternalLinks(true);
+    m_page = new QTextBrowser(this);
+    m_page->setOpenExternalLinks(true);
     m_source = helpPagePath(pageName);
     QFile f(m_source);
-    if (f.open(QIODevice::ReadOnly)) Text->setHtml(QString::fromUtf8(f.readAll()));
+    if (f.open(QIODevice::ReadOnly)) m_page->setHtml(QString::fromUtf8(f.readAll()));
 
-    ButtonOk = new QPushButton(QStringLiteral("Ok"), this);
-    ButtonOk->setDefault(true);
-    ButtonOk->setAutoDefault(true);
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton->setDefault(true);
+    m_okButton->setAutoDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ButtonOk);
+    buttons->addWidget(m_okButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Text);
+    layout->addWidget(m_page);
     layout->addLayout(buttons);
-    ButtonOk->setFocus();
+    m_okButton->setFocus();
 }
-
-TFormHelp::TFormHelp(QWidget* parent)
-    : HelpWindow(QStringLiteral("Quick Help"), QStringLiteral("chromaset-en.html"), parent) {}
-
-TFormHilfe::TFormHilfe(QWidget* parent)
-    : HelpWindow(QStringLiteral("Hilfe"), QStringLiteral("chromaset-de.html"), parent) {}

@@ -1,5 +1,5 @@
 #pragma once
-// The quick help windows: one page per language, installed with the program under help/.
+// The quick help: one page per language, installed with the program under help/.
 
 #include <QDialog>
 
@@ -9,26 +9,16 @@ class QPushButton;
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    HelpWindow(const QString& caption, const QString& pageName, QWidget* parent);
-    QTextBrowser* Text = nullptr;
-    QPushButton* ButtonOk = nullptr;
+    // The page of the language: 0 German, 1 English.
+    explicit HelpWindow(int language, QWidget* parent = nullptr);
+
+    QTextBrowser* page() const { return m_page; }
+    QPushButton* okButton() const { return m_okButton; }
     // The file the page came from: the installed one, else the copy built into the program.
     QString source() const { return m_source; }
 
 private:
+    QTextBrowser* m_page = nullptr;
+    QPushButton* m_okButton = nullptr;
     QString m_source;
-};
-
-// English quick help.
-class TFormHelp : public HelpWindow {
-    Q_OBJECT
-public:
-    explicit TFormHelp(QWidget* parent = nullptr);
-};
-
-// German quick help.
-class TFormHilfe : public HelpWindow {
-    Q_OBJECT
-public:
-    explicit TFormHilfe(QWidget* parent = nullptr);
 };

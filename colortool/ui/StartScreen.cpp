@@ -38,14 +38,14 @@ protected:
 
 } // namespace
 
-TFormShareInfo::TFormShareInfo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+StartScreen::StartScreen(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setWindowTitle(QStringLiteral("Chromaset free"));
     setModal(true);
     setFixedSize(460, 250);
 
-    Image1 = new ClickLabel(this);
-    Image1->setPixmap(chroma::logoPixmap(96));
-    Image1->setFixedSize(96, 96);
+    m_logoLabel = new ClickLabel(this);
+    m_logoLabel->setPixmap(chroma::logoPixmap(96));
+    m_logoLabel->setFixedSize(96, 96);
 
     auto* title = new QLabel(QStringLiteral("Chromaset free"), this);
     QFont big = title->font();
@@ -57,90 +57,90 @@ TFormShareInfo::TFormShareInfo(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     auto* tagline = new QLabel(QStringLiteral("RGB \u2022 HTML \u2022 TColor"), this);
     tagline->setStyleSheet(QStringLiteral("color: #4a5670;"));
 
-    LabelAddress = new ClickLabel(this);
-    LabelAddress->setStyleSheet(QStringLiteral("color: #1f4fb0; text-decoration: underline;"));
+    m_addressLabel = new ClickLabel(this);
+    m_addressLabel->setStyleSheet(QStringLiteral("color: #1f4fb0; text-decoration: underline;"));
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameShape(QFrame::Box);
-    Panel1->setStyleSheet(QStringLiteral("QFrame { background: white; border: 1px solid #7a869e; }"));
-    Panel1->setFixedHeight(14);
-    Balken = new GradientBar(Panel1);
-    Balken->setGeometry(0, 0, 0, 14);
+    m_barFrame = new QFrame(this);
+    m_barFrame->setFrameShape(QFrame::Box);
+    m_barFrame->setStyleSheet(QStringLiteral("QFrame { background: white; border: 1px solid #7a869e; }"));
+    m_barFrame->setFixedHeight(14);
+    m_bar = new GradientBar(m_barFrame);
+    m_bar->setGeometry(0, 0, 0, 14);
 
     auto* text = new QVBoxLayout;
     text->addStretch();
     text->addWidget(title);
     text->addWidget(tagline);
     text->addSpacing(12);
-    text->addWidget(LabelAddress);
+    text->addWidget(m_addressLabel);
     text->addStretch();
     auto* top = new QHBoxLayout;
-    top->addWidget(Image1, 0, Qt::AlignVCenter);
+    top->addWidget(m_logoLabel, 0, Qt::AlignVCenter);
     top->addSpacing(18);
     top->addLayout(text, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 24, 28, 24);
     layout->addLayout(top, 1);
     layout->addSpacing(10);
-    layout->addWidget(Panel1);
+    layout->addWidget(m_barFrame);
 
-    connect(&Timer1, &QTimer::timeout, this, &TFormShareInfo::Timer1Timer);
-    connect(Image1, &ClickLabel::clicked, this, &TFormShareInfo::OpenMakerPage);
-    connect(LabelAddress, &ClickLabel::clicked, this, &TFormShareInfo::OpenMakerPage);
+    connect(&m_tickTimer, &QTimer::timeout, this, &StartScreen::tick);
+    connect(m_logoLabel, &ClickLabel::clicked, this, &StartScreen::openMakerPage);
+    connect(m_addressLabel, &ClickLabel::clicked, this, &StartScreen::openMakerPage);
 }
 
-void TFormShareInfo::showEvent(QShowEvent* e) {
+void StartScreen::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    FormShow();
-    FormActivate();
+    restart();
+    startTicking();
 }
 
-void TFormShareInfo::FormShow() {
+void StartScreen::restart() {
     m_counter = 0;
     m_finished = false;
-    Balken->resize(0, Panel1->height());
-    const QString page = chroma::makerPage(SLanguage);
-    LabelAddress->setText(chroma::shownAddress(page));
-    Image1->setToolTip(page);
+    m_bar->resize(0, m_barFrame->height());
+    const QString page = chroma::makerPage(m_language);
+    m_addressLabel->setText(chroma::shownAddress(page));
+    m_logoLabel->setToolTip(page);
 }
 
-void TFormShareInfo::FormActivate() {
-    Timer1.setInterval(tickIntervalMs);
-    Timer1.start();
+void StartScreen::startTicking() {
+    m_tickTimer.setInterval(tickIntervalMs);
+    m_tickTimer.start();
 }
 
-void TFormShareInfo::Timer1Timer() {
+void StartScreen::tick() {
     if (m_finished) return;
     ++m_counter;
     if (m_counter < 100) {
         const int c = qBound(0, m_counter, 100);
-        Balken->setGeometry(0, 0, qRound(double(c) * Panel1->width() / 100.0), Panel1->height());
-        Balken->update();
+        m_bar->setGeometry(0, 0, qRound(double(c) * m_barFrame->width() / 100.0), m_barFrame->height());
+        m_bar->update();
         return;
     }
-    Timer1.stop();
-    Balken->setGeometry(0, 0, Panel1->width(), Panel1->height());
+    m_tickTimer.stop();
+    m_bar->setGeometry(0, 0, m_barFrame->width(), m_barFrame->height());
     m_finished = true;
     QCoreApplication::processEvents();
     // The pause runs in the event loop, so the window keeps painting while it waits.
     QTimer::singleShot(pauseMs, this, [this] { accept(); });
 }
 
-void TFormShareInfo::OpenMakerPage() {
-    chroma::chromaPrompts().openUrl(QUrl(chroma::makerPage(SLanguage)));
+void StartScreen::openMakerPage() {
+    chroma::chromaPrompts().openUrl(QUrl(chroma::makerPage(m_language)));
 }
 
-void TFormShareInfo::closeEvent(QCloseEvent* e) {
+void StartScreen::closeEvent(QCloseEvent* e) {
     // Only the end of the bar closes the start screen; the window manager's close does not.
     if (!m_finished) {
         e->ignore();
         return;
     }
-    Timer1.stop();
+    m_tickTimer.stop();
     QDialog::closeEvent(e);
 }
 
-void TFormShareInfo::keyPressEvent(QKeyEvent* e) {
+void StartScreen::keyPressEvent(QKeyEvent* e) {
     // F4 (and so Alt+F4) and Escape would close the screen before its time.
     if (e->key() == Qt::Key_F4 || e->key() == Qt::Key_Escape) {
         e->accept();
@@ -149,7 +149,7 @@ void TFormShareInfo::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void TFormShareInfo::paintEvent(QPaintEvent*) {
+void StartScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QLinearGradient g(0, 0, 0, height());
     g.setColorAt(0, QColor(250, 252, 255));

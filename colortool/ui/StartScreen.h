@@ -8,28 +8,30 @@
 class ClickLabel;
 class QFrame;
 
-class TFormShareInfo : public QDialog {
+class StartScreen : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormShareInfo(QWidget* parent = nullptr);
+    explicit StartScreen(QWidget* parent = nullptr);
 
-    int SLanguage = 1;
+    // The language of the maker's page it links to: 0 German, 1 English.
+    void setLanguage(int language) { m_language = language; }
+    int language() const { return m_language; }
+    // The pace of the bar, shortened by tests.
     int tickIntervalMs = 40;
     int pauseMs = 700;
 
-    ClickLabel* Image1 = nullptr; // the logo
-    ClickLabel* LabelAddress = nullptr;
-    QFrame* Panel1 = nullptr;  // the bar's frame
-    QWidget* Balken = nullptr; // the bar
-    QTimer Timer1;
+    ClickLabel* logoLabel() const { return m_logoLabel; }
+    ClickLabel* addressLabel() const { return m_addressLabel; }
+    QFrame* barFrame() const { return m_barFrame; }
+    QWidget* bar() const { return m_bar; }
+    QTimer& tickTimer() { return m_tickTimer; }
     int counter() const { return m_counter; }
     bool finished() const { return m_finished; }
 
 public slots:
-    void FormShow();
-    void FormActivate();
-    void Timer1Timer();
-    void OpenMakerPage();
+    // One step of the bar; the hundredth closes the screen after the pause.
+    void tick();
+    void openMakerPage();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -38,6 +40,15 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void restart();
+    void startTicking();
+
+    int m_language = 1;
+    ClickLabel* m_logoLabel = nullptr;
+    ClickLabel* m_addressLabel = nullptr;
+    QFrame* m_barFrame = nullptr;
+    QWidget* m_bar = nullptr;
+    QTimer m_tickTimer;
     int m_counter = 0;
     bool m_finished = false;
 };

@@ -113,7 +113,7 @@ void TestChromaConversions::htmlToValue_data() {
 void TestChromaConversions::htmlToValue() {
     QFETCH(QString, html);
     QFETCH(std::optional<quint32>, value);
-    QCOMPARE(HtmlToColorValue(html), value);
+    QCOMPARE(htmlToColorValue(html), value);
 }
 
 void TestChromaConversions::valueToHtml_data() {

@@ -1,7 +1,7 @@
 #include "ScriptedChromaPrompts.h"
 
-#include "ui/ClickLabel.h"
 #include "ui/AboutBox.h"
+#include "ui/ClickLabel.h"
 #include "ui/HelpWindow.h"
 #include "ui/StartScreen.h"
 #include "ui/WebAddresses.h"
@@ -33,32 +33,32 @@ private:
 };
 
 void TestChromaDialogs::startScreenBarFollowsTicks() {
-    TFormShareInfo screen;
+    StartScreen screen;
     screen.tickIntervalMs = 100000; // the test ticks by hand
     screen.pauseMs = 0;
     screen.show();
     QCOMPARE(screen.counter(), 0);
-    QCOMPARE(screen.Balken->width(), 0);
-    const int full = screen.Panel1->width();
+    QCOMPARE(screen.bar()->width(), 0);
+    const int full = screen.barFrame()->width();
     QVERIFY(full > 100);
     for (int i = 0; i < 37; ++i)
-        screen.Timer1Timer();
+        screen.tick();
     QCOMPARE(screen.counter(), 37);
-    QCOMPARE(screen.Balken->width(), qRound(37.0 * full / 100));
+    QCOMPARE(screen.bar()->width(), qRound(37.0 * full / 100));
     for (int i = 37; i < 99; ++i)
-        screen.Timer1Timer();
-    QCOMPARE(screen.Balken->width(), qRound(99.0 * full / 100));
+        screen.tick();
+    QCOMPARE(screen.bar()->width(), qRound(99.0 * full / 100));
     QVERIFY(screen.isVisible());
     QSignalSpy accepted(&screen, &QDialog::accepted);
-    screen.Timer1Timer();
+    screen.tick();
     QVERIFY(screen.finished());
-    QVERIFY(!screen.Timer1.isActive());
+    QVERIFY(!screen.tickTimer().isActive());
     QVERIFY(accepted.wait(5000));
     QVERIFY(!screen.isVisible());
 }
 
 void TestChromaDialogs::startScreenCannotBeClosedEarly() {
-    TFormShareInfo screen;
+    StartScreen screen;
     screen.tickIntervalMs = 100000;
     screen.show();
     QTest::keyClick(&screen, Qt::Key_F4, Qt::AltModifier);
@@ -68,19 +68,19 @@ void TestChromaDialogs::startScreenCannotBeClosedEarly() {
     QVERIFY(!screen.close());
     QVERIFY(screen.isVisible());
     // Shown again, it starts from the beginning.
-    screen.Timer1Timer();
+    screen.tick();
     screen.hide();
     screen.show();
     QCOMPARE(screen.counter(), 0);
 }
 
 void TestChromaDialogs::startScreenRunsToItsEnd() {
-    TFormShareInfo screen;
+    StartScreen screen;
     screen.tickIntervalMs = 1;
     screen.pauseMs = 1;
     QCOMPARE(screen.exec(), int(QDialog::Accepted));
     QCOMPARE(screen.counter(), 100);
-    QCOMPARE(screen.Balken->width(), screen.Panel1->width());
+    QCOMPARE(screen.bar()->width(), screen.barFrame()->width());
 }
 
 void TestChromaDialogs::startScreenAddress_data() {
@@ -91,16 +91,16 @@ void TestChromaDialogs::startScreenAddress_data() {
 
 void TestChromaDialogs::startScreenAddress() {
     QFETCH(int, language);
-    TFormShareInfo screen;
+    StartScreen screen;
     screen.tickIntervalMs = 100000;
-    screen.SLanguage = language;
+    screen.setLanguage(language);
     screen.show();
-    QCOMPARE(screen.LabelAddress->text(), shownAddress(makerPage(language)));
-    QCOMPARE(screen.Image1->toolTip(), makerPage(language));
-    QCOMPARE(screen.LabelAddress->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(screen.Image1->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(screen.LabelAddress, Qt::LeftButton);
-    QTest::mouseClick(screen.Image1, Qt::LeftButton);
+    QCOMPARE(screen.addressLabel()->text(), shownAddress(makerPage(language)));
+    QCOMPARE(screen.logoLabel()->toolTip(), makerPage(language));
+    QCOMPARE(screen.addressLabel()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(screen.logoLabel()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(screen.addressLabel(), Qt::LeftButton);
+    QTest::mouseClick(screen.logoLabel(), Qt::LeftButton);
     QCOMPARE(prompts.texts("url"), (QStringList{makerPage(language), makerPage(language)}));
     QVERIFY(makerPage(0) != makerPage(1));
 }
@@ -115,14 +115,14 @@ void TestChromaDialogs::aboutBoxTexts_data() {
 void TestChromaDialogs::aboutBoxTexts() {
     QFETCH(int, language);
     QFETCH(QString, caption);
-    TAboutBox box;
-    box.ALanguage = language;
+    AboutBox box;
+    box.setLanguage(language);
     box.show();
     QCOMPARE(box.windowTitle(), caption);
-    QCOMPARE(box.ProductName->text(), QString("Chromaset free"));
-    QCOMPARE(box.LabelAddress->text(), shownAddress(makerPage(language)));
-    QVERIFY(box.OKButton->isDefault());
-    QTest::mouseClick(box.LabelAddress, Qt::LeftButton);
+    QCOMPARE(box.productLabel()->text(), QString("Chromaset free"));
+    QCOMPARE(box.addressLabel()->text(), shownAddress(makerPage(language)));
+    QVERIFY(box.okButton()->isDefault());
+    QTest::mouseClick(box.addressLabel(), Qt::LeftButton);
     QCOMPARE(prompts.texts("url"), QStringList{makerPage(language)});
     QSignalSpy accepted(&box, &QDialog::accepted);
     QTest::keyClick(&box, Qt::Key_Return);
@@ -146,17 +146,17 @@ void TestChromaDialogs::helpPages() {
     QFETCH(QStringList, headings);
     std::unique_ptr<HelpWindow> help;
     if (english)
-        help = std::make_unique<TFormHelp>();
+        help = std::make_unique<HelpWindow>(1);
     else
-        help = std::make_unique<TFormHilfe>();
+        help = std::make_unique<HelpWindow>(0);
     QCOMPARE(help->windowTitle(), caption);
-    const QString text = help->Text->toPlainText();
+    const QString text = help->page()->toPlainText();
     for (const QString& h : headings)
         QVERIFY2(text.contains(h), qPrintable(h));
-    QCOMPARE(help->ButtonOk->text(), QString("Ok"));
+    QCOMPARE(help->okButton()->text(), QString("Ok"));
     help->show();
     QSignalSpy accepted(help.get(), &QDialog::accepted);
-    QTest::mouseClick(help->ButtonOk, Qt::LeftButton);
+    QTest::mouseClick(help->okButton(), Qt::LeftButton);
     QCOMPARE(accepted.size(), 1);
     QVERIFY(!help->isVisible());
 }

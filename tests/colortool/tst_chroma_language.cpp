@@ -42,16 +42,16 @@ void TestChromaLanguage::initTestCase() {
 }
 
 void TestChromaLanguage::mainWindow() {
-    TFormColor form;
+    ColorWindow form;
     form.arguments = {QStringLiteral("html")};
     form.systemLanguageName = QStringLiteral("English");
     form.programFileName = QStringLiteral("chromaset");
-    QSignalSpy done(&form, &TFormColor::updateCheckFinished);
+    QSignalSpy done(&form, &ColorWindow::updateCheckFinished);
     form.show();
     QVERIFY(done.wait(15000));
-    form.German1Click();
+    form.chooseGerman();
     const Texts german = collect(&form);
-    form.English1Click();
+    form.chooseEnglish();
     const Texts english = collect(&form);
     QVERIFY(german.size() > 20);
     const QStringList faults = languageFaults(german, english);
@@ -61,8 +61,8 @@ void TestChromaLanguage::mainWindow() {
 void TestChromaLanguage::aboutBox() {
     Texts texts[2];
     for (int language : {0, 1}) {
-        TAboutBox box;
-        box.ALanguage = language;
+        AboutBox box;
+        box.setLanguage(language);
         box.show();
         texts[language] = collect(&box);
     }
@@ -73,8 +73,8 @@ void TestChromaLanguage::aboutBox() {
 void TestChromaLanguage::startScreen() {
     Texts texts[2];
     for (int language : {0, 1}) {
-        TFormShareInfo info;
-        info.SLanguage = language;
+        StartScreen info;
+        info.setLanguage(language);
         info.show();
         texts[language] = collect(&info);
     }
@@ -84,8 +84,8 @@ void TestChromaLanguage::startScreen() {
 
 void TestChromaLanguage::quickHelp() {
     // One help window per language.
-    TFormHilfe german;
-    TFormHelp english;
+    HelpWindow german(0);
+    HelpWindow english(1);
     german.show();
     english.show();
     const QStringList faults = languageFaults(collect(&german), collect(&english));
@@ -95,25 +95,25 @@ void TestChromaLanguage::quickHelp() {
 // The messages of the main window, by the order they come in.
 Texts TestChromaLanguage::messagesIn(int language) {
     QDir(chroma::dataFolderPath()).removeRecursively();
-    TFormColor form;
+    ColorWindow form;
     form.arguments = {QStringLiteral("html")};
     form.systemLanguageName = QStringLiteral("English");
     form.programFileName = QStringLiteral("chromaset");
-    QSignalSpy done(&form, &TFormColor::updateCheckFinished);
+    QSignalSpy done(&form, &ColorWindow::updateCheckFinished);
     form.show();
     if (!done.wait(15000)) return {};
-    language == 0 ? form.German1Click() : form.English1Click();
+    language == 0 ? form.chooseGerman() : form.chooseEnglish();
     prompts.asked.clear();
-    form.EditRed->setText(QStringLiteral("300"));
-    form.EditGreen->setText(QStringLiteral("0"));
-    form.EditBlue->setText(QStringLiteral("0"));
-    form.BitBtn1Click(); // a channel out of range
+    form.redEdit()->setText(QStringLiteral("300"));
+    form.greenEdit()->setText(QStringLiteral("0"));
+    form.blueEdit()->setText(QStringLiteral("0"));
+    form.convertChannels(); // a channel out of range
     prompts.urlsOpen = false;
-    form.ButtonUpdateClick();
+    form.openUpdatePage();
     prompts.urlsOpen = true;
     // A folder where the settings file should be: saving fails.
     QDir().mkpath(chroma::settingsFilePath(chroma::dataFolderPath()));
-    form.SaveSettings();
+    form.saveSettings();
     Texts out;
     for (int i = 0; i < prompts.asked.size(); ++i) {
         const ScriptedChromaPrompts::Asked& a = prompts.asked.at(i);

@@ -31,10 +31,10 @@ using DialogMaker = std::function<QDialog*(QWidget*)>;
 
 const QList<QPair<const char*, DialogMaker>>& chromaDialogs() {
     static const QList<QPair<const char*, DialogMaker>> all = {
-        {"TAboutBox", [](QWidget* w) { return new TAboutBox(w); }},
-        {"TFormHelp", [](QWidget* w) { return new TFormHelp(w); }},
-        {"TFormHilfe", [](QWidget* w) { return new TFormHilfe(w); }},
-        {"TFormShareInfo", [](QWidget* w) { return new TFormShareInfo(w); }},
+        {"AboutBox", [](QWidget* w) { return new AboutBox(w); }},
+        {"HelpWindow(English)", [](QWidget* w) { return new HelpWindow(1, w); }},
+        {"HelpWindow(German)", [](QWidget* w) { return new HelpWindow(0, w); }},
+        {"StartScreen", [](QWidget* w) { return new StartScreen(w); }},
     };
     return all;
 }
@@ -56,13 +56,13 @@ class TestChromaScaledScreen : public QObject {
 
     QTemporaryDir configHome;
     ScriptedChromaPrompts prompts;
-    std::unique_ptr<TFormColor> form;
+    std::unique_ptr<ColorWindow> form;
 
     bool start() {
-        form = std::make_unique<TFormColor>();
+        form = std::make_unique<ColorWindow>();
         form->arguments = {QStringLiteral("html")};
         form->programFileName = QStringLiteral("chromaset");
-        QSignalSpy done(form.get(), &TFormColor::updateCheckFinished);
+        QSignalSpy done(form.get(), &ColorWindow::updateCheckFinished);
         form->show();
         return done.wait(15000) && QTest::qWaitForWindowExposed(form.get());
     }

@@ -52,7 +52,8 @@ void collectWindow(TextList& out, const QString& window, QWidget* root) {
         out.add(at + QStringLiteral(":tip"), w->toolTip());
         out.add(at + QStringLiteral(":name"), w->accessibleName());
         if (auto* label = qobject_cast<QLabel*>(w)) out.add(at + QStringLiteral(":text"), label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) out.add(at + QStringLiteral(":text"), button->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            out.add(at + QStringLiteral(":text"), button->text());
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             out.add(at + QStringLiteral(":placeholder"), edit->placeholderText());
         if (auto* menu = qobject_cast<QMenu*>(w)) {
@@ -93,37 +94,37 @@ QStringList TestChromaTexts::textsIn(int language) {
     QDir(chroma::dataFolderPath()).removeRecursively();
     TextList out;
     {
-        TFormColor form;
+        ColorWindow form;
         form.arguments = {QStringLiteral("html")};
         form.systemLanguageName = QStringLiteral("English");
         form.programFileName = QStringLiteral("chromaset");
-        QSignalSpy done(&form, &TFormColor::updateCheckFinished);
+        QSignalSpy done(&form, &ColorWindow::updateCheckFinished);
         form.show();
         if (!done.wait(15000)) return {};
-        language == 0 ? form.German1Click() : form.English1Click();
-        form.SpeedButton3Click(); // the status line tells of the copy
+        language == 0 ? form.chooseGerman() : form.chooseEnglish();
+        form.copyRgb(); // the status line tells of the copy
         collectWindow(out, QStringLiteral("window"), &form);
 
         // Every message the window can give, in the order they come, with the addresses it opens.
         prompts.asked.clear();
-        form.EditRed->clear();
-        form.BitBtn1Click(); // a channel left empty
-        form.EditRed->setText(QStringLiteral("300"));
-        form.BitBtn1Click(); // out of range
-        form.EditRed->setText(QStringLiteral("x")); // no number
-        form.BitBtn1Click();
-        form.EditHtml->clear();
-        form.BitBtn3Click(); // no code
-        form.EditHtml->setText(QStringLiteral("#12345g"));
-        form.BitBtn3Click(); // no colour
-        form.EditTColor->setText(QStringLiteral("nothing"));
-        form.ButtonColClick(); // no colour value
+        form.redEdit()->clear();
+        form.convertChannels(); // a channel left empty
+        form.redEdit()->setText(QStringLiteral("300"));
+        form.convertChannels();                       // out of range
+        form.redEdit()->setText(QStringLiteral("x")); // no number
+        form.convertChannels();
+        form.htmlEdit()->clear();
+        form.convertHtml(); // no code
+        form.htmlEdit()->setText(QStringLiteral("#12345g"));
+        form.convertHtml(); // no colour
+        form.tcolorEdit()->setText(QStringLiteral("nothing"));
+        form.convertTColor(); // no colour value
         prompts.urlsOpen = false;
-        form.ButtonUpdateClick(); // no browser
+        form.openUpdatePage(); // no browser
         prompts.urlsOpen = true;
         // A folder where the settings file should be: saving fails.
         QDir().mkpath(chroma::settingsFilePath(chroma::dataFolderPath()));
-        form.SaveSettings();
+        form.saveSettings();
         int index = 0;
         for (const ScriptedChromaPrompts::Asked& a : prompts.asked) {
             const QString at = a.what + u'#' + QString::number(index++);
@@ -132,22 +133,25 @@ QStringList TestChromaTexts::textsIn(int language) {
         }
         QDir(chroma::dataFolderPath()).removeRecursively();
 
-        form.About1Click();
-        form.AboutBox->show();
-        collectWindow(out, QStringLiteral("about"), form.AboutBox);
-        form.AboutBox->hide();
+        prompts.dialogAnswers.enqueue([&](QDialog& box) {
+            box.show();
+            collectWindow(out, QStringLiteral("about"), &box);
+            box.hide();
+            return int(QDialog::Accepted);
+        });
+        form.showAbout();
         form.close();
     }
-    TFormShareInfo start;
-    start.SLanguage = language;
+    StartScreen start;
+    start.setLanguage(language);
     start.show();
     collectWindow(out, QStringLiteral("start"), &start);
-    start.Timer1.stop();
+    start.tickTimer().stop();
     if (language == 0) {
-        TFormHilfe help;
+        HelpWindow help(0);
         collectWindow(out, QStringLiteral("help"), &help);
     } else {
-        TFormHelp help;
+        HelpWindow help(1);
         collectWindow(out, QStringLiteral("help"), &help);
     }
     return out.lines;

@@ -71,7 +71,7 @@ void TestChromaVersion::comparesVersions() {
     QFETCH(QString, local);
     QFETCH(QString, reply);
     QFETCH(bool, update);
-    QCOMPARE(IsUpdateAvailable(local, reply), update);
+    QCOMPARE(isUpdateAvailable(local, reply), update);
 }
 
 void TestChromaVersion::serverFromEnvironment() {
@@ -95,7 +95,7 @@ void TestChromaVersion::requestBodyAndAddress() {
 void TestChromaVersion::postsTheRequest() {
     UpdateServer server;
     QVERIFY(server.start("5.9.1"));
-    QCOMPARE(RequestLatestVersion(server.address(), "Chromaset"), QString("5.9.1"));
+    QCOMPARE(requestLatestVersion(server.address(), "Chromaset"), QString("5.9.1"));
     const auto got = server.requests();
     QCOMPARE(got.size(), 1);
     QCOMPARE(got[0]["method"].toString(), QString("POST"));
@@ -107,9 +107,9 @@ void TestChromaVersion::postsTheRequest() {
 void TestChromaVersion::replyOfSeveralLines() {
     UpdateServer server;
     QVERIFY(server.start("6.0.0.0\\r\\nsecond line\\r\\n"));
-    const QString reply = RequestLatestVersion(server.address() + "/", "chromaset");
+    const QString reply = requestLatestVersion(server.address() + "/", "chromaset");
     QCOMPARE(firstLine(reply), QString("6.0.0.0"));
-    QVERIFY(IsUpdateAvailable(localVersionText(), reply));
+    QVERIFY(isUpdateAvailable(localVersionText(), reply));
 }
 
 void TestChromaVersion::failuresGiveEmpty_data() {
@@ -127,7 +127,7 @@ void TestChromaVersion::failuresGiveEmpty() {
     QVERIFY(server.start("9.9.9.9", status, delay));
     RequestOptions options;
     options.totalTimeoutMs = 800;
-    QCOMPARE(RequestLatestVersion(server.address(), "chromaset", options), QString());
+    QCOMPARE(requestLatestVersion(server.address(), "chromaset", options), QString());
     QCOMPARE(server.requests().size(), 1);
 }
 
@@ -136,7 +136,7 @@ void TestChromaVersion::closedPortGivesEmpty() {
     QVERIFY(probe.listen(QHostAddress::LocalHost));
     const quint16 port = probe.serverPort();
     probe.close();
-    QCOMPARE(RequestLatestVersion(QString("http://127.0.0.1:%1").arg(port), "chromaset"), QString());
+    QCOMPARE(requestLatestVersion(QString("http://127.0.0.1:%1").arg(port), "chromaset"), QString());
 }
 
 void TestChromaVersion::otherSchemesAreNotAsked() {
@@ -144,8 +144,8 @@ void TestChromaVersion::otherSchemesAreNotAsked() {
     QVERIFY(server.start("9.9"));
     QString address = server.address();
     address.replace("http://", "file://");
-    QCOMPARE(RequestLatestVersion(address, "chromaset"), QString());
-    QCOMPARE(RequestLatestVersion("not an address", "chromaset"), QString());
+    QCOMPARE(requestLatestVersion(address, "chromaset"), QString());
+    QCOMPARE(requestLatestVersion("not an address", "chromaset"), QString());
     QCOMPARE(server.requests().size(), 0);
 }
 
@@ -155,7 +155,7 @@ void TestChromaVersion::cancelledRequestGivesEmpty() {
     std::atomic<bool> cancel{true};
     RequestOptions options;
     options.cancel = &cancel;
-    QCOMPARE(RequestLatestVersion(server.address(), "chromaset", options), QString());
+    QCOMPARE(requestLatestVersion(server.address(), "chromaset", options), QString());
 }
 
 QTEST_GUILESS_MAIN(TestChromaVersion)

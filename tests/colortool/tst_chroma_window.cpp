@@ -2,11 +2,11 @@
 #include "UpdateServer.h"
 
 #include "core/ColorSettings.h"
-#include "ui/ColorTrackBar.h"
-#include "ui/SystemColors.h"
 #include "ui/AboutBox.h"
+#include "ui/ColorTrackBar.h"
 #include "ui/ColorWindow.h"
 #include "ui/StartScreen.h"
+#include "ui/SystemColors.h"
 #include "ui/WebAddresses.h"
 
 #include <QApplication>
@@ -82,12 +82,12 @@ private:
     bool start(const QStringList& args = {"html"}, const QString& languageName = "English");
     void setChannels(int r, int g, int b);
     void typeInto(QLineEdit* edit, const QString& text);
-    QColor swatch() const { return form->Panel1->palette().color(QPalette::Window); }
+    QColor swatch() const { return form->swatchFrame()->palette().color(QPalette::Window); }
     QString settingsFile() const { return dataFolderPath() + "color.ini"; }
 
     QTemporaryDir configHome;
     ScriptedChromaPrompts prompts;
-    std::unique_ptr<TFormColor> form;
+    std::unique_ptr<ColorWindow> form;
 };
 
 void TestChromaWindow::initTestCase() {
@@ -114,19 +114,19 @@ void TestChromaWindow::cleanup() {
 }
 
 bool TestChromaWindow::start(const QStringList& args, const QString& languageName) {
-    form = std::make_unique<TFormColor>();
+    form = std::make_unique<ColorWindow>();
     form->arguments = args;
     form->systemLanguageName = languageName;
     form->programFileName = "chromaset";
-    QSignalSpy done(form.get(), &TFormColor::updateCheckFinished);
+    QSignalSpy done(form.get(), &ColorWindow::updateCheckFinished);
     form->show();
     return done.wait(15000);
 }
 
 void TestChromaWindow::setChannels(int r, int g, int b) {
-    form->EditRed->setText(QString::number(r));
-    form->EditGreen->setText(QString::number(g));
-    form->EditBlue->setText(QString::number(b));
+    form->redEdit()->setText(QString::number(r));
+    form->greenEdit()->setText(QString::number(g));
+    form->blueEdit()->setText(QString::number(b));
 }
 
 void TestChromaWindow::typeInto(QLineEdit* edit, const QString& text) {
@@ -149,12 +149,12 @@ void TestChromaWindow::windowShape() {
     QVERIFY(!shape.contains(QPoint(1, 1)));
     QVERIFY(!shape.contains(QPoint(form->width() - 2, form->height() - 2)));
     QVERIFY(shape.contains(QPoint(20, 1)));
-    QCOMPARE(form->EditRed->toolTip(), QString("0 - 255"));
-    QCOMPARE(form->Button2->text(), QString("Html->RGB/TColor"));
-    QCOMPARE(form->Button2->toolTip(), QString("Convert Html code to RGB/TColor"));
-    QCOMPARE(form->Button3->text(), QString("TColor->RGB/Html"));
-    QCOMPARE(form->Button3->toolTip(), QString("Convert TColor code to RGB/Html "));
-    QCOMPARE(form->Button1->toolTipDuration(), 6000);
+    QCOMPARE(form->redEdit()->toolTip(), QString("0 - 255"));
+    QCOMPARE(form->htmlToRgbButton()->text(), QString("Html->RGB/TColor"));
+    QCOMPARE(form->htmlToRgbButton()->toolTip(), QString("Convert Html code to RGB/TColor"));
+    QCOMPARE(form->tcolorToRgbButton()->text(), QString("TColor->RGB/Html"));
+    QCOMPARE(form->tcolorToRgbButton()->toolTip(), QString("Convert TColor code to RGB/Html "));
+    QCOMPARE(form->pipetteButton()->toolTipDuration(), 6000);
 }
 
 void TestChromaWindow::channelsToCodes_data() {
@@ -180,15 +180,15 @@ void TestChromaWindow::channelsToCodes() {
     QFETCH(QString, html);
     QFETCH(QString, value);
     QVERIFY(start());
-    typeInto(form->EditRed, QString::number(r));
-    typeInto(form->EditGreen, QString::number(g));
-    typeInto(form->EditBlue, QString::number(b));
-    QCOMPARE(form->EditHtml->text(), html);
-    QCOMPARE(form->EditTColor->text(), value);
+    typeInto(form->redEdit(), QString::number(r));
+    typeInto(form->greenEdit(), QString::number(g));
+    typeInto(form->blueEdit(), QString::number(b));
+    QCOMPARE(form->htmlEdit()->text(), html);
+    QCOMPARE(form->tcolorEdit()->text(), value);
     QCOMPARE(swatch(), QColor(r, g, b));
-    QCOMPARE(form->ColorBarRed->position(), r);
-    QCOMPARE(form->ColorBarGreen->position(), g);
-    QCOMPARE(form->ColorBarBlue->position(), b);
+    QCOMPARE(form->redSlider()->position(), r);
+    QCOMPARE(form->greenSlider()->position(), g);
+    QCOMPARE(form->blueSlider()->position(), b);
     QVERIFY(prompts.messages().isEmpty());
 }
 
@@ -217,13 +217,13 @@ void TestChromaWindow::htmlToChannels() {
     QFETCH(int, b);
     QFETCH(QString, value);
     QVERIFY(start());
-    typeInto(form->EditHtml, typed);
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    QCOMPARE(form->EditHtml->text(), html);
-    QCOMPARE(form->EditRed->text(), QString::number(r));
-    QCOMPARE(form->EditGreen->text(), QString::number(g));
-    QCOMPARE(form->EditBlue->text(), QString::number(b));
-    QCOMPARE(form->EditTColor->text(), value);
+    typeInto(form->htmlEdit(), typed);
+    QTest::mouseClick(form->htmlToRgbButton(), Qt::LeftButton);
+    QCOMPARE(form->htmlEdit()->text(), html);
+    QCOMPARE(form->redEdit()->text(), QString::number(r));
+    QCOMPARE(form->greenEdit()->text(), QString::number(g));
+    QCOMPARE(form->blueEdit()->text(), QString::number(b));
+    QCOMPARE(form->tcolorEdit()->text(), value);
     QCOMPARE(swatch(), QColor(r, g, b));
     QVERIFY(prompts.messages().isEmpty());
 }
@@ -248,13 +248,13 @@ void TestChromaWindow::colorValueToCodes() {
     QFETCH(QColor, color);
     QFETCH(QString, valueAfter);
     QVERIFY(start());
-    typeInto(form->EditTColor, typed);
-    QTest::keyClick(form->EditTColor, Qt::Key_Return);
-    QCOMPARE(form->EditHtml->text(), color.name().toUpper());
-    QCOMPARE(form->EditRed->text(), QString::number(color.red()));
-    QCOMPARE(form->EditGreen->text(), QString::number(color.green()));
-    QCOMPARE(form->EditBlue->text(), QString::number(color.blue()));
-    QCOMPARE(form->EditTColor->text(), valueAfter);
+    typeInto(form->tcolorEdit(), typed);
+    QTest::keyClick(form->tcolorEdit(), Qt::Key_Return);
+    QCOMPARE(form->htmlEdit()->text(), color.name().toUpper());
+    QCOMPARE(form->redEdit()->text(), QString::number(color.red()));
+    QCOMPARE(form->greenEdit()->text(), QString::number(color.green()));
+    QCOMPARE(form->blueEdit()->text(), QString::number(color.blue()));
+    QCOMPARE(form->tcolorEdit()->text(), valueAfter);
     QVERIFY(prompts.messages().isEmpty());
 }
 
@@ -283,29 +283,28 @@ void TestChromaWindow::messages() {
     QFETCH(QString, situation);
     QFETCH(QString, text);
     QVERIFY(start());
-    form->Language = language;
-    form->ApplyLanguage();
+    form->setLanguage(language);
     if (situation == "channel empty") {
-        form->EditGreen->clear();
-        form->ColorBarRed->setPosition(10);
+        form->greenEdit()->clear();
+        form->redSlider()->setPosition(10);
     } else if (situation == "channel out of range") {
-        form->EditBlue->setText("256");
-        form->ColorBarRed->setPosition(10);
+        form->blueEdit()->setText("256");
+        form->redSlider()->setPosition(10);
     } else if (situation == "channel unreadable") {
         // Only a program can put this there; the field takes digits when typed.
-        const QSignalBlocker quiet(form->EditBlue);
-        form->EditBlue->setText("1x");
-        form->ColorBarRed->setPosition(10);
+        const QSignalBlocker quiet(form->blueEdit());
+        form->blueEdit()->setText("1x");
+        form->redSlider()->setPosition(10);
     } else if (situation == "html empty") {
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QTest::mouseClick(form->htmlToRgbButton(), Qt::LeftButton);
     } else if (situation == "html not hex") {
-        form->EditHtml->setText("#GG8000");
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        form->htmlEdit()->setText("#GG8000");
+        QTest::mouseClick(form->htmlToRgbButton(), Qt::LeftButton);
     } else if (situation == "colour value unreadable") {
-        form->EditTColor->setText("clBogus");
-        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        form->tcolorEdit()->setText("clBogus");
+        QTest::mouseClick(form->tcolorToRgbButton(), Qt::LeftButton);
     } else if (situation == "channel typed not a number") {
-        form->EditRed->setText("12a");
+        form->redEdit()->setText("12a");
     }
     QCOMPARE(prompts.messages(), QStringList{text});
     QCOMPARE(prompts.asked[0].caption, language == 0 ? QString("Fehler") : QString("Error"));
@@ -315,24 +314,24 @@ void TestChromaWindow::messages() {
 
 void TestChromaWindow::outOfRangeTypingIsQuietUntilConverted() {
     QVERIFY(start());
-    typeInto(form->EditGreen, "300");
+    typeInto(form->greenEdit(), "300");
     QVERIFY(prompts.messages().isEmpty());
     // "30" moved the slider on the way; "300" left it there.
-    QCOMPARE(form->ColorBarGreen->position(), 30);
-    QCOMPARE(form->EditHtml->text(), QString("#001E00"));
-    form->ColorBarRed->setPosition(40);
+    QCOMPARE(form->greenSlider()->position(), 30);
+    QCOMPARE(form->htmlEdit()->text(), QString("#001E00"));
+    form->redSlider()->setPosition(40);
     QCOMPARE(prompts.messages(), QStringList{"Invalid RGB values! 0 to 255 only!"});
-    QCOMPARE(form->EditHtml->text(), QString("#001E00"));
+    QCOMPARE(form->htmlEdit()->text(), QString("#001E00"));
 }
 
 void TestChromaWindow::badHtmlChangesNothing() {
     QVERIFY(start());
     setChannels(10, 20, 30);
-    form->EditHtml->setText("#12345G");
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    form->htmlEdit()->setText("#12345G");
+    QTest::mouseClick(form->htmlToRgbButton(), Qt::LeftButton);
     QCOMPARE(prompts.messages(), QStringList{"Converting color failed!"});
-    QCOMPARE(form->EditTColor->text(), QString("$001E140A"));
-    QCOMPARE(form->EditRed->text(), QString("10"));
+    QCOMPARE(form->tcolorEdit()->text(), QString("$001E140A"));
+    QCOMPARE(form->redEdit()->text(), QString("10"));
     QCOMPARE(swatch(), QColor(10, 20, 30));
 }
 
@@ -341,10 +340,22 @@ void TestChromaWindow::conversionWritesAllChannelsFirst_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("html");
-    QTest::newRow("HTML code, green left empty") << "html" << "green" << "" << "#FF8000";
-    QTest::newRow("HTML code, blue typed out of range") << "html" << "blue" << "300" << "#FF8000";
-    QTest::newRow("colour value, green left empty") << "value" << "green" << "" << "#FF8000";
-    QTest::newRow("brightness, green typed out of range") << "brightness" << "green" << "300" << "#C86432";
+    QTest::newRow("HTML code, green left empty") << "html"
+                                                 << "green"
+                                                 << ""
+                                                 << "#FF8000";
+    QTest::newRow("HTML code, blue typed out of range") << "html"
+                                                        << "blue"
+                                                        << "300"
+                                                        << "#FF8000";
+    QTest::newRow("colour value, green left empty") << "value"
+                                                    << "green"
+                                                    << ""
+                                                    << "#FF8000";
+    QTest::newRow("brightness, green typed out of range") << "brightness"
+                                                          << "green"
+                                                          << "300"
+                                                          << "#C86432";
 }
 
 void TestChromaWindow::conversionWritesAllChannelsFirst() {
@@ -356,90 +367,91 @@ void TestChromaWindow::conversionWritesAllChannelsFirst() {
     QFETCH(QString, html);
     QVERIFY(start());
     if (way == "brightness") {
-        form->EditHtml->setText("#804020");
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        form->htmlEdit()->setText("#804020");
+        QTest::mouseClick(form->htmlToRgbButton(), Qt::LeftButton);
     }
-    typeInto(field == "green" ? form->EditGreen : form->EditBlue, typed);
+    typeInto(field == "green" ? form->greenEdit() : form->blueEdit(), typed);
     prompts.asked.clear();
     if (way == "html") {
-        typeInto(form->EditHtml, "ff8000");
-        QTest::keyClick(form->EditHtml, Qt::Key_Return);
+        typeInto(form->htmlEdit(), "ff8000");
+        QTest::keyClick(form->htmlEdit(), Qt::Key_Return);
     } else if (way == "value") {
-        typeInto(form->EditTColor, "$000080FF");
-        QTest::keyClick(form->EditTColor, Qt::Key_Return);
+        typeInto(form->tcolorEdit(), "$000080FF");
+        QTest::keyClick(form->tcolorEdit(), Qt::Key_Return);
     } else {
-        form->Slider4->setPosition(200);
+        form->brightnessSlider()->setPosition(200);
     }
     QCOMPARE(prompts.messages(), QStringList{});
-    QCOMPARE(form->EditHtml->text(), html);
-    QCOMPARE(form->EditTColor->text(), colorToText(*HtmlToColorValue(html)));
+    QCOMPARE(form->htmlEdit()->text(), html);
+    QCOMPARE(form->tcolorEdit()->text(), colorToText(*htmlToColorValue(html)));
     const QColor expected(html);
-    QCOMPARE(form->EditRed->text(), QString::number(expected.red()));
-    QCOMPARE(form->EditGreen->text(), QString::number(expected.green()));
-    QCOMPARE(form->EditBlue->text(), QString::number(expected.blue()));
+    QCOMPARE(form->redEdit()->text(), QString::number(expected.red()));
+    QCOMPARE(form->greenEdit()->text(), QString::number(expected.green()));
+    QCOMPARE(form->blueEdit()->text(), QString::number(expected.blue()));
     QCOMPARE(swatch(), expected);
 }
 
 void TestChromaWindow::brightnessKeepsProportions() {
     QVERIFY(start());
-    form->EditHtml->setText("#804020");
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    form->htmlEdit()->setText("#804020");
+    QTest::mouseClick(form->htmlToRgbButton(), Qt::LeftButton);
     QCOMPARE(form->ratios().green, 50.f);
     QCOMPARE(form->ratios().blue, 25.f);
-    QCOMPARE(form->Slider4->position(), 128);
-    form->Slider4->setPosition(200);
-    QCOMPARE(form->EditRed->text(), QString("200"));
-    QCOMPARE(form->EditGreen->text(), QString("100"));
-    QCOMPARE(form->EditBlue->text(), QString("50"));
-    QCOMPARE(form->EditHtml->text(), QString("#C86432"));
+    QCOMPARE(form->brightnessSlider()->position(), 128);
+    form->brightnessSlider()->setPosition(200);
+    QCOMPARE(form->redEdit()->text(), QString("200"));
+    QCOMPARE(form->greenEdit()->text(), QString("100"));
+    QCOMPARE(form->blueEdit()->text(), QString("50"));
+    QCOMPARE(form->htmlEdit()->text(), QString("#C86432"));
     // Red 0 gives no proportions: the last ones stay.
-    form->EditHtml->setText("#000000");
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    form->htmlEdit()->setText("#000000");
+    QTest::mouseClick(form->htmlToRgbButton(), Qt::LeftButton);
     QCOMPARE(form->ratios().green, 50.f);
     QCOMPARE(form->ratios().blue, 25.f);
-    QCOMPARE(form->Slider4->position(), 0);
+    QCOMPARE(form->brightnessSlider()->position(), 0);
 }
 
 void TestChromaWindow::convertingKeepsTheColourExact() {
     // Green 1 and blue 2 against red 255 round to ratios 0 and 1; the conversion must not
     // pass the colour through them.
     QVERIFY(start());
-    form->EditHtml->setText("#FF0102");
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    QCOMPARE(form->EditHtml->text(), QString("#FF0102"));
-    QCOMPARE(form->EditGreen->text(), QString("1"));
-    QCOMPARE(form->EditBlue->text(), QString("2"));
-    QCOMPARE(form->Slider4->position(), 255);
+    form->htmlEdit()->setText("#FF0102");
+    QTest::mouseClick(form->htmlToRgbButton(), Qt::LeftButton);
+    QCOMPARE(form->htmlEdit()->text(), QString("#FF0102"));
+    QCOMPARE(form->greenEdit()->text(), QString("1"));
+    QCOMPARE(form->blueEdit()->text(), QString("2"));
+    QCOMPARE(form->brightnessSlider()->position(), 255);
 }
 
 void TestChromaWindow::brightnessBeforeAnyConversionGivesRed() {
     QVERIFY(start());
     setChannels(0, 90, 90);
-    form->Slider4->setPosition(180);
-    QCOMPARE(form->EditHtml->text(), QString("#B40000"));
-    QCOMPARE(form->EditTColor->text(), QString("$000000B4"));
+    form->brightnessSlider()->setPosition(180);
+    QCOMPARE(form->htmlEdit()->text(), QString("#B40000"));
+    QCOMPARE(form->tcolorEdit()->text(), QString("$000000B4"));
 }
 
 void TestChromaWindow::brightnessSliderByMouse() {
     QVERIFY(start());
-    form->EditHtml->setText("#804020");
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    QTest::mouseClick(form->Slider4, Qt::LeftButton, {}, QPoint(form->Slider4->width() - 2, 10));
-    QCOMPARE(form->Slider4->position(), 255);
-    QCOMPARE(form->EditRed->text(), QString("255"));
+    form->htmlEdit()->setText("#804020");
+    QTest::mouseClick(form->htmlToRgbButton(), Qt::LeftButton);
+    QTest::mouseClick(form->brightnessSlider(), Qt::LeftButton, {},
+                      QPoint(form->brightnessSlider()->width() - 2, 10));
+    QCOMPARE(form->brightnessSlider()->position(), 255);
+    QCOMPARE(form->redEdit()->text(), QString("255"));
     // 2.55 held in single precision lies just below 2.55: 50 x 2.55 rounds down to 127.
-    QCOMPARE(form->EditGreen->text(), QString("127"));
-    QCOMPARE(form->EditBlue->text(), QString("64"));
+    QCOMPARE(form->greenEdit()->text(), QString("127"));
+    QCOMPARE(form->blueEdit()->text(), QString("64"));
 }
 
 void TestChromaWindow::copies_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("HTML code") << "SpeedButton1"
+    QTest::newRow("HTML code") << "copyHtmlButton"
                                << "#FF8000";
-    QTest::newRow("colour value") << "SpeedButton2"
+    QTest::newRow("colour value") << "copyTColorButton"
                                   << "$000080FF";
-    QTest::newRow("rgb notation") << "SpeedButton3"
+    QTest::newRow("rgb notation") << "copyRgbButton"
                                   << "rgb(255,128,0)";
 }
 
@@ -448,41 +460,42 @@ void TestChromaWindow::copies() {
     QFETCH(QString, copied);
     QVERIFY(start());
     setChannels(255, 128, 0);
-    QToolButton* b = button == "SpeedButton1"   ? form->SpeedButton1
-                     : button == "SpeedButton2" ? form->SpeedButton2
-                                                : form->SpeedButton3;
+    QToolButton* b = button == "copyHtmlButton"     ? form->copyHtmlButton()
+                     : button == "copyTColorButton" ? form->copyTColorButton()
+                                                    : form->copyRgbButton();
     QGuiApplication::clipboard()->setText("before");
     QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-    QCOMPARE(form->PanelInfo->text(), QString("Value(s) copied to clipboard"));
-    form->German1->trigger();
-    QCOMPARE(form->PanelInfo->text(), QString("Wert(e) in die Zwischenablage kopiert"));
+    QCOMPARE(form->statusLine()->text(), QString("Value(s) copied to clipboard"));
+    form->germanAction()->trigger();
+    QCOMPARE(form->statusLine()->text(), QString("Wert(e) in die Zwischenablage kopiert"));
 }
 
 void TestChromaWindow::copyOfEmptyFieldDoesNothing() {
     QVERIFY(start());
     QGuiApplication::clipboard()->setText("before");
-    form->EditHtml->setText("   ");
-    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
-    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    form->htmlEdit()->setText("   ");
+    QTest::mouseClick(form->copyHtmlButton(), Qt::LeftButton);
+    QTest::mouseClick(form->copyTColorButton(), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
-    QVERIFY(form->PanelInfo->text().isEmpty());
+    QVERIFY(form->statusLine()->text().isEmpty());
     // The rgb notation is always built from the fields as they stand.
-    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    QTest::mouseClick(form->copyRgbButton(), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("rgb(0,0,0)"));
 }
 
 void TestChromaWindow::newClearsAll() {
     QVERIFY(start());
-    form->EditHtml->setText("#804020");
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    QTest::mouseClick(form->ButtonNew, Qt::LeftButton);
-    for (QLineEdit* e : {form->EditRed, form->EditGreen, form->EditBlue})
+    form->htmlEdit()->setText("#804020");
+    QTest::mouseClick(form->htmlToRgbButton(), Qt::LeftButton);
+    QTest::mouseClick(form->newButton(), Qt::LeftButton);
+    for (QLineEdit* e : {form->redEdit(), form->greenEdit(), form->blueEdit()})
         QCOMPARE(e->text(), QString("0"));
-    for (ColorTrackBar* bar : {form->ColorBarRed, form->ColorBarGreen, form->ColorBarBlue, form->Slider4})
+    for (ColorTrackBar* bar :
+         {form->redSlider(), form->greenSlider(), form->blueSlider(), form->brightnessSlider()})
         QCOMPARE(bar->position(), 0);
-    QVERIFY(form->EditHtml->text().isEmpty());
-    QVERIFY(form->EditTColor->text().isEmpty());
+    QVERIFY(form->htmlEdit()->text().isEmpty());
+    QVERIFY(form->tcolorEdit()->text().isEmpty());
     QCOMPARE(swatch(), QColor(Qt::white));
     QCOMPARE(form->ratios().green, 50.f);
     QVERIFY(prompts.messages().isEmpty());
@@ -523,37 +536,37 @@ void TestChromaWindow::languageTexts() {
     QFETCH(int, language);
     QFETCH(QStringList, texts);
     QVERIFY(start({"html"}, language == 0 ? "English" : "Deutsch"));
-    (language == 0 ? form->German1 : form->English1)->trigger();
-    QCOMPARE(form->Language, language);
-    const QStringList got{form->Men1->title(),           form->Neu1->title(),
-                          form->ButtonNew->text(),       form->ButtonQuit->text(),
-                          form->About1->text(),          form->Beenden1->text(),
-                          form->Button1->toolTip(),      form->ButtonPalette->toolTip(),
-                          form->SpeedButton1->toolTip(), form->SpeedButton2->toolTip(),
-                          form->SpeedButton3->toolTip()};
+    (language == 0 ? form->germanAction() : form->englishAction())->trigger();
+    QCOMPARE(form->language(), language);
+    const QStringList got{form->optionsMenu()->title(),      form->languageMenu()->title(),
+                          form->newButton()->text(),         form->quitButton()->text(),
+                          form->aboutAction()->text(),       form->quitAction()->text(),
+                          form->pipetteButton()->toolTip(),  form->paletteButton()->toolTip(),
+                          form->copyHtmlButton()->toolTip(), form->copyTColorButton()->toolTip(),
+                          form->copyRgbButton()->toolTip()};
     QCOMPARE(got, texts);
-    QCOMPARE(form->English1->text(), language == 0 ? QString("Englisch") : QString("English"));
-    QCOMPARE(form->German1->text(), language == 0 ? QString("Deutsch") : QString("German"));
-    QCOMPARE(form->German1->isChecked(), language == 0);
-    QCOMPARE(form->English1->isChecked(), language == 1);
+    QCOMPARE(form->englishAction()->text(), language == 0 ? QString("Englisch") : QString("English"));
+    QCOMPARE(form->germanAction()->text(), language == 0 ? QString("Deutsch") : QString("German"));
+    QCOMPARE(form->germanAction()->isChecked(), language == 0);
+    QCOMPARE(form->englishAction()->isChecked(), language == 1);
     // Qt's own buttons (the colour dialog's, the message boxes') follow it too.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
              language == 0 ? QString("Abbrechen") : QString("Cancel"));
-    QVERIFY(!form->Palette1->isVisible());
+    QVERIFY(!form->paletteAction()->isVisible());
     // The invalid-value message follows the language.
-    form->EditTColor->setText("nothing");
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    form->tcolorEdit()->setText("nothing");
+    QTest::mouseClick(form->tcolorToRgbButton(), Qt::LeftButton);
     QCOMPARE(prompts.messages().value(0),
              language == 0 ? QString("Unültiger Farbwert!") : QString("Invalid color value!"));
 }
 
 void TestChromaWindow::languageDetectedLoadedAndSaved() {
     QVERIFY(start({"html"}, "Deutsch"));
-    QCOMPARE(form->Language, 0);
-    QCOMPARE(form->ButtonNew->text(), QString("Neu"));
+    QCOMPARE(form->language(), 0);
+    QCOMPARE(form->newButton()->text(), QString("Neu"));
     QVERIFY(QDir(dataFolderPath()).exists());
-    form->English1->trigger();
-    QTest::mouseClick(form->ButtonQuit, Qt::LeftButton);
+    form->englishAction()->trigger();
+    QTest::mouseClick(form->quitButton(), Qt::LeftButton);
     QVERIFY(!form->isVisible());
     QFile f(settingsFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -561,8 +574,8 @@ void TestChromaWindow::languageDetectedLoadedAndSaved() {
     f.close();
 
     QVERIFY(start({"html"}, "Deutsch"));
-    QCOMPARE(form->Language, 1);
-    QCOMPARE(form->ButtonNew->text(), QString("New"));
+    QCOMPARE(form->language(), 1);
+    QCOMPARE(form->newButton()->text(), QString("New"));
 }
 
 void TestChromaWindow::unreadableSettingsKeepDetectedLanguage() {
@@ -572,7 +585,7 @@ void TestChromaWindow::unreadableSettingsKeepDetectedLanguage() {
     f.write("abc\r\n");
     f.close();
     QVERIFY(start({"html"}, "Deutsch"));
-    QCOMPARE(form->Language, 0);
+    QCOMPARE(form->language(), 0);
 }
 
 void TestChromaWindow::startScreenArgument_data() {
@@ -590,18 +603,18 @@ void TestChromaWindow::startScreenArgument() {
     QFETCH(bool, shown);
     int language = -1;
     prompts.dialogAnswers.enqueue([&language](QDialog& d) {
-        language = static_cast<TFormShareInfo&>(d).SLanguage;
+        language = static_cast<StartScreen&>(d).language();
         return int(QDialog::Accepted);
     });
     QVERIFY(start(args, "Deutsch"));
-    QCOMPARE(prompts.texts("dialog"), shown ? QStringList{"TFormShareInfo"} : QStringList{});
+    QCOMPARE(prompts.texts("dialog"), shown ? QStringList{"StartScreen"} : QStringList{});
     if (shown) QCOMPARE(language, 0);
 }
 
 void TestChromaWindow::failedSaveStillCloses() {
     QVERIFY(start());
     QVERIFY(QDir().mkpath(settingsFile())); // a folder where the file should go
-    form->Beenden1->trigger();
+    form->quitAction()->trigger();
     QVERIFY(!form->isVisible());
     QCOMPARE(prompts.messages(), QStringList{"Saving INI file failed!"});
     QCOMPARE(prompts.asked.last().caption, QString("Error"));
@@ -614,7 +627,7 @@ void TestChromaWindow::fifoInPlaceOfTheSettingsIsSkipped() {
     // Reading it used to wait for a writer before the window ever appeared.
     QVERIFY(start({"html"}, "Deutsch"));
     QVERIFY(form->isVisible());
-    QCOMPARE(form->Language, 0);
+    QCOMPARE(form->language(), 0);
     QCOMPARE(prompts.messages(),
              QStringList{settingsFile() +
                          QString::fromUtf8(" ist keine gewöhnliche Datei und wird nicht gelesen.")});
@@ -632,8 +645,8 @@ void TestChromaWindow::dataFolderThatCannotBeMade() {
     QCOMPARE(prompts.messages().size(), 1);
     QVERIFY(prompts.messages()[0].startsWith(dataFolderPath()));
     // The rest of the start-up goes on.
-    QCOMPARE(form->Language, 0);
-    QCOMPARE(form->ButtonNew->text(), QString("Neu"));
+    QCOMPARE(form->language(), 0);
+    QCOMPARE(form->newButton()->text(), QString("Neu"));
     form->close();
     QCOMPARE(prompts.messages().last(), QString("Speichern der INI-Datei fehlgeschlagen!"));
     QVERIFY(QFile::remove(folder));
@@ -654,7 +667,7 @@ void TestChromaWindow::pickerFollowsPointerAndTakesRelease() {
         if (p.x() < 0) return std::nullopt; // a part of the screen that cannot be read
         return p.x() < 500 ? QColor(0x33, 0x66, 0x99) : QColor(Qt::white);
     };
-    QWidget* b = form->Button1;
+    QWidget* b = form->pipetteButton();
     const QPoint onButton = b->mapToGlobal(b->rect().center());
     sendMouse(b, QEvent::MouseButtonPress, onButton, Qt::LeftButton);
     QVERIFY(form->isPicking());
@@ -663,7 +676,7 @@ void TestChromaWindow::pickerFollowsPointerAndTakesRelease() {
 
     sendMouse(b, QEvent::MouseMove, QPoint(100, 100), Qt::LeftButton);
     QCOMPARE(swatch(), QColor(0x33, 0x66, 0x99));
-    QVERIFY(form->EditHtml->text().isEmpty()); // only the swatch follows while moving
+    QVERIFY(form->htmlEdit()->text().isEmpty()); // only the swatch follows while moving
     sendMouse(b, QEvent::MouseMove, QPoint(900, 700), Qt::LeftButton);
     QCOMPARE(swatch(), QColor(Qt::white));
     sendMouse(b, QEvent::MouseMove, QPoint(-5, 700), Qt::LeftButton);
@@ -674,9 +687,9 @@ void TestChromaWindow::pickerFollowsPointerAndTakesRelease() {
     QVERIFY(!form->isPicking());
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(!QWidget::mouseGrabber());
-    QCOMPARE(form->EditTColor->text(), QString("clWhite"));
-    QCOMPARE(form->EditHtml->text(), QString("#FFFFFF"));
-    for (QLineEdit* e : {form->EditRed, form->EditGreen, form->EditBlue})
+    QCOMPARE(form->tcolorEdit()->text(), QString("clWhite"));
+    QCOMPARE(form->htmlEdit()->text(), QString("#FFFFFF"));
+    for (QLineEdit* e : {form->redEdit(), form->greenEdit(), form->blueEdit()})
         QCOMPARE(e->text(), QString("255"));
     QVERIFY(prompts.messages().isEmpty());
 
@@ -684,45 +697,45 @@ void TestChromaWindow::pickerFollowsPointerAndTakesRelease() {
     sendMouse(b, QEvent::MouseButtonPress, onButton, Qt::LeftButton);
     sendMouse(b, QEvent::MouseMove, QPoint(10, 10), Qt::LeftButton);
     sendMouse(b, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::NoButton);
-    QCOMPARE(form->EditTColor->text(), QString("$00996633"));
-    QCOMPARE(form->EditHtml->text(), QString("#336699"));
-    QCOMPARE(form->EditBlue->text(), QString("153"));
+    QCOMPARE(form->tcolorEdit()->text(), QString("$00996633"));
+    QCOMPARE(form->htmlEdit()->text(), QString("#336699"));
+    QCOMPARE(form->blueEdit()->text(), QString("153"));
 }
 
 void TestChromaWindow::pickerClickWithoutMoveUsesLastColour() {
     QVERIFY(start());
     form->screenPixel = [](const QPoint&) -> std::optional<QColor> { return QColor(Qt::white); };
     setChannels(10, 20, 30);
-    QWidget* b = form->Button1;
+    QWidget* b = form->pipetteButton();
     const QPoint onButton = b->mapToGlobal(b->rect().center());
     sendMouse(b, QEvent::MouseButtonPress, onButton, Qt::LeftButton);
     sendMouse(b, QEvent::MouseButtonRelease, onButton, Qt::NoButton);
-    QCOMPARE(form->EditTColor->text(), QString("clBlack"));
-    QCOMPARE(form->EditHtml->text(), QString("#000000"));
-    QCOMPARE(form->EditRed->text(), QString("0"));
+    QCOMPARE(form->tcolorEdit()->text(), QString("clBlack"));
+    QCOMPARE(form->htmlEdit()->text(), QString("#000000"));
+    QCOMPARE(form->redEdit()->text(), QString("0"));
 }
 
 void TestChromaWindow::paletteAndReset() {
     QVERIFY(start());
     prompts.colorAnswers.enqueue(QColor(0x12, 0x34, 0x56));
     setChannels(1, 2, 3);
-    QTest::mouseClick(form->ButtonPalette, Qt::LeftButton);
+    QTest::mouseClick(form->paletteButton(), Qt::LeftButton);
     QCOMPARE(prompts.texts("color").size(), 1);
-    QCOMPARE(form->EditHtml->text(), QString("#123456"));
-    QCOMPARE(form->EditGreen->text(), QString("52"));
+    QCOMPARE(form->htmlEdit()->text(), QString("#123456"));
+    QCOMPARE(form->greenEdit()->text(), QString("52"));
     QCOMPARE(form->rememberedPaletteColor(), QString("#123456"));
 
-    QTest::mouseClick(form->ButtonNew, Qt::LeftButton);
-    QVERIFY(form->EditHtml->text().isEmpty());
-    form->Reset1->trigger();
-    QCOMPARE(form->EditHtml->text(), QString("#123456"));
-    QCOMPARE(form->EditTColor->text(), QString("$00563412"));
-    QCOMPARE(form->EditBlue->text(), QString("86"));
+    QTest::mouseClick(form->newButton(), Qt::LeftButton);
+    QVERIFY(form->htmlEdit()->text().isEmpty());
+    form->resetAction()->trigger();
+    QCOMPARE(form->htmlEdit()->text(), QString("#123456"));
+    QCOMPARE(form->tcolorEdit()->text(), QString("$00563412"));
+    QCOMPARE(form->blueEdit()->text(), QString("86"));
 
     // A cancelled palette clears the fields and keeps the remembered colour.
-    QTest::mouseClick(form->ButtonPalette, Qt::LeftButton);
-    QVERIFY(form->EditHtml->text().isEmpty());
-    QCOMPARE(form->EditRed->text(), QString("0"));
+    QTest::mouseClick(form->paletteButton(), Qt::LeftButton);
+    QVERIFY(form->htmlEdit()->text().isEmpty());
+    QCOMPARE(form->redEdit()->text(), QString("0"));
     QCOMPARE(form->rememberedPaletteColor(), QString("#123456"));
     QVERIFY(prompts.messages().isEmpty());
     // The second use opens at the colour chosen in the first.
@@ -732,8 +745,8 @@ void TestChromaWindow::paletteAndReset() {
 void TestChromaWindow::resetBeforePaletteDoesNothing() {
     QVERIFY(start());
     setChannels(1, 2, 3);
-    form->Reset1->trigger();
-    QCOMPARE(form->EditHtml->text(), QString("#010203"));
+    form->resetAction()->trigger();
+    QCOMPARE(form->htmlEdit()->text(), QString("#010203"));
     QVERIFY(prompts.asked.isEmpty());
 }
 
@@ -741,9 +754,9 @@ void TestChromaWindow::helpKey_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("German") << 0 << "TFormHilfe"
+    QTest::newRow("German") << 0 << "HelpWindow"
                             << "Hilfe";
-    QTest::newRow("English") << 1 << "TFormHelp"
+    QTest::newRow("English") << 1 << "HelpWindow"
                              << "Quick Help";
 }
 
@@ -752,9 +765,9 @@ void TestChromaWindow::helpKey() {
     QFETCH(QString, dialog);
     QFETCH(QString, caption);
     QVERIFY(start());
-    form->Language = language;
-    form->EditHtml->setFocus();
-    QTest::keyClick(form->EditHtml, Qt::Key_F1);
+    form->setLanguage(language);
+    form->htmlEdit()->setFocus();
+    QTest::keyClick(form->htmlEdit(), Qt::Key_F1);
     QCOMPARE(prompts.texts("dialog"), QStringList{dialog});
     QCOMPARE(prompts.asked.last().caption, caption);
 }
@@ -774,17 +787,17 @@ void TestChromaWindow::aboutBox() {
     QFETCH(QString, caption);
     QFETCH(QString, version);
     QVERIFY(start());
-    form->Language = language;
+    form->setLanguage(language);
     QString shownCaption, shownVersion;
     prompts.dialogAnswers.enqueue([&](QDialog& d) {
         d.show();
         shownCaption = d.windowTitle();
-        shownVersion = static_cast<TAboutBox&>(d).LabelVersion->text();
+        shownVersion = static_cast<AboutBox&>(d).versionLabel()->text();
         d.accept();
         return int(QDialog::Accepted);
     });
-    form->About1->trigger();
-    QCOMPARE(prompts.texts("dialog"), QStringList{"TAboutBox"});
+    form->aboutAction()->trigger();
+    QCOMPARE(prompts.texts("dialog"), QStringList{"AboutBox"});
     QCOMPARE(shownCaption, caption);
     QCOMPARE(shownVersion, version);
 }
@@ -824,10 +837,10 @@ void TestChromaWindow::noNoticeWhenCurrent() {
     UpdateServer server;
     QVERIFY(server.start("5.9.0.0"));
     qputenv("TAGWRIGHT_UPDATE_URL", server.address().toUtf8());
-    form = std::make_unique<TFormColor>();
+    form = std::make_unique<ColorWindow>();
     form->arguments = {"html"};
     form->systemLanguageName = "English";
-    QSignalSpy done(form.get(), &TFormColor::updateCheckFinished);
+    QSignalSpy done(form.get(), &ColorWindow::updateCheckFinished);
     form->show();
     QVERIFY(done.wait(15000));
     QCOMPARE(done.first().first().toBool(), false);
@@ -837,10 +850,10 @@ void TestChromaWindow::noNoticeWhenCurrent() {
 
 void TestChromaWindow::updatesMenuOpensPage() {
     QVERIFY(start());
-    form->Updates1->trigger();
+    form->updatesAction()->trigger();
     QCOMPARE(prompts.texts("url"), QStringList{QUrl(updatePage(1)).toString()});
     prompts.urlsOpen = false;
-    form->Updates1->trigger();
+    form->updatesAction()->trigger();
     QCOMPARE(prompts.messages(), QStringList{"Could not launch page/app!"});
     QCOMPARE(int(prompts.asked.last().kind), int(MsgKind::Warning));
 }
