@@ -2,7 +2,7 @@
 // languages come from the translation files (translations/tagwright_<language>.ts), where every
 // entry carries its number as its comment, since one English text may stand for two German
 // ones. Unused numbers hold empty texts in every language.
-#include "shell/Translations.h"
+#include "Translations.h"
 #include "shell/UiMessages.h"
 
 #include <QtGlobal>

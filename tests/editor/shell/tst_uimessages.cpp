@@ -1,7 +1,7 @@
 // The numbered messages come through the translation files with the very texts they had when
 // they were written out as two lists (tests/fixtures/messages/numbered.json), and a lookup
 // falls back to English where a language has no entry.
-#include "shell/Translations.h"
+#include "Translations.h"
 #include "shell/UiMessages.h"
 
 #include <QFile>
