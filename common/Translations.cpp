@@ -1,9 +1,11 @@
 #include "Translations.h"
 
+#include <QDir>
 #include <QTranslator>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -13,16 +15,23 @@ struct Language {
 };
 constexpr Language kLanguages[] = {{GermanLanguage, "de"}, {EnglishLanguage, "en"}};
 
-// Loaded at first use; a language without a compiled file gets an empty translator, so that its
-// texts fall back to English rather than to nothing.
-const QTranslator& translatorFor(const QString& code) {
-    static std::map<QString, std::unique_ptr<QTranslator>> loaded;
-    std::unique_ptr<QTranslator>& t = loaded[code];
-    if (!t) {
-        t = std::make_unique<QTranslator>();
-        (void)t->load(QStringLiteral(":/i18n/tagwright_") + code + QStringLiteral(".qm"));
+// Every translation of the language the program carries, loaded at first use. A program holds
+// only its own files, and each names its windows by context, so they never answer for each
+// other. A language without a compiled file has none, and its texts fall back to English
+// rather than to nothing.
+const std::vector<std::unique_ptr<QTranslator>>& translatorsFor(const QString& code) {
+    static std::map<QString, std::vector<std::unique_ptr<QTranslator>>> loaded;
+    auto found = loaded.find(code);
+    if (found != loaded.end()) return found->second;
+    std::vector<std::unique_ptr<QTranslator>>& list = loaded[code];
+    const QDir folder(QStringLiteral(":/i18n"));
+    const QStringList files =
+        folder.entryList({QStringLiteral("*_") + code + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(folder.filePath(file))) list.push_back(std::move(t));
     }
-    return *t;
+    return list;
 }
 
 } // namespace
@@ -36,8 +45,10 @@ QString languageCode(int language) {
 QString translated(int language, const char* context, const char* source, const char* disambiguation) {
     const QString code = languageCode(language);
     if (code != QLatin1String("en")) {
-        const QString text = translatorFor(code).translate(context, source, disambiguation);
-        if (!text.isNull()) return text;
+        for (const auto& t : translatorsFor(code)) {
+            const QString text = t->translate(context, source, disambiguation);
+            if (!text.isNull()) return text;
+        }
     }
     return QString::fromUtf8(source);
 }

@@ -1,5 +1,7 @@
 #include "ColorSettings.h"
 
+#include "Translations.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,8 +87,8 @@ int loadLanguage(const QString& path, int current, QString* problem) {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (problem)
             *problem =
-                (current == 0 ? QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht gelesen.")
-                              : QStringLiteral("%1 is not a regular file; it is not read."))
+                translated(current, "ColorSettings",
+                           QT_TRANSLATE_NOOP("ColorSettings", "%1 is not a regular file; it is not read."))
                     .arg(path);
         ::close(fd);
         return current;

@@ -72,9 +72,8 @@ void AboutBox::showEvent(QShowEvent* e) {
 }
 
 void AboutBox::showTexts() {
-    setWindowTitle(m_language == 0 ? QStringLiteral("Über...") : QStringLiteral("About..."));
-    m_versionLabel->setText((m_language == 0 ? QStringLiteral("Version ") : QStringLiteral("Release ")) +
-                            chroma::localVersionText());
+    setWindowTitle(tx("About..."));
+    m_versionLabel->setText(tx("Release %1").arg(chroma::localVersionText()));
     m_addressLabel->setText(chroma::shownAddress(chroma::makerPage(m_language)));
     m_logoLabel->setToolTip(chroma::makerPage(m_language));
     m_okButton->setFocus();

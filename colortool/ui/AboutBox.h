@@ -1,6 +1,8 @@
 #pragma once
 // The about box: logo, product name, version and the maker's address.
 
+#include "Translations.h"
+
 #include <QDialog>
 
 class ClickLabel;
@@ -12,7 +14,7 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    // The language the box speaks when it is next shown: 0 German, 1 English.
+    // The language the box speaks when it is next shown: GermanLanguage or EnglishLanguage.
     void setLanguage(int language) { m_language = language; }
     int language() const { return m_language; }
 
@@ -28,9 +30,13 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // A text of this box in its language; lupdate reads tx() as tr().
+    QString tx(const char* source) const {
+        return translated(m_language, staticMetaObject.className(), source);
+    }
     void showTexts();
 
-    int m_language = 1;
+    int m_language = EnglishLanguage;
     ClickLabel* m_logoLabel = nullptr;
     QLabel* m_productLabel = nullptr;
     QLabel* m_versionLabel = nullptr;

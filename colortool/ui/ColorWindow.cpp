@@ -153,9 +153,7 @@ ColorWindow::ColorWindow(QWidget* parent) : QMainWindow(parent) {
     m_copyHtmlButton->setFixedSize(28, 26);
     m_copyTColorButton->setFixedSize(28, 26);
     m_htmlToRgbButton = new QPushButton(QStringLiteral("Html->RGB/TColor"), central);
-    m_htmlToRgbButton->setToolTip(QStringLiteral("Convert Html code to RGB/TColor"));
     m_tcolorToRgbButton = new QPushButton(QStringLiteral("TColor->RGB/Html"), central);
-    m_tcolorToRgbButton->setToolTip(QStringLiteral("Convert TColor code to RGB/Html "));
     m_htmlToRgbButton->setMinimumWidth(m_htmlToRgbButton->sizeHint().width());
     m_tcolorToRgbButton->setMinimumWidth(m_tcolorToRgbButton->sizeHint().width());
     m_htmlToRgbButton->setAutoDefault(false);
@@ -229,21 +227,21 @@ ColorWindow::ColorWindow(QWidget* parent) : QMainWindow(parent) {
     // The menu.
     m_optionsMenu = menuBar()->addMenu(QString());
     m_languageMenu = m_optionsMenu->addMenu(QString());
-    m_englishAction = m_languageMenu->addAction(QStringLiteral("English"));
-    m_germanAction = m_languageMenu->addAction(QStringLiteral("German"));
+    m_englishAction = m_languageMenu->addAction(QString());
+    m_germanAction = m_languageMenu->addAction(QString());
     auto* languages = new QActionGroup(this);
     for (QAction* a : {m_englishAction, m_germanAction}) {
         a->setCheckable(true);
         languages->addAction(a);
     }
     m_optionsMenu->addSeparator();
-    m_resetAction = m_optionsMenu->addAction(QStringLiteral("Reset"));
+    m_resetAction = m_optionsMenu->addAction(QString());
     m_optionsMenu->addSeparator();
-    m_paletteAction = m_optionsMenu->addAction(QStringLiteral("Palette"));
+    m_paletteAction = m_optionsMenu->addAction(QString());
     m_paletteAction->setVisible(false);
     m_paletteSeparator = m_optionsMenu->addSeparator();
     m_paletteSeparator->setVisible(false);
-    m_updatesAction = m_optionsMenu->addAction(QStringLiteral("Updates"));
+    m_updatesAction = m_optionsMenu->addAction(QString());
     m_optionsMenu->addSeparator();
     m_aboutAction = m_optionsMenu->addAction(QString());
     m_optionsMenu->addSeparator();
@@ -251,8 +249,8 @@ ColorWindow::ColorWindow(QWidget* parent) : QMainWindow(parent) {
     m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     m_aboutBox = new AboutBox(this);
-    m_englishHelp = new HelpWindow(1, this);
-    m_germanHelp = new HelpWindow(0, this);
+    m_englishHelp = new HelpWindow(EnglishLanguage, this);
+    m_germanHelp = new HelpWindow(GermanLanguage, this);
     m_startScreen = new StartScreen(this);
 
     connect(m_redEdit, &QLineEdit::textChanged, this, [this] { channelChange(m_redEdit, m_redSlider); });
@@ -323,7 +321,7 @@ QString ColorWindow::updatePageAddress() const {
 // ---- the channel rule -----------------------------------------------------------------------
 
 QString ColorWindow::errorTitle() const {
-    return m_language == 0 ? QStringLiteral("Fehler") : QStringLiteral("Error");
+    return tx("Error");
 }
 
 void ColorWindow::showError(const QString& text) {
@@ -374,13 +372,9 @@ void ColorWindow::paintSwatch(ColorValue value) {
 // ---- conversions ----------------------------------------------------------------------------
 
 void ColorWindow::convertChannels() {
-    const bool de = m_language == 0;
-    const QString noValues =
-        de ? QStringLiteral("Bitte RGB Werte angeben!") : QStringLiteral("Please enter RGB values!");
-    const QString outOfRange = de ? QStringLiteral("Ungültige RGB Werte! Gültiger Wertebereich: 0 bis 255.")
-                                  : QStringLiteral("Invalid RGB values! 0 to 255 only!");
-    const QString failed =
-        de ? QStringLiteral("Farbkonvertierung fehlgeschlagen!") : QStringLiteral("Converting color failed!");
+    const QString noValues = tx("Please enter RGB values!");
+    const QString outOfRange = tx("Invalid RGB values! 0 to 255 only!");
+    const QString failed = tx("Converting color failed!", "channels");
 
     const QString texts[] = {m_redEdit->text().trimmed(), m_greenEdit->text().trimmed(),
                              m_blueEdit->text().trimmed()};
@@ -411,11 +405,8 @@ void ColorWindow::convertChannels() {
 }
 
 void ColorWindow::convertHtml() {
-    const bool de = m_language == 0;
-    const QString noValue =
-        de ? QStringLiteral("Bitte HTML Farbwert angeben") : QStringLiteral("Please enter html value!");
-    const QString failed =
-        de ? QStringLiteral("Farbconvertierun fehlgeschlagen!") : QStringLiteral("Converting color failed!");
+    const QString noValue = tx("Please enter html value!");
+    const QString failed = tx("Converting color failed!", "HTML code");
 
     QString html = m_htmlEdit->text().trimmed();
     if (html.isEmpty()) {
@@ -522,7 +513,7 @@ void ColorWindow::showEvent(QShowEvent* e) {
 
 void ColorWindow::startUp() {
     m_paletteHtml.clear();
-    m_language = 1;
+    m_language = EnglishLanguage;
     if (programFileName.isEmpty())
         programFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 
@@ -540,7 +531,7 @@ void ColorWindow::startUp() {
     clearAll();
     const QString languageName =
         systemLanguageName.isEmpty() ? QLocale::system().nativeLanguageName() : systemLanguageName;
-    if (isGermanLanguageName(languageName)) m_language = 0;
+    if (isGermanLanguageName(languageName)) m_language = GermanLanguage;
     if (QFile::exists(m_settingsPath)) loadSettings();
     applyLanguage();
     // The start screen and the update check wait until the window is on the screen.
@@ -564,9 +555,7 @@ void ColorWindow::loadSettings() {
 void ColorWindow::saveSettings() {
     if (m_settingsPath.isEmpty()) return;
     if (!saveLanguage(m_settingsPath, m_language))
-        chromaPrompts().message(MsgKind::Error, errorTitle(),
-                                m_language == 0 ? QStringLiteral("Speichern der INI-Datei fehlgeschlagen!")
-                                                : QStringLiteral("Saving INI file failed!"));
+        chromaPrompts().message(MsgKind::Error, errorTitle(), tx("Saving INI file failed!"));
 }
 
 void ColorWindow::closeEvent(QCloseEvent* e) {
@@ -581,11 +570,11 @@ void ColorWindow::setLanguage(int language) {
 }
 
 void ColorWindow::chooseEnglish() {
-    setLanguage(1);
+    setLanguage(EnglishLanguage);
 }
 
 void ColorWindow::chooseGerman() {
-    setLanguage(0);
+    setLanguage(GermanLanguage);
 }
 
 // Qt's own buttons and the colour dialog speak the window's language.
@@ -608,37 +597,31 @@ static void applyQtTranslation(bool german) {
 }
 
 void ColorWindow::applyLanguage() {
-    const bool de = m_language == 0;
-    applyQtTranslation(de);
-    (de ? m_germanAction : m_englishAction)->setChecked(true);
-    m_optionsMenu->setTitle(de ? QStringLiteral("Optionen") : QStringLiteral("Options"));
-    m_languageMenu->setTitle(de ? QStringLiteral("Sprache") : QStringLiteral("Language"));
-    m_englishAction->setText(de ? QStringLiteral("Englisch") : QStringLiteral("English"));
-    m_germanAction->setText(de ? QStringLiteral("Deutsch") : QStringLiteral("German"));
-    m_resetAction->setText(de ? QStringLiteral("Zurücksetzen") : QStringLiteral("Reset"));
-    m_htmlToRgbButton->setToolTip(de ? QStringLiteral("Html Code in RGB/TColor umrechnen")
-                                     : QStringLiteral("Convert Html code to RGB/TColor"));
-    m_tcolorToRgbButton->setToolTip(de ? QStringLiteral("TColor Wert in RGB/Html umrechnen")
-                                       : QStringLiteral("Convert TColor code to RGB/Html "));
-    m_newButton->setText(de ? QStringLiteral("Neu") : QStringLiteral("New"));
-    m_quitButton->setText(de ? QStringLiteral("Beenden") : QStringLiteral("Quit"));
-    m_aboutAction->setText(de ? QStringLiteral("Über..") : QStringLiteral("About..."));
-    m_quitAction->setText(de ? QStringLiteral("Beenden") : QStringLiteral("Quit"));
-    m_invalidValueText = de ? QStringLiteral("Unültiger Farbwert!") : QStringLiteral("Invalid color value!");
-    m_updateNotice = de ? QStringLiteral("Update verfügbar") : QStringLiteral("Update available");
-    m_clipboardText = de ? QStringLiteral("Wert(e) in die Zwischenablage kopiert")
-                         : QStringLiteral("Value(s) copied to clipboard");
+    const bool german = m_language == GermanLanguage;
+    applyQtTranslation(german);
+    (german ? m_germanAction : m_englishAction)->setChecked(true);
+    m_optionsMenu->setTitle(tx("Options"));
+    m_languageMenu->setTitle(tx("Language"));
+    m_englishAction->setText(tx("English"));
+    m_germanAction->setText(tx("German"));
+    m_resetAction->setText(tx("Reset"));
+    m_paletteAction->setText(tx("Palette"));
+    m_updatesAction->setText(tx("Updates"));
+    m_htmlToRgbButton->setToolTip(tx("Convert Html code to RGB/TColor"));
+    m_tcolorToRgbButton->setToolTip(tx("Convert TColor code to RGB/Html "));
+    m_newButton->setText(tx("New"));
+    m_quitButton->setText(tx("Quit"));
+    m_aboutAction->setText(tx("About..."));
+    m_quitAction->setText(tx("Quit"));
+    m_invalidValueText = tx("Invalid color value!");
+    m_updateNotice = tx("Update available");
+    m_clipboardText = tx("Value(s) copied to clipboard");
     m_pipetteButton->setToolTip(
-        de ? QStringLiteral("Halten Sie die linke Maustaste gedrückt und ziehen sie über den "
-                            "gewünschten Bildschirmbereich")
-           : QStringLiteral("Hold down left mouse button and drag cursor over the desired desktop area"));
-    m_paletteButton->setToolTip(de ? QStringLiteral("Farbpalette") : QStringLiteral("Color palette"));
-    m_copyHtmlButton->setToolTip(de ? QStringLiteral("Html Code in die Zwischenablage kopieren")
-                                    : QStringLiteral("Copy Html color to clipboard"));
-    m_copyTColorButton->setToolTip(de ? QStringLiteral("TColor Wert in die Zwischenablage kopieren")
-                                      : QStringLiteral("Copy TColor to clipboard"));
-    m_copyRgbButton->setToolTip(de ? QStringLiteral("RGB Werte in die Zwischenablage kopieren")
-                                   : QStringLiteral("Copy RGB values to clipboard"));
+        tx("Hold down left mouse button and drag cursor over the desired desktop area"));
+    m_paletteButton->setToolTip(tx("Color palette"));
+    m_copyHtmlButton->setToolTip(tx("Copy Html color to clipboard"));
+    m_copyTColorButton->setToolTip(tx("Copy TColor to clipboard"));
+    m_copyRgbButton->setToolTip(tx("Copy RGB values to clipboard"));
     // The message already showing follows the language too.
     if (!m_statusLine->text().isEmpty()) m_statusLine->setText(m_clipboardText);
     m_pipetteButton->setAccessibleName(m_pipetteButton->toolTip());
@@ -671,7 +654,7 @@ void ColorWindow::showAbout() {
 }
 
 void ColorWindow::showHelp() {
-    if (m_language != 0)
+    if (m_language != GermanLanguage)
         chromaPrompts().execDialog(*m_englishHelp);
     else
         chromaPrompts().execDialog(*m_germanHelp);
@@ -779,7 +762,7 @@ void ColorWindow::updateCheckReplied(const QString& reply) {
         m_updateThread = nullptr;
     }
     const bool offered = isUpdateAvailable(localVersionText(), reply);
-    if (offered && chromaPrompts().message(MsgKind::Information, QStringLiteral("Updates"), m_updateNotice,
+    if (offered && chromaPrompts().message(MsgKind::Information, tx("Updates"), m_updateNotice,
                                            MsgButtons::OkCancel) == MsgAnswer::Ok)
         openAddress(updatePageAddress());
     emit updateCheckFinished(offered);
@@ -792,7 +775,5 @@ void ColorWindow::openUpdatePage() {
 void ColorWindow::openAddress(const QString& address) {
     if (!chromaPrompts().openUrl(QUrl::fromUserInput(address)))
         chromaPrompts().message(MsgKind::Warning, QStringLiteral("Chromaset free"),
-                                m_language == 0
-                                    ? QStringLiteral("Seite/Programm konnte nicht geöffnet werden!")
-                                    : QStringLiteral("Could not launch page/app!"));
+                                tx("Could not launch page/app!"));
 }

@@ -4,6 +4,8 @@
 #include "core/Brightness.h"
 #include "core/ColorValues.h"
 
+#include "Translations.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -29,7 +31,7 @@ public:
     explicit ColorWindow(QWidget* parent = nullptr);
     ~ColorWindow() override;
 
-    // The interface language: 0 German, 1 English, the number color.ini stores.
+    // The interface language: GermanLanguage or EnglishLanguage, the number color.ini stores.
     int language() const { return m_language; }
     // Switches every text of the window, and Qt's own dialogs, to the language.
     void setLanguage(int language);
@@ -112,6 +114,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // A text of this window in its language; lupdate reads tx() as tr() (see ARCHITECTURE.md).
+    QString tx(const char* source, const char* disambiguation = nullptr) const {
+        return translated(m_language, staticMetaObject.className(), source, disambiguation);
+    }
     void startUp();
     void loadSettings();
     void applyLanguage();
@@ -143,7 +149,7 @@ private:
     QString m_updateNotice;
     QString m_clipboardText;
     bool m_shown = false;
-    int m_language = 1; // 0 German, 1 English
+    int m_language = EnglishLanguage;
 
     QLineEdit *m_redEdit, *m_greenEdit, *m_blueEdit, *m_htmlEdit, *m_tcolorEdit;
     ColorTrackBar *m_redSlider, *m_greenSlider, *m_blueSlider, *m_brightnessSlider;

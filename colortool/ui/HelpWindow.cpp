@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "BuildSettings.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,12 +28,14 @@ static QString helpPagePath(const QString& pageName) {
     return QStringLiteral(":/chromaset/help/") + pageName;
 }
 
+QString HelpWindow::tx(const char* source) const {
+    return translated(m_language, staticMetaObject.className(), source);
+}
+
 HelpWindow::HelpWindow(int language, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    const bool german = language == 0;
-    setWindowTitle(german ? QStringLiteral("Hilfe") : QStringLiteral("Quick Help"));
-    const QString pageName =
-        german ? QStringLiteral("chromaset-de.html") : QStringLiteral("chromaset-en.html");
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_language(language) {
+    setWindowTitle(tx("Quick Help"));
+    const QString pageName = QStringLiteral("chromaset-") + languageCode(language) + QStringLiteral(".html");
     setModal(true);
     resize(540, 520);
 

@@ -9,7 +9,7 @@ class QPushButton;
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    // The page of the language: 0 German, 1 English.
+    // The page of the language: GermanLanguage or EnglishLanguage.
     explicit HelpWindow(int language, QWidget* parent = nullptr);
 
     QTextBrowser* page() const { return m_page; }
@@ -18,6 +18,10 @@ public:
     QString source() const { return m_source; }
 
 private:
+    // A text of this window in its language; lupdate reads tx() as tr().
+    QString tx(const char* source) const;
+
+    int m_language;
     QTextBrowser* m_page = nullptr;
     QPushButton* m_okButton = nullptr;
     QString m_source;
