@@ -114,7 +114,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // A text of this window in its language; lupdate reads tx() as tr() (see ARCHITECTURE.md).
+    // A text of this window in its language; lupdate reads tx() as tr().
     QString tx(const char* source, const char* disambiguation = nullptr) const {
         return translated(m_language, staticMetaObject.className(), source, disambiguation);
     }

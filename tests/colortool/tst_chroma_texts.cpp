@@ -1,7 +1,8 @@
 // Every text the colour tool shows, in German and in English, character for character: the
 // window with its menu and tips, the status line, the messages, the about box, the start
 // screen and the help windows, against tests/fixtures/chromaset/texts-<code>.txt.
-// TW_WRITE_CHROMA_TEXTS=<folder> writes the texts found there instead of comparing.
+// TW_WRITE_CHROMA_TEXTS=<folder> writes the texts found there instead of comparing. And every
+// text the sources hand to tx() has its German entry in translations/chromaset_de.ts.
 #include "ScriptedChromaPrompts.h"
 
 #include "core/ColorSettings.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +78,7 @@ private slots:
     void initTestCase();
     void texts_data();
     void texts();
+    void everySourceTextIsTranslated();
 
 private:
     QStringList textsIn(int language);
@@ -182,6 +185,28 @@ void TestChromaTexts::texts() {
     const QStringList expected = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     for (int i = 0; i < qMax(found.size(), expected.size()); ++i)
         QCOMPARE(found.value(i), expected.value(i));
+}
+
+void TestChromaTexts::everySourceTextIsTranslated() {
+    // lupdate merges the texts of the sources into a copy of the file: a text without German
+    // stays unfinished, one the sources no longer have is dropped.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString original = QStringLiteral(TW_SOURCE_DIR "/translations/chromaset_de.ts");
+    const QString copy = dir.filePath(QStringLiteral("chromaset_de.ts"));
+    QVERIFY(QFile::copy(original, copy));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(TW_LUPDATE),
+                  {QStringLiteral("-tr-function-alias"), QStringLiteral("tr+=tx"),
+                   QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral(TW_SOURCE_DIR "/colortool"), QStringLiteral("-ts"), copy});
+    QVERIFY(lupdate.waitForFinished(60000));
+    QCOMPARE(lupdate.exitCode(), 0);
+    QFile before(original), after(copy);
+    QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+    const QByteArray merged = after.readAll();
+    QVERIFY2(!merged.contains("type=\"unfinished\""), merged.constData());
+    QCOMPARE(merged, before.readAll());
 }
 
 QTEST_MAIN(TestChromaTexts)
