@@ -131,10 +131,14 @@ bool SaveWithEncoding(EditorBuffer& buf, const QString& path, const QString& enc
     if (!confirmLossyEncoding(text, enc)) return false;
     // A page loaded with LF line ends goes back to its file with LF ends.
     QString error;
-    if (!writeFileAtomically(path, encodeDocument(text, {enc, buf.fileFormat().lineEnds}), &error)) {
+    const QByteArray bytes = encodeDocument(text, {enc, buf.fileFormat().lineEnds});
+    if (!writeFileAtomically(path, bytes, &error)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(24) + path, error));
         return false;
     }
+    // Written over the document's own file, this is the version the document knows from now on;
+    // a copy elsewhere leaves that alone.
+    if (buf.diskIdentity().path == path) buf.setDiskIdentity(diskIdentityOf(path, bytes));
     buf.setModified(false);
     return true;
 }

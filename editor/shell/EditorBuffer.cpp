@@ -50,6 +50,7 @@ bool EditorDocument::loadLines(const QString& path, QString* error) {
         return false;
     }
     QByteArray bytes = std::move(r.bytes);
+    const DiskIdentity identity = diskIdentityOf(path, bytes);
     DecodedText d = decodeDocument(bytes);
     setFileFormat(d.format);
     CheckedSaveState& state = checkedSave();
@@ -68,12 +69,14 @@ bool EditorDocument::loadLines(const QString& path, QString* error) {
         state.loadedText = text();
     }
     resetUndo();
+    diskRecord()->setIdentity(identity);
     return true;
 }
 
 void EditorDocument::forgetFile() {
     setFileFormat(FileFormat{});
     checkedSave() = CheckedSaveState{};
+    setDiskIdentity(DiskIdentity{});
 }
 
 QByteArray EditorDocument::encodedText(const QString& text) const {
@@ -87,6 +90,7 @@ bool EditorDocument::saveLines(const QString& path, QString* error) const {
     const QString t = text();
     const QByteArray bytes = encodedText(t);
     if (!writeFileAtomically(path, bytes, error)) return false;
+    diskRecord()->setIdentity(diskIdentityOf(path, bytes));
     CheckedSaveState& state = checkedSave();
     if (!state.original.isNull()) {
         if (state.choice == UndecodedSave::WriteReplacements) {

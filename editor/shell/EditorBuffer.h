@@ -3,10 +3,13 @@
 // CR LF counted as two; line and column are 1-based. Routines that search the text hand out
 // 1-based positions (QString index + 1); the selection start is 0-based.
 
+#include "shell/DiskIdentity.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <utility>
 
 enum class Highlighter { Html, Css, Php, JavaScript, Xml };
@@ -99,6 +102,17 @@ public:
     // The bytes a plain save of the text writes now.
     QByteArray encodedText(const QString& text) const;
 
+    // The document's file as it was last read or written here (null for a document without
+    // one): loading and saving lines set it, and so must any other write of the document to
+    // its file. A watch on the file shares the record.
+    const DiskIdentity& diskIdentity() const { return diskRecord()->identity(); }
+    void setDiskIdentity(const DiskIdentity& identity) { diskRecord()->setIdentity(identity); }
+    // Whether the file still holds what the document last read or wrote; `now` receives what
+    // the file is now.
+    DiskChange checkDisk(DiskIdentity* now = nullptr) const { return diskRecord()->check(now); }
+    // Where the record lives: a view that shows one document after another keeps one with each.
+    virtual std::shared_ptr<DiskRecord> diskRecord() const { return m_diskRecord; }
+
     // The bytes read, kept only while they did not decode cleanly, and what they decoded to. A
     // save that keeps them makes what it wrote the new original: saving changes no text.
     struct CheckedSaveState {
@@ -114,6 +128,7 @@ protected:
 private:
     QList<Range> m_matchMarks;
     mutable CheckedSaveState m_checkedSave;
+    std::shared_ptr<DiskRecord> m_diskRecord = std::make_shared<DiskRecord>();
 };
 
 // A view of a document: the selection and caret in it, and how it is shown.

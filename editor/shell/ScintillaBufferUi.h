@@ -20,6 +20,7 @@ struct ScintillaDocument {
     QsciDocument text;
     FileFormat format;
     EditorDocument::CheckedSaveState checkedSave;
+    std::shared_ptr<DiskRecord> diskRecord = std::make_shared<DiskRecord>();
     bool forcedModified = false;
     struct Mark {
         int handle = -1;
@@ -44,6 +45,7 @@ public:
     // frees a document through a living control, and one freed after the last control is gone
     // takes the program down. The control keeps showing it until it goes itself.
     void releaseDocument();
+    std::shared_ptr<DiskRecord> diskRecord() const override { return m_doc->diskRecord; }
 
     QString text() const override;
     void setText(const QString& text) override;
