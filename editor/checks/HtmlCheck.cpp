@@ -4,6 +4,7 @@
 #include "commands/SearchRoutines.h"
 #include "commands/TextRewrite.h"
 #include "shell/CheckedSave.h"
+#include "shell/DiskWatch.h"
 #include "shell/DocumentOps.h"
 #include "shell/EditorBuffer.h"
 #include "shell/FileAccess.h"
@@ -1330,7 +1331,8 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
     // checked text, so the file never holds a half-checked state.
     if (state.ClosingTagRepaired) {
         QString error;
-        if (!confirmLossyEncoding(buf.text(), buf.fileFormat().encoding)) {
+        if (!confirmLossyEncoding(buf.text(), buf.fileFormat().encoding) ||
+            !confirmOverwriteOfChangedFile(buf, fileName)) {
             // Not written: the document stays modified with the checked text.
         } else if (!buf.saveLines(fileName, &error)) {
             prompts().message(MsgKind::Error, messageCaption(), withReason(uiMessage(24) + fileName, error));

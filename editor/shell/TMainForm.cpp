@@ -2,9 +2,11 @@
 
 #include "commands/DocTypes.h"
 #include "commands/TFormDocType.h"
+#include "shell/ChangedOnDiskBarUi.h"
 #include "shell/CheckedSave.h"
 #include "shell/CommandTable.h"
 #include "shell/CrashRecoveryUi.h"
+#include "shell/DiskWatch.h"
 #include "shell/DocumentOps.h"
 #include "shell/DocumentPaneUi.h"
 #include "shell/FileAccess.h"
@@ -68,6 +70,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <utility>
@@ -211,6 +214,8 @@ TMainForm::TMainForm(const Options& options)
     attachImage(*this);
     wireTypingAids(*this);
     attachSiteDock(*this);
+    attachDiskWatch(*m_current);
+    wireDiskWatchEntries(*this);
 
     connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
     // The tab and the caption follow the modified flag, which the control does not always
@@ -610,7 +615,11 @@ void TMainForm::FormResize() {
 
 void TMainForm::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) ApplicationEvents1Activate();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ApplicationEvents1Activate();
+        // Another program may have written a document's file while the window was away.
+        for (DiskWatch* watch : findChildren<DiskWatch*>()) watch->check();
+    }
 }
 
 void TMainForm::ApplicationEvents1Activate() {
@@ -1172,6 +1181,7 @@ DocumentPane* TMainForm::addDocumentPane() {
     p->fileName = uiMessage(0);
     // A new tab stands right of the current one, where the eye is.
     m_tabs->insertTab(currentDocument() + 1, p, QString());
+    attachDiskWatch(*p);
     updateDocumentCaptions();
     return p;
 }
@@ -1307,6 +1317,7 @@ bool TMainForm::FileSave() {
         text = cleaned;
     }
     if (FFileName.isEmpty() || FFileName == uiMessage(0)) return FileSaveAs();
+    if (!confirmOverwriteOfChangedFile(*m_buffer, FFileName)) return false;
     if (!askUndecodedSave(*m_buffer, FFileName)) return false;
     // Bytes that did not decode are kept only in the file's own encoding.
     const bool keepOriginal = !m_buffer->decodedCleanly() &&
@@ -1470,12 +1481,63 @@ void TMainForm::ButtonReloadClick() {
                 .arg(QFileInfo(FFileName).fileName()),
             MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
+    // The caret stays on its line, or on the last one when the file got shorter.
+    const int line = m_buffer->caretLine(), column = m_buffer->caretColumn();
     if (!m_buffer->loadLines(FFileName, &error)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(22) + FFileName, error));
         return;
     }
     m_buffer->setModified(false);
+    m_buffer->setCaret(qMin(line, m_buffer->lineCount()), column);
     updateDecodeNote();
+}
+
+void TMainForm::attachDiskWatch(DocumentPane& pane) {
+    auto* watch = new DiskWatch(pane.document->diskRecord, &pane);
+    auto* bar = new ChangedOnDiskBar(&pane);
+    pane.column()->insertWidget(0, bar);
+    auto* note = new QLabel(statusBar());
+    note->setObjectName(QStringLiteral("DiskNote"));
+    note->setStyleSheet(QStringLiteral("QLabel { color: #a02000; padding: 0 6px; }"));
+    note->setText(deletedOnDiskNote());
+    note->hide();
+    statusBar()->addPermanentWidget(note);
+    connect(&pane, &QObject::destroyed, note, &QObject::deleteLater);
+    // The status bar speaks of the document in front.
+    auto showNote = [this, &pane, watch, note] {
+        note->setVisible(m_tabs->currentWidget() == &pane && watch->state() == DiskChange::Deleted);
+    };
+    connect(m_tabs, &QTabWidget::currentChanged, note, showNote);
+    // What the watch answers is done in the document's own tab: the view shows it meanwhile.
+    auto inPane = [this, &pane](const std::function<void()>& work) {
+        DocumentPane* const was = m_current;
+        showPane(&pane);
+        work();
+        showPane(was);
+    };
+    connect(watch, &DiskWatch::changedOutside, this, [this, watch, bar, inPane, showNote](DiskChange change) {
+        if (change == DiskChange::Deleted) {
+            // The text now lives only in the editor: closing must not drop it unasked.
+            inPane([this] { m_buffer->setModified(true); });
+        } else if (reloadSilentlySetting(m_dataFolder)) {
+            inPane([this] {
+                if (!m_buffer->isModified()) ButtonReloadClick();
+            });
+            if (watch->state() == DiskChange::None) return;
+        }
+        bar->showChange(change, QFileInfo(watch->identity().path).fileName());
+        showNote();
+    });
+    connect(watch, &DiskWatch::inStep, this, [bar, showNote] {
+        bar->hide();
+        showNote();
+    });
+    connect(bar, &ChangedOnDiskBar::reloadClicked, this, [inPane, this] { inPane([this] { ButtonReloadClick(); }); });
+    connect(bar, &ChangedOnDiskBar::keepClicked, this, [bar, inPane, this] {
+        // The text kept differs from the file now: it is unsaved work, and closing asks about it.
+        inPane([this] { m_buffer->setModified(true); });
+        bar->hide();
+    });
 }
 
 // ---------------------------------------------------------------- dropped files

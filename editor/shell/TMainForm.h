@@ -175,6 +175,9 @@ public:
     void FormResize();
     void droppedFiles(const QStringList& paths);
     void ApplicationEvents1Activate();
+    // Watches the file of the tab's document; the bar that tells of an outside change goes at
+    // the top of the tab's page, above the view.
+    void attachDiskWatch(DocumentPane& pane);
 
 private:
     void FormCreate();

@@ -490,12 +490,17 @@ private slots:
         DocumentPane* pane = w->documentPane(0);
         auto* bar = new QWidget;
         pane->column()->insertWidget(0, bar);
-        QCOMPARE(pane->column()->indexOf(w->SynMemo1), 1);
+        // The editor stays at the foot of the column, below every bar.
+        const auto viewAtTheFoot = [pane, &w] {
+            return pane->column()->indexOf(w->SynMemo1) == pane->column()->count() - 1;
+        };
+        QVERIFY(viewAtTheFoot());
         w->setCurrentDocument(1);
         QCOMPARE(w->SynMemo1->parentWidget(), w->documentPane(1));
         QCOMPARE(pane->column()->indexOf(bar), 0);
         w->setCurrentDocument(0);
-        QCOMPARE(pane->column()->indexOf(w->SynMemo1), 1);
+        QVERIFY(viewAtTheFoot());
+        QCOMPARE(pane->column()->indexOf(bar), 0);
     }
 
     // Every changed tab has a copy of its own; a closed or saved one has none; an editor that
