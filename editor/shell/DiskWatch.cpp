@@ -93,6 +93,16 @@ bool confirmOverwriteOfChangedFile(EditorDocument& document, const QString& path
                              MsgButtons::OkCancel) == MsgAnswer::Ok;
 }
 
+void followRenamedFile(EditorDocument& document, const QString& path) {
+    DiskIdentity known = document.diskIdentity();
+    if (known.isNull() || path.isEmpty() || path == known.path || known.size < 0) return;
+    // A rename keeps the size and the time of the file.
+    const DiskIdentity there = diskStatOf(path);
+    if (there.size != known.size || there.modifiedNs != known.modifiedNs) return;
+    known.path = path;
+    document.setDiskIdentity(known);
+}
+
 namespace {
 const QString kReloadSilentlyKey = QStringLiteral("Files/ReloadSilently");
 }

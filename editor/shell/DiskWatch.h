@@ -60,6 +60,10 @@ private:
 // file is unchanged, gone, or the user said to overwrite).
 bool confirmOverwriteOfChangedFile(EditorDocument& document, const QString& path);
 
+// The document's file was renamed or moved to the path here (the site dock did it): when the
+// path holds the version the document knows, that is its file from now on, and no removal.
+void followRenamedFile(EditorDocument& document, const QString& path);
+
 // The switch "reload a changed file without asking while the document has no unsaved edits",
 // kept as Files/ReloadSilently in workspace.ini in the data folder; off unless set.
 bool reloadSilentlySetting(const QString& dataFolder);

@@ -702,6 +702,7 @@ void TMainForm::Settings2Click() {
 // ---------------------------------------------------------------- status and language
 
 void TMainForm::SetDocumentFileName(const QString& name) {
+    followRenamedFile(*m_buffer, name);
     FFileName = name;
     m_current->fileName = name;
     m_panels[3]->setText(name);

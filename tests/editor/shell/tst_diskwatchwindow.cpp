@@ -347,6 +347,27 @@ private slots:
         QVERIFY(!w->buffer().isModified());
     }
 
+    // A file renamed by the window itself (the site dock does it) is the document's file still:
+    // no removal is reported, and Save writes the new name unasked.
+    void renamedByTheWindowIsNoRemoval() {
+        ScriptedPrompts p;
+        const QString path = page(QStringLiteral("before.html"), "<p>text</p>");
+        const QString moved = dir.filePath(QStringLiteral("after.html"));
+        auto w = openWindow(path);
+        QVERIFY(w);
+        WatchLooks looks(*w);
+        QVERIFY(QFile::rename(path, moved));
+        w->SetDocumentFileName(moved);
+        QVERIFY(looks.wait());
+        QVERIFY(barOf(*w)->isHidden());
+        QVERIFY(!w->buffer().isModified());
+        w->buffer().setText("<p>text, edited</p>");
+        QVERIFY(w->FileSave());
+        QCOMPARE(p.messages(), QStringList());
+        QCOMPARE(readAll(moved), QByteArray("<p>text, edited</p>"));
+        QVERIFY(!QFile::exists(path));
+    }
+
     // The window's own save is no outside change: the watch hears it, looks, and stays quiet.
     void ownSaveShowsNoBar_data() {
         QTest::addColumn<QString>("page");
@@ -432,7 +453,8 @@ private slots:
         QVERIFY(!w->buffer().isModified());
         auto visibleNotes = [&w] {
             int n = 0;
-            for (QLabel* note : w->findChildren<QLabel*>(QStringLiteral("DiskNote"))) n += !note->isHidden();
+            for (QLabel* note : w->findChildren<QLabel*>(QStringLiteral("DiskNote")))
+                n += !note->isHidden();
             return n;
         };
         QCOMPARE(visibleNotes(), 0);
