@@ -21,11 +21,37 @@
 #include <utility>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString CrLf = u"\r\n"_s;
+
+// The first position from from on where one of the characters a, b, c and e stands, or n.
+// Eight characters are compared at a time: the check looks for markup characters through
+// pages of several megabytes, many times.
+qsizetype firstOfAny(const char16_t* d, qsizetype from, qsizetype n, char16_t a, char16_t b, char16_t c,
+                     char16_t e) {
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i va = _mm_set1_epi16(short(a)), vb = _mm_set1_epi16(short(b)), vc = _mm_set1_epi16(short(c)),
+                  ve = _mm_set1_epi16(short(e));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, va), _mm_cmpeq_epi16(v, vb)),
+                                         _mm_or_si128(_mm_cmpeq_epi16(v, vc), _mm_cmpeq_epi16(v, ve)));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask) return i + std::countr_zero(unsigned(mask)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (d[i] == a || d[i] == b || d[i] == c || d[i] == e) return i;
+    return n;
+}
 
 // One change of a text, by position in the text before any change.
 struct Edit {
@@ -155,8 +181,15 @@ std::vector<uint8_t> markupMap(QStringView t) {
     bool inPre = false, inTextarea = false;
     qsizetype i = 0;
     while (i < n) {
-        if (d[i] != u'<' || (inTextarea && !isNamedAt(t, i, u"</textarea"))) {
-            if (inPre) m[i] = Pre;
+        if (d[i] != u'<') {
+            // Text up to the next '<' is passed at once; only a <pre> block's is marked.
+            const qsizetype lt = firstOfAny(d, i, n, u'<', u'<', u'<', u'<');
+            if (inPre) fill(i, lt, Pre);
+            i = lt;
+            continue;
+        }
+        if (inTextarea && !isNamedAt(t, i, u"</textarea")) {
+            m[i] = Pre;
             ++i;
             continue;
         }
@@ -164,8 +197,7 @@ std::vector<uint8_t> markupMap(QStringView t) {
         // at the next '<', so the map is built in one pass.
         const bool comment = i + 3 < n && d[i + 1] == u'!' && d[i + 2] == u'-' && d[i + 3] == u'-';
         qsizetype gt = -1, commentEnd = -1, bound = i + 1;
-        for (; bound < n && d[bound] != u'<'; ++bound) {
-            if (d[bound] != u'>') continue;
+        for (; (bound = firstOfAny(d, bound, n, u'<', u'>', u'<', u'>')) < n && d[bound] != u'<'; ++bound) {
             if (gt < 0) gt = bound;
             if (comment && commentEnd < 0 && bound >= i + 6 && d[bound - 1] == u'-' && d[bound - 2] == u'-') {
                 commentEnd = bound;
@@ -191,7 +223,10 @@ std::vector<uint8_t> markupMap(QStringView t) {
         m[i] = Tag | Start;
         fill(i + 1, gt, Tag);
         m[gt] = Tag | End;
-        if (isNamedAt(t, i, u"<pre")) {
+        // Only a name starting with p, t or '/' can open or close a <pre> or <textarea>.
+        const char16_t first = d[i + 1] | 0x20;
+        if (first != u'p' && first != u't' && d[i + 1] != u'/') {
+        } else if (isNamedAt(t, i, u"<pre")) {
             inPre = true;
         } else if (isNamedAt(t, i, u"</pre")) {
             inPre = false;
@@ -307,9 +342,9 @@ void scanPatterns(QStringView text, const std::vector<QStringView>& patterns, qu
     }
     const char16_t* d = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n && wanted; ++i) {
+    for (qsizetype i = firstOfAny(d, 0, n, u'<', u'>', u'=', u'&'); i < n && wanted;
+         i = firstOfAny(d, i + 1, n, u'<', u'>', u'=', u'&')) {
         const char16_t c = d[i];
-        if (!isAnchor(c)) continue;
         const size_t sl = size_t(slot(c));
         quint64 candidates = atEnd[sl];
         if (i + 1 < n) {
