@@ -87,7 +87,8 @@ public:
         if (m_known && start >= m_start && (m_hit < 0 || m_hit >= start)) return m_hit;
         m_known = true;
         m_start = start;
-        m_hit = indexOfAscii(m_text, m_needle, start, m_fold);
+        m_hit = m_needle.size() == 1 && !m_fold ? m_text.indexOf(m_needle.front(), start)
+                                                : indexOfAscii(m_text, m_needle, start, m_fold);
         return m_hit;
     }
 
@@ -225,16 +226,18 @@ std::vector<uint8_t> markupMap(QStringView t) {
         m[gt] = Tag | End;
         // Only a name starting with p, t or '/' can open or close a <pre> or <textarea>.
         const char16_t first = d[i + 1] | 0x20;
-        if (first != u'p' && first != u't' && d[i + 1] != u'/') {
-        } else if (isNamedAt(t, i, u"<pre")) {
-            inPre = true;
-        } else if (isNamedAt(t, i, u"</pre")) {
-            inPre = false;
-        } else if (isNamedAt(t, i, u"<textarea")) {
-            // What a <textarea> holds shows as written, like a code sample, and holds no tag.
-            inPre = inTextarea = true;
-        } else if (isNamedAt(t, i, u"</textarea")) {
-            inPre = inTextarea = false;
+        const bool mayChangePre = first == u'p' || first == u't' || d[i + 1] == u'/';
+        if (mayChangePre) {
+            if (isNamedAt(t, i, u"<pre")) {
+                inPre = true;
+            } else if (isNamedAt(t, i, u"</pre")) {
+                inPre = false;
+            } else if (isNamedAt(t, i, u"<textarea")) {
+                // What a <textarea> holds shows as written, like a code sample, and holds no tag.
+                inPre = inTextarea = true;
+            } else if (isNamedAt(t, i, u"</textarea")) {
+                inPre = inTextarea = false;
+            }
         }
         i = gt + 1;
     }
@@ -420,8 +423,9 @@ qsizetype findAnchored(QStringView text, QStringView pattern, qsizetype from) {
     const char16_t anchor = pattern[a].unicode();
     const char16_t* d = text.utf16();
     const qsizetype last = text.size() - pattern.size() + a;
-    for (qsizetype i = from + a; i <= last; ++i)
-        if (d[i] == anchor && matchesAt(text, i - a, pattern)) return i - a;
+    for (qsizetype i = firstOfAny(d, from + a, last + 1, anchor, anchor, anchor, anchor); i <= last;
+         i = firstOfAny(d, i + 1, last + 1, anchor, anchor, anchor, anchor))
+        if (matchesAt(text, i - a, pattern)) return i - a;
     return -1;
 }
 
@@ -707,19 +711,30 @@ QString tagPass(const QString& src) {
 QString joinTagLineBreaks(const QString& src, MapCache& maps) {
     ForwardFind lt(src, u"<"_s, false), gt(src, u">"_s, false);
     std::vector<Edit> edits;
-    qsizetype i = src.indexOf(CrLf);
-    // The lines of a <pre> block are what it shows, a '>' ahead or not ("a >>> 1").
-    static const std::vector<uint8_t> none;
-    const std::vector<uint8_t>& m = i >= 0 ? maps.of(src) : none;
-    while (i >= 0) {
+    const char16_t* d = QStringView(src).utf16();
+    const qsizetype n = src.size();
+    // The next CR LF from from on, or -1: found by its CR, which stands almost only there.
+    const auto nextLineBreak = [d, n](qsizetype from) -> qsizetype {
+        for (qsizetype r = firstOfAny(d, from, n, u'\r', u'\r', u'\r', u'\r'); r + 1 < n;
+             r = firstOfAny(d, r + 1, n, u'\r', u'\r', u'\r', u'\r'))
+            if (d[r + 1] == u'\n') return r;
+        return -1;
+    };
+    // The lines of a <pre> block are what it shows, a '>' ahead or not ("a >>> 1"). The map
+    // that tells is made only for a line break that stands in a tag.
+    const std::vector<uint8_t>* m = nullptr;
+    for (qsizetype i = nextLineBreak(0); i >= 0;) {
         const qsizetype a = lt.from(i);
         const qsizetype c = gt.from(i);
         qsizetype next = i + 2;
-        if ((c < 0 || (a >= 0 && a > c)) && !(m[i] & Markup::Pre)) {
-            edits.push_back({i, 2, u" "_s});
-            next = i + 3;
+        if (c < 0 || (a >= 0 && a > c)) {
+            if (!m) m = &maps.of(src);
+            if (!((*m)[size_t(i)] & Markup::Pre)) {
+                edits.push_back({i, 2, u" "_s});
+                next = i + 3;
+            }
         }
-        i = src.indexOf(CrLf, next);
+        i = nextLineBreak(next);
     }
     return applyEdits(src, edits);
 }

@@ -1,5 +1,11 @@
 #include "commands/TextRewrite.h"
 
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 inline char16_t fold(char16_t c) {
@@ -16,6 +22,35 @@ bool matchesFoldedAt(QStringView text, qsizetype at, QStringView needle) {
     return true;
 }
 
+// Both letter cases of an ASCII letter (the character twice otherwise).
+inline char16_t otherCase(char16_t c) {
+    const char16_t f = fold(c);
+    return (f >= u'a' && f <= u'z') ? char16_t(f - 32) : f;
+}
+
+// The first position from from up to last where the character is a0 or b0 and the next one a1
+// or b1, or -1. Checking two characters before the whole needle passes over the many '<' of a
+// page that start other tags; eight positions are compared at a time. Needs last < n - 1.
+qsizetype findPair(const char16_t* d, qsizetype from, qsizetype last, char16_t a0, char16_t b0, char16_t a1,
+                   char16_t b1) {
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i va0 = _mm_set1_epi16(short(a0)), vb0 = _mm_set1_epi16(short(b0));
+    const __m128i va1 = _mm_set1_epi16(short(a1)), vb1 = _mm_set1_epi16(short(b1));
+    for (; i + 7 <= last; i += 8) {
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 1));
+        const __m128i hit = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi16(v0, va0), _mm_cmpeq_epi16(v0, vb0)),
+                                          _mm_or_si128(_mm_cmpeq_epi16(v1, va1), _mm_cmpeq_epi16(v1, vb1)));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask) return i + std::countr_zero(unsigned(mask)) / 2;
+    }
+#endif
+    for (; i <= last; ++i)
+        if ((d[i] == a0 || d[i] == b0) && (d[i + 1] == a1 || d[i + 1] == b1)) return i;
+    return -1;
+}
+
 } // namespace
 
 qsizetype indexOfAscii(QStringView text, QStringView needle, qsizetype from, bool caseInsensitive) {
@@ -23,6 +58,17 @@ qsizetype indexOfAscii(QStringView text, QStringView needle, qsizetype from, boo
     if (!caseInsensitive) return text.indexOf(needle, from);
     const qsizetype last = text.size() - needle.size();
     const char16_t first = needle[0].unicode();
+    if (needle.size() > 1) {
+        const char16_t second = needle[1].unicode();
+        const char16_t a0 = fold(first), b0 = otherCase(first), a1 = fold(second), b1 = otherCase(second);
+        const char16_t* d = text.utf16();
+        for (qsizetype i = from; i <= last; ++i) {
+            i = findPair(d, i, last, a0, b0, a1, b1);
+            if (i < 0) return -1;
+            if (matchesFoldedAt(text, i, needle)) return i;
+        }
+        return -1;
+    }
     if (!isAsciiLetter(first)) {
         // Most needles start with '<' or another non-letter: let the fast character search
         // find the candidates and compare the rest folded.

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestMarkupRoutines : public QObject {
     Q_OBJECT
 private slots:
@@ -208,6 +210,35 @@ private slots:
         QFETCH(bool, ignoreCase);
         QFETCH(QString, expected);
         QCOMPARE(::replaceAllAscii(text, from, to, ignoreCase), expected);
+    }
+    // The search compares the needle's first two characters at eight positions at a time: a
+    // hit is found wherever it stands against those blocks, the last possible place included,
+    // and a start that only looks like the needle does not stop it.
+    void indexOfAscii_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<qsizetype>("from");
+        QTest::addColumn<qsizetype>("expected");
+        for (int at = 0; at <= 18; ++at)
+            QTest::newRow(qPrintable(u"hit at %1 of 23"_s.arg(at)))
+                << QString(at, u'.') + u"<bODY"_s + QString(18 - at, u'x') << u"<Body"_s << qsizetype(0)
+                << qsizetype(at);
+        QTest::newRow("two characters alike, then the hit")
+            << u"<bo<b <body"_s << u"<body"_s << qsizetype(0) << qsizetype(6);
+        QTest::newRow("second character not a letter")
+            << u"aaaaaaaa</b></B>"_s << u"</B>"_s << qsizetype(9) << qsizetype(12);
+        QTest::newRow("hit before from") << u"<body><p>"_s << u"<body"_s << qsizetype(1) << qsizetype(-1);
+        QTest::newRow("cut off at the end")
+            << u"........<bod"_s << u"<body"_s << qsizetype(0) << qsizetype(-1);
+        QTest::newRow("umlaut not folded")
+            << u"xx\u00c4\u00c4x\u00e4\u00e4"_s << u"\u00e4\u00e4"_s << qsizetype(0) << qsizetype(5);
+    }
+    void indexOfAscii() {
+        QFETCH(QString, text);
+        QFETCH(QString, needle);
+        QFETCH(qsizetype, from);
+        QFETCH(qsizetype, expected);
+        QCOMPARE(::indexOfAscii(text, needle, from, true), expected);
     }
 };
 
