@@ -31,27 +31,56 @@ namespace {
 
 const QString CrLf = u"\r\n"_s;
 
-// The first position from from on where one of the characters a, b, c and e stands, or n.
-// Eight characters are compared at a time: the check looks for markup characters through
-// pages of several megabytes, many times.
-qsizetype firstOfAny(const char16_t* d, qsizetype from, qsizetype n, char16_t a, char16_t b, char16_t c,
-                     char16_t e) {
-    qsizetype i = from;
+// Finds the next of up to four characters in a text, eight characters compared at a time: the
+// check looks for markup characters through pages of several megabytes, many times.
+class CharFinder {
+public:
+    CharFinder(QStringView text, char16_t a, char16_t b, char16_t c, char16_t e)
+        : m_d(text.utf16()), m_n(text.size()), m_a(a), m_b(b), m_c(c), m_e(e) {
 #ifdef __SSE2__
-    const __m128i va = _mm_set1_epi16(short(a)), vb = _mm_set1_epi16(short(b)), vc = _mm_set1_epi16(short(c)),
-                  ve = _mm_set1_epi16(short(e));
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, va), _mm_cmpeq_epi16(v, vb)),
-                                         _mm_or_si128(_mm_cmpeq_epi16(v, vc), _mm_cmpeq_epi16(v, ve)));
-        const int mask = _mm_movemask_epi8(hit);
-        if (mask) return i + std::countr_zero(unsigned(mask)) / 2;
-    }
+        m_va = _mm_set1_epi16(short(a));
+        m_vb = _mm_set1_epi16(short(b));
+        m_vc = _mm_set1_epi16(short(c));
+        m_ve = _mm_set1_epi16(short(e));
 #endif
-    for (; i < n; ++i)
-        if (d[i] == a || d[i] == b || d[i] == c || d[i] == e) return i;
-    return n;
-}
+    }
+    explicit CharFinder(QStringView text, char16_t a) : CharFinder(text, a, a, a, a) {}
+    CharFinder(QStringView text, char16_t a, char16_t b) : CharFinder(text, a, b, a, b) {}
+
+    // The first position from i on, before end (at most the text's size), or end.
+    inline qsizetype from(qsizetype i, qsizetype end) const {
+#ifdef __SSE2__
+        for (; i + 16 <= end; i += 16) {
+            const int mask = maskAt(i) | (maskAt(i + 8) << 16);
+            if (mask) return i + std::countr_zero(unsigned(mask)) / 2;
+        }
+        if (i + 8 <= end) {
+            if (const int mask = maskAt(i)) return i + std::countr_zero(unsigned(mask)) / 2;
+            i += 8;
+        }
+#endif
+        for (; i < end; ++i)
+            if (m_d[i] == m_a || m_d[i] == m_b || m_d[i] == m_c || m_d[i] == m_e) return i;
+        return end;
+    }
+    inline qsizetype from(qsizetype i) const {
+        return from(i, m_n);
+    }
+
+private:
+#ifdef __SSE2__
+    inline int maskAt(qsizetype i) const {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_d + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, m_va), _mm_cmpeq_epi16(v, m_vb)),
+                                         _mm_or_si128(_mm_cmpeq_epi16(v, m_vc), _mm_cmpeq_epi16(v, m_ve)));
+        return _mm_movemask_epi8(hit);
+    }
+    __m128i m_va, m_vb, m_vc, m_ve;
+#endif
+    const char16_t* m_d;
+    qsizetype m_n;
+    char16_t m_a, m_b, m_c, m_e;
+};
 
 // One change of a text, by position in the text before any change.
 struct Edit {
@@ -156,12 +185,22 @@ enum : uint8_t {
 };
 }
 
+char16_t foldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+bool matchesAt(QStringView text, qsizetype at, QStringView needle) {
+    if (at + needle.size() > text.size()) return false;
+    for (qsizetype k = 0; k < needle.size(); ++k)
+        if (foldAscii(text[at + k].unicode()) != foldAscii(needle[k].unicode())) return false;
+    return true;
+}
+
 bool isNamedAt(QStringView text, qsizetype at, QStringView name) {
     if (at + 1 < text.size() && name.size() > 1 &&
         (text[at + 1].unicode() | 0x20) != (name[1].unicode() | 0x20))
         return false;
-    if (at + name.size() > text.size() || indexOfAscii(text.mid(at, name.size()), name, 0, true) != 0)
-        return false;
+    if (!matchesAt(text, at, name)) return false;
     return at + name.size() == text.size() || endsElementName(text[at + name.size()]);
 }
 
@@ -179,12 +218,13 @@ std::vector<uint8_t> markupMap(QStringView t) {
     const auto nameStart = [](char16_t c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'/' || c == u'!' || c == u'?';
     };
+    const CharFinder nextLt(t, u'<'), nextBracket(t, u'<', u'>');
     bool inPre = false, inTextarea = false;
     qsizetype i = 0;
     while (i < n) {
         if (d[i] != u'<') {
             // Text up to the next '<' is passed at once; only a <pre> block's is marked.
-            const qsizetype lt = firstOfAny(d, i, n, u'<', u'<', u'<', u'<');
+            const qsizetype lt = nextLt.from(i);
             if (inPre) fill(i, lt, Pre);
             i = lt;
             continue;
@@ -198,7 +238,7 @@ std::vector<uint8_t> markupMap(QStringView t) {
         // at the next '<', so the map is built in one pass.
         const bool comment = i + 3 < n && d[i + 1] == u'!' && d[i + 2] == u'-' && d[i + 3] == u'-';
         qsizetype gt = -1, commentEnd = -1, bound = i + 1;
-        for (; (bound = firstOfAny(d, bound, n, u'<', u'>', u'<', u'>')) < n && d[bound] != u'<'; ++bound) {
+        for (; (bound = nextBracket.from(bound)) < n && d[bound] != u'<'; ++bound) {
             if (gt < 0) gt = bound;
             if (comment && commentEnd < 0 && bound >= i + 6 && d[bound - 1] == u'-' && d[bound - 2] == u'-') {
                 commentEnd = bound;
@@ -287,17 +327,6 @@ bool appliesAt(const std::vector<uint8_t>& m, qsizetype at, qsizetype length, Wh
     return false;
 }
 
-char16_t foldAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-}
-
-bool matchesAt(QStringView text, qsizetype at, QStringView needle) {
-    if (at + needle.size() > text.size()) return false;
-    for (qsizetype k = 0; k < needle.size(); ++k)
-        if (foldAscii(text[at + k].unicode()) != foldAscii(needle[k].unicode())) return false;
-    return true;
-}
-
 // Calls onMatch(k, position) for every occurrence of every pattern k (ASCII letters folded),
 // each pattern's left to right, in one pass; a pattern for which it returns false is not looked for any
 // more. Patterns whose bit is in skip are not looked for. Each pattern is anchored at its
@@ -345,8 +374,8 @@ void scanPatterns(QStringView text, const std::vector<QStringView>& patterns, qu
     }
     const char16_t* d = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = firstOfAny(d, 0, n, u'<', u'>', u'=', u'&'); i < n && wanted;
-         i = firstOfAny(d, i + 1, n, u'<', u'>', u'=', u'&')) {
+    const CharFinder nextAnchor(text, u'<', u'>', u'=', u'&');
+    for (qsizetype i = nextAnchor.from(0); i < n && wanted; i = nextAnchor.from(i + 1)) {
         const char16_t c = d[i];
         const size_t sl = size_t(slot(c));
         quint64 candidates = atEnd[sl];
@@ -421,10 +450,9 @@ qsizetype findAnchored(QStringView text, QStringView pattern, qsizetype from) {
         ++a;
     if (a == pattern.size()) return indexOfAscii(text, pattern, from, true);
     const char16_t anchor = pattern[a].unicode();
-    const char16_t* d = text.utf16();
     const qsizetype last = text.size() - pattern.size() + a;
-    for (qsizetype i = firstOfAny(d, from + a, last + 1, anchor, anchor, anchor, anchor); i <= last;
-         i = firstOfAny(d, i + 1, last + 1, anchor, anchor, anchor, anchor))
+    const CharFinder next(text, anchor);
+    for (qsizetype i = next.from(from + a, last + 1); i <= last; i = next.from(i + 1, last + 1))
         if (matchesAt(text, i - a, pattern)) return i - a;
     return -1;
 }
@@ -516,8 +544,8 @@ void runRewrites(QString& text, const std::vector<Rewrite>& rewrites, MapCache& 
 
 // The self-closing rule of the tag pass: br, hr, img and input end in " />".
 QString closeEmptyTag(QString tag) {
-    const QString head = tag.left(4);
-    if ((head.contains("<br"_L1) || head.contains("<hr"_L1) || head == "<img"_L1 || head == "<inp"_L1) &&
+    const QStringView head = QStringView(tag).left(4);
+    if ((head.contains(u"<br") || head.contains(u"<hr") || head == u"<img" || head == u"<inp") &&
         !tag.endsWith("/>"_L1)) {
         const qsizetype gt = tag.indexOf(u'>');
         if (gt >= 0) tag.replace(gt, 1, " />"_L1);
@@ -714,9 +742,9 @@ QString joinTagLineBreaks(const QString& src, MapCache& maps) {
     const char16_t* d = QStringView(src).utf16();
     const qsizetype n = src.size();
     // The next CR LF from from on, or -1: found by its CR, which stands almost only there.
-    const auto nextLineBreak = [d, n](qsizetype from) -> qsizetype {
-        for (qsizetype r = firstOfAny(d, from, n, u'\r', u'\r', u'\r', u'\r'); r + 1 < n;
-             r = firstOfAny(d, r + 1, n, u'\r', u'\r', u'\r', u'\r'))
+    const CharFinder nextCr(src, u'\r');
+    const auto nextLineBreak = [d, n, &nextCr](qsizetype from) -> qsizetype {
+        for (qsizetype r = nextCr.from(from); r + 1 < n; r = nextCr.from(r + 1))
             if (d[r + 1] == u'\n') return r;
         return -1;
     };
@@ -800,16 +828,18 @@ const Pair BalancePairs[] = {
     {"<del>", "</del>"}, {"<strike>", "</strike>"}, {"<u>", "</u>"},        {"<small>", "</small>"},
 };
 
-struct BalanceCount {
-    qsizetype openings = 0;
-    qsizetype closings = 0;
+// The tags of one kind of the balance, by the position of their '<'.
+struct BalanceTags {
+    std::vector<qsizetype> openings;
+    std::vector<qsizetype> closings;
 };
 
-// The openings and closings of every kind of the balance from the kind first on, counted in
-// one pass over the tags as CheckTagBalance finds them: an opening is '<', the name (letter
-// case ignored) and the end of a name; a closing is exactly "</", the name and '>'.
-std::array<BalanceCount, std::size(BalancePairs)> balanceCounts(QStringView text, size_t first) {
-    std::array<BalanceCount, std::size(BalancePairs)> counts{};
+// The openings and closings of every kind of the balance from the kind first on, found in one
+// pass over the tags as CheckTagBalance would find them one kind at a time: an opening is
+// '<', the name (letter case ignored) and the end of a name; a closing is exactly "</", the
+// name and '>'.
+std::array<BalanceTags, std::size(BalancePairs)> balanceTags(QStringView text, size_t first) {
+    std::array<BalanceTags, std::size(BalancePairs)> tags{};
     // Names of the kinds, without '<' and the ' ' or '>' of the opening.
     static const auto names = [] {
         std::array<QString, std::size(BalancePairs)> r;
@@ -821,8 +851,9 @@ std::array<BalanceCount, std::size(BalancePairs)> balanceCounts(QStringView text
         return r;
     }();
     const qsizetype n = text.size();
+    const CharFinder nextLt(text, u'<');
     char16_t name[8];
-    for (qsizetype i = text.indexOf(u'<'); i >= 0; i = text.indexOf(u'<', i + 1)) {
+    for (qsizetype i = nextLt.from(0); i < n; i = nextLt.from(i + 1)) {
         const bool closing = i + 1 < n && text[i + 1] == u'/';
         qsizetype j = i + (closing ? 2 : 1);
         int len = 0;
@@ -837,14 +868,11 @@ std::array<BalanceCount, std::size(BalancePairs)> balanceCounts(QStringView text
         const QStringView got(name, len);
         for (size_t k = first; k < names.size(); ++k) {
             if (names[k] != got) continue;
-            if (closing)
-                ++counts[k].closings;
-            else
-                ++counts[k].openings;
+            (closing ? tags[k].closings : tags[k].openings).push_back(i);
             break;
         }
     }
-    return counts;
+    return tags;
 }
 
 const Pair EmptyElementPairs[] = {
@@ -1017,10 +1045,12 @@ bool LineBreakInTag(QStringView text, int position) {
     return c < 0 || (a >= 0 && a > c);
 }
 
-QString CheckTagBalance(const QString& text, const QString& opening, const QString& closing, QString& report,
-                        bool& repaired) {
-    const std::vector<qsizetype> o = openingOccurrences(text, opening);
-    const std::vector<qsizetype> c = occurrences(text, closing);
+namespace {
+
+// CheckTagBalance with the positions of the openings (o) and closings (c) known.
+QString checkTagBalanceAt(const QString& text, const QString& opening, const QString& closing,
+                          const std::vector<qsizetype>& o, const std::vector<qsizetype>& c, QString& report,
+                          bool& repaired) {
     if (o.size() == c.size()) return text;
 
     // Each opening, from the last back to the first, takes the first closing after it that
@@ -1092,6 +1122,14 @@ QString CheckTagBalance(const QString& text, const QString& opening, const QStri
     return applyEdits(text, edits);
 }
 
+} // namespace
+
+QString CheckTagBalance(const QString& text, const QString& opening, const QString& closing, QString& report,
+                        bool& repaired) {
+    return checkTagBalanceAt(text, opening, closing, openingOccurrences(text, opening),
+                             occurrences(text, closing), report, repaired);
+}
+
 namespace {
 
 // The clean-up with script and style blocks still set aside: the balance checks, the empty
@@ -1148,16 +1186,16 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
 
     t = completeSkeleton(t);
 
-    // Only a kind whose openings and closings differ in number is paired; the counts of all
-    // kinds come from one pass, taken again after a kind changed the text.
-    std::array<BalanceCount, std::size(BalancePairs)> counts = balanceCounts(t, 0);
+    // Only a kind whose openings and closings differ in number is paired; the tags of all kinds
+    // come from one pass, taken again after a kind changed the text.
+    std::array<BalanceTags, std::size(BalancePairs)> tags = balanceTags(t, 0);
     for (size_t k = 0; k < std::size(BalancePairs); ++k) {
-        if (counts[k].openings == counts[k].closings) continue;
+        if (tags[k].openings.size() == tags[k].closings.size()) continue;
         const QString before = t;
-        t = CheckTagBalance(t, QString::fromLatin1(BalancePairs[k].opening),
-                            QString::fromLatin1(BalancePairs[k].closing), state.CheckReport,
-                            state.ClosingTagRepaired);
-        if (!t.isSharedWith(before)) counts = balanceCounts(t, k + 1);
+        t = checkTagBalanceAt(t, QString::fromLatin1(BalancePairs[k].opening),
+                              QString::fromLatin1(BalancePairs[k].closing), tags[k].openings,
+                              tags[k].closings, state.CheckReport, state.ClosingTagRepaired);
+        if (!t.isSharedWith(before)) tags = balanceTags(t, k + 1);
     }
 
     maps.textChanged();
