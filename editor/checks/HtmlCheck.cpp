@@ -764,6 +764,8 @@ QString joinTagLineBreaks(const QString& src, MapCache& maps) {
         }
         i = nextLineBreak(next);
     }
+    // The map is of the text before the edits: let go before the new text is built.
+    if (!edits.empty()) maps.textChanged();
     return applyEdits(src, edits);
 }
 
@@ -871,6 +873,13 @@ std::array<BalanceTags, std::size(BalancePairs)> balanceTags(QStringView text, s
             (closing ? tags[k].closings : tags[k].openings).push_back(i);
             break;
         }
+    }
+    // Only the kinds whose numbers differ are paired: the positions of the others are let go
+    // before a paired kind builds its new text.
+    for (BalanceTags& kind : tags) {
+        if (kind.openings.size() != kind.closings.size()) continue;
+        std::vector<qsizetype>().swap(kind.openings);
+        std::vector<qsizetype>().swap(kind.closings);
     }
     return tags;
 }
@@ -1180,9 +1189,10 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
     for (const FixedReplacement& row : fixedReplacements())
         rows.push_back({row.from, row.to, row.where});
     runRewrites(t, rows, maps);
-    const QString joined = joinTagLineBreaks(t, maps);
+    QString joined = joinTagLineBreaks(t, maps);
     if (!joined.isSharedWith(t)) maps.textChanged();
-    t = joined;
+    // The text before the joins is let go here, not at the end.
+    t = std::exchange(joined, QString());
 
     t = completeSkeleton(t);
 
