@@ -8,7 +8,9 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    // --help, --version and the sub-commands never need a display.
+    // --help, --version and the sub-commands never need a display. They run in a program of
+    // their own that loads none of the window's libraries; only where it is missing, here.
+    if (wantsCommandLine(argc, argv)) execCommandLineProgram(argv);
     if (const std::optional<int> status = runCommandLine(argc, argv)) return *status;
 
     WindowArguments arguments = splitWindowArguments(argc, argv);

@@ -30,10 +30,13 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <vector>
+
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -939,15 +942,42 @@ WindowArguments splitWindowArguments(int argc, char** argv) {
     return w;
 }
 
-std::optional<int> runCommandLine(int argc, char** argv) {
-    // A language option may stand before the sub-command ("tagwright --lang de check ...").
+namespace {
+
+// Where the sub-command stands: after any language options ("tagwright --lang de check ...").
+int commandIndex(int argc, char** argv) {
     int at = 1;
     while (at < argc && qstrncmp(argv[at], "--lang", 6) == 0)
         at += qstrcmp(argv[at], "--lang") == 0 ? 2 : 1;
-    if (argc < 2) return std::nullopt;
+    return at;
+}
+
+} // namespace
+
+bool wantsCommandLine(int argc, char** argv) {
+    if (argc < 2) return false;
+    const int at = commandIndex(argc, argv);
+    return runnerFor(QByteArray(at < argc ? argv[at] : "")) || isTopOption(QByteArray(argv[1]));
+}
+
+void execCommandLineProgram(char** argv) {
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return;
+    self[length] = 0;
+    const QByteArray folder = QByteArray(self).left(QByteArray(self).lastIndexOf('/') + 1);
+    // Installed, the program stands in the library folder of its own; in the build tree, beside
+    // this one.
+    for (const QByteArray& path : {folder + TW_CLI_FROM_PROGRAM "/tagwright-cli", folder + "tagwright-cli"}) {
+        if (access(path.constData(), X_OK) == 0) execv(path.constData(), argv);
+    }
+}
+
+std::optional<int> runCommandLine(int argc, char** argv) {
+    if (!wantsCommandLine(argc, argv)) return std::nullopt;
+    const int at = commandIndex(argc, argv);
     const QByteArray command(at < argc ? argv[at] : "");
     Runner runner = runnerFor(command);
-    if (!runner && !isTopOption(QByteArray(argv[1]))) return std::nullopt;
 
     QCoreApplication app(argc, argv);
     CliPrompts answers;

@@ -10,6 +10,14 @@
 // a sub-command) and returns the exit status; no value when the window is wanted.
 std::optional<int> runCommandLine(int argc, char** argv);
 
+// True when the arguments ask for --help, --version or a sub-command rather than the window.
+bool wantsCommandLine(int argc, char** argv);
+
+// Hands the command line over to the program of its own (tagwright-cli), which loads none of
+// the window's libraries: that program replaces this process, so this returns only when it
+// could not be started.
+void execCommandLineProgram(char** argv);
+
 // What the window gets from the command line. Qt's own options (-style, -reverse, ...) are
 // taken only before "--"; every other argument is a file for the editor.
 struct WindowArguments {

@@ -15,6 +15,7 @@ dpkg-deb -x "$deb" "$tmp/root"
 run() { env -i PATH=/usr/bin:/bin HOME="$tmp" LANG=C.UTF-8 "$@"; }
 [ "$(run "$tmp/root/usr/bin/tagwright" --version)" = "tagwright 5.9.0.0" ]
 [ -f "$tmp/root/usr/share/tagwright/help/en/index.html" ]
+[ -x "$tmp/root/usr/libexec/tagwright/tagwright-cli" ]
 [ -f "$tmp/root/usr/share/applications/example.tagwright.Tagwright.desktop" ]
 cp "$fixtures/messy.html" "$fixtures/clean.html" "$tmp/"
 cd "$tmp"

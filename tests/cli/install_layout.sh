@@ -7,7 +7,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/usr/local" >/dev/null
 p="$tmp/usr/local"
-for f in bin/tagwright bin/chromaset bin/checkup \
+for f in bin/tagwright bin/chromaset bin/checkup libexec/tagwright/tagwright-cli \
          share/tagwright/help/de/index.html share/tagwright/help/en/index.html share/tagwright/help/help.css \
          share/tagwright/help/chromaset-de.html share/tagwright/help/chromaset-en.html \
          share/applications/example.tagwright.Tagwright.desktop share/applications/example.tagwright.Chromaset.desktop \
@@ -22,6 +22,19 @@ done
 file "$p/share/icons/hicolor/48x48/apps/tagwright.png" 2>/dev/null | grep -q '48 x 48' || \
   [ "$(head -c 8 "$p/share/icons/hicolor/48x48/apps/tagwright.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]
 env -i PATH=/usr/bin:/bin HOME="$tmp" "$p/bin/tagwright" --version | grep -qx 'tagwright 5.9.0.0'
+# The sub-commands run in the program of their own, which needs none of the window's libraries.
+if ldd "$p/libexec/tagwright/tagwright-cli" | grep -qE 'libQt6Widgets|libqscintilla'; then
+  echo "tagwright-cli loads the window's libraries"; exit 1
+fi
+# The loader's log shows two programs starting, only the first of them with the window's library.
+loads=$(env -i PATH=/usr/bin:/bin HOME="$tmp" LD_DEBUG=files "$p/bin/tagwright" --version 2>&1 >/dev/null)
+[ "$(grep -c 'file=libQt6Core.so.6 .*needed by' <<<"$loads")" = 2 ] &&
+  [ "$(grep -c 'file=libQt6Widgets.so.6 .*needed by' <<<"$loads")" = 1 ] ||
+  { echo "tagwright --version did not hand over to tagwright-cli"; exit 1; }
+# Without it they still run, in the editor's own process.
+mv "$p/libexec/tagwright/tagwright-cli" "$tmp/tagwright-cli"
+env -i PATH=/usr/bin:/bin HOME="$tmp" "$p/bin/tagwright" --version | grep -qx 'tagwright 5.9.0.0'
+mv "$tmp/tagwright-cli" "$p/libexec/tagwright/tagwright-cli"
 man -l "$p/share/man/man1/tagwright.1" 2>/dev/null | grep -q 'tagwright check' || \
   grep -q 'tagwright check' "$p/share/man/man1/tagwright.1"
 echo "install layout fine"
