@@ -735,38 +735,50 @@ QString tagPass(const QString& src) {
 }
 
 // A line break inside a tag becomes one blank. After a replacement the next search starts
-// one character further on, as it would in the shortened text.
-QString joinTagLineBreaks(const QString& src, MapCache& maps) {
-    ForwardFind lt(src, u"<"_s, false), gt(src, u">"_s, false);
-    std::vector<Edit> edits;
-    const char16_t* d = QStringView(src).utf16();
-    const qsizetype n = src.size();
-    // The next CR LF from from on, or -1: found by its CR, which stands almost only there.
-    const CharFinder nextCr(src, u'\r');
-    const auto nextLineBreak = [d, n, &nextCr](qsizetype from) -> qsizetype {
-        for (qsizetype r = nextCr.from(from); r + 1 < n; r = nextCr.from(r + 1))
-            if (d[r + 1] == u'\n') return r;
-        return -1;
-    };
-    // The lines of a <pre> block are what it shows, a '>' ahead or not ("a >>> 1"). The map
-    // that tells is made only for a line break that stands in a tag.
-    const std::vector<uint8_t>* m = nullptr;
-    for (qsizetype i = nextLineBreak(0); i >= 0;) {
-        const qsizetype a = lt.from(i);
-        const qsizetype c = gt.from(i);
-        qsizetype next = i + 2;
-        if (c < 0 || (a >= 0 && a > c)) {
-            if (!m) m = &maps.of(src);
-            if (!((*m)[size_t(i)] & Markup::Pre)) {
-                edits.push_back({i, 2, u" "_s});
-                next = i + 3;
+// one character further on, as it would in the shortened text. The text only shrinks, so it
+// is rewritten within itself.
+void joinTagLineBreaks(QString& text, MapCache& maps) {
+    std::vector<qsizetype> joins;
+    {
+        ForwardFind lt(text, u"<"_s, false), gt(text, u">"_s, false);
+        const char16_t* d = QStringView(text).utf16();
+        const qsizetype n = text.size();
+        // The next CR LF from from on, or -1: found by its CR, which stands almost only there.
+        const CharFinder nextCr(text, u'\r');
+        const auto nextLineBreak = [d, n, &nextCr](qsizetype from) -> qsizetype {
+            for (qsizetype r = nextCr.from(from); r + 1 < n; r = nextCr.from(r + 1))
+                if (d[r + 1] == u'\n') return r;
+            return -1;
+        };
+        // The lines of a <pre> block are what it shows, a '>' ahead or not ("a >>> 1"). The
+        // map that tells is made only for a line break that stands in a tag.
+        const std::vector<uint8_t>* m = nullptr;
+        for (qsizetype i = nextLineBreak(0); i >= 0;) {
+            const qsizetype a = lt.from(i);
+            const qsizetype c = gt.from(i);
+            qsizetype next = i + 2;
+            if (c < 0 || (a >= 0 && a > c)) {
+                if (!m) m = &maps.of(text);
+                if (!((*m)[size_t(i)] & Markup::Pre)) {
+                    joins.push_back(i);
+                    next = i + 3;
+                }
             }
+            i = nextLineBreak(next);
         }
-        i = nextLineBreak(next);
     }
-    // The map is of the text before the edits: let go before the new text is built.
-    if (!edits.empty()) maps.textChanged();
-    return applyEdits(src, edits);
+    if (joins.empty()) return;
+    maps.textChanged();
+    QChar* w = text.data();
+    qsizetype write = joins.front(), read = joins.front();
+    for (const qsizetype at : joins) {
+        std::copy(w + read, w + at, w + write);
+        write += at - read;
+        w[write++] = u' ';
+        read = at + 2;
+    }
+    std::copy(w + read, w + text.size(), w + write);
+    text.truncate(write + (text.size() - read));
 }
 
 QString insertAt(const QString& text, qsizetype at, const QString& piece) {
@@ -1189,10 +1201,7 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
     for (const FixedReplacement& row : fixedReplacements())
         rows.push_back({row.from, row.to, row.where});
     runRewrites(t, rows, maps);
-    QString joined = joinTagLineBreaks(t, maps);
-    if (!joined.isSharedWith(t)) maps.textChanged();
-    // The text before the joins is let go here, not at the end.
-    t = std::exchange(joined, QString());
+    joinTagLineBreaks(t, maps);
 
     t = completeSkeleton(t);
 

@@ -109,6 +109,12 @@ private slots:
         QTest::newRow("line break inside a tag, not before one") << "<span\r\nclass=x>y</span>\r\n<b>z</b>"
                                                                  << "<span class=\"x\">y</span>\r\n<b>z</b>"
                                                                  << "";
+        // The joins rewrite the text within itself: each piece between them moves down by the
+        // line breaks joined before it. Of two line breaks in a row only the first is joined.
+        QTest::newRow("line breaks in several tags, two in a row")
+            << "<span\r\nclass=x\r\n\r\nid=y>a</span><pre><b\r\nclass=z>b</b>\r\n</pre><i\r\n>c</i>"
+            << "<span class=\"x \r\nid=y\">a</span><pre><b class=\"z\">b</b>\r\n</pre><i >c</i>"
+            << "";
         QTest::newRow("entity letter case") << "&NBSP;&Nbsp;"
                                             << "&nbsp;&Nbsp;"
                                             << "";
