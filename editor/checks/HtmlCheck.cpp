@@ -1270,11 +1270,14 @@ bool onlyBlankMaterial(QStringView content) {
 
 namespace {
 
-// RemoveEmptyElements with every position of the opening in text known beforehand.
-QString removeEmptyElementsAt(const QString& text, const std::vector<qsizetype>& openings,
-                              const QString& closing, int& count) {
+// RemoveEmptyElements with every position of the opening in text known beforehand, done
+// within the text itself: each element gives way to its content, so what is written never
+// reaches what is still to be read. False when none was removed.
+bool removeEmptyElementsIn(QString& text, const std::vector<qsizetype>& openings, const QString& closing,
+                           int& count) {
     ForwardFind gt(text, u">"_s, false), close(text, closing, true);
-    QString out;
+    QChar* w = nullptr;
+    qsizetype write = 0;
     qsizetype si = 0;
     qsizetype from = 2;
     auto next = openings.begin();
@@ -1295,24 +1298,33 @@ QString removeEmptyElementsAt(const QString& text, const std::vector<qsizetype>&
         for (QStringView token : {u"&nbsp;", u"<br>", u"<br />", u"\r\n"})
             test = replaceAllAscii(test, token, u"", true);
         if (!trimBlanks(test).isEmpty()) continue;
-        if (out.isEmpty()) out.reserve(text.size());
-        out.append(QStringView(text).mid(si, o - si));
-        out.append(content);
+        if (!w) {
+            w = text.data();
+            write = o;
+        } else {
+            std::copy(w + si, w + o, w + write);
+            write += o - si;
+        }
+        std::copy(content.begin(), content.end(), w + write);
+        write += content.size();
         si = c + closing.size();
         // The next search starts two characters after where the element began; the content
         // holds no opening, so only a content shorter than that reaches into what follows.
         from = si + qMax<qsizetype>(0, 2 - content.size());
         ++count;
     }
-    if (si == 0) return text;
-    out.append(QStringView(text).mid(si));
-    return out;
+    if (!w) return false;
+    std::copy(w + si, w + text.size(), w + write);
+    text.truncate(write + (text.size() - si));
+    return true;
 }
 
 } // namespace
 
 QString RemoveEmptyElements(const QString& text, const QString& opening, const QString& closing, int& count) {
-    return removeEmptyElementsAt(text, patternPositions(text, {QStringView(opening)})[0], closing, count);
+    QString r = text;
+    removeEmptyElementsIn(r, patternPositions(text, {QStringView(opening)})[0], closing, count);
+    return r;
 }
 
 QString ExpandOpenMarkers(const QString& text, const QString& marker, bool& marked) {
@@ -1401,10 +1413,8 @@ void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState&
     std::vector<std::vector<qsizetype>> positions = patternPositions(t.text, openings);
     for (size_t k = 0; k < std::size(EmptyElementPairs); ++k) {
         if (positions[k].empty()) continue;
-        const int before = state.EmptyElementCount;
-        t.text = removeEmptyElementsAt(
-            t.text, positions[k], QString::fromLatin1(EmptyElementPairs[k].closing), state.EmptyElementCount);
-        if (state.EmptyElementCount != before)
+        if (removeEmptyElementsIn(t.text, positions[k], QString::fromLatin1(EmptyElementPairs[k].closing),
+                                  state.EmptyElementCount))
             positions = patternPositions(t.text, openings, (quint64(2) << k) - 1);
     }
     // The markers are looked for in the trimmed text, which stays trimmed through them.

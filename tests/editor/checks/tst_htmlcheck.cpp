@@ -286,6 +286,11 @@ private slots:
                                                           << "..&nbsp;" << 1;
         QTest::newRow("line break kept") << "..<span><br /></span>"
                                          << "..<br />" << 1;
+        // The elements give way to their content within the text itself: what stands between
+        // them moves down by what was removed before it.
+        QTest::newRow("several removed, the text between moves down")
+            << "..<span>&nbsp;</span>ab<span class=y> </span>cd<span><br></span>e"
+            << "..&nbsp;abcd<br>e" << 3;
         QTest::newRow("text is content") << "..<span>x</span>"
                                          << "..<span>x</span>" << 0;
         QTest::newRow("right after a removed one is skipped") << "..<span></span><span></span>"
