@@ -6,6 +6,10 @@
 
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 QString openingOf(BlockKind kind) {
@@ -24,8 +28,23 @@ QLatin1String wordOf(BlockKind kind) {
 QString unusedMark(QStringView text) {
     constexpr char32_t First = 0xE100, Last = 0xF8FF, PlaneFirst = 0xF0000, PlaneLast = 0xFFFFD;
     std::vector<bool> seen(Last - First + 1 + PlaneLast - PlaneFirst + 1, false);
+    const char16_t* d = text.utf16();
+#ifdef __SSE2__
+    const __m128i below = _mm_set1_epi16(short(0xD7FF));
+#endif
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
+#ifdef __SSE2__
+        // Eight characters below the surrogates at a time: the marks lie above them, and a
+        // page is mostly made of such characters.
+        while (i + 8 <= text.size()) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(v, below), _mm_setzero_si128())) != 0xFFFF)
+                break;
+            i += 8;
+        }
+        if (i >= text.size()) break;
+#endif
+        const char16_t u = d[i];
         if (u >= First && u <= Last) {
             seen[u - First] = true;
         } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {

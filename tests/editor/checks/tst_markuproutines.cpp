@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("after it, other letter case") << "<script>x()</script><p><!--SCRIPT0--><!--script1-->";
         QTest::newRow("with the first private-use character")
             << QString("<p><!--") + QChar(0xE100) + "script0--></p><script>x()</script>" + QChar(0xE101);
+        // The page is passed eight characters at a time up to the first that may be a mark.
+        QTest::newRow("private-use characters among long text")
+            << QString(9, u'a') + QChar(0xE100) + QString(7, u'b') + QChar(0xE101) + QChar(0xE102) +
+                   "<script>x()</script>" + QString(8, u'c') + QChar(0xE103);
     }
     void protectBlocksTextLikePlaceholders() {
         QFETCH(QString, text);
