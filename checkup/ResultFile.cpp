@@ -62,7 +62,18 @@ bool writeResultFile(const std::string& path, const std::string& bytes) {
     ok = fsync(fd) == 0 && ok;
     ok = close(fd) == 0 && ok;
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
+    if (!ok) {
+        unlink(temp.c_str());
+        return false;
+    }
+    // The new name lives in the folder: flushed too, or a power cut may bring back the old
+    // answer or none.
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    ok = fsync(dir) == 0;
+    close(dir);
     return ok;
 }
 

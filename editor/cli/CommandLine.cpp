@@ -24,6 +24,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@
 #include <climits>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <map>
 #include <vector>
 
@@ -459,20 +461,30 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
     }
     const QDateTime now = runTime();
     // Both maps from one reading of the folders, as the window's Create button makes them.
-    Sitemaps maps = htmlPath.isEmpty() ? Sitemaps{BuildXmlSitemap(p.value(url), folders, now), {}}
-                                       : BuildSitemaps(p.value(url), folders, now);
-    const std::optional<QStringList>& xml = maps.xml;
-    if (!xml) {
+    const SitemapFiles maps = BuildSitemapFiles(p.value(url), folders, now, !htmlPath.isEmpty());
+    if (!maps.xml) {
         printFileError(root.shown, tr2("Keine Seiten gefunden", "No pages found"));
         return StatusError;
     }
-    auto save = [&](const QString& path, const QStringList& items) {
+    auto save = [&](const QString& path, const QByteArray& bytes) {
         QString e;
-        if (writeFileAtomically(path, sitemapFileBytes(items), &e)) return true;
+        if (writeFileAtomically(path, bytes, &e)) return true;
         printFileError(path, e);
         return false;
     };
-    if (!save(xmlPath, *xml)) return StatusError;
+    // The gzip copy is compressed while the maps are written; the XML file's time goes into
+    // its header once that file is there.
+    const QByteArray& xmlBytes = *maps.xml;
+    QString gzipError;
+    std::future<QByteArray> packed;
+    if (p.isSet(gzip))
+        packed = std::async(std::launch::async, [&] {
+            return gzipSitemapBytes(xmlBytes, QFileInfo(xmlPath).fileName(), 0, &gzipError);
+        });
+    auto gzipDone = qScopeGuard([&] {
+        if (packed.valid()) packed.wait();
+    });
+    if (!save(xmlPath, xmlBytes)) return StatusError;
     writeOut(xmlPath + u'\n');
     if (!htmlPath.isEmpty()) {
         if (save(htmlPath, maps.html))
@@ -482,7 +494,15 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
     }
     if (p.isSet(gzip)) {
         QString e;
-        if (GzipSitemap(xmlPath, gzPath, &e)) {
+        QByteArray gz = packed.get();
+        bool written = !gz.isEmpty();
+        if (written) {
+            setGzipModified(gz, QFileInfo(xmlPath).lastModified().toSecsSinceEpoch());
+            written = writeFileAtomically(gzPath, gz, &e);
+        } else {
+            e = gzipError;
+        }
+        if (written) {
             writeOut(gzPath + u'\n');
         } else {
             printFileError(gzPath,

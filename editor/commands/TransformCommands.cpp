@@ -228,9 +228,50 @@ template <typename Rewrite> QString outsideBlocks(const QString& text, Rewrite r
 
 } // namespace
 
+namespace {
+
+// Every CR LF taken out and then each run of spaces collapsed as collapseSpaces(..., 6) does,
+// in one pass: a run goes on across a line break that is taken out, as it would once the
+// break is gone.
+QString removeBreaksAndCollapse(const QString& text) {
+    const qsizetype n = text.size();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    QString result(n, Qt::Uninitialized);
+    char16_t* const start = reinterpret_cast<char16_t*>(result.data());
+    char16_t* out = start;
+    qsizetype run = 0;
+    bool changed = false;
+    auto endRun = [&] {
+        qsizetype k = run;
+        for (int pass = 0; pass < 6 && k > 1; ++pass)
+            k = (k + 1) / 2;
+        changed = changed || k != run;
+        for (qsizetype j = 0; j < k; ++j)
+            *out++ = u' ';
+        run = 0;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c == u' ') {
+            ++run;
+        } else if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n') {
+            ++i;
+            changed = true;
+        } else {
+            if (run > 0) endRun();
+            *out++ = c;
+        }
+    }
+    if (run > 0) endRun();
+    if (!changed) return text;
+    result.truncate(out - start);
+    return result;
+}
+
+} // namespace
+
 QString RemoveLineBreaks(const QString& text) {
-    return outsideBlocks(
-        text, [](const QString& t) { return collapseSpaces(replaceAllAscii(t, u"\r\n", u"", false), 6); });
+    return outsideBlocks(text, removeBreaksAndCollapse);
 }
 
 QString InsertLineBreaks(const QString& text) {

@@ -1,7 +1,9 @@
 #include "shell/BackupFiles.h"
 
 #include "shell/ExternalPrograms.h"
+#include "shell/FileAccess.h"
 #include "shell/Prompts.h"
+#include "shell/SafeWrite.h"
 #include "shell/UiMessages.h"
 
 #include <QDir>
@@ -10,25 +12,28 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
 // rename() replaces a file of the same name in one step, so the older copy in "bak" is never
 // lost when the move fails half-way. Across file systems ("bak" may be a link elsewhere) the
-// file is copied under a temporary name first.
+// copy is written as every save is, flushed to the disk with its folder, and only then is the
+// original taken away and its folder flushed: a power cut leaves one copy or both, never none.
 bool moveReplacing(const QString& from, const QString& to) {
     const QByteArray src = QFile::encodeName(from);
     const QByteArray dst = QFile::encodeName(to);
-    if (std::rename(src.constData(), dst.constData()) == 0) return true;
-    if (errno != EXDEV) return false;
-    const QString temp = to + QStringLiteral(".moving");
-    QFile::remove(temp);
-    if (!QFile::copy(from, temp)) return false;
-    if (std::rename(QFile::encodeName(temp).constData(), dst.constData()) != 0) {
-        QFile::remove(temp);
-        return false;
+    if (std::rename(src.constData(), dst.constData()) == 0) {
+        syncFolderOf(to);
+        syncFolderOf(from);
+        return true;
     }
-    return QFile::remove(from);
+    if (errno != EXDEV) return false;
+    const FileRead copy = readRegularFile(from, -1);
+    if (copy.result != FileRead::Ok || !writeFileAtomically(to, copy.bytes)) return false;
+    if (::unlink(src.constData()) != 0) return false;
+    syncFolderOf(from);
+    return true;
 }
 
 } // namespace

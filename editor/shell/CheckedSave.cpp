@@ -61,6 +61,16 @@ QString undecodedNotice(TextEncoding encoding) {
         .arg(encodingName(encoding));
 }
 
+QString mixedLineEndsNotice(LineEnds style) {
+    const QString name = style == LineEnds::Lf   ? QStringLiteral("LF")
+                         : style == LineEnds::Cr ? QStringLiteral("CR")
+                                                 : QStringLiteral("CR LF");
+    return byLanguage(uiLanguage(),
+                      QStringLiteral("Gemischte Zeilenenden: bleiben erhalten, geänderte Zeilen bekommen %1"),
+                      QStringLiteral("Mixed line ends: kept as they are, edited lines get %1"))
+        .arg(name);
+}
+
 bool askUndecodedSave(EditorBuffer& buf, const QString& path) {
     if (buf.decodedCleanly() || buf.undecodedSave() != EditorBuffer::UndecodedSave::NotAsked) return true;
     const QString name = QFileInfo(path).fileName();

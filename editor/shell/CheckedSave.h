@@ -18,6 +18,9 @@ bool confirmLossyEncoding(const QString& text, TextEncoding encoding);
 
 // The status-bar note for a file whose bytes did not all decode.
 QString undecodedNotice(TextEncoding encoding);
+// The status-bar note for a file whose lines end in more than one style: untouched lines keep
+// theirs, edited ones get `style`.
+QString mixedLineEndsNotice(LineEnds style);
 
 // Asked at the first save of such a file: Yes keeps the file's bytes where the text was not
 // touched, No writes the replacement characters, Cancel saves nothing. The choice is recorded

@@ -129,15 +129,26 @@ bool SaveWithEncoding(EditorBuffer& buf, const QString& path, const QString& enc
     else
         return false;
     if (!confirmLossyEncoding(text, enc)) return false;
-    // A page loaded with LF line ends goes back to its file with LF ends.
+    // A page loaded with LF line ends goes back to its file with LF ends, and one whose lines
+    // mix styles keeps each untouched line's own. Bytes that did not decode are not kept here:
+    // this save writes the text as the encoding names it.
+    const FileFormat format{enc, buf.fileFormat().lineEnds};
     QString error;
-    const QByteArray bytes = encodeDocument(text, {enc, buf.fileFormat().lineEnds});
+    if (buf.decodedCleanly()) {
+        // Written over the document's own file, this is the version the document knows from
+        // now on; a copy elsewhere leaves that alone.
+        if (!buf.saveLinesAs(path, format, &error)) {
+            prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(24) + path, error));
+            return false;
+        }
+        buf.setModified(false);
+        return true;
+    }
+    const QByteArray bytes = encodeDocument(text, format);
     if (!writeFileAtomically(path, bytes, &error)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(24) + path, error));
         return false;
     }
-    // Written over the document's own file, this is the version the document knows from now on;
-    // a copy elsewhere leaves that alone.
     if (buf.diskIdentity().path == path) buf.setDiskIdentity(diskIdentityOf(path, bytes));
     buf.setModified(false);
     return true;

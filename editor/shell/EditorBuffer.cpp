@@ -54,13 +54,16 @@ bool EditorDocument::loadLines(const QString& path, QString* error) {
     DecodedText d = decodeDocument(bytes);
     setFileFormat(d.format);
     CheckedSaveState& state = checkedSave();
-    state.choice = UndecodedSave::NotAsked;
-    state.loadedText.clear();
-    state.original.clear();
+    state = CheckedSaveState{};
+    state.decodedCleanly = d.clean;
+    state.mixedLineEnds = d.mixedLineEnds;
+    state.originalFormat = d.format;
     if (d.clean) {
         // The bytes come back from the text alone; holding them too would double the memory.
-        bytes = QByteArray();
+        // Lines that end in several styles leave a note of which line ends how, taken from
+        // what the control holds, which may store a character differently.
         setText(d.text);
+        if (d.mixedLineEnds) state.lineEnds = lineEndMapOf(text(), bytes, d.format.encoding);
     } else {
         state.original = bytes;
         setText(d.text);
@@ -80,25 +83,50 @@ void EditorDocument::forgetFile() {
 }
 
 QByteArray EditorDocument::encodedText(const QString& text) const {
+    return encodedTextAs(text, fileFormat());
+}
+
+QByteArray EditorDocument::encodedTextAs(const QString& text, const FileFormat& format) const {
     const CheckedSaveState& state = checkedSave();
-    if (state.original.isNull() || state.choice == UndecodedSave::WriteReplacements)
-        return encodeDocument(text, fileFormat());
-    return encodeKeepingOriginal(text, fileFormat(), state.original, state.loadedText);
+    // Each line break in the style its line had; encoded with CR LF ends, they stay so.
+    if (state.mixedLineEnds && state.decodedCleanly)
+        return encodeDocument(withMappedLineEnds(text, state.lineEnds, format.lineEnds),
+                              {format.encoding, LineEnds::CrLf});
+    const bool replacementsChosen = !state.decodedCleanly && state.choice == UndecodedSave::WriteReplacements;
+    // Bytes that did not decode are kept only in the encoding they were read in.
+    if (state.original.isNull() || replacementsChosen || format.encoding != state.originalFormat.encoding)
+        return encodeDocument(text, format);
+    return encodeKeepingOriginal(text, format, state.original, state.loadedText);
 }
 
 bool EditorDocument::saveLines(const QString& path, QString* error) const {
+    return writeLines(path, fileFormat(), true, error);
+}
+
+bool EditorDocument::saveLinesAs(const QString& path, const FileFormat& format, QString* error) const {
+    return writeLines(path, format, diskIdentity().path == path, error);
+}
+
+bool EditorDocument::writeLines(const QString& path, const FileFormat& format, bool ownFile, QString* error) const {
     const QString t = text();
-    const QByteArray bytes = encodedText(t);
+    const QByteArray bytes = encodedTextAs(t, format);
     if (!writeFileAtomically(path, bytes, error)) return false;
-    diskRecord()->setIdentity(diskIdentityOf(path, bytes));
+    if (ownFile) diskRecord()->setIdentity(diskIdentityOf(path, bytes));
     CheckedSaveState& state = checkedSave();
-    if (!state.original.isNull()) {
-        if (state.choice == UndecodedSave::WriteReplacements) {
+    if (state.mixedLineEnds && state.decodedCleanly) {
+        state.lineEnds = lineEndMapOf(t, bytes, format.encoding);
+    } else if (!state.original.isNull()) {
+        // Saved with its replacements, the file holds only bytes that decode.
+        if (!state.decodedCleanly && state.choice == UndecodedSave::WriteReplacements) state.decodedCleanly = true;
+        if (state.decodedCleanly) {
             state.original = QByteArray();
             state.loadedText = QString();
+            // From now on the lines are known by the note, as for a file read cleanly.
+            if (state.mixedLineEnds) state.lineEnds = lineEndMapOf(t, bytes, format.encoding);
         } else {
             state.original = bytes;
             state.loadedText = t;
+            state.originalFormat = format;
         }
     }
     return true;

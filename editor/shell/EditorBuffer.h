@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 #include <memory>
 #include <utility>
 
@@ -18,6 +20,14 @@ enum class Highlighter { Html, Css, Php, JavaScript, Xml };
 // The NoBom forms of UTF-16 were recognised by their NUL bytes and are written back without mark.
 enum class TextEncoding { Ansi, Utf8, Utf8NoBom, Utf16LE, Utf16BE, Utf16LENoBom, Utf16BENoBom };
 enum class LineEnds { CrLf, Lf, Cr };
+
+// The line ends of a file whose lines end in more than one style, line by line, so that a save
+// can give each untouched line its own back. Lines are known by a hash of their text.
+struct LineEndMap {
+    std::vector<quint64> lineHashes; // one per line of the text
+    std::vector<LineEnds> ends;      // one per line break, in order
+    bool isEmpty() const { return lineHashes.empty(); }
+};
 
 struct FileFormat {
     TextEncoding encoding = TextEncoding::Ansi;
@@ -92,15 +102,30 @@ public:
     // Whether the last file read decoded without a replaced byte. When it did not, a plain
     // save keeps the file's own bytes for the lines that were not touched, unless the user
     // chose to save the replacements (then the file counts as clean from that save on).
-    bool decodedCleanly() const { return checkedSave().original.isNull(); }
+    bool decodedCleanly() const { return checkedSave().decodedCleanly; }
     enum class UndecodedSave { NotAsked, KeepOriginal, WriteReplacements };
     UndecodedSave undecodedSave() const { return checkedSave().choice; }
     void setUndecodedSave(UndecodedSave choice) { checkedSave().choice = choice; }
+    // Whether the lines of the last file read end in more than one style. The text holds CR
+    // LF throughout, as always; a save gives the lines that were not touched their own line
+    // ends back and the edited ones the style of the file format.
+    bool mixedLineEnds() const { return checkedSave().mixedLineEnds; }
+    // The user chose one style for the whole file: every line gets it at the next save.
+    void forgetMixedLineEnds() {
+        checkedSave().mixedLineEnds = false;
+        checkedSave().lineEnds = LineEndMap();
+    }
     // The document becomes one without a file behind it (New).
     void forgetFile();
 
     // The bytes a plain save of the text writes now.
     QByteArray encodedText(const QString& text) const;
+    // The bytes of the text in another format (Save as UTF-8): the lines of a file with mixed
+    // line ends keep theirs.
+    QByteArray encodedTextAs(const QString& text, const FileFormat& format) const;
+    // Writes the text as encodedTextAs gives it. The document's file is taken to be the one at
+    // path only when it was already; a copy elsewhere leaves that alone.
+    bool saveLinesAs(const QString& path, const FileFormat& format, QString* error = nullptr) const;
 
     // The document's file as it was last read or written here (null for a document without
     // one): loading and saving lines set it, and so must any other write of the document to
@@ -113,15 +138,21 @@ public:
     // Where the record lives: a view that shows one document after another keeps one with each.
     virtual std::shared_ptr<DiskRecord> diskRecord() const { return m_diskRecord; }
 
-    // The bytes read, kept only while they did not decode cleanly, and what they decoded to. A
-    // save that keeps them makes what it wrote the new original: saving changes no text.
+    // The bytes read, kept only while they did not decode cleanly, what they decoded to, and
+    // their format. A save that keeps them makes what it wrote the new original: saving
+    // changes no text. For a clean file whose lines end in several styles, which line ends how.
     struct CheckedSaveState {
         QByteArray original;
         QString loadedText;
+        FileFormat originalFormat;
+        LineEndMap lineEnds;
         UndecodedSave choice = UndecodedSave::NotAsked;
+        bool decodedCleanly = true;
+        bool mixedLineEnds = false;
     };
 
 protected:
+    bool writeLines(const QString& path, const FileFormat& format, bool ownFile, QString* error) const;
     // Where that state lives: a view that shows one document after another keeps it with each.
     virtual CheckedSaveState& checkedSave() const { return m_checkedSave; }
 

@@ -41,7 +41,12 @@ void MemoryBuffer::setSelLength(int length) {
 
 void MemoryBuffer::replaceSelection(const QString& text) {
     pushUndo();
-    m_text.replace(m_selStart, m_selLength, text);
+    // The whole text replaced (a command on everything selected) takes the new one as it is,
+    // without a copy that the undo step still shares.
+    if (m_selStart == 0 && m_selLength == m_text.size())
+        m_text = text;
+    else
+        m_text.replace(m_selStart, m_selLength, text);
     m_selStart += int(text.size());
     m_selLength = 0;
     m_modified = true;

@@ -309,3 +309,7 @@ bool copyToNewFile(const QString& from, const QString& to, QString* error) {
     syncFolder(target.left(target.lastIndexOf('/') + 1));
     return true;
 }
+
+void syncFolderOf(const QString& path) {
+    syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
+}

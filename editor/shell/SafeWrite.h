@@ -37,3 +37,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 // Copies a regular file to a new file that must not exist yet, completely or not at all.
 bool copyToNewFile(const QString& from, const QString& to, QString* error = nullptr);
+
+// Flushes the folder that holds path to the disk, so that a name just made, renamed or removed
+// there survives a power cut.
+void syncFolderOf(const QString& path);

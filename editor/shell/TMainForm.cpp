@@ -735,10 +735,13 @@ QString TMainForm::decodeNoteText() const {
 }
 
 void TMainForm::updateDecodeNote() {
-    const bool show = !m_buffer->decodedCleanly() &&
-                      m_buffer->undecodedSave() != EditorBuffer::UndecodedSave::WriteReplacements;
-    m_decodeNote->setText(show ? undecodedNotice(m_buffer->fileFormat().encoding) : QString());
-    m_decodeNote->setVisible(show);
+    const bool undecoded = !m_buffer->decodedCleanly() &&
+                           m_buffer->undecodedSave() != EditorBuffer::UndecodedSave::WriteReplacements;
+    QStringList notes;
+    if (undecoded) notes << undecodedNotice(m_buffer->fileFormat().encoding);
+    if (m_buffer->mixedLineEnds()) notes << mixedLineEndsNotice(m_buffer->fileFormat().lineEnds);
+    m_decodeNote->setText(notes.join(QStringLiteral(" \u00B7 ")));
+    m_decodeNote->setVisible(!notes.isEmpty());
 }
 
 // ---------------------------------------------------------------- encoding and line ends
@@ -850,12 +853,14 @@ void TMainForm::popupFormatMenu(QMenu* menu, QWidget* at) {
 
 void TMainForm::setDocumentFormat(const FileFormat& format) {
     if (format == m_buffer->fileFormat()) return;
+    if (format.lineEnds != m_buffer->fileFormat().lineEnds) m_buffer->forgetMixedLineEnds();
     m_buffer->setFileFormat(format);
     m_current->formatChosen = true;
     // The next Save writes the new format, so the document has something to save.
     m_buffer->setModified(true);
     updateFormatPanels();
     updateDocumentCaptions();
+    updateDecodeNote();
 }
 
 void TMainForm::updateFormatPanels() {

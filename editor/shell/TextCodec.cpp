@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -96,7 +97,7 @@ public:
         if (c > u'\r') {
             if (m_pendingCr) {
                 m_pendingCr = false;
-                m_cr = true;
+                ++m_cr;
             }
             if ((c & 0xF800) == 0xD800) [[unlikely]]
                 noteSurrogate(c);
@@ -109,15 +110,15 @@ public:
         if (m_pendingCr) {
             m_pendingCr = false;
             if (c == u'\n') {
-                m_crlf = true;
+                ++m_crlf;
                 return;
             }
-            m_cr = true;
+            ++m_cr;
         }
         if (c == u'\r') {
             m_pendingCr = true;
         } else if (c == u'\n') {
-            m_lf = true;
+            ++m_lf;
         } else {
             m_data[m_used++] = c;
             return;
@@ -127,18 +128,45 @@ public:
     }
 
     void put(const char16_t* s, qsizetype n) {
-        for (qsizetype i = 0; i < n; ++i)
+        for (qsizetype i = 0; i < n;) {
+#ifdef __SSE2__
+            // Eight characters without a line break or surrogate go in as they are: most of a
+            // page, between one line end and the next.
+            if (!m_pendingCr && !m_pendingHigh) {
+                const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n');
+                const __m128i surrogateBits = _mm_set1_epi16(short(0xF800)),
+                              surrogate = _mm_set1_epi16(short(0xD800));
+                while (i + 8 <= n) {
+                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+                    const __m128i special =
+                        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)),
+                                     _mm_cmpeq_epi16(_mm_and_si128(v, surrogateBits), surrogate));
+                    if (_mm_movemask_epi8(special) != 0) break;
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(m_data + m_used), v);
+                    m_used += 8;
+                    i += 8;
+                }
+                if (i >= n) break;
+            }
+#endif
             put(s[i]);
+            ++i;
+        }
     }
 
     bool brokenSurrogates() const { return m_brokenPair || m_pendingHigh; }
 
+    // The style most lines end in (CR LF where none does, and before LF before CR on a tie):
+    // a file that mixes styles gets it for the lines that are edited.
     LineEnds lineEnds() const {
-        const bool cr = m_cr || m_pendingCr;
-        // A file that mixes styles is shown and written with CR LF throughout.
-        if (m_lf && !m_crlf && !cr) return LineEnds::Lf;
-        if (cr && !m_crlf && !m_lf) return LineEnds::Cr;
+        const qsizetype cr = m_cr + (m_pendingCr ? 1 : 0);
+        if (m_lf > m_crlf && m_lf >= cr) return LineEnds::Lf;
+        if (cr > m_crlf && cr > m_lf) return LineEnds::Cr;
         return LineEnds::CrLf;
+    }
+    bool mixedLineEnds() const {
+        const qsizetype cr = m_cr + (m_pendingCr ? 1 : 0);
+        return (m_crlf > 0) + (m_lf > 0) + (cr > 0) > 1;
     }
 
     QString take() {
@@ -169,7 +197,8 @@ private:
     QString m_out;
     char16_t* m_data = nullptr;
     qsizetype m_used = 0;
-    bool m_pendingCr = false, m_crlf = false, m_lf = false, m_cr = false;
+    bool m_pendingCr = false;
+    qsizetype m_crlf = 0, m_lf = 0, m_cr = 0;
     bool m_pendingHigh = false, m_brokenPair = false;
 };
 
@@ -305,6 +334,19 @@ bool isBigEndian(TextEncoding e) {
 class ByteSink {
 public:
     explicit ByteSink(qsizetype expected) { m_out.resize(expected); }
+    // A sink that hands its bytes on whenever a piece of text is done and they fill a buffer,
+    // so that a large save never holds its whole result and the disk starts early.
+    using Put = std::function<bool(QByteArrayView)>;
+    ByteSink(qsizetype buffer, const Put& put) : m_put(&put), m_flushAt(buffer) {
+        m_out.resize(buffer + 4 * Piece);
+    }
+    void pieceDone() {
+        if (m_put && m_used >= m_flushAt) flush();
+    }
+    bool finish() {
+        flush();
+        return m_ok;
+    }
     char* room(qsizetype count) {
         const qsizetype need = m_used + count;
         if (need > m_out.size()) m_out.resize(std::max(need, m_out.size() + m_out.size() / 2));
@@ -322,8 +364,16 @@ public:
     }
 
 private:
+    void flush() {
+        if (m_ok && m_used > 0) m_ok = (*m_put)(QByteArrayView(m_out.constData(), m_used));
+        m_used = 0;
+    }
+
     QByteArray m_out;
     qsizetype m_used = 0;
+    const Put* m_put = nullptr;
+    qsizetype m_flushAt = 0;
+    bool m_ok = true;
 };
 
 void encodeAnsiPiece(QStringView s, ByteSink& sink) {
@@ -441,6 +491,7 @@ void encodeBody(QStringView text, const FileFormat& format, ByteSink& sink) {
             if (end < n && end - at > 1 && isHigh(s[end - 1]) && isLow(s[end])) --end;
             if (end < n && end - at > 1 && s[end - 1] == u'\r' && s[end] == u'\n') --end;
             encodeUtf8Piece(s + at, end - at, format.lineEnds, sink);
+            sink.pieceDone();
             at = end;
         }
         return;
@@ -467,6 +518,7 @@ void encodeBody(QStringView text, const FileFormat& format, ByteSink& sink) {
             }
             encodePiece(QStringView(buf.data(), len), format.encoding, sink);
         }
+        sink.pieceDone();
         at = end;
     }
 }
@@ -529,6 +581,7 @@ DecodedText decodeDocument(const QByteArray& bytes) {
         // A NUL pattern that does not hold up as UTF-16 is read as before.
         if (r.clean || mark > 0) {
             r.format = {e, w.lineEnds()};
+            r.mixedLineEnds = w.mixedLineEnds();
             r.text = w.take();
             return r;
         }
@@ -541,6 +594,7 @@ DecodedText decodeDocument(const QByteArray& bytes) {
         CrLfWriter w(expected);
         r.clean = decodeUtf8(p + mark, n - mark, w, false);
         r.format = {e, w.lineEnds()};
+        r.mixedLineEnds = w.mixedLineEnds();
         r.text = w.take();
         return r;
     }
@@ -548,6 +602,7 @@ DecodedText decodeDocument(const QByteArray& bytes) {
         CrLfWriter w(expected);
         if (decodeUtf8(p, n, w, true)) {
             r.format = {TextEncoding::Utf8NoBom, w.lineEnds()};
+            r.mixedLineEnds = w.mixedLineEnds();
             r.text = w.take();
             return r;
         }
@@ -555,6 +610,7 @@ DecodedText decodeDocument(const QByteArray& bytes) {
     CrLfWriter w(expected);
     r.clean = decodeAnsi(p, n, w);
     r.format = {TextEncoding::Ansi, w.lineEnds()};
+    r.mixedLineEnds = w.mixedLineEnds();
     r.text = w.take();
     return r;
 }
@@ -564,6 +620,14 @@ QByteArray encodeDocument(const QString& text, const FileFormat& format) {
     sink.append(markOf(format.encoding));
     encodeBody(text, format, sink);
     return sink.take();
+}
+
+bool encodeDocumentInPieces(const QString& text, const FileFormat& format,
+                            const std::function<bool(QByteArrayView)>& put) {
+    ByteSink sink(qsizetype(1) << 20, put);
+    sink.append(markOf(format.encoding));
+    encodeBody(text, format, sink);
+    return sink.finish();
 }
 
 namespace {
@@ -682,4 +746,160 @@ qsizetype firstUnencodable(const QString& text, TextEncoding encoding) {
         i += pair;
     }
     return -1;
+}
+
+namespace {
+
+quint64 hashLine(QStringView line) {
+    // FNV-1a over the UTF-16 units: a changed line that hashed like an unchanged one would
+    // only get that line's line end, never other text.
+    quint64 h = 1469598103934665603ULL;
+    for (QChar c : line)
+        h = (h ^ c.unicode()) * 1099511628211ULL;
+    return h ^ quint64(line.size());
+}
+
+std::vector<quint64> lineHashesOf(const QString& text) {
+    std::vector<quint64> hashes;
+    qsizetype start = 0;
+    for (qsizetype at = text.indexOf(QLatin1String("\r\n")); at >= 0;
+         at = text.indexOf(QLatin1String("\r\n"), start)) {
+        hashes.push_back(hashLine(QStringView(text).mid(start, at - start)));
+        start = at + 2;
+    }
+    hashes.push_back(hashLine(QStringView(text).mid(start)));
+    return hashes;
+}
+
+// For each line of b, the line of a it is unchanged from, or -1: the common lines at both ends,
+// and between them the longest common subsequence as far as a bounded number of edits finds it
+// (Myers' difference algorithm); past that bound the lines between stay unmatched.
+std::vector<qsizetype> matchLines(const std::vector<quint64>& a, const std::vector<quint64>& b) {
+    std::vector<qsizetype> match(b.size(), -1);
+    qsizetype head = 0;
+    const qsizetype na = qsizetype(a.size()), nb = qsizetype(b.size());
+    while (head < na && head < nb && a[size_t(head)] == b[size_t(head)]) {
+        match[size_t(head)] = head;
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < na - head && tail < nb - head && a[size_t(na - 1 - tail)] == b[size_t(nb - 1 - tail)]) {
+        match[size_t(nb - 1 - tail)] = na - 1 - tail;
+        ++tail;
+    }
+    const qsizetype n = na - head - tail, m = nb - head - tail;
+    if (n == 0 || m == 0) return match;
+    // Each edit costs a pass over the lines between at most; the bound keeps a save quick.
+    const qsizetype maxEdits =
+        std::min<qsizetype>(n + m, std::max<qsizetype>(16, std::min<qsizetype>(1000, 40'000'000 / (n + m))));
+    const qsizetype offset = maxEdits + 1;
+    std::vector<qsizetype> v(size_t(2 * maxEdits + 3), 0);
+    std::vector<std::vector<qsizetype>> trace;
+    auto same = [&](qsizetype x, qsizetype y) { return a[size_t(head + x)] == b[size_t(head + y)]; };
+    // What each step started from, for the diagonals it can reach (-d..d) only.
+    for (qsizetype d = 0; d <= maxEdits; ++d) {
+        trace.emplace_back(v.begin() + (offset - d), v.begin() + (offset + d + 1));
+        for (qsizetype k = -d; k <= d; k += 2) {
+            qsizetype x = (k == -d || (k != d && v[size_t(offset + k - 1)] < v[size_t(offset + k + 1)]))
+                              ? v[size_t(offset + k + 1)]
+                              : v[size_t(offset + k - 1)] + 1;
+            qsizetype y = x - k;
+            while (x < n && y < m && same(x, y)) {
+                ++x;
+                ++y;
+            }
+            v[size_t(offset + k)] = x;
+            if (x < n || y < m) continue;
+            // Back from the end along the path: every diagonal step is an unchanged line.
+            for (qsizetype e = d; e > 0 && (x > 0 || y > 0); --e) {
+                const std::vector<qsizetype>& before = trace[size_t(e)];
+                auto at = [&](qsizetype k) { return before[size_t(k + e)]; };
+                const qsizetype kk = x - y;
+                const bool down = kk == -e || (kk != e && at(kk - 1) < at(kk + 1));
+                const qsizetype prevK = down ? kk + 1 : kk - 1;
+                const qsizetype prevX = at(prevK);
+                const qsizetype prevY = prevX - prevK;
+                while (x > (down ? prevX : prevX + 1) && y > (down ? prevY + 1 : prevY)) {
+                    --x;
+                    --y;
+                    match[size_t(head + y)] = head + x;
+                }
+                x = prevX;
+                y = prevY;
+            }
+            while (x > 0 && y > 0) {
+                --x;
+                --y;
+                match[size_t(head + y)] = head + x;
+            }
+            return match;
+        }
+    }
+    return match;
+}
+
+} // namespace
+
+LineEndMap lineEndMapOf(const QString& text, const QByteArray& bytes, TextEncoding encoding) {
+    LineEndMap map;
+    map.lineHashes = lineHashesOf(text);
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    const qsizetype from =
+        markLength(encoding) > 0 && bytes.startsWith(markOf(encoding)) ? markLength(encoding) : 0;
+    if (isUtf16(encoding)) {
+        const bool big = isBigEndian(encoding);
+        auto unit = [&](qsizetype i) {
+            return char16_t(big ? (uchar(p[i]) << 8) | uchar(p[i + 1])
+                                : (uchar(p[i + 1]) << 8) | uchar(p[i]));
+        };
+        for (qsizetype i = from; i + 1 < n; i += 2) {
+            const char16_t c = unit(i);
+            if (c == u'\r' && i + 3 < n && unit(i + 2) == u'\n') {
+                map.ends.push_back(LineEnds::CrLf);
+                i += 2;
+            } else if (c == u'\r') {
+                map.ends.push_back(LineEnds::Cr);
+            } else if (c == u'\n') {
+                map.ends.push_back(LineEnds::Lf);
+            }
+        }
+    } else {
+        for (qsizetype i = from; i < n; ++i) {
+            const char c = p[i];
+            if (c == '\r' && i + 1 < n && p[i + 1] == '\n') {
+                map.ends.push_back(LineEnds::CrLf);
+                ++i;
+            } else if (c == '\r') {
+                map.ends.push_back(LineEnds::Cr);
+            } else if (c == '\n') {
+                map.ends.push_back(LineEnds::Lf);
+            }
+        }
+    }
+    // Bytes and text disagree about the lines (they cannot when the bytes decoded cleanly):
+    // nothing is mapped then, and every line gets the file's style.
+    if (map.ends.size() + 1 != map.lineHashes.size()) map = LineEndMap();
+    return map;
+}
+
+QString withMappedLineEnds(const QString& text, const LineEndMap& map, LineEnds style) {
+    const std::vector<quint64> lines = lineHashesOf(text);
+    const std::vector<qsizetype> match =
+        map.isEmpty() ? std::vector<qsizetype>(lines.size(), -1) : matchLines(map.lineHashes, lines);
+    QString out;
+    out.reserve(text.size());
+    qsizetype start = 0;
+    for (size_t line = 0; line + 1 < lines.size(); ++line) {
+        const qsizetype at = text.indexOf(QLatin1String("\r\n"), start);
+        out.append(QStringView(text).mid(start, at - start));
+        const qsizetype old = match[line];
+        const LineEnds end = old >= 0 && size_t(old) < map.ends.size() ? map.ends[size_t(old)] : style;
+        out.append(end == LineEnds::CrLf ? QLatin1String("\r\n")
+                   : end == LineEnds::Lf ? QLatin1String("\n")
+                                         : QLatin1String("\r"));
+        start = at + 2;
+    }
+    out.append(QStringView(text).mid(start));
+    return out;
 }

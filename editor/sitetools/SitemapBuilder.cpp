@@ -11,9 +11,12 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <dirent.h>
+#include <future>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 #include <zlib.h>
 
@@ -216,17 +219,60 @@ namespace {
 
 using FolderPages = std::vector<QList<PageFile>>;
 
+// The folders are read on several threads at once, each taking the next folder not yet taken;
+// every folder's pages land in its own place, so the order is that of the list.
 FolderPages pagesOf(const QList<SitemapFolder>& folders) {
-    FolderPages pages;
-    pages.reserve(size_t(folders.size()));
-    for (const SitemapFolder& f : folders)
-        pages.push_back(pageFilesOf(f.path, f.removed));
+    FolderPages pages(size_t(folders.size()));
+    std::atomic<qsizetype> next{0};
+    auto work = [&] {
+        for (qsizetype i = next++; i < folders.size(); i = next++)
+            pages[size_t(i)] = pageFilesOf(folders[i].path, folders[i].removed);
+    };
+    const qsizetype threads = std::min<qsizetype>(
+        {qsizetype(std::max(1u, std::thread::hardware_concurrency())), 8, folders.size() / 16});
+    std::vector<std::thread> helpers;
+    for (qsizetype t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers)
+        h.join();
     return pages;
+}
+
+QString xmlSitemapHead() {
+    return QStringList{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?> "),
+                       QStringLiteral("<urlset "),
+                       QStringLiteral("xmlns=\"") + SitemapNs + QStringLiteral("\" "),
+                       QStringLiteral("xmlns:xsi=\"") + XsiNs + QStringLiteral("\" "),
+                       QStringLiteral("xsi:schemaLocation=\"") + SitemapNs + QLatin1Char(' '),
+                       SitemapNs + QStringLiteral("/sitemap.xsd\">")}
+        .join(CrLf);
+}
+
+QString xmlStamp(const QDateTime& now) {
+    return now.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + QLatin1Char('Z');
+}
+
+// What every entry of a folder has before and after its file's address.
+struct XmlFolderParts {
+    QString loc;
+    QString rest;
+};
+XmlFolderParts xmlFolderParts(const QString& base, const QList<SitemapFolder>& folders, qsizetype i,
+                              const QString& stamp) {
+    QString address = base;
+    if (i > 0) {
+        address += encodeSitePath(siteRelativeFolder(folders.first().path, folders[i].path));
+        if (!address.endsWith(QLatin1Char('/'))) address += QLatin1Char('/');
+    }
+    return {QStringLiteral("<url>\r\n<loc>") + escapeXmlText(address),
+            QStringLiteral("</loc>\r\n<lastmod>") + stamp +
+                QStringLiteral("</lastmod>\r\n<priority>0.5000</priority>\r\n</url>")};
 }
 
 std::optional<QStringList> xmlSitemapOf(const QString& typedUrl, const QList<SitemapFolder>& folders,
                                         const FolderPages& pages, const QDateTime& now) {
-    const QString stamp = now.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + QLatin1Char('Z');
+    const QString stamp = xmlStamp(now);
     QString base = withScheme(typedUrl.trimmed());
     qsizetype total = 0;
     for (const QList<PageFile>& p : pages)
@@ -235,26 +281,12 @@ std::optional<QStringList> xmlSitemapOf(const QString& typedUrl, const QList<Sit
 
     QStringList items;
     items.reserve(total + 2);
-    items << QStringList{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?> "),
-                         QStringLiteral("<urlset "),
-                         QStringLiteral("xmlns=\"") + SitemapNs + QStringLiteral("\" "),
-                         QStringLiteral("xmlns:xsi=\"") + XsiNs + QStringLiteral("\" "),
-                         QStringLiteral("xsi:schemaLocation=\"") + SitemapNs + QLatin1Char(' '),
-                         SitemapNs + QStringLiteral("/sitemap.xsd\">")}
-                 .join(CrLf);
+    items << xmlSitemapHead();
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-    const QString root = folders.first().path;
     for (qsizetype i = 0; i < folders.size(); ++i) {
-        QString address = base;
-        if (i > 0) {
-            address += encodeSitePath(siteRelativeFolder(root, folders[i].path));
-            if (!address.endsWith(QLatin1Char('/'))) address += QLatin1Char('/');
-        }
-        const QString loc = QStringLiteral("<url>\r\n<loc>") + escapeXmlText(address);
-        const QString rest = QStringLiteral("</loc>\r\n<lastmod>") + stamp +
-                             QStringLiteral("</lastmod>\r\n<priority>0.5000</priority>\r\n</url>");
+        const XmlFolderParts parts = xmlFolderParts(base, folders, i, stamp);
         for (const PageFile& file : pages[size_t(i)])
-            items << loc + escapeXmlText(encodeFileName(file.bytes)) + rest;
+            items << parts.loc + escapeXmlText(encodeFileName(file.bytes)) + parts.rest;
     }
     items << QStringLiteral("</urlset>");
     return items;
@@ -333,6 +365,28 @@ QStringList htmlSitemapOf(const QString& typedUrl, const QList<SitemapFolder>& f
     return items;
 }
 
+// Appends the address piece of a file name, escaped for the markup, as bytes: what
+// escapeXmlText(encodeFileName(name)) gives, without a string between. Of the characters the
+// percent-encoding leaves, only "&" and "'" need an entity.
+void appendXmlFileAddress(QByteArray& out, const QByteArray& name) {
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char ch : name) {
+        const uchar c = uchar(ch);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           std::strchr("-._~/!$()*+,;=:@", c) != nullptr;
+        if (c != 0 && plain) {
+            out.append(ch);
+        } else if (c == '&') {
+            out.append("&amp;", 5);
+        } else if (c == '\'') {
+            out.append("&apos;", 6);
+        } else {
+            const char esc[3] = {'%', hex[c >> 4], hex[c & 15]};
+            out.append(esc, 3);
+        }
+    }
+}
+
 } // namespace
 
 std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
@@ -348,8 +402,11 @@ QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>
 Sitemaps BuildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& folders, const QDateTime& now) {
     const FolderPages pages = pagesOf(folders);
     Sitemaps maps;
+    // The two maps are made side by side from the same pages.
+    auto html = std::async(std::launch::async, [&] { return htmlSitemapOf(typedUrl, folders, pages, now); });
     maps.xml = xmlSitemapOf(typedUrl, folders, pages, now);
-    if (maps.xml) maps.html = htmlSitemapOf(typedUrl, folders, pages, now);
+    QStringList htmlItems = html.get();
+    if (maps.xml) maps.html = std::move(htmlItems);
     return maps;
 }
 
@@ -418,6 +475,59 @@ QByteArray sitemapFileBytes(const QStringList& items) {
     return bytes;
 }
 
+namespace {
+
+// The bytes sitemapFileBytes(*xmlSitemapOf(...)) gives, made straight from the pages: the parts
+// every entry of a folder shares are converted once, and each page puts its address bytes
+// between them. The items are joined as that routine joins them.
+std::optional<QByteArray> xmlSitemapBytesOf(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                                            const FolderPages& pages, const QDateTime& now) {
+    QString base = withScheme(typedUrl.trimmed());
+    qsizetype total = 0;
+    for (const QList<PageFile>& p : pages)
+        total += p.size();
+    if (base.isEmpty() || total == 0) return std::nullopt;
+    if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+    const QString stamp = xmlStamp(now);
+    QByteArray out;
+    out.reserve(total * 160 + 1024);
+    appendCrLfLines(out, xmlSitemapHead().toUtf8(), 2);
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        if (pages[size_t(i)].isEmpty()) continue;
+        const XmlFolderParts parts = xmlFolderParts(base, folders, i, stamp);
+        QByteArray loc, rest;
+        appendCrLfLines(loc, parts.loc.toUtf8(), 2);
+        appendCrLfLines(rest, parts.rest.toUtf8(), 2);
+        for (const PageFile& file : pages[size_t(i)]) {
+            endLine(out, 2);
+            out.append(loc);
+            appendXmlFileAddress(out, file.bytes);
+            out.append(rest);
+        }
+    }
+    endLine(out, 2);
+    out.append("</urlset>\r\n");
+    return out;
+}
+
+} // namespace
+
+SitemapFiles BuildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                               const QDateTime& now, bool withHtml) {
+    const FolderPages pages = pagesOf(folders);
+    SitemapFiles files;
+    std::future<QByteArray> html;
+    if (withHtml)
+        html = std::async(std::launch::async,
+                          [&] { return sitemapFileBytes(htmlSitemapOf(typedUrl, folders, pages, now)); });
+    files.xml = xmlSitemapBytesOf(typedUrl, folders, pages, now);
+    if (withHtml) {
+        QByteArray h = html.get();
+        if (files.xml) files.html = std::move(h);
+    }
+    return files;
+}
+
 QString htmlSitemapName(const QString& xmlName) {
     const QFileInfo info(xmlName);
     const QString suffix = info.suffix();
@@ -431,24 +541,17 @@ QString gzipSitemapName(const QString& xmlName) {
     return QStringLiteral("google_") + xmlName + QStringLiteral(".gz");
 }
 
-bool GzipSitemap(const QString& source, const QString& gzPath, QString* error) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error) *error = in.errorString();
-        return false;
-    }
-    const QByteArray data = in.readAll();
-    in.close();
-
+QByteArray gzipSitemapBytes(const QByteArray& data, const QString& fileName, qint64 modified,
+                            QString* error) {
     z_stream zs{};
     if (deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         if (error) *error = QStringLiteral("deflateInit2 failed");
-        return false;
+        return {};
     }
-    QByteArray name = QFile::encodeName(QFileInfo(source).fileName());
+    QByteArray name = QFile::encodeName(fileName);
     gz_header header{};
     header.name = reinterpret_cast<Bytef*>(name.data());
-    header.time = static_cast<uLong>(QFileInfo(source).lastModified().toSecsSinceEpoch());
+    header.time = static_cast<uLong>(modified);
     header.os = 3; // Unix
     deflateSetHeader(&zs, &header);
 
@@ -463,9 +566,33 @@ bool GzipSitemap(const QString& source, const QString& gzPath, QString* error) {
     deflateEnd(&zs);
     if (rc != Z_STREAM_END) {
         if (error) *error = QStringLiteral("deflate failed (%1)").arg(rc);
-        return false;
+        return {};
     }
     out.truncate(static_cast<qsizetype>(written));
+    return out;
+}
+
+void setGzipModified(QByteArray& gzip, qint64 modified) {
+    // The time stands in bytes 4 to 7 of the header, least significant first; no checksum
+    // covers it.
+    if (gzip.size() < 8) return;
+    const quint32 t = static_cast<quint32>(modified);
+    for (int i = 0; i < 4; ++i)
+        gzip[4 + i] = char((t >> (8 * i)) & 0xFF);
+}
+
+bool GzipSitemap(const QString& source, const QString& gzPath, QString* error) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error) *error = in.errorString();
+        return false;
+    }
+    const QByteArray data = in.readAll();
+    in.close();
+    const QFileInfo info(source);
+    const QByteArray out =
+        gzipSitemapBytes(data, info.fileName(), info.lastModified().toSecsSinceEpoch(), error);
+    if (out.isEmpty()) return false;
     return writeFileAtomically(gzPath, out, error);
 }
 

@@ -61,6 +61,15 @@ struct Sitemaps {
 };
 Sitemaps BuildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& folders, const QDateTime& now);
 
+// Both maps as the bytes of their files, as sitemapFileBytes gives them for the items above,
+// made without the items; no XML (and no HTML) when there is no XML map. For the command line.
+struct SitemapFiles {
+    std::optional<QByteArray> xml;
+    QByteArray html;
+};
+SitemapFiles BuildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                               const QDateTime& now, bool withHtml);
+
 // What a memo holds as file bytes: one line after the other in UTF-8, each ended by CR LF.
 // The memo's text has "\n" between its lines.
 QByteArray sitemapFileBytes(const QString& memoText);
@@ -78,6 +87,13 @@ QString gzipSitemapName(const QString& xmlName);
 // file and carries its modification time. False, with the reason, when anything fails; an
 // existing gzPath is replaced only by a complete file.
 bool GzipSitemap(const QString& source, const QString& gzPath, QString* error = nullptr);
+// The gzip bytes GzipSitemap writes, for data already in memory: the header names fileName and
+// carries `modified` (seconds since 1970). Empty, with the reason, when compressing fails.
+QByteArray gzipSitemapBytes(const QByteArray& data, const QString& fileName, qint64 modified,
+                            QString* error = nullptr);
+// Puts another modification time into the header of such bytes, so that they can be made
+// before the file they copy is written.
+void setGzipModified(QByteArray& gzip, qint64 modified);
 
 // The site address for the ping: typed address trimmed, "http://" in front when it begins
 // with "www" (any letter case), and ending in "/". Empty when nothing is typed.

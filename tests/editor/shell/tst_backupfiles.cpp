@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestBackupFiles : public QObject {
     Q_OBJECT
 
@@ -56,6 +58,31 @@ private slots:
         const BackupMoveResult r = moveBackupFiles(dir.filePath(QStringLiteral("page.html")));
         QCOMPARE(r.moved(), 1);
         QCOMPARE(readAll(dir.filePath(QStringLiteral("bak/page.bak"))), QByteArray("newer"));
+    }
+
+    // "bak" may be a link to another file system, where no rename reaches: the copy there
+    // replaces the older one whole, and nothing else in "bak" is touched on the way.
+    void movesAcrossFileSystems() {
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/tst_backupfiles-XXXXXX"));
+        struct stat here {
+        }, there{};
+        if (!elsewhere.isValid() || ::stat(QFile::encodeName(dir.path()).constData(), &here) != 0 ||
+            ::stat(QFile::encodeName(elsewhere.path()).constData(), &there) != 0 ||
+            here.st_dev == there.st_dev)
+            QSKIP("no second file system at /dev/shm");
+        QVERIFY(QFile::link(elsewhere.path(), dir.filePath(QStringLiteral("bak"))));
+        write(elsewhere.filePath(QStringLiteral("page.bak")), "older");
+        write(elsewhere.filePath(QStringLiteral("page.bak.moving")), "the user's own file");
+        write(dir.filePath(QStringLiteral("page.bak")), QByteArray(100000, 'n'));
+
+        const BackupMoveResult r = moveBackupFiles(dir.filePath(QStringLiteral("page.html")));
+        QCOMPARE(r.moved(), 1);
+        QCOMPARE(readAll(elsewhere.filePath(QStringLiteral("page.bak"))), QByteArray(100000, 'n'));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("page.bak"))));
+        QCOMPARE(readAll(elsewhere.filePath(QStringLiteral("page.bak.moving"))),
+                 QByteArray("the user's own file"));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     // "bak" is a file here, so nothing can be moved: the box must not say otherwise.

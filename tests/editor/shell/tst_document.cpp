@@ -5,6 +5,7 @@
 #include "shell/UiMessages.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -302,10 +303,182 @@ private slots:
         QVERIFY(lossyEncodingQuestion(text, TextEncoding::Utf8).isEmpty());
     }
 
-    void mixedLineEndsBecomeCrLf() {
-        const DecodedText d = decodeDocument("a\r\nb\nc");
-        QCOMPARE(d.format.lineEnds, LineEnds::CrLf);
-        QCOMPARE(d.text, QStringLiteral("a\r\nb\r\nc"));
+    // Encoded a megabyte at a time, the pieces join to the bytes of the whole text, whatever
+    // stands at their seams; a save writes those bytes.
+    void savedInPiecesAsEncodedWhole_data() {
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<LineEnds>("lineEnds");
+        QTest::newRow("utf-8, LF") << TextEncoding::Utf8 << LineEnds::Lf;
+        QTest::newRow("utf-8 without mark, CR LF") << TextEncoding::Utf8NoBom << LineEnds::CrLf;
+        QTest::newRow("utf-16 BE, CR") << TextEncoding::Utf16BE << LineEnds::Cr;
+        QTest::newRow("ansi, LF") << TextEncoding::Ansi << LineEnds::Lf;
+    }
+    void savedInPiecesAsEncodedWhole() {
+        QFETCH(TextEncoding, encoding);
+        QFETCH(LineEnds, lineEnds);
+        QString text;
+        // Lines of odd lengths with two- and three-byte characters and a pair, over 3 MB.
+        for (int i = 0; text.size() < 3'500'000; ++i)
+            text += QString::fromUtf8("<p>Zeile %1 – äöü € \xF0\x9F\x98\x80</p>").arg(i).repeated(1 + i % 3) +
+                    QStringLiteral("\r\n");
+        MemoryBuffer buf(text);
+        buf.setFileFormat({encoding, lineEnds});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.html");
+        QVERIFY(buf.saveLines(path));
+        QCOMPARE(readFile(path), encodeDocument(text, {encoding, lineEnds}));
+        QByteArray joined;
+        int pieces = 0;
+        QVERIFY(encodeDocumentInPieces(text, {encoding, lineEnds}, [&](QByteArrayView piece) {
+            joined.append(piece);
+            ++pieces;
+            return true;
+        }));
+        QVERIFY(pieces > 2);
+        QCOMPARE(joined, encodeDocument(text, {encoding, lineEnds}));
+    }
+
+    // The text holds CR LF throughout; the format names the style most lines have.
+    void mixedLineEndsAreNoted_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<LineEnds>("dominant");
+        QTest::addColumn<bool>("mixed");
+        QTest::newRow("one of each CR LF and LF") << QByteArray("a\r\nb\nc") << LineEnds::CrLf << true;
+        QTest::newRow("mostly LF") << QByteArray("a\nb\r\nc\nd\n") << LineEnds::Lf << true;
+        QTest::newRow("mostly CR, CR at the end") << QByteArray("a\rb\nc\r") << LineEnds::Cr << true;
+        QTest::newRow("lone CR among CR LF") << QByteArray("a\r\nb\rc\r\n") << LineEnds::CrLf << true;
+        QTest::newRow("LF only") << QByteArray("a\nb\n") << LineEnds::Lf << false;
+        QTest::newRow("no line break") << QByteArray("abc") << LineEnds::CrLf << false;
+        QTest::newRow("utf16 mixed") << QByteArray("\xFF\xFE"
+                                                   "a\0\n\0b\0\n\0c\0\r\0\n\0",
+                                                   16)
+                                     << LineEnds::Lf << true;
+    }
+    void mixedLineEndsAreNoted() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(LineEnds, dominant);
+        QFETCH(bool, mixed);
+        const DecodedText d = decodeDocument(bytes);
+        QCOMPARE(d.format.lineEnds, dominant);
+        QCOMPARE(d.mixedLineEnds, mixed);
+        QVERIFY(!d.text.contains(QRegularExpression("\r(?!\n)|(?<!\r)\n")));
+    }
+
+    // A file whose lines end in several styles comes back byte for byte when nothing was
+    // changed; an edited line gets the style most lines have, the others keep their own.
+    void mixedLineEndsRoundTrip_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("editLine");
+        QTest::addColumn<QByteArray>("afterEdit");
+        const QByteArray mixed("<p>one</p>\r\n<p>two</p>\n<p>three</p>\r<p>four</p>\n<p>five</p>\n");
+        QTest::newRow("untouched") << mixed << 0 << mixed;
+        QTest::newRow("first line edited")
+            << mixed << 1 << QByteArray("<p>one</p>x\n<p>two</p>\n<p>three</p>\r<p>four</p>\n<p>five</p>\n");
+        QTest::newRow("lone CR line edited")
+            << mixed << 3
+            << QByteArray("<p>one</p>\r\n<p>two</p>\n<p>three</p>x\n<p>four</p>\n<p>five</p>\n");
+        const QByteArray bom("\xEF\xBB\xBF<p>\xC3\xA4</p>\r\n<p>b</p>\r\n<p>c</p>\n");
+        QTest::newRow("utf8 with mark, untouched") << bom << 0 << bom;
+        QTest::newRow("utf8 with mark, last line edited")
+            << bom << 3 << QByteArray("\xEF\xBB\xBF<p>\xC3\xA4</p>\r\n<p>b</p>\r\n<p>c</p>x\r\n");
+        const QByteArray utf16("\xFF\xFE"
+                               "a\0\n\0b\0\r\0\n\0c\0\n\0",
+                               16);
+        QTest::newRow("utf16 untouched") << utf16 << 0 << utf16;
+    }
+    void mixedLineEndsRoundTrip() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, editLine);
+        QFETCH(QByteArray, afterEdit);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.html");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        MemoryBuffer buf;
+        QVERIFY(buf.loadLines(path));
+        QVERIFY(buf.mixedLineEnds());
+        QVERIFY(buf.decodedCleanly());
+        if (editLine > 0) {
+            buf.setCaret(editLine, 1);
+            const QString t = buf.text();
+            qsizetype end = t.indexOf(QLatin1String("\r\n"), buf.selStart());
+            buf.setSelStart(int(end < 0 ? t.size() : end));
+            buf.replaceSelection(QStringLiteral("x"));
+        }
+        QVERIFY(buf.saveLines(path));
+        QCOMPARE(readFile(path), afterEdit);
+        // The next save compares with what this one wrote.
+        QVERIFY(buf.saveLines(path));
+        QCOMPARE(readFile(path), afterEdit);
+    }
+
+    // Line by line, not only around one change: lines between two edits, and lines moved by
+    // an inserted or removed one, keep their line ends; new and changed lines get the style
+    // given.
+    void mixedLineEndsKeptBetweenEdits_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("edited"); // the text after the edit, "|" for each CR LF
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray file("a\r\nb\nc\rd\r\ne\nf\rg");
+        QTest::newRow("nothing changed") << file << QByteArray("a|b|c|d|e|f|g") << file;
+        QTest::newRow("first and last line changed")
+            << file << QByteArray("A|b|c|d|e|f|G") << QByteArray("A\nb\nc\rd\r\ne\nf\rG");
+        QTest::newRow("two lines apart changed")
+            << file << QByteArray("a|B|c|d|E|f|g") << QByteArray("a\r\nB\nc\rd\r\nE\nf\rg");
+        QTest::newRow("a line inserted")
+            << file << QByteArray("a|b|new|c|d|e|f|g") << QByteArray("a\r\nb\nnew\nc\rd\r\ne\nf\rg");
+        QTest::newRow("a line removed")
+            << file << QByteArray("a|b|d|e|f|g") << QByteArray("a\r\nb\nd\r\ne\nf\rg");
+        QTest::newRow("a line joined to the next")
+            << file << QByteArray("a|bc|d|e|f|g") << QByteArray("a\r\nbc\nd\r\ne\nf\rg");
+        QTest::newRow("every line changed") << file << QByteArray("1|2|3") << QByteArray("1\n2\n3");
+    }
+    void mixedLineEndsKeptBetweenEdits() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, edited);
+        QFETCH(QByteArray, expected);
+        const DecodedText d = decodeDocument(file);
+        QVERIFY(d.mixedLineEnds);
+        const LineEndMap map = lineEndMapOf(d.text, file, d.format.encoding);
+        const QString text = QString::fromLatin1(edited).replace(u'|', QLatin1String("\r\n"));
+        QCOMPARE(withMappedLineEnds(text, map, LineEnds::Lf).toLatin1(), expected);
+    }
+
+    // A page of many lines with edits far apart: the lines between keep their own ends.
+    void mixedLineEndsOfALargePage() {
+        QByteArray file;
+        for (int i = 0; i < 100000; ++i)
+            file += "<p>line " + QByteArray::number(i) + "</p>" + (i % 7 == 3 ? "\r\n" : "\n");
+        const DecodedText d = decodeDocument(file);
+        QCOMPARE(d.format.lineEnds, LineEnds::Lf);
+        QString text = d.text;
+        text.replace(QLatin1String("<p>line 10</p>"), QLatin1String("<p>ten</p>"));
+        text.replace(QLatin1String("<p>line 99990</p>"), QLatin1String("<p>almost the end</p>"));
+        QByteArray expected = file;
+        expected.replace("<p>line 10</p>\r\n", "<p>ten</p>\n");
+        expected.replace("<p>line 99990</p>", "<p>almost the end</p>");
+        QCOMPARE(encodeDocument(
+                     withMappedLineEnds(text, lineEndMapOf(d.text, file, d.format.encoding), LineEnds::Lf),
+                     {d.format.encoding, LineEnds::CrLf}),
+                 expected);
+    }
+
+    // Saved as UTF-8 with mark from a file without one, the text's bytes and line ends stay.
+    void mixedLineEndsKeptWhenTheMarkIsAdded() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.html");
+        const QByteArray bytes("<meta charset=utf-8>\n<p>\xC3\xA4</p>\r\n<p>b</p>\n");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        MemoryBuffer buf;
+        QVERIFY(buf.loadLines(path));
+        QCOMPARE(buf.fileFormat().encoding, TextEncoding::Utf8NoBom);
+        QVERIFY(buf.saveLinesAs(path, {TextEncoding::Utf8, buf.fileFormat().lineEnds}));
+        QCOMPARE(readFile(path), QByteArray("\xEF\xBB\xBF") + bytes);
     }
 
     void failedLoadKeepsBuffer() {

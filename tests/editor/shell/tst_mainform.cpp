@@ -212,6 +212,64 @@ private slots:
         QCOMPARE(readAll(path).contains("\xE9</p>"), answer == MsgAnswer::Yes);
     }
 
+    // A file whose lines end in several styles: the status bar says so, and Save without an
+    // edit writes it back byte for byte, through either way Save takes (a page that declares
+    // UTF-8, and one that gets the generator tag).
+    void mixedLineEndsSurviveOpenAndSave_data() {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("utf-8 page") << QByteArray("\xEF\xBB\xBF<html>\r\n<head><meta charset=utf-8></head>\n"
+                                                  "<body>\xC3\xA4\r<p>x</p>\n</body>\n</html>\n")
+                                    << "LF";
+        QTest::newRow("ansi page with the generator tag")
+            << QByteArray("<html>\r\n<head>\r\n<meta name=\"GENERATOR\" content=\"Tagwright\">\n</head>\r\n"
+                          "<body>\xE4</body>\r\n</html>")
+            << "CR LF";
+    }
+    void mixedLineEndsSurviveOpenAndSave() {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, style);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString path = dir.filePath("mixed.html");
+        writeFile(path, page);
+        QVERIFY(w->PerformFileOpen(path));
+        QCOMPARE(w->decodeNoteText(), "Mixed line ends: kept as they are, edited lines get " + style);
+        QVERIFY(w->runCommand("Deutsch1"));
+        QCOMPARE(w->decodeNoteText(),
+                 "Gemischte Zeilenenden: bleiben erhalten, geänderte Zeilen bekommen " + style);
+        QVERIFY(w->runCommand("Englisch1"));
+        w->buffer().setModified(true);
+        QVERIFY(w->FileSave());
+        QCOMPARE(readAll(path), page);
+        QVERIFY(p.messages().isEmpty());
+        // An edited line takes the style most lines have; the others stay as they were.
+        w->buffer().setCaret(1, 1);
+        w->buffer().replaceSelection("<!-- -->");
+        QVERIFY(w->FileSave());
+        const QByteArray eol = style == "LF" ? QByteArray("\n") : QByteArray("\r\n");
+        const qsizetype firstBreak = page.indexOf('\r');
+        QByteArray expected = page;
+        expected.replace(firstBreak, 2, eol);
+        expected.insert(page.startsWith("\xEF\xBB\xBF") ? 3 : 0, "<!-- -->");
+        QCOMPARE(readAll(path), expected);
+    }
+
+    // Line ends chosen for the document in the File menu hold for every line, also in a file
+    // that mixed them; the note in the status bar goes.
+    void chosenLineEndsReplaceMixedOnes() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString path = dir.filePath("mixed.html");
+        writeFile(path, "<p>a</p>\r\n<p>b</p>\n<p>c</p>\r<p>d</p>\n");
+        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(!w->decodeNoteText().isEmpty());
+        w->action(QStringLiteral("LineEndsCrLf"))->trigger();
+        QVERIFY(w->decodeNoteText().isEmpty());
+        QVERIFY(w->FileSave());
+        QVERIFY(readAll(path).startsWith("<p>a</p>\r\n<p>b</p>\r\n<p>c</p>\r\n<p>d</p>\r\n"));
+    }
+
     void unencodableCharacterAsksBeforeQuestionMarks() {
         ScriptedPrompts p;
         auto w = makeWindow();

@@ -254,6 +254,38 @@ private slots:
         QVERIFY(none.html.isEmpty());
     }
 
+    // The command line's files are made without the items, to the byte as the items give them:
+    // names with markup characters, blanks, "%", letters outside ASCII and bytes that are not
+    // UTF-8, in the root and in a folder below it.
+    void filesAsTheItemsGiveThem_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("plain address") << "https://www.example.org/";
+        QTest::newRow("address with markup characters and no slash") << "www.ex&ample.org/a'b";
+    }
+    void filesAsTheItemsGiveThem() {
+        QFETCH(QString, typed);
+        QTemporaryDir site;
+        QVERIFY(QDir().mkdir(site.filePath(QStringLiteral("news & more"))));
+        const QByteArray root = QFile::encodeName(site.path()) + '/';
+        for (const QByteArray& name :
+             {QByteArray("index.html"), QByteArray("a&b's <c>.htm"), QByteArray("100%.html"),
+              QByteArray("\xC3\xBC ber.html"), QByteArray("caf\xE9.html"), QByteArray("news & more/Z~x.XML"),
+              QByteArray("news & more/q\"uote.phtml")}) {
+            const int fd = ::open((root + name).constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY2(fd >= 0, name.constData());
+            ::close(fd);
+        }
+        const QList<SitemapFolder> folders =
+            foldersOf(site.path(), {QString(), QStringLiteral("news & more")});
+        const Sitemaps maps = BuildSitemaps(typed, folders, runTime());
+        const SitemapFiles files = BuildSitemapFiles(typed, folders, runTime(), true);
+        QVERIFY(files.xml.has_value());
+        QCOMPARE(*files.xml, sitemapFileBytes(*maps.xml));
+        QCOMPARE(files.html, sitemapFileBytes(maps.html));
+        QVERIFY(BuildSitemapFiles(typed, folders, runTime(), false).html.isEmpty());
+        QVERIFY(!BuildSitemapFiles(QString(), folders, runTime(), true).xml.has_value());
+    }
+
     void relativeFolder_data() {
         QTest::addColumn<QString>("root");
         QTest::addColumn<QString>("folder");
@@ -338,6 +370,27 @@ private slots:
         QByteArray name;
         QCOMPARE(gunzip(packed, &name), content);
         QCOMPARE(name, QByteArray("map.xml"));
+    }
+
+    // Compressed before the XML file is written, the copy gets the file's time afterwards and
+    // is then the same to the byte as one made from the file.
+    void gzipMadeAheadEqualsGzipOfTheFile() {
+        QTemporaryDir dir;
+        const QString xml = dir.filePath(QStringLiteral("sitemap.xml"));
+        const QByteArray content = readAll(QStringLiteral(TW_FIXTURES "/sitemap-subfolders/expected.xml"));
+        QByteArray ahead = gzipSitemapBytes(content, QStringLiteral("sitemap.xml"), 0);
+        writeAll(xml, content);
+        {
+            QFile f(xml);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(1'700'000'123),
+                                  QFileDevice::FileModificationTime));
+        }
+        const QString gz = dir.filePath(QStringLiteral("google_sitemap.xml.gz"));
+        QVERIFY(GzipSitemap(xml, gz));
+        QVERIFY(ahead != readAll(gz));
+        setGzipModified(ahead, QFileInfo(xml).lastModified().toSecsSinceEpoch());
+        QCOMPARE(ahead, readAll(gz));
     }
 
     void gzipFailures() {
