@@ -227,13 +227,9 @@ bool SiteDock::eventFilter(QObject* watched, QEvent* event) {
 void SiteDock::openIndex(const QModelIndex& index) {
     if (!m_model || !index.isValid() || m_model->isDir(index)) return;
     const QString path = m_model->filePath(index);
-    // The document in front keeps its caret: it is only brought forward.
-    if (!documentHasNoFile(m_window.FFileName) &&
-        QFileInfo(m_window.FFileName).canonicalFilePath() == QFileInfo(path).canonicalFilePath()) {
-        m_window.buffer().focus();
-        return;
-    }
-    m_window.openDocumentAt(path, 1, 1);
+    // An open document, in front or in another tab, is only brought forward and keeps its
+    // caret; a file read afresh starts at its top.
+    if (m_window.PerformFileOpen(QFileInfo(path).absoluteFilePath())) m_window.buffer().focus();
 }
 
 void SiteDock::openCurrent() {

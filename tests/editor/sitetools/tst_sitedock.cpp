@@ -254,6 +254,25 @@ private slots:
         QTest::keyClick(tree, Qt::Key_Return);
         QCOMPARE(w->buffer().text(), QString("p { xcolor: red; }\r\n"));
         QCOMPARE(w->buffer().caretColumn(), 6);
+        // So is one in a tab behind: it comes forward where its caret was.
+        w->buffer().setCaret(1, 9);
+        QVERIFY(select(dock, sitePath("index.html")));
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(w->FFileName, sitePath("index.html"));
+        QVERIFY(select(dock, sitePath("style.css")));
+        const QRect styleAt = tree->visualRect(dock.indexOf(sitePath("style.css")));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, styleAt.center());
+        QMouseEvent again(QEvent::MouseButtonDblClick, styleAt.center(),
+                          tree->viewport()->mapToGlobal(styleAt.center()), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &again);
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, styleAt.center());
+        QCOMPARE(w->FFileName, sitePath("style.css"));
+        QCOMPARE(w->documentCount(), 2);
+        QCOMPARE(w->buffer().caretLine(), 1);
+        QCOMPARE(w->buffer().caretColumn(), 9);
+        QCOMPARE(w->buffer().text(), QString("p { xcolor: red; }\r\n"));
 
         // Enter on a folder opens the folder in the tree, not a document.
         QVERIFY(select(dock, sitePath("sub")));
