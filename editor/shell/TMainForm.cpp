@@ -1363,15 +1363,7 @@ bool TMainForm::FileSaveAs() {
     }
     QString p;
     if (!prompts().saveFileName(r, p)) return false;
-    // Two tabs of one file would write over each other's saves.
-    if (DocumentPane* other = paneOfFile(p); other && other != m_current) {
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
-                          byLanguage(uiLanguage(),
-                                     QStringLiteral("%1 ist in einem anderen Tab geöffnet. Schließen Sie ihn zuerst."),
-                                     QStringLiteral("%1 is open in another tab. Close it first."))
-                              .arg(QFileInfo(p).fileName()));
-        return false;
-    }
+    if (refuseFileOfAnotherTab(p)) return false;
     if (QFileInfo::exists(p) &&
         prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
                           uiMessage(25) + QLatin1Char(' ') + QFileInfo(p).fileName(),
@@ -1400,6 +1392,19 @@ bool TMainForm::FileSaveAs() {
     return ok;
 }
 
+bool TMainForm::refuseFileOfAnotherTab(const QString& path) {
+    // Two tabs of one file would write over each other's saves.
+    DocumentPane* other = paneOfFile(path);
+    if (!other || other == m_current) return false;
+    prompts().message(
+        MsgKind::Error, QStringLiteral("Tagwright"),
+        byLanguage(uiLanguage(),
+                   QStringLiteral("%1 ist in einem anderen Tab geöffnet. Schließen Sie ihn zuerst."),
+                   QStringLiteral("%1 is open in another tab. Close it first."))
+            .arg(QFileInfo(path).fileName()));
+    return true;
+}
+
 static void saveInEncoding(TMainForm& w, const QString& encoding, QString& lastFolder, QString& lastName) {
     if (w.DocumentIsBlank()) return;
     FileRequest r;
@@ -1412,7 +1417,7 @@ static void saveInEncoding(TMainForm& w, const QString& encoding, QString& lastF
         r.fileName = lastName;
     }
     QString p;
-    if (!prompts().saveFileName(r, p)) return;
+    if (!prompts().saveFileName(r, p) || w.refuseFileOfAnotherTab(p)) return;
     lastFolder = QFileInfo(p).absolutePath();
     lastName = QFileInfo(p).fileName();
     SaveWithEncoding(w.buffer(), p, encoding);

@@ -87,6 +87,9 @@ public:
     // The same, then the caret goes to line and column (1-based) with the line in the middle
     // of the view. The find-in-files results and the site dock open their files through this.
     bool openDocumentAt(const QString& path, int line, int column);
+    // Names the file and answers true when another tab holds it: a save under another name
+    // must not write there.
+    bool refuseFileOfAnotherTab(const QString& path);
     void ConfirmSaveChanges();
     void SetDocumentFileName(const QString& name);
     void UpdateCaretStatus();

@@ -460,6 +460,37 @@ private slots:
         QCOMPARE(w->documentCount(), 2);
     }
 
+    // So is every other save under a name of its own choosing.
+    void saveInAnotherEncodingOntoAnotherTabsFileIsRefused_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("ASCII text") << QStringLiteral("ASCIITextspeichern1");
+        QTest::newRow("UTF-8") << QStringLiteral("Utf8speichern1");
+    }
+    void saveInAnotherEncodingOntoAnotherTabsFileIsRefused() {
+        QFETCH(QString, command);
+        ScriptedPrompts p;
+        const QString taken = page("taken.html", "<p>taken</p>");
+        const QString mine = page("mine.html", "<p>mine</p>");
+        auto w = window({taken, mine});
+        w->setCurrentDocument(1);
+        QCOMPARE(w->FFileName, mine);
+        p.clear();
+        p.fileAnswers.enqueue(taken);
+        QVERIFY(w->runCommand(command));
+        QCOMPARE(p.messages(), QStringList{"taken.html is open in another tab. Close it first."});
+        QCOMPARE(readAll(taken), QByteArray("<p>taken</p>"));
+        // Its own file or a free name are written as before.
+        p.clear();
+        p.fileAnswers.enqueue(mine);
+        QVERIFY(w->runCommand(command));
+        const QString free = base + QStringLiteral("/free.html");
+        p.fileAnswers.enqueue(free);
+        QVERIFY(w->runCommand(command));
+        QVERIFY(p.messages().isEmpty());
+        QCOMPARE(readAll(free), readAll(mine));
+        QVERIFY(readAll(free).contains("<p>mine</p>"));
+    }
+
     // A file renamed or trashed in the site dock takes its tab along, in front or not.
     void movedFilesTakeTheirTabsAlong() {
         ScriptedPrompts p;
