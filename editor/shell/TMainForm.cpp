@@ -1405,6 +1405,38 @@ bool TMainForm::refuseFileOfAnotherTab(const QString& path) {
     return true;
 }
 
+void TMainForm::reloadRewrittenDocuments(const QStringList& written) {
+    // The document in front was settled before the run (saved, or its changes given up);
+    // the tabs behind are read again here, or they would save their old text over the new.
+    DocumentPane* const front = m_current;
+    QStringList kept;
+    for (const QString& path : written) {
+        DocumentPane* p = paneOfFile(path);
+        if (!p || p == front) continue;
+        if (p->modified) {
+            kept << QFileInfo(p->fileName).fileName();
+            continue;
+        }
+        showPane(p);
+        const int line = m_buffer->caretLine();
+        QString error;
+        if (m_buffer->loadLines(p->fileName, &error)) {
+            m_buffer->setModified(false);
+            m_buffer->setCaret(std::min(line, m_buffer->lineCount()), 1);
+        } else {
+            kept << QFileInfo(p->fileName).fileName();
+        }
+    }
+    showPane(front);
+    if (!kept.isEmpty())
+        statusBar()->showMessage(
+            byLanguage(uiLanguage(),
+                       QStringLiteral("Auf der Festplatte geändert, Ihre Änderungen bleiben im Tab: %1"),
+                       QStringLiteral("Changed on disk, your unsaved edits stay in the tab: %1"))
+                .arg(kept.join(QStringLiteral(", "))),
+            30000);
+}
+
 static void saveInEncoding(TMainForm& w, const QString& encoding, QString& lastFolder, QString& lastName) {
     if (w.DocumentIsBlank()) return;
     FileRequest r;

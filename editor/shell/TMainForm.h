@@ -90,6 +90,9 @@ public:
     // Names the file and answers true when another tab holds it: a save under another name
     // must not write there.
     bool refuseFileOfAnotherTab(const QString& path);
+    // After a run that rewrote files: every tab behind without unsaved edits that shows one
+    // of them reads it again; one with unsaved edits keeps them and is named in the status bar.
+    void reloadRewrittenDocuments(const QStringList& written);
     void ConfirmSaveChanges();
     void SetDocumentFileName(const QString& name);
     void UpdateCaretStatus();

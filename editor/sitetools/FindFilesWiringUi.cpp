@@ -57,6 +57,8 @@ void attachFindFiles(TMainForm& w) {
         return true;
     };
 
+    dlg->filesRewritten = [&w](const QStringList& written) { w.reloadRewrittenDocuments(written); };
+
     dlg->saveDocument = [&w] {
         if (w.DocumentIsBlank() || !w.buffer().isModified()) return true;
         w.FileSave();

@@ -661,6 +661,7 @@ void TFormFiles::finishRun(std::shared_ptr<RunState> state) {
                 (Sprache == 0 ? QStringLiteral("Systemfehler: ") : QStringLiteral("System error: ")) + error,
                 MsgButtons::Ok);
     }
+    if (!s.written.isEmpty() && filesRewritten) filesRewritten(s.written);
 }
 
 void TFormFiles::fillMatches(const FindFilesSession::Summary& s, bool replaced) {

@@ -41,6 +41,8 @@ public:
     std::function<bool()> prepareDocumentForReplace;
     // After a run that rewrote the open document: reads it again; false with a reason.
     std::function<bool(QString* error)> reloadDocument;
+    // After a run that rewrote files, with all it wrote: for the documents of other tabs.
+    std::function<void(const QStringList& written)> filesRewritten;
     // Before a file is shown: saves the document; false when unsaved changes remain.
     std::function<bool()> saveDocument;
     std::function<void(const QString& path)> openFile;

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -586,6 +587,48 @@ private slots:
         QCOMPARE(w->buffer().text(), QStringLiteral("edited\r\nsecond\r\nthe needle again"));
         QVERIFY(w->buffer().isModified());
         QCOMPARE(w->buffer().caretLine(), 1);
+    }
+
+    // Tabs behind the one in front show what the run wrote, unless they hold unsaved edits:
+    // those stay, and the status bar names their file.
+    void replaceAllReloadsTheTabsBehind() {
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        writeAll(site("back.htm"), "old 1\nold 2\nold 3\nold 4\n");
+        writeAll(site("edited.htm"), "old\n");
+        writeAll(site("front.htm"), "<p>old</p>\n");
+        writeAll(site("untouched.htm"), "<p>other</p>\n");
+        QVERIFY(w->PerformFileOpen(site("back.htm")));
+        w->buffer().setCaret(3, 2);
+        QVERIFY(w->PerformFileOpen(site("edited.htm")));
+        w->buffer().setText(QStringLiteral("mine old"));
+        QVERIFY(w->PerformFileOpen(site("untouched.htm")));
+        QVERIFY(w->PerformFileOpen(site("front.htm")));
+        w->runCommand(QStringLiteral("MultiReplace1"));
+        TFormFiles& f = *findFilesWindow(*w);
+        f.EditFolder->setText(dir.filePath(QStringLiteral("site")));
+        setReplaceAll(f, QStringLiteral("old"), QStringLiteral("new"));
+        startAndWait(f);
+        QCOMPARE(readAll(site("back.htm")), QByteArray("new 1\nnew 2\nnew 3\nnew 4\n"));
+        QCOMPARE(readAll(site("edited.htm")), QByteArray("new\n"));
+        QVERIFY(p.messages().isEmpty());
+
+        QCOMPARE(w->FFileName, site("front.htm"));
+        QCOMPARE(w->buffer().text(), QStringLiteral("<p>new</p>\r\n"));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("Changed on disk, your unsaved edits stay in the tab: edited.htm"));
+        w->setCurrentDocument(0);
+        QCOMPARE(w->FFileName, site("back.htm"));
+        QCOMPARE(w->buffer().text(), QStringLiteral("new 1\r\nnew 2\r\nnew 3\r\nnew 4\r\n"));
+        QVERIFY(!w->buffer().isModified());
+        QCOMPARE(w->buffer().caretLine(), 3);
+        w->setCurrentDocument(1);
+        QCOMPARE(w->buffer().text(), QStringLiteral("mine old"));
+        QVERIFY(w->buffer().isModified());
+        // A save of the reloaded tab writes the replacements back, not the old text.
+        w->setCurrentDocument(0);
+        QVERIFY(w->FileSave());
+        QCOMPARE(readAll(site("back.htm")), QByteArray("new 1\nnew 2\nnew 3\nnew 4\n"));
     }
 
     void theFolderRunTakesTheMaskAndTheSubfolders_data() {
