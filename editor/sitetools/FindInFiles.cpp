@@ -584,11 +584,19 @@ QList<FoundLine> foundLinesOf(const QString& text, const QList<qsizetype>& start
         // A cut does not split a surrogate pair.
         if (from > lineStart && t[from].isLowSurrogate()) ++from;
         if (to < lineEnd && t[to].isLowSurrogate()) --to;
-        QString shown = QStringView(text).mid(from, to - from).trimmed().toString();
+        const QStringView cut = QStringView(text).mid(from, to - from);
+        qsizetype lead = 0;
+        while (lead < cut.size() && cut[lead].isSpace())
+            ++lead;
+        QString shown = cut.trimmed().toString();
         shown.replace(u'\t', u' ');
-        if (from > lineStart) shown.prepend(QChar(0x2026));
+        int shownAt = int(std::max<qsizetype>(0, start - from - lead));
+        if (from > lineStart) {
+            shown.prepend(QChar(0x2026));
+            ++shownAt;
+        }
         if (to < lineEnd) shown.append(QChar(0x2026));
-        lines.append(FoundLine{line, int(start - lineStart + 1), shown});
+        lines.append(FoundLine{line, int(start - lineStart + 1), shown, shownAt});
     }
     return lines;
 }

@@ -31,6 +31,7 @@ struct FoundLine {
     int line = 0;
     int column = 0;
     QString text;
+    int shownAt = 0; // where the match begins in text (0-based)
 };
 
 // A neighbour that makes a match part of a longer word: codes 48..57 and 65..122 (digits,

@@ -4,6 +4,7 @@
 #include "commands/SearchRoutines.h"
 #include "shell/Prompts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,7 +21,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -81,6 +84,60 @@ bool folderHolds(const QString& folder, bool recursive, const QString& file) {
     return recursive ? (d.startsWith(f + u'/') || (f == QLatin1String("/") && d.startsWith(f))) : parent == f;
 }
 
+// Draws a result's line with its match set off, bold on the match background.
+class MatchLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QVariant start = index.data(TFormFiles::MatchStartRole);
+        const int length = index.data(TFormFiles::MatchLengthRole).toInt();
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        const int from = start.toInt();
+        if (!start.isValid() || length <= 0 || from >= text.size()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The row as the style draws it, without its text, which is laid out here.
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget)
+                            .adjusted(margin, 0, -margin, 0);
+
+        QTextCharFormat match;
+        match.setFontWeight(QFont::Bold);
+        match.setBackground(TFormFiles::matchBackground());
+        match.setForeground(QColor(Qt::black));
+        QTextLayout::FormatRange range;
+        range.start = from;
+        range.length = std::min<int>(length, int(text.size()) - from);
+        range.format = match;
+        QTextLayout layout(text, opt.font);
+        layout.setFormats({range});
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+
+        painter->save();
+        painter->setClipRect(r);
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->setPen(
+            opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                              selected ? QPalette::HighlightedText : QPalette::Text));
+        layout.draw(painter, QPointF(r.left(), r.top() + (r.height() - line.height()) / 2));
+        painter->restore();
+    }
+};
+
 } // namespace
 
 // What the worker and the window share: written by the worker, read by the window after the
@@ -93,6 +150,7 @@ struct TFormFiles::RunState {
     FindFilesSession::Summary summary;
     QStringList unreadable;
     bool replace = false;
+    int searchLength = 0;
 };
 
 TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
@@ -268,6 +326,7 @@ TFormFiles::TFormFiles(QWidget* parent) : QDialog(parent) {
     TreeMatches->header()->setStretchLastSection(true);
     TreeMatches->setColumnWidth(0, 220);
     TreeMatches->setColumnWidth(1, 90);
+    TreeMatches->setItemDelegateForColumn(2, new MatchLineDelegate(TreeMatches));
     LabelMatches->setBuddy(TreeMatches);
     lay->addWidget(LabelMatches);
     lay->addWidget(TreeMatches, 1);
@@ -532,6 +591,7 @@ void TFormFiles::BitBtn3Click() {
     auto state = std::make_shared<RunState>();
     state->session = m_session;
     state->replace = o.replace;
+    state->searchLength = int(o.search.size());
     m_run = state;
     m_document = doc;
     setRunning(true);
@@ -620,7 +680,7 @@ void TFormFiles::finishRun(std::shared_ptr<RunState> state) {
     ProgressBar1->setValue(s.cancelled ? s.examined : total);
     TotalMatches = s.totalMatches;
     FillLists();
-    fillMatches(s, state->replace);
+    fillMatches(s, state->replace, state->searchLength);
     EditTreffer->setText(QString::number(TotalMatches));
     setRunning(false);
     const bool de = Sprache == 0;
@@ -664,7 +724,7 @@ void TFormFiles::finishRun(std::shared_ptr<RunState> state) {
     if (!s.written.isEmpty() && filesRewritten) filesRewritten(s.written);
 }
 
-void TFormFiles::fillMatches(const FindFilesSession::Summary& s, bool replaced) {
+void TFormFiles::fillMatches(const FindFilesSession::Summary& s, bool replaced, int searchLength) {
     const bool de = Sprache == 0;
     QList<QTreeWidgetItem*> files;
     files.reserve(s.matched.size());
@@ -689,6 +749,8 @@ void TFormFiles::fillMatches(const FindFilesSession::Summary& s, bool replaced) 
             row->setText(1, QString::number(l.line));
             row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
             row->setText(2, l.text);
+            row->setData(2, MatchStartRole, l.shownAt);
+            row->setData(2, MatchLengthRole, searchLength);
             row->setData(0, PathRole, m.path);
             row->setData(0, LineRole, l.line);
             row->setData(0, ColumnRole, l.column);

@@ -7,6 +7,7 @@
 
 #include "sitetools/FindInFiles.h"
 
+#include <QColor>
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -61,6 +62,12 @@ public:
     void waitForRun();
 
     const FindFilesSession& session() const { return m_session; }
+
+    // A result row's shown line: where the match begins in it and how long it is.
+    static constexpr int MatchStartRole = Qt::UserRole + 3;
+    static constexpr int MatchLengthRole = Qt::UserRole + 4;
+    // The background of the match within its shown line.
+    static QColor matchBackground() { return QColor(0xff, 0xe0, 0x6a); }
 
     QGroupBox* GroupBox1;
     QLabel* Label1;
@@ -135,7 +142,7 @@ private:
     void finishRun(std::shared_ptr<RunState> state); // by value: it outlives m_run
     void showProgress();
     void setRunning(bool running);
-    void fillMatches(const FindFilesSession::Summary& s, bool replaced);
+    void fillMatches(const FindFilesSession::Summary& s, bool replaced, int searchLength);
 
     FindFilesSession m_session;
     std::shared_ptr<RunState> m_run; // the run going on, else null

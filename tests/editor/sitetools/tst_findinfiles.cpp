@@ -716,6 +716,9 @@ private slots:
             QCOMPARE(found[i].line, lines[i]);
             QCOMPARE(found[i].column, columns[i]);
             QCOMPARE(found[i].text, shown[i]);
+            // The window sets off the match where the shown line holds it.
+            QVERIFY2(found[i].text.mid(found[i].shownAt).startsWith(needle),
+                     qPrintable(found[i].text.mid(found[i].shownAt)));
         }
     }
 

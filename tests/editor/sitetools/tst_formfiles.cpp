@@ -557,6 +557,27 @@ private slots:
         QCOMPARE(two->child(1)->text(1), QStringLiteral("3"));
         QCOMPARE(two->child(1)->text(2), QStringLiteral("the needle again"));
 
+        // The match is set off within its line, bold on a background of its own.
+        QCOMPARE(one->child(0)->data(2, TFormFiles::MatchStartRole).toInt(), 4);
+        QCOMPARE(one->child(0)->data(2, TFormFiles::MatchLengthRole).toInt(), 6);
+        QCOMPARE(two->child(1)->data(2, TFormFiles::MatchStartRole).toInt(), 4);
+        QCOMPARE(two->text(2), QStringLiteral("2 matches"));
+        QVERIFY(!two->data(2, TFormFiles::MatchStartRole).isValid());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto highlighted = [&f](QTreeWidgetItem* item, int column) {
+            const QRect cell = f.TreeMatches->visualRect(f.TreeMatches->indexFromItem(item, column));
+            const QImage shot = f.TreeMatches->viewport()->grab(cell).toImage();
+            int n = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (QColor(shot.pixel(x, y)) == TFormFiles::matchBackground()) ++n;
+            return n;
+        };
+        QVERIFY(highlighted(one->child(0), 2) > 20);
+        QCOMPARE(highlighted(one->child(0), 1), 0);
+        QCOMPARE(highlighted(one, 2), 0);
+
         // The second match of two.htm: line 3, behind the tab.
         QTreeWidgetItem* target = two->child(1);
         f.TreeMatches->scrollToItem(target);
