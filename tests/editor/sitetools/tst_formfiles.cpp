@@ -1,4 +1,7 @@
 // The find-in-files window, opened from the main window and worked through scripted prompts.
+#include "shell/ChangedOnDiskBarUi.h"
+#include "shell/DiskWatch.h"
+#include "shell/DocumentPaneUi.h"
 #include "shell/ScintillaBufferUi.h"
 
 #include "shell/TMainForm.h"
@@ -646,6 +649,16 @@ private slots:
         w->setCurrentDocument(1);
         QCOMPARE(w->buffer().text(), QStringLiteral("mine old"));
         QVERIFY(w->buffer().isModified());
+        // Once the file watch has looked: the bar for a change outside stands only over the
+        // tab that kept its edits; the reloaded one is in step with its file.
+        const auto barOf = [&w](int tab) {
+            return w->documentPane(tab)->findChild<ChangedOnDiskBar*>(QStringLiteral("ChangedOnDiskBar"));
+        };
+        QTRY_VERIFY(!barOf(1)->isHidden());
+        QTest::qWait(DiskWatch::SettleMilliseconds * 3);
+        QVERIFY(barOf(0)->isHidden());
+        QCOMPARE(w->documentPane(0)->fileName, site("back.htm"));
+        QCOMPARE(w->buffer().text(), QStringLiteral("mine old"));
         // A save of the reloaded tab writes the replacements back, not the old text.
         w->setCurrentDocument(0);
         QVERIFY(w->FileSave());
