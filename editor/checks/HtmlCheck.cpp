@@ -1,8 +1,6 @@
 #include "checks/HtmlCheck.h"
 
-#include "checks/MarkupRoutines.h"
-#include "commands/SearchRoutines.h"
-#include "commands/TextRewrite.h"
+#include "shell/BufferRoutines.h"
 #include "shell/CheckedSave.h"
 #include "shell/DiskWatch.h"
 #include "shell/DocumentOps.h"
@@ -11,6 +9,9 @@
 #include "shell/MemoryBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
+#include "text/MarkupRoutines.h"
+#include "text/SearchRoutines.h"
+#include "text/TextRewrite.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "checks/SeoCheck.h"
 
-#include "commands/SearchRoutines.h"
+#include "text/SearchRoutines.h"
 
 #include <QRegularExpression>
 #include <QUrl>

@@ -1,10 +1,11 @@
 #include "commands/DoctypeCommands.h"
 
 #include "commands/DocTypes.h"
-#include "commands/SearchRoutines.h"
+#include "shell/BufferRoutines.h"
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
+#include "text/SearchRoutines.h"
 
 namespace {
 

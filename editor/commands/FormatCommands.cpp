@@ -1,8 +1,9 @@
-#include "checks/MarkupRoutines.h"
+#include "text/MarkupRoutines.h"
 #include "commands/MarkupCommands.h"
-#include "commands/SearchRoutines.h"
-#include "commands/TextRewrite.h"
+#include "shell/BufferRoutines.h"
 #include "shell/EditorBuffer.h"
+#include "text/SearchRoutines.h"
+#include "text/TextRewrite.h"
 
 namespace {
 

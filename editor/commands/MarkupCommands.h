@@ -4,8 +4,8 @@
 // toolbar buttons, showing the plain text window. Commands that ask the user go through
 // prompts().
 
-#include "checks/MarkupRoutines.h"
 #include "shell/Prompts.h"
+#include "text/MarkupRoutines.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "commands/PatternSearch.h"
 
-#include "commands/SearchRoutines.h"
+#include "text/SearchRoutines.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "commands/SearchCommands.h"
 
-#include "commands/SearchRoutines.h"
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
+#include "text/SearchRoutines.h"
 
 namespace {
 

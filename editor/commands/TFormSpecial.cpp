@@ -1,9 +1,9 @@
 #include "commands/TFormSpecial.h"
 
-#include "commands/SearchRoutines.h"
 #include "commands/SpecialCharacters.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
+#include "text/SearchRoutines.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,10 @@
-#include "checks/MarkupRoutines.h"
+#include "text/MarkupRoutines.h"
 #include "commands/MarkupCommands.h"
-#include "commands/SearchRoutines.h"
-#include "commands/TextRewrite.h"
+#include "shell/BufferRoutines.h"
 #include "shell/EditorBuffer.h"
 #include "shell/UiMessages.h"
+#include "text/SearchRoutines.h"
+#include "text/TextRewrite.h"
 
 #include <QRegularExpression>
 

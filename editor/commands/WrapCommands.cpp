@@ -1,6 +1,7 @@
 #include "commands/MarkupCommands.h"
-#include "commands/SearchRoutines.h"
+#include "shell/BufferRoutines.h"
 #include "shell/EditorBuffer.h"
+#include "text/SearchRoutines.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "dialogs/CssBuilder.h"
 
-#include "commands/SearchRoutines.h"
 #include "shell/EditorBuffer.h"
+#include "text/SearchRoutines.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/FormBuilder.h"
 
-#include "commands/SearchRoutines.h"
+#include "text/SearchRoutines.h"
 
 namespace {
 const QString NL = QStringLiteral("\r\n");

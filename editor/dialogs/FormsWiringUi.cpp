@@ -1,15 +1,16 @@
 #include "dialogs/FormsWiringUi.h"
 
-#include "commands/SearchRoutines.h"
 #include "dialogs/InputBuilder.h"
 #include "dialogs/TFormFormular.h"
 #include "dialogs/TFormInput.h"
+#include "shell/BufferRoutines.h"
 #include "shell/CommandTable.h"
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
+#include "text/SearchRoutines.h"
 
 bool InsertFormElement(EditorBuffer& buf, TFormFormular& dialog) {
     TrimBlankSelection(buf);

@@ -1,7 +1,7 @@
 #include "dialogs/FrameMarkup.h"
 
 #include "commands/DocTypes.h"
-#include "commands/SearchRoutines.h"
+#include "text/SearchRoutines.h"
 
 namespace {
 

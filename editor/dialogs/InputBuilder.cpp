@@ -1,6 +1,6 @@
 #include "dialogs/InputBuilder.h"
 
-#include "commands/SearchRoutines.h"
+#include "text/SearchRoutines.h"
 
 const QStringList& InputTypeNames() {
     static const QStringList names = {

@@ -1,6 +1,6 @@
 #include "dialogs/LinkMarkup.h"
 
-#include "commands/SearchRoutines.h"
+#include "text/SearchRoutines.h"
 
 namespace {
 

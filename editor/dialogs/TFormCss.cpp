@@ -1,9 +1,9 @@
 #include "dialogs/TFormCss.h"
 #include "shell/FormPartsUi.h"
 
-#include "checks/MarkupRoutines.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
+#include "text/MarkupRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "dialogs/TFormObject.h"
 
-#include "commands/SearchRoutines.h"
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
+#include "text/SearchRoutines.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

@@ -1,9 +1,10 @@
 #include "dialogs/TFormSettings.h"
 
-#include "commands/SearchRoutines.h"
+#include "shell/BufferRoutines.h"
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
+#include "text/SearchRoutines.h"
 
 #include <QComboBox>
 #include <QFormLayout>

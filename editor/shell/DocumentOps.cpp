@@ -1,7 +1,5 @@
 #include "shell/DocumentOps.h"
 
-#include "commands/SearchRoutines.h"
-#include "commands/TextRewrite.h"
 #include "shell/CheckedSave.h"
 #include "shell/FileAccess.h"
 #include "shell/Prompts.h"
@@ -9,6 +7,8 @@
 #include "shell/TextCodec.h"
 #include "shell/UiMessages.h"
 #include "shell/UnitCheckEnc.h"
+#include "text/SearchRoutines.h"
+#include "text/TextRewrite.h"
 
 #include <QFile>
 #include <QFileInfo>

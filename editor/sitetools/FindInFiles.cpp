@@ -1,9 +1,9 @@
 #include "sitetools/FindInFiles.h"
 
-#include "commands/SearchRoutines.h"
 #include "shell/FileAccess.h"
 #include "shell/SafeWrite.h"
 #include "shell/TextCodec.h"
+#include "text/SearchRoutines.h"
 
 #include <QDir>
 #include <QFile>

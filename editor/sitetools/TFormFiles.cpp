@@ -1,8 +1,8 @@
 #include "sitetools/TFormFiles.h"
 
 #include "shell/FormPartsUi.h"
-#include "commands/SearchRoutines.h"
 #include "shell/Prompts.h"
+#include "text/SearchRoutines.h"
 
 #include <QApplication>
 #include <QCheckBox>

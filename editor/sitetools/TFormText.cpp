@@ -1,11 +1,11 @@
 #include "sitetools/TFormText.h"
 
-#include "commands/SearchRoutines.h"
 #include "shell/FileAccess.h"
 #include "shell/FormPartsUi.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
 #include "sitetools/PlainTextFile.h"
+#include "text/SearchRoutines.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

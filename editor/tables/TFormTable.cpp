@@ -1,9 +1,9 @@
 #include "tables/TFormTable.h"
 #include "shell/FormPartsUi.h"
 
-#include "checks/MarkupRoutines.h"
 #include "shell/Prompts.h"
 #include "shell/UnitCheckEnc.h"
+#include "text/MarkupRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>

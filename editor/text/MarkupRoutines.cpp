@@ -1,8 +1,7 @@
-#include "checks/MarkupRoutines.h"
+#include "text/MarkupRoutines.h"
 
-#include "commands/SearchRoutines.h"
-#include "commands/TextRewrite.h"
-#include "shell/EditorBuffer.h"
+#include "text/SearchRoutines.h"
+#include "text/TextRewrite.h"
 
 #include <vector>
 
@@ -75,10 +74,10 @@ QString ExtractTag(QStringView text) {
     return text.mid(from, gt - from + 1).toString();
 }
 
-QString DoctypeDeclaration(const EditorBuffer& buf, const QString& text) {
-    const int d = FindIgnoreCase(buf, QStringLiteral("<!DOCTYPE"), text, 1);
+QString DoctypeDeclaration(qsizetype documentLength, const QString& text) {
+    const int d = FindIgnoreCase(documentLength, QStringLiteral("<!DOCTYPE"), text, 1);
     if (d <= 0) return QString();
-    const int e = FindIgnoreCase(buf, QStringLiteral(">"), text, d);
+    const int e = FindIgnoreCase(documentLength, QStringLiteral(">"), text, d);
     if (e <= 0) return QString();
     return text.mid(d - 1, e - d + 1);
 }

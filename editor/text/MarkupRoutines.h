@@ -7,15 +7,13 @@
 #include <QStringList>
 #include <QStringView>
 
-class EditorBuffer;
-
 // From the first '<' through the first '>', both included; from the start when there is no
 // '<'; empty when there is no '>' or the first '>' stands before the first '<'.
 QString ExtractTag(QStringView text);
 
 // The "<!DOCTYPE ...>" declaration of text (found ignoring case), or empty. The search is
-// guarded by the length of the document in buf, as every case-insensitive lookup is.
-QString DoctypeDeclaration(const EditorBuffer& buf, const QString& text);
+// guarded by the length of the whole document, as every case-insensitive lookup is.
+QString DoctypeDeclaration(qsizetype documentLength, const QString& text);
 
 enum class BlockKind { Script, Style };
 

@@ -1,7 +1,6 @@
-#include "commands/SearchRoutines.h"
+#include "text/SearchRoutines.h"
 
-#include "commands/TextRewrite.h"
-#include "shell/EditorBuffer.h"
+#include "text/TextRewrite.h"
 
 #include <algorithm>
 
@@ -61,27 +60,15 @@ int FindInText(const QString& text, const QString& subStr, int start, int limit,
     }
 }
 
-int FindIgnoreCase(const EditorBuffer& buf, const QString& subStr, const QString& text, int offset) {
+int FindIgnoreCase(qsizetype documentLength, const QString& subStr, const QString& text, int offset) {
     // Blank means nothing but characters up to the space; the search folds the ASCII letters
     // in place, so the text of a large document is not copied for it.
     const auto blank = [](QStringView s) {
         return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 32; });
     };
     if (blank(text) || blank(subStr)) return 0;
-    const qsizetype whole = buf.text().size();
-    if (whole < subStr.size() || whole <= offset) return 0;
+    if (documentLength < subStr.size() || documentLength <= offset) return 0;
     if (offset < 1) offset = 1;
     const qsizetype i = indexOfAscii(text, QStringView(subStr).left(100), offset - 1, true);
     return i < 0 ? 0 : int(i) + 1;
-}
-
-void TrimBlankSelection(EditorBuffer& buf) {
-    if (buf.selLength() > 0 && trimBlanks(buf.selText()).isEmpty()) buf.setSelLength(0);
-}
-
-void CenterNearOffset(EditorBuffer& buf, int offset) {
-    if (offset < 1) return;
-    int line = 0, column = 0;
-    buf.lineColumnOf(offset, line, column);
-    buf.gotoLineCentered(qMin(line + 3, buf.lineCount()));
 }

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class EditorBuffer;
-
 // Lower-cases 'A'..'Z' only; every other character stays as it is.
 QString asciiLower(const QString& s);
 QString asciiUpper(const QString& s);
@@ -16,14 +14,8 @@ int FindInText(const QString& text, const QString& subStr, int start, int limit,
                bool caseSensitive);
 
 // Case-insensitive (ASCII) search of subStr in text from offset, guarded by the length of the
-// whole document in buf; 0 when nothing is found or the guards fail.
-int FindIgnoreCase(const EditorBuffer& buf, const QString& subStr, const QString& text, int offset);
-
-// Collapses a selection that holds nothing but characters 0..32.
-void TrimBlankSelection(EditorBuffer& buf);
-
-// After a whole-text rewrite: goes to the line three below the one holding offset, centred.
-void CenterNearOffset(EditorBuffer& buf, int offset);
+// whole document (documentLength); 0 when nothing is found or the guards fail.
+int FindIgnoreCase(qsizetype documentLength, const QString& subStr, const QString& text, int offset);
 
 // Characters 0..32 trimmed from both ends (the trim of the original platform).
 QString trimBlanks(const QString& s);

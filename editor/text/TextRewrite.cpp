@@ -1,4 +1,4 @@
-#include "commands/TextRewrite.h"
+#include "text/TextRewrite.h"
 
 #include <bit>
 

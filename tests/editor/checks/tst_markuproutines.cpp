@@ -1,8 +1,9 @@
 // The shared markup routines: first tag, document type, script and style blocks set aside and
 // put back, colour codes; and the one-pass rewrite helpers beneath them.
-#include "checks/MarkupRoutines.h"
-#include "commands/TextRewrite.h"
+#include "shell/BufferRoutines.h"
 #include "shell/MemoryBuffer.h"
+#include "text/MarkupRoutines.h"
+#include "text/TextRewrite.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // The shared search routines: positions, limits, whole words, ASCII-only case folding.
-#include "commands/SearchRoutines.h"
+#include "shell/BufferRoutines.h"
 #include "shell/MemoryBuffer.h"
+#include "text/SearchRoutines.h"
 
 #include <QTest>
 

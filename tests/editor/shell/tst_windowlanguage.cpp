@@ -3,7 +3,6 @@
 #include "checks/TFormInfo.h"
 #include "checks/TFormInfoE.h"
 #include "checks/TFormSEO.h"
-#include "commands/SearchRoutines.h"
 #include "commands/TFindDialog.h"
 #include "commands/TFormDocType.h"
 #include "commands/TFormSpecial.h"
@@ -37,6 +36,7 @@
 #include "tables/TFormDIV.h"
 #include "tables/TFormInsTR.h"
 #include "tables/TFormTable.h"
+#include "text/SearchRoutines.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -1,0 +1,19 @@
+#pragma once
+// The text routines where they work on a document in the editor: the guarded searches take
+// the length of the whole document from it, the others change its selection or its view.
+
+#include <QString>
+
+class EditorBuffer;
+
+// The search of text/SearchRoutines.h, guarded by the length of the document in buf.
+int FindIgnoreCase(const EditorBuffer& buf, const QString& subStr, const QString& text, int offset);
+
+// The declaration of text/MarkupRoutines.h, guarded by the length of the document in buf.
+QString DoctypeDeclaration(const EditorBuffer& buf, const QString& text);
+
+// Collapses a selection that holds nothing but characters 0..32.
+void TrimBlankSelection(EditorBuffer& buf);
+
+// After a whole-text rewrite: goes to the line three below the one holding offset, centred.
+void CenterNearOffset(EditorBuffer& buf, int offset);
