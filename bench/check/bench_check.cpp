@@ -1,6 +1,6 @@
 // Times the HTML check on a large page (default: the Node.js API page of Debian's nodejs-doc,
 // 8 MB), step by step and as the whole command. Usage: bench_check [page.html]
-#include "checks/HtmlCheck.h"
+#include "checks/core/HtmlCheck.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/Prompts.h"
 

@@ -2,7 +2,7 @@
 // page: reads FILE (UTF-8), runs the check as the editor does on it, and writes the checked
 // text (UTF-8, CR LF line ends as the editor holds them) to OUT, or nowhere when OUT is
 // missing, and the messages it showed to REPORT. Usage: bench_check_file FILE [OUT [REPORT]]
-#include "checks/HtmlCheck.h"
+#include "checks/core/HtmlCheck.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/Prompts.h"
 

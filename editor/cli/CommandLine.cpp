@@ -1,9 +1,9 @@
 #include "cli/CommandLine.h"
 
 #include "BuildSettings.h"
-#include "checks/HtmlCheck.h"
-#include "checks/SeoCheck.h"
-#include "checks/SiteReachUi.h"
+#include "checks/core/HtmlCheck.h"
+#include "checks/core/SeoCheck.h"
+#include "checks/ui/SiteReachUi.h"
 #include "cli/CliFiles.h"
 #include "cli/CliPrompts.h"
 #include "commands/DoctypeCommands.h"

@@ -1,15 +1,15 @@
 #include "shell/CommandTable.h"
 
-#include "checks/CheckWiringUi.h"
-#include "checks/SeoWiringUi.h"
+#include "checks/ui/CheckWiringUi.h"
+#include "checks/ui/SeoWiringUi.h"
 #include "commands/MarkupCommands.h"
 #include "commands/SearchCommands.h"
 #include "commands/TFormDocType.h"
-#include "dialogs/DialogsWiringUi.h"
-#include "dialogs/FormsWiringUi.h"
-#include "dialogs/FramesWiringUi.h"
-#include "dialogs/ImageWiringUi.h"
-#include "dialogs/LinkObjectWiringUi.h"
+#include "dialogs/ui/DialogsWiringUi.h"
+#include "dialogs/ui/FormsWiringUi.h"
+#include "dialogs/ui/FramesWiringUi.h"
+#include "dialogs/ui/ImageWiringUi.h"
+#include "dialogs/ui/LinkObjectWiringUi.h"
 #include "shell/BackupFiles.h"
 #include "shell/ExternalPrograms.h"
 #include "shell/OutsideWiringUi.h"
@@ -22,8 +22,8 @@
 #include "sitetools/FtpLaunch.h"
 #include "sitetools/SiteDockUi.h"
 #include "sitetools/SitemapWiringUi.h"
-#include "tables/TableRoutines.h"
-#include "tables/TablesWiringUi.h"
+#include "tables/core/TableRoutines.h"
+#include "tables/ui/TablesWiringUi.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 // The HTML check over any text: the whole command on a document, and its routines one by one.
 #include "FuzzSupport.h"
-#include "checks/HtmlCheck.h"
+#include "checks/core/HtmlCheck.h"
 #include "shell/MemoryBuffer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 // The search-engine check's measures of any page, keyword and site address. No network: the
 // probe is a stand-in that answers from the address alone.
 #include "FuzzSupport.h"
-#include "checks/SeoCheck.h"
+#include "checks/core/SeoCheck.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // splitting cells and rows.
 #include "FuzzSupport.h"
 #include "shell/MemoryBuffer.h"
-#include "tables/TableRoutines.h"
+#include "tables/core/TableRoutines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzSetUp();

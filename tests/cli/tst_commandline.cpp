@@ -7,7 +7,7 @@
 #include "ScriptedPrompts.h"
 #include "TestWindow.h"
 
-#include "checks/HtmlCheck.h"
+#include "checks/core/HtmlCheck.h"
 #include "cli/CommandLine.h"
 #include "commands/DoctypeCommands.h"
 #include "commands/MarkupCommands.h"

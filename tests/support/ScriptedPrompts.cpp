@@ -1,5 +1,7 @@
 #include "support/ScriptedPrompts.h"
 
+#include <QDialog>
+
 QStringList ScriptedPrompts::messages() const {
     QStringList r;
     for (const Asked& a : asked)

@@ -5,7 +5,6 @@
 
 #include "shell/Prompts.h"
 
-#include <QDialog>
 #include <QQueue>
 #include <QStringList>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "checks/HtmlCheck.h"
+#include "checks/core/HtmlCheck.h"
 
 #include "shell/BufferRoutines.h"
 #include "shell/CheckedSave.h"

@@ -1,4 +1,4 @@
-#include "checks/SeoCheck.h"
+#include "checks/core/SeoCheck.h"
 
 #include "text/SearchRoutines.h"
 

@@ -1,6 +1,6 @@
-#include "checks/CheckWiringUi.h"
+#include "checks/ui/CheckWiringUi.h"
 
-#include "checks/HtmlCheck.h"
+#include "checks/core/HtmlCheck.h"
 #include "shell/CommandTable.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"

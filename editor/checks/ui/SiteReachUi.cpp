@@ -1,4 +1,4 @@
-#include "checks/SiteReachUi.h"
+#include "checks/ui/SiteReachUi.h"
 
 #include <QEventLoop>
 #include <QNetworkInterface>

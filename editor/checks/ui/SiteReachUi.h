@@ -4,7 +4,7 @@
 // seconds. The wait runs in a local event loop that ignores user input, so the window keeps
 // painting but is never frozen for longer than the time-out.
 
-#include "checks/SeoCheck.h"
+#include "checks/core/SeoCheck.h"
 
 // A non-loopback network interface is up and has an address.
 bool HasNetworkConnection();

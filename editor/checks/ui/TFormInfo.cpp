@@ -1,4 +1,4 @@
-#include "checks/TFormInfo.h"
+#include "checks/ui/TFormInfo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

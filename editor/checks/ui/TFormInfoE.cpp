@@ -1,6 +1,6 @@
-#include "checks/TFormInfoE.h"
+#include "checks/ui/TFormInfoE.h"
 
-#include "checks/TFormInfo.h"
+#include "checks/ui/TFormInfo.h"
 
 TFormInfoE::TFormInfoE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormInfoE"));

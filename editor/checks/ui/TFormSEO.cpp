@@ -1,7 +1,7 @@
-#include "checks/TFormSEO.h"
+#include "checks/ui/TFormSEO.h"
 
-#include "checks/TFormInfo.h"
-#include "checks/TFormInfoE.h"
+#include "checks/ui/TFormInfo.h"
+#include "checks/ui/TFormInfoE.h"
 #include "shell/Prompts.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // public fields and the measures before the show; modal result 2 asks for the meta tag
 // templates.
 
-#include "checks/SeoCheck.h"
+#include "checks/core/SeoCheck.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "dialogs/CssBuilder.h"
+#include "dialogs/core/CssBuilder.h"
 
 #include "shell/EditorBuffer.h"
 #include "text/SearchRoutines.h"

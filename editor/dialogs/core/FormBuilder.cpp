@@ -1,4 +1,4 @@
-#include "dialogs/FormBuilder.h"
+#include "dialogs/core/FormBuilder.h"
 
 #include "text/SearchRoutines.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/FrameMarkup.h"
+#include "dialogs/core/FrameMarkup.h"
 
 #include "commands/DocTypes.h"
 #include "text/SearchRoutines.h"

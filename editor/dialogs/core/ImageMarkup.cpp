@@ -1,4 +1,4 @@
-#include "dialogs/ImageMarkup.h"
+#include "dialogs/core/ImageMarkup.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "dialogs/InputBuilder.h"
+#include "dialogs/core/InputBuilder.h"
 
 #include "text/SearchRoutines.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/LinkMarkup.h"
+#include "dialogs/core/LinkMarkup.h"
 
 #include "text/SearchRoutines.h"
 

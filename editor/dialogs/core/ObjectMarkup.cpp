@@ -1,4 +1,4 @@
-#include "dialogs/ObjectMarkup.h"
+#include "dialogs/core/ObjectMarkup.h"
 
 #include "text/SearchRoutines.h"
 

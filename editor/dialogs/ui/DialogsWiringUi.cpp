@@ -1,16 +1,16 @@
-#include "dialogs/DialogsWiringUi.h"
+#include "dialogs/ui/DialogsWiringUi.h"
 
-#include "dialogs/CssBuilder.h"
-#include "dialogs/TFormCss.h"
+#include "dialogs/core/CssBuilder.h"
+#include "dialogs/ui/TFormCss.h"
 #include "shell/CommandTable.h"
 #include "shell/Prompts.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
 #include "sitetools/TFormText.h"
-#include "tables/TFormDIV.h"
-#include "tables/TFormTable.h"
-#include "tables/TableBuilder.h"
+#include "tables/core/TableBuilder.h"
+#include "tables/ui/TFormDIV.h"
+#include "tables/ui/TFormTable.h"
 
 namespace {
 

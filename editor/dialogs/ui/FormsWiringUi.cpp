@@ -1,8 +1,8 @@
-#include "dialogs/FormsWiringUi.h"
+#include "dialogs/ui/FormsWiringUi.h"
 
-#include "dialogs/InputBuilder.h"
-#include "dialogs/TFormFormular.h"
-#include "dialogs/TFormInput.h"
+#include "dialogs/core/InputBuilder.h"
+#include "dialogs/ui/TFormFormular.h"
+#include "dialogs/ui/TFormInput.h"
 #include "shell/BufferRoutines.h"
 #include "shell/CommandTable.h"
 #include "shell/EditorBuffer.h"

@@ -1,7 +1,7 @@
-#include "dialogs/FramesWiringUi.h"
+#include "dialogs/ui/FramesWiringUi.h"
 
-#include "dialogs/TFormFrames.h"
-#include "dialogs/TFormIFrame.h"
+#include "dialogs/ui/TFormFrames.h"
+#include "dialogs/ui/TFormIFrame.h"
 #include "shell/CommandTable.h"
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"

@@ -1,4 +1,4 @@
-#include "dialogs/ImagePreviewWidget.h"
+#include "dialogs/ui/ImagePreviewWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

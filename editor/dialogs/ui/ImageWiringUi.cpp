@@ -1,6 +1,6 @@
-#include "dialogs/ImageWiringUi.h"
+#include "dialogs/ui/ImageWiringUi.h"
 
-#include "dialogs/TFormImage.h"
+#include "dialogs/ui/TFormImage.h"
 #include "shell/CommandTable.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"

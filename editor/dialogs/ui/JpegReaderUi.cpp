@@ -1,6 +1,6 @@
-#include "dialogs/JpegReaderUi.h"
+#include "dialogs/ui/JpegReaderUi.h"
 
-#include "dialogs/ImageMarkup.h"
+#include "dialogs/core/ImageMarkup.h"
 
 #include <QFile>
 #include <QImageReader>

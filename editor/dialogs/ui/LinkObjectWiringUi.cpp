@@ -1,7 +1,7 @@
-#include "dialogs/LinkObjectWiringUi.h"
+#include "dialogs/ui/LinkObjectWiringUi.h"
 
-#include "dialogs/TFormObject.h"
-#include "dialogs/TFormSettings.h"
+#include "dialogs/ui/TFormObject.h"
+#include "dialogs/ui/TFormSettings.h"
 #include "shell/CommandTable.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"

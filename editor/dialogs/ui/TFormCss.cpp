@@ -1,4 +1,4 @@
-#include "dialogs/TFormCss.h"
+#include "dialogs/ui/TFormCss.h"
 #include "shell/FormPartsUi.h"
 
 #include "shell/Prompts.h"

@@ -2,7 +2,7 @@
 // The style builder: one class or id rule, optionally the five link rules, handed back in
 // MyStyle as a style element or, with OneLine, as bare declarations for a style attribute.
 
-#include "dialogs/CssBuilder.h"
+#include "dialogs/core/CssBuilder.h"
 
 #include <QDialog>
 

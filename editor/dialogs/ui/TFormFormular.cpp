@@ -1,6 +1,6 @@
-#include "dialogs/TFormFormular.h"
+#include "dialogs/ui/TFormFormular.h"
 
-#include "dialogs/FormBuilder.h"
+#include "dialogs/core/FormBuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

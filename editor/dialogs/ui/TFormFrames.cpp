@@ -1,4 +1,4 @@
-#include "dialogs/TFormFrames.h"
+#include "dialogs/ui/TFormFrames.h"
 
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"

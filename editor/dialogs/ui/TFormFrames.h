@@ -2,7 +2,7 @@
 // The frameset dialog: a whole page of two, three or four frames, each with its own source,
 // margins, scrolling and resize choice. OK leaves the page in FrameSeite (empty: nothing).
 
-#include "dialogs/FrameMarkup.h"
+#include "dialogs/core/FrameMarkup.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "dialogs/TFormIFrame.h"
+#include "dialogs/ui/TFormIFrame.h"
 
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"

@@ -2,7 +2,7 @@
 // The inline frame dialog: name, size and source of one iframe. OK leaves the element in
 // iFrameSource (empty: nothing to insert).
 
-#include "dialogs/FrameMarkup.h"
+#include "dialogs/core/FrameMarkup.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "dialogs/TFormImage.h"
+#include "dialogs/ui/TFormImage.h"
 
-#include "dialogs/ImagePreviewWidget.h"
-#include "dialogs/JpegReaderUi.h"
+#include "dialogs/ui/ImagePreviewWidget.h"
+#include "dialogs/ui/JpegReaderUi.h"
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"

@@ -3,7 +3,7 @@
 // one-area image map whose outline is drawn on the preview (by slider or by mouse). The caller
 // sets Sprache; after the show ImageSrc holds the markup, empty when nothing is to be inserted.
 
-#include "dialogs/ImageMarkup.h"
+#include "dialogs/core/ImageMarkup.h"
 
 #include <QDialog>
 #include <QImage>

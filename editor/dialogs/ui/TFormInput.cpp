@@ -1,6 +1,6 @@
-#include "dialogs/TFormInput.h"
+#include "dialogs/ui/TFormInput.h"
 
-#include "dialogs/InputBuilder.h"
+#include "dialogs/core/InputBuilder.h"
 #include "shell/Prompts.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "dialogs/TFormObject.h"
+#include "dialogs/ui/TFormObject.h"
 
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"

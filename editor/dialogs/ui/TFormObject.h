@@ -2,7 +2,7 @@
 // The object builder: an object element for Flash, data, Java or ActiveX content. Choosing a
 // kind fills in a ready example; OK leaves the markup in ObjectTag (empty: nothing to insert).
 
-#include "dialogs/ObjectMarkup.h"
+#include "dialogs/core/ObjectMarkup.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "dialogs/TFormSettings.h"
+#include "dialogs/ui/TFormSettings.h"
 
 #include "shell/BufferRoutines.h"
 #include "shell/EditorBuffer.h"

@@ -3,7 +3,7 @@
 // taken as typed. The caller sets LinkTyp and DLanguage (and may prefill the address and the
 // link text); after the show LinkStart holds the markup, empty when nothing is to be inserted.
 
-#include "dialogs/LinkMarkup.h"
+#include "dialogs/core/LinkMarkup.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "tables/TableBuilder.h"
+#include "tables/core/TableBuilder.h"
 
 #include "shell/EditorBuffer.h"
 #include "text/SearchRoutines.h"

@@ -1,4 +1,4 @@
-#include "tables/TableRoutines.h"
+#include "tables/core/TableRoutines.h"
 
 #include "shell/BufferRoutines.h"
 #include "shell/EditorBuffer.h"

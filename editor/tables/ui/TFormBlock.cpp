@@ -1,8 +1,8 @@
-#include "tables/TFormBlock.h"
+#include "tables/ui/TFormBlock.h"
 
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"
-#include "tables/TableRoutines.h"
+#include "tables/core/TableRoutines.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

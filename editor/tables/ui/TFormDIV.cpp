@@ -1,6 +1,6 @@
-#include "tables/TFormDIV.h"
+#include "tables/ui/TFormDIV.h"
 
-#include "dialogs/TFormCss.h"
+#include "dialogs/ui/TFormCss.h"
 #include "shell/EditorBuffer.h"
 #include "shell/Prompts.h"
 #include "sitetools/TFormText.h"

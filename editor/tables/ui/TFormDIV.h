@@ -2,7 +2,7 @@
 // The division/span dialog: class, id, text alignment and inline style of a div or span;
 // after OK, HtmlCode holds the opening tag and HTMClose its closing tag.
 
-#include "tables/TableBuilder.h"
+#include "tables/core/TableBuilder.h"
 
 #include <QDialog>
 

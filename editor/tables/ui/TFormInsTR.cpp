@@ -1,4 +1,4 @@
-#include "tables/TFormInsTR.h"
+#include "tables/ui/TFormInsTR.h"
 
 #include "shell/Prompts.h"
 #include "shell/UiMessages.h"

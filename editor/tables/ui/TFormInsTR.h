@@ -3,7 +3,7 @@
 // every show: Vor is -1 until a place button closes the dialog, and Abbruch tells a Cancel
 // from any other way of closing.
 
-#include "tables/TableRoutines.h"
+#include "tables/core/TableRoutines.h"
 
 #include <QDialog>
 

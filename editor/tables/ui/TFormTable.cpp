@@ -1,4 +1,4 @@
-#include "tables/TFormTable.h"
+#include "tables/ui/TFormTable.h"
 #include "shell/FormPartsUi.h"
 
 #include "shell/Prompts.h"

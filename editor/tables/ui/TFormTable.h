@@ -2,7 +2,7 @@
 // The new-table dialog: rows, cells and their attributes; after OK, Tabelle holds the whole
 // table, and stays empty after Cancel.
 
-#include "tables/TableBuilder.h"
+#include "tables/core/TableBuilder.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
-#include "tables/TablesWiringUi.h"
+#include "tables/ui/TablesWiringUi.h"
 
 #include "shell/CommandTable.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
-#include "tables/TFormBlock.h"
-#include "tables/TFormInsTR.h"
-#include "tables/TableRoutines.h"
+#include "tables/core/TableRoutines.h"
+#include "tables/ui/TFormBlock.h"
+#include "tables/ui/TFormInsTR.h"
 
 namespace {
 

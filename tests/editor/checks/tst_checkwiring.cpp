@@ -1,5 +1,5 @@
 // The HTML check in the main window: the menu entry, its messages and F4 over the markers.
-#include "checks/CheckWiringUi.h"
+#include "checks/ui/CheckWiringUi.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"

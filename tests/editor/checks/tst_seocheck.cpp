@@ -1,7 +1,7 @@
 // The search-engine check's measures and rating, and reaching a site over TCP (only servers on
 // this machine are asked).
-#include "checks/SeoCheck.h"
-#include "checks/SiteReachUi.h"
+#include "checks/core/SeoCheck.h"
+#include "checks/ui/SiteReachUi.h"
 
 #include <QTcpServer>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The search-engine check in the main window: the questions it asks, the result window's rows
 // and score, the info windows, and the meta tag templates it inserts.
-#include "checks/SeoCheck.h"
-#include "checks/SeoWiringUi.h"
-#include "checks/TFormInfo.h"
-#include "checks/TFormInfoE.h"
-#include "checks/TFormSEO.h"
+#include "checks/core/SeoCheck.h"
+#include "checks/ui/SeoWiringUi.h"
+#include "checks/ui/TFormInfo.h"
+#include "checks/ui/TFormInfoE.h"
+#include "checks/ui/TFormSEO.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"

@@ -1,15 +1,15 @@
 // The style builder, new-table and division/span dialogs worked as a user would, and the
 // main-window commands that show them.
-#include "dialogs/DialogsWiringUi.h"
-#include "dialogs/TFormCss.h"
+#include "dialogs/ui/DialogsWiringUi.h"
+#include "dialogs/ui/TFormCss.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
 #include "sitetools/TFormText.h"
 #include "support/ScriptedPrompts.h"
-#include "tables/TFormDIV.h"
-#include "tables/TFormTable.h"
+#include "tables/ui/TFormDIV.h"
+#include "tables/ui/TFormTable.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The form and input dialogs worked as a user would, alone and through the main window.
-#include "dialogs/FormsWiringUi.h"
-#include "dialogs/TFormFormular.h"
-#include "dialogs/TFormInput.h"
+#include "dialogs/ui/FormsWiringUi.h"
+#include "dialogs/ui/TFormFormular.h"
+#include "dialogs/ui/TFormInput.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"

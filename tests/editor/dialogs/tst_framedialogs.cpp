@@ -1,7 +1,7 @@
 // The frameset and inline frame dialogs, offscreen, and the main-window commands that show them.
-#include "dialogs/FramesWiringUi.h"
-#include "dialogs/TFormFrames.h"
-#include "dialogs/TFormIFrame.h"
+#include "dialogs/ui/FramesWiringUi.h"
+#include "dialogs/ui/TFormFrames.h"
+#include "dialogs/ui/TFormIFrame.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"

@@ -1,8 +1,8 @@
 // The image dialog, offscreen: picture in through the scripted file choice, fields and
 // buttons worked, markup out; and the main window's Image command around it.
-#include "dialogs/ImagePreviewWidget.h"
-#include "dialogs/ImageWiringUi.h"
-#include "dialogs/TFormImage.h"
+#include "dialogs/ui/ImagePreviewWidget.h"
+#include "dialogs/ui/ImageWiringUi.h"
+#include "dialogs/ui/TFormImage.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"

@@ -1,7 +1,7 @@
 // The link and object dialogs, offscreen, and the main-window commands that show them.
-#include "dialogs/LinkObjectWiringUi.h"
-#include "dialogs/TFormObject.h"
-#include "dialogs/TFormSettings.h"
+#include "dialogs/ui/LinkObjectWiringUi.h"
+#include "dialogs/ui/TFormObject.h"
+#include "dialogs/ui/TFormSettings.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"

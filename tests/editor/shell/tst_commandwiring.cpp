@@ -11,7 +11,7 @@
 #include "sitetools/TFormText.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
-#include "tables/TFormInsTR.h"
+#include "tables/ui/TFormInsTR.h"
 
 #include <Qsci/qsciscintilla.h>
 

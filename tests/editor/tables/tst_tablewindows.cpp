@@ -4,9 +4,9 @@
 #include "shell/TMainForm.h"
 #include "shell/UiMessages.h"
 #include "support/ScriptedPrompts.h"
-#include "tables/TFormBlock.h"
-#include "tables/TFormInsTR.h"
-#include "tables/TablesWiringUi.h"
+#include "tables/ui/TFormBlock.h"
+#include "tables/ui/TFormInsTR.h"
+#include "tables/ui/TablesWiringUi.h"
 
 #include <QAction>
 #include <QButtonGroup>

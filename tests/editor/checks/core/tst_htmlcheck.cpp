@@ -1,6 +1,6 @@
 // The HTML check: tag normalisation, the rewrite rules, tag balance, empty elements, markers,
 // whole documents against fixture pairs, and the problem navigation.
-#include "checks/HtmlCheck.h"
+#include "checks/core/HtmlCheck.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/UiMessages.h"
 #include "support/ScriptedPrompts.h"

@@ -1,5 +1,5 @@
 // The style builder's markup, byte for byte, and where the Style command puts it.
-#include "dialogs/CssBuilder.h"
+#include "dialogs/core/CssBuilder.h"
 #include "shell/MemoryBuffer.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The markup of the form and input-control builders, byte for byte.
-#include "dialogs/FormBuilder.h"
-#include "dialogs/InputBuilder.h"
+#include "dialogs/core/FormBuilder.h"
+#include "dialogs/core/InputBuilder.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // The frameset page and the inline frame, byte for byte.
-#include "dialogs/FrameMarkup.h"
+#include "dialogs/core/FrameMarkup.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // The image dialog's markup and map geometry, without a window.
-#include "dialogs/ImageMarkup.h"
+#include "dialogs/core/ImageMarkup.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The markup the link and object dialogs build from their field texts.
-#include "dialogs/LinkMarkup.h"
-#include "dialogs/ObjectMarkup.h"
+#include "dialogs/core/LinkMarkup.h"
+#include "dialogs/core/ObjectMarkup.h"
 
 #include <QtTest>
 

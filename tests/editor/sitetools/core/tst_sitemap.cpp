@@ -1,7 +1,7 @@
 // The sitemap rules: page files of a folder, addresses of folders below the root, the XML
 // sitemap and the HTML site map (as file pairs), the names of a save, the gzip copy and the
 // ping address.
-#include "Gunzip.h"
+#include "editor/sitetools/Gunzip.h"
 #include "sitetools/SitemapBuilder.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The new-table and division/span markup, byte for byte, the rule lookup, and how the
 // commands put the markup into the document.
 #include "shell/MemoryBuffer.h"
-#include "tables/TableBuilder.h"
+#include "tables/core/TableBuilder.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // Finding the element around the caret and the select commands built on it.
-#include "MarkedText.h"
+#include "editor/tables/MarkedText.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/UiMessages.h"
 #include "support/ScriptedPrompts.h"
-#include "tables/TableRoutines.h"
+#include "tables/core/TableRoutines.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // Inserting, deleting, merging and splitting rows and cells on the raw markup.
-#include "MarkedText.h"
+#include "editor/tables/MarkedText.h"
 #include "shell/MemoryBuffer.h"
 #include "shell/UiMessages.h"
 #include "support/ScriptedPrompts.h"
-#include "tables/TableRoutines.h"
+#include "tables/core/TableRoutines.h"
 
 #include <QFile>
 #include <QTest>
