@@ -1,13 +1,14 @@
 #pragma once
-// The style builder, the new-table dialog and the division/span dialog of the main window.
+// The style builder of the main window.
 
 struct CommandContext;
+class TFormCss;
 class TMainForm;
 
-// Makes the three dialogs, once.
+// Makes the style builder, once.
 void attachBuilderDialogs(TMainForm& w);
 
+// The window's style builder, which the division dialog opens as well.
+TFormCss* styleBuilder(TMainForm& w);
+
 void insertStyle(const CommandContext& c);
-void insertNewTable(const CommandContext& c);
-// Argument: 0 a division, 1 a span.
-void wrapInDivision(const CommandContext& c);

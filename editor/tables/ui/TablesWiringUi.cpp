@@ -1,25 +1,41 @@
 #include "tables/ui/TablesWiringUi.h"
 
+#include "dialogs/ui/DialogsWiringUi.h"
 #include "shell/CommandTable.h"
+#include "shell/Prompts.h"
 #include "shell/ScintillaBufferUi.h"
 #include "shell/TMainForm.h"
+#include "shell/UiMessages.h"
+#include "sitetools/TFormText.h"
+#include "tables/core/TableBuilder.h"
 #include "tables/core/TableRoutines.h"
 #include "tables/ui/TFormBlock.h"
+#include "tables/ui/TFormDIV.h"
 #include "tables/ui/TFormInsTR.h"
+#include "tables/ui/TFormTable.h"
 
 namespace {
 
 struct TablesPart : QObject {
     explicit TablesPart(TMainForm* w) : QObject(w) {
+        table = new TFormTable(w);
+        div = new TFormDIV(w);
+        div->FormCss = styleBuilder(*w);
+        div->Document = &w->buffer();
         block = new TFormBlock(w);
         place = new TFormInsTR(w);
-        QObject::connect(place, &TFormInsTR::helpRequested, w, [w](int topic) {
+        auto help = [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
-        });
+        };
+        QObject::connect(table, &TFormTable::helpRequested, w, help);
+        QObject::connect(div, &TFormDIV::helpRequested, w, help);
+        QObject::connect(place, &TFormInsTR::helpRequested, w, help);
     }
     PlaceChooser chooser() const {
         return [p = place](TableElement kind) { return ChooseInsertPlace(*p, kind); };
     }
+    TFormTable* table = nullptr;
+    TFormDIV* div = nullptr;
     TFormBlock* block = nullptr;
     TFormInsTR* place = nullptr;
 };
@@ -32,6 +48,26 @@ TablesPart& partOf(const CommandContext& c) {
 
 void attachTables(TMainForm& w) {
     w.part<TablesPart>();
+}
+
+void insertNewTable(const CommandContext& c) {
+    TFormTable* table = partOf(c).table;
+    c.buffer.setSelLength(0);
+    table->TLanguage = uiLanguage();
+    table->NewTable = true;
+    c.prompts.execDialog(*table);
+    InsertNewTable(c.buffer, table->Tabelle);
+}
+
+void wrapInDivision(const CommandContext& c) {
+    TFormDIV* div = partOf(c).div;
+    // The plain text window of the main window shows a found rule, when there is one.
+    if (!div->FormText) div->FormText = c.window.findChild<TFormText*>();
+    div->Sprache = uiLanguage();
+    div->Typ = c.argument;
+    div->InfoOnly = false;
+    c.prompts.execDialog(*div);
+    WrapInDivision(c.buffer, div->HtmlCode, c.argument);
 }
 
 void selectDivOrSpan(const CommandContext& c) {

@@ -1,12 +1,18 @@
 #pragma once
-// The table commands of the lower tool bar and the Table sub-menu that need a dialog: the
-// DIV/SPAN selection and the place of a new row or cell.
+// The table commands of the lower tool bar and the Table sub-menu that need a dialog: a new
+// table, a division or span around the selection, the DIV/SPAN selection and the place of a
+// new row or cell.
 
 struct CommandContext;
 class TMainForm;
 
-// Makes the two dialogs, once.
+// Makes the four dialogs, once; after attachBuilderDialogs, whose style builder the division
+// dialog opens.
 void attachTables(TMainForm& w);
+
+void insertNewTable(const CommandContext& c);
+// Argument: 0 a division, 1 a span.
+void wrapInDivision(const CommandContext& c);
 
 void selectDivOrSpan(const CommandContext& c);
 void insertTableRow(const CommandContext& c);
