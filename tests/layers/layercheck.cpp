@@ -2,10 +2,13 @@
 //  - a logic file (one that builds into a logic library) that reaches, through the headers it
 //    includes, a header of Qt Gui, Qt Widgets, Qt Print Support or QScintilla, or a header of
 //    the windows;
-//  - folders that include each other in a circle, counted per folder and layer (tables/core,
-//    tables/ui, ...), with the main window's assembly as one unit on top: TMainForm, the
-//    command table, every *WiringUi file and every other source that includes TMainForm.h,
-//    as they join the parts of the window together.
+//  - folders that include each other in a circle, counted per folder and layer: tables/core,
+//    tables/ui and tables/assembly, the files that join a folder's part to the main window
+//    (TMainForm, the command table, every *WiringUi file and every other source that includes
+//    TMainForm.h). Every part plugs into the main window, so an include of TMainForm.h itself
+//    makes no edge; any other way back from a part to the shell's assembly does. Apart from
+//    the shell, which holds both the bottom and the top layer, no two folders may include
+//    each other in a circle through any of their layers.
 // Usage: layercheck --root DIR --logic LIST [--forbid DIR]... [--expect FILE]
 // LIST names the logic sources, one a line, absolute or relative to DIR. Each finding is one
 // line; exit 1 when there is one. With --expect the findings must be exactly the lines of FILE
@@ -69,14 +72,17 @@ std::string forbiddenModule(const std::string& name) {
     return {};
 }
 
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 bool windowName(const std::string& stem) {
     static const std::regex pattern("^T[A-Z].*|.*(Widget|Ui)$");
     return std::regex_match(stem, pattern);
 }
 
 bool assemblyName(const std::string& stem) {
-    return stem == "TMainForm" || stem == "CommandTableUi" ||
-           (stem.size() >= 8 && stem.compare(stem.size() - 8, 8, "WiringUi") == 0);
+    return stem == "TMainForm" || stem == "CommandTableUi" || endsWith(stem, "WiringUi");
 }
 
 bool includesMainWindow(const fs::path& file) {
@@ -85,22 +91,23 @@ bool includesMainWindow(const fs::path& file) {
                        [](const Include& i) { return !i.angled && i.name == "shell/TMainForm.h"; });
 }
 
-// "tables/core", "shell/ui", "text/core", or "window assembly".
+// "tables/core", "shell/ui", "text/core", "dialogs/assembly".
 std::string unitOf(const fs::path& file) {
     const std::string rel = relativeName(file);
     const fs::path p(rel);
     const std::string stem = p.stem().string();
-    if (assemblyName(stem) || (p.extension() == ".cpp" && includesMainWindow(file))) return "window assembly";
     std::vector<std::string> parts;
     for (const auto& part : p) parts.push_back(part.string());
     if (parts.size() < 2) return {};
+    if (assemblyName(stem) || (p.extension() == ".cpp" && includesMainWindow(file)))
+        return parts[0] + "/assembly";
     if (parts.size() >= 3 && (parts[1] == "core" || parts[1] == "ui")) return parts[0] + "/" + parts[1];
     if (parts[0] == "text") return "text/core";
     return parts[0] + (windowName(stem) ? "/ui" : "/core");
 }
 
 bool isWindowUnit(const std::string& unit) {
-    return unit == "window assembly" || (unit.size() > 3 && unit.compare(unit.size() - 3, 3, "/ui") == 0);
+    return endsWith(unit, "/ui") || endsWith(unit, "/assembly");
 }
 
 std::set<std::string> findings;
@@ -134,28 +141,10 @@ void checkLogicFile(const fs::path& file) {
     walk(file, "");
 }
 
-void checkCircles() {
-    // unit -> unit -> one include that makes the edge
-    std::map<std::string, std::map<std::string, std::string>> edges;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".cpp" && ext != ".h") continue;
-        const fs::path file = fs::weakly_canonical(entry.path());
-        const std::string from = unitOf(file);
-        if (from.empty()) continue;
-        for (const Include& inc : includesOf(file)) {
-            if (inc.angled) continue;
-            const fs::path target = resolve(file, inc.name);
-            if (target.empty()) continue;
-            const std::string to = unitOf(target);
-            if (to.empty() || to == from) continue;
-            const std::string example = relativeName(file) + " includes " + relativeName(target);
-            auto& kept = edges[from][to];
-            if (kept.empty() || example < kept) kept = example;
-        }
-    }
-    // Tarjan's strongly connected components; each one of two or more units is a circle.
+using Graph = std::map<std::string, std::map<std::string, std::string>>; // from -> to -> example
+
+// Tarjan's strongly connected components; each one of two or more nodes is a circle.
+void reportCircles(Graph& edges, const std::string& what) {
     std::map<std::string, int> index, low;
     std::set<std::string> onStack;
     std::vector<std::string> stack;
@@ -183,7 +172,7 @@ void checkCircles() {
         } while (w != v);
         if (component.size() < 2) return;
         std::sort(component.begin(), component.end());
-        std::string line = "circle between";
+        std::string line = "circle between " + what;
         for (const std::string& u : component) line += " " + u + (u == component.back() ? ":" : ",");
         std::string sep = " ";
         for (const std::string& u : component)
@@ -194,10 +183,48 @@ void checkCircles() {
                 }
         findings.insert(line);
     };
-    std::vector<std::string> units;
-    for (const auto& [u, _] : edges) units.push_back(u);
-    for (const std::string& u : units)
+    std::vector<std::string> nodes;
+    for (const auto& [u, _] : edges) nodes.push_back(u);
+    for (const std::string& u : nodes)
         if (!index.count(u)) connect(u);
+}
+
+void keepEdge(Graph& g, const std::string& from, const std::string& to, const std::string& example) {
+    if (from.empty() || to.empty() || from == to) return;
+    std::string& kept = g[from][to];
+    if (kept.empty() || example < kept) kept = example;
+}
+
+std::string folderOf(const std::string& unit) {
+    return unit.substr(0, unit.find('/'));
+}
+
+// Two graphs: of the layers of each folder, and of the folders themselves. The shell is at once
+// the bottom (the document, the prompts) and the top (the main window) of every other folder,
+// so it takes part in the first one only, by its layers; any other two folders may not include
+// each other in a circle through whatever layer.
+void checkCircles() {
+    Graph layers, folders;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const fs::path file = fs::weakly_canonical(entry.path());
+        const std::string from = unitOf(file);
+        if (from.empty()) continue;
+        for (const Include& inc : includesOf(file)) {
+            if (inc.angled) continue;
+            const fs::path target = resolve(file, inc.name);
+            if (target.empty() || target.filename() == "TMainForm.h") continue;
+            const std::string to = unitOf(target);
+            const std::string example = relativeName(file) + " includes " + relativeName(target);
+            keepEdge(layers, from, to, example);
+            if (folderOf(from) != "shell" && folderOf(to) != "shell")
+                keepEdge(folders, folderOf(from), folderOf(to), example);
+        }
+    }
+    reportCircles(layers, "layers");
+    reportCircles(folders, "folders");
 }
 
 } // namespace
