@@ -16,16 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PlaceChooser choose = [place](TableElement) { return place; };
     switch (command % 16) {
     case 0:
-        ToolButton8Click(buf);
+        selectTableCell(buf);
         break;
     case 1:
-        ToolButton11Click(buf);
+        selectTableRow(buf);
         break;
     case 2:
-        ToolButton12Click(buf);
+        selectTable(buf);
         break;
     case 3:
-        ToolButton19Click(buf);
+        selectForm(buf);
         break;
     case 4:
         SelectDivOrSpan(buf, command / 16 % 2);
@@ -37,19 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         InsertRowOrCell(buf, TableElement(command / 64 % 2), choose);
         break;
     case 7:
-        ToolButtonDelTDClick(buf);
+        deleteTableCell(buf);
         break;
     case 8:
-        ToolButtonDelRowClick(buf);
+        deleteTableRow(buf);
         break;
     case 9:
-        ToolButtonDelTableClick(buf);
+        deleteTable(buf);
         break;
     case 10:
-        ToolButtonMergeClick(buf);
+        mergeTableCells(buf);
         break;
     case 11:
-        ToolButtonSplitClick(buf, choose);
+        splitCell(buf, choose);
         break;
     case 12:
         NormalizeWhitespace(text);

@@ -125,19 +125,19 @@ bool SelectEnclosingElement(EditorBuffer& buf, const QString& openStem, const QS
     return true;
 }
 
-void ToolButton8Click(EditorBuffer& buf) {
+void selectTableCell(EditorBuffer& buf) {
     SelectEnclosingElement(buf, QStringLiteral("<td"), QStringLiteral("</td>"));
 }
 
-void ToolButton11Click(EditorBuffer& buf) {
+void selectTableRow(EditorBuffer& buf) {
     SelectEnclosingElement(buf, QStringLiteral("<tr"), QStringLiteral("</tr>"));
 }
 
-void ToolButton12Click(EditorBuffer& buf) {
+void selectTable(EditorBuffer& buf) {
     SelectEnclosingElement(buf, QStringLiteral("<table"), QStringLiteral("</table>"));
 }
 
-void ToolButton19Click(EditorBuffer& buf) {
+void selectForm(EditorBuffer& buf) {
     SelectEnclosingElement(buf, QStringLiteral("<form"), QStringLiteral("</form>"));
 }
 
@@ -183,18 +183,18 @@ void InsertRowOrCell(EditorBuffer& buf, TableElement kind, const PlaceChooser& c
     buf.select(at, int(markup.size()));
 }
 
-void ToolButtonDelTDClick(EditorBuffer& buf) {
-    ToolButton8Click(buf);
+void deleteTableCell(EditorBuffer& buf) {
+    selectTableCell(buf);
     confirmAndDelete(buf, tableState().CellSelected);
 }
 
-void ToolButtonDelRowClick(EditorBuffer& buf) {
-    ToolButton11Click(buf);
+void deleteTableRow(EditorBuffer& buf) {
+    selectTableRow(buf);
     confirmAndDelete(buf, tableState().RowOrTableSelected);
 }
 
-void ToolButtonDelTableClick(EditorBuffer& buf) {
-    ToolButton12Click(buf);
+void deleteTable(EditorBuffer& buf) {
+    selectTable(buf);
     confirmAndDelete(buf, tableState().RowOrTableSelected);
 }
 
@@ -301,7 +301,7 @@ QString AdjustSpan(const QString& text) {
     return r;
 }
 
-void ToolButtonMergeClick(EditorBuffer& buf) {
+void mergeTableCells(EditorBuffer& buf) {
     TrimBlankSelection(buf);
     const int startOffset = buf.selStart();
     const QString x = NormalizeWhitespace(buf.selText());
@@ -314,7 +314,7 @@ void ToolButtonMergeClick(EditorBuffer& buf) {
     if (!r.isEmpty() && startOffset > 0) buf.replaceSelection(r);
 }
 
-void ToolButtonSplitClick(EditorBuffer& buf, const PlaceChooser& choosePlace) {
+void splitCell(EditorBuffer& buf, const PlaceChooser& choosePlace) {
     if (trimBlanks(buf.selText()).isEmpty()) {
         errorBox(50);
         return;

@@ -23,10 +23,10 @@ TableState& tableState();
 bool SelectEnclosingElement(EditorBuffer& buf, const QString& openStem, const QString& closeTag);
 
 // The select commands of the lower tool bar.
-void ToolButton8Click(EditorBuffer& buf);  // cell
-void ToolButton11Click(EditorBuffer& buf); // row
-void ToolButton12Click(EditorBuffer& buf); // table
-void ToolButton19Click(EditorBuffer& buf); // form
+void selectTableCell(EditorBuffer& buf);
+void selectTableRow(EditorBuffer& buf);
+void selectTable(EditorBuffer& buf);
+void selectForm(EditorBuffer& buf);
 // item 1 selects the enclosing span, anything else the enclosing division.
 void SelectDivOrSpan(EditorBuffer& buf, int item);
 
@@ -44,9 +44,9 @@ void MoveCaretToElementEdge(EditorBuffer& buf, bool behind, TableElement kind);
 void InsertRowOrCell(EditorBuffer& buf, TableElement kind, const PlaceChooser& choosePlace);
 
 // Deletes the cell, row or table around the caret after the user confirmed it.
-void ToolButtonDelTDClick(EditorBuffer& buf);
-void ToolButtonDelRowClick(EditorBuffer& buf);
-void ToolButtonDelTableClick(EditorBuffer& buf);
+void deleteTableCell(EditorBuffer& buf);
+void deleteTableRow(EditorBuffer& buf);
+void deleteTable(EditorBuffer& buf);
 
 // Line breaks and tabs become blanks, then runs of blanks shrink (four halvings, so up to 16
 // blanks become one).
@@ -59,5 +59,5 @@ QString MergeCells(const QString& text);
 // less (at least 1) during a split.
 QString AdjustSpan(const QString& text);
 
-void ToolButtonMergeClick(EditorBuffer& buf);
-void ToolButtonSplitClick(EditorBuffer& buf, const PlaceChooser& choosePlace);
+void mergeTableCells(EditorBuffer& buf);
+void splitCell(EditorBuffer& buf, const PlaceChooser& choosePlace);

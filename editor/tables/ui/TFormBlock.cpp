@@ -61,7 +61,7 @@ void TFormBlock::FormShow() {
     if (QAbstractButton* b = RadioGroup1Items->checkedButton()) b->setFocus();
 }
 
-void ToolButtonShowDivClick(EditorBuffer& buf, TFormBlock& dialog) {
+void selectEnclosingBlock(EditorBuffer& buf, TFormBlock& dialog) {
     dialog.Sprache = uiLanguage();
     if (prompts().execDialog(dialog) != QDialog::Accepted) return;
     SelectDivOrSpan(buf, dialog.RadioGroup1Items->checkedId());

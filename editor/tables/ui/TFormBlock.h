@@ -31,4 +31,4 @@ private:
 
 // The DIV/SPAN select command: asks in the user-interface language and, unless cancelled,
 // selects the enclosing element of the chosen kind.
-void ToolButtonShowDivClick(EditorBuffer& buf, TFormBlock& dialog);
+void selectEnclosingBlock(EditorBuffer& buf, TFormBlock& dialog);

@@ -71,7 +71,7 @@ void wrapInDivision(const CommandContext& c) {
 }
 
 void selectDivOrSpan(const CommandContext& c) {
-    ToolButtonShowDivClick(c.buffer, *partOf(c).block);
+    selectEnclosingBlock(c.buffer, *partOf(c).block);
 }
 
 void insertTableRow(const CommandContext& c) {
@@ -83,5 +83,5 @@ void insertTableCell(const CommandContext& c) {
 }
 
 void splitTableCell(const CommandContext& c) {
-    ToolButtonSplitClick(c.buffer, partOf(c).chooser());
+    splitCell(c.buffer, partOf(c).chooser());
 }

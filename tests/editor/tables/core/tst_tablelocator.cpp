@@ -13,13 +13,13 @@ enum Flag { NoFlag, Cell, RowOrTable };
 
 void runSelect(EditorBuffer& buf, const QString& command) {
     if (command == "cell")
-        ToolButton8Click(buf);
+        selectTableCell(buf);
     else if (command == "row")
-        ToolButton11Click(buf);
+        selectTableRow(buf);
     else if (command == "table")
-        ToolButton12Click(buf);
+        selectTable(buf);
     else if (command == "form")
-        ToolButton19Click(buf);
+        selectForm(buf);
     else if (command == "div")
         SelectDivOrSpan(buf, 0);
     else if (command == "span")
@@ -144,13 +144,13 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer buf;
         loadMarked(buf, "<table><tr><td>a|</td></tr></table>");
-        ToolButton12Click(buf);
+        selectTable(buf);
         QCOMPARE(markedText(buf), QStringLiteral("<table><tr><td>a|</td></tr></table>"));
         QVERIFY(!tableState().RowOrTableSelected);
         QCOMPARE(p.messages(), QStringList{message});
         // The cell inside it is no such element and is found as usual.
         p.clear();
-        ToolButton8Click(buf);
+        selectTableCell(buf);
         QCOMPARE(buf.selText(), QStringLiteral("<td>a</td>"));
         QVERIFY(p.asked.isEmpty());
     }
@@ -159,13 +159,13 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer buf;
         loadMarked(buf, kPage);
-        ToolButton8Click(buf);
+        selectTableCell(buf);
         QVERIFY(tableState().CellSelected);
         QVERIFY(!tableState().RowOrTableSelected);
-        ToolButton11Click(buf);
+        selectTableRow(buf);
         QVERIFY(!tableState().CellSelected);
         QVERIFY(tableState().RowOrTableSelected);
-        ToolButton19Click(buf); // no form: nothing found
+        selectForm(buf); // no form: nothing found
         QVERIFY(!tableState().CellSelected);
         QVERIFY(!tableState().RowOrTableSelected);
     }

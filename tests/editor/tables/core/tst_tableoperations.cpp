@@ -165,7 +165,7 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer buf;
         loadMarked(buf, before);
-        ToolButtonMergeClick(buf);
+        mergeTableCells(buf);
         QCOMPARE(markedText(buf), after);
         QCOMPARE(p.messages(), message < 0 ? QStringList() : QStringList{uiMessage(message)});
         if (message >= 0) QCOMPARE(p.asked.first().kind, MsgKind::Error);
@@ -177,9 +177,9 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer buf;
         loadMarked(buf, "<tr>[[<td></td><td></td>]]</tr>");
-        ToolButtonMergeClick(buf);
+        mergeTableCells(buf);
         loadMarked(buf, "<p>[[x]]</p>");
-        ToolButtonMergeClick(buf);
+        mergeTableCells(buf);
         QCOMPARE(p.messages(), (QStringList{u"Zusammenfügen fehlgeschlagen, überprüfen Sie ihre Auswahl."_qs,
                                             u"Bitte zwei TDs markieren, um sie zusammenzufügen!"_qs}));
     }
@@ -267,11 +267,11 @@ private slots:
         MemoryBuffer buf;
         loadMarked(buf, before);
         if (command == "cell")
-            ToolButtonDelTDClick(buf);
+            deleteTableCell(buf);
         else if (command == "row")
-            ToolButtonDelRowClick(buf);
+            deleteTableRow(buf);
         else
-            ToolButtonDelTableClick(buf);
+            deleteTable(buf);
         QCOMPARE(markedText(buf), after);
         QCOMPARE(p.messages(), asked ? QStringList{QStringLiteral("Delete?")} : QStringList());
         if (asked) {
@@ -312,7 +312,7 @@ private slots:
         loadMarked(buf, before);
         Chooser choose;
         choose.place = place;
-        ToolButtonSplitClick(buf, choose.fn());
+        splitCell(buf, choose.fn());
         QCOMPARE(markedText(buf), after);
         QCOMPARE(choose.asked, QList<TableElement>{TableElement::Cell});
         QCOMPARE(tableState().MergeCount, 0);
@@ -325,7 +325,7 @@ private slots:
         MemoryBuffer buf;
         loadMarked(buf, "<tr><td>a[[ ]]</td></tr>");
         Chooser choose;
-        ToolButtonSplitClick(buf, choose.fn());
+        splitCell(buf, choose.fn());
         QCOMPARE(p.messages(), QStringList{QStringLiteral("No TD selected!")});
         QVERIFY(choose.asked.isEmpty());
         QVERIFY(!buf.isModified());
@@ -358,11 +358,11 @@ private slots:
         Chooser choose;
         choose.place = place;
         if (command == "merge")
-            ToolButtonMergeClick(buf);
+            mergeTableCells(buf);
         else if (command == "row")
             InsertRowOrCell(buf, TableElement::Row, choose.fn());
         else
-            ToolButtonDelTableClick(buf);
+            deleteTable(buf);
         QCOMPARE(markedText(buf), expected);
     }
 };
