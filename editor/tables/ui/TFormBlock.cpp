@@ -16,53 +16,57 @@ TFormBlock::TFormBlock(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormBlock"));
     setWindowTitle(QStringLiteral("DIV / SPAN"));
 
-    RadioGroup1 = new QGroupBox(this);
-    auto* grid = new QGridLayout(RadioGroup1);
-    RadioGroup1Items = new QButtonGroup(RadioGroup1);
+    m_kindBox = new QGroupBox(this);
+    auto* grid = new QGridLayout(m_kindBox);
+    m_kindButtons = new QButtonGroup(m_kindBox);
     const QStringList items = {QStringLiteral("<div>"), QStringLiteral("<span>")};
     for (int i = 0; i < items.size(); ++i) {
-        auto* r = new QRadioButton(items.at(i), RadioGroup1);
-        RadioGroup1Items->addButton(r, i);
+        auto* r = new QRadioButton(items.at(i), m_kindBox);
+        m_kindButtons->addButton(r, i);
         grid->addWidget(r, 0, i);
     }
-    RadioGroup1Items->button(0)->setChecked(true);
+    m_kindButtons->button(0)->setChecked(true);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setAutoDefault(false);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     auto* main = new QVBoxLayout(this);
-    main->addWidget(RadioGroup1);
+    main->addWidget(m_kindBox);
     main->addSpacing(4);
     main->addLayout(buttons);
     setMinimumWidth(260);
 
-    setTabOrder(RadioGroup1Items->button(0), RadioGroup1Items->button(1));
-    setTabOrder(RadioGroup1Items->button(1), BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(m_kindButtons->button(0), m_kindButtons->button(1));
+    setTabOrder(m_kindButtons->button(1), m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFormBlock::showEvent(QShowEvent* event) {
-    FormShow();
+    prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormBlock::FormShow() {
+int TFormBlock::chosenItem() const {
+    return m_kindButtons->checkedId();
+}
+
+void TFormBlock::prepareForShow() {
     const bool de = Sprache == 0;
-    RadioGroup1->setTitle(de ? QStringLiteral("Auswählen") : QStringLiteral("Select"));
-    BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    if (QAbstractButton* b = RadioGroup1Items->checkedButton()) b->setFocus();
+    m_kindBox->setTitle(de ? QStringLiteral("Auswählen") : QStringLiteral("Select"));
+    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    if (QAbstractButton* b = m_kindButtons->checkedButton()) b->setFocus();
 }
 
 void selectEnclosingBlock(EditorBuffer& buf, TFormBlock& dialog) {
     dialog.Sprache = uiLanguage();
     if (prompts().execDialog(dialog) != QDialog::Accepted) return;
-    SelectDivOrSpan(buf, dialog.RadioGroup1Items->checkedId());
+    SelectDivOrSpan(buf, dialog.chosenItem());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The choice between the enclosing division and the enclosing span for the select command.
 // Created once, so the item chosen last stays chosen; the caller reads the modal result and
-// RadioGroup1Items->checkedId().
+// chosenItem().
 
 #include <QDialog>
 
@@ -17,16 +17,23 @@ public:
 
     int Sprache = 0;
 
-    QGroupBox* RadioGroup1;
-    QButtonGroup* RadioGroup1Items; // 0 "<div>", 1 "<span>"
-    QPushButton* BitBtn1;           // OK
-    QPushButton* BitBtn2;           // Cancel
+    QGroupBox* kindBox() const { return m_kindBox; }
+    // 0 "<div>", 1 "<span>"
+    QButtonGroup* kindButtons() const { return m_kindButtons; }
+    int chosenItem() const;
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareForShow();
+
+    QGroupBox* m_kindBox;
+    QButtonGroup* m_kindButtons;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };
 
 // The DIV/SPAN select command: asks in the user-interface language and, unless cancelled,

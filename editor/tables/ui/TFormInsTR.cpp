@@ -71,31 +71,31 @@ TFormInsTR::TFormInsTR(QWidget* parent) : QDialog(parent) {
         b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px; padding-right: 12px;"));
         return b;
     };
-    BitBtn2 = makeButton();
-    BitBtn5 = makeButton();
-    BitBtn1 = makeButton();
-    BitBtn1->setDefault(true);
-    BitBtn3 = new QPushButton(this);
-    BitBtn3->setAutoDefault(false);
+    m_beforeButton = makeButton();
+    m_atCaretButton = makeButton();
+    m_behindButton = makeButton();
+    m_behindButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn3);
+    buttons->addWidget(m_cancelButton);
     auto* main = new QVBoxLayout(this);
-    main->addWidget(BitBtn2);
-    main->addWidget(BitBtn5);
-    main->addWidget(BitBtn1);
+    main->addWidget(m_beforeButton);
+    main->addWidget(m_atCaretButton);
+    main->addWidget(m_behindButton);
     main->addSpacing(6);
     main->addLayout(buttons);
     setMinimumWidth(300);
 
-    setTabOrder(BitBtn2, BitBtn5);
-    setTabOrder(BitBtn5, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn3);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { choose(0); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { choose(1); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { choose(2); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    setTabOrder(m_beforeButton, m_atCaretButton);
+    setTabOrder(m_atCaretButton, m_behindButton);
+    setTabOrder(m_behindButton, m_cancelButton);
+    connect(m_beforeButton, &QPushButton::clicked, this, [this] { choose(0); });
+    connect(m_behindButton, &QPushButton::clicked, this, [this] { choose(1); });
+    connect(m_atCaretButton, &QPushButton::clicked, this, [this] { choose(2); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         Vor = -1;
         Abbruch = true;
         reject();
@@ -117,11 +117,11 @@ void TFormInsTR::choose(int place) {
 }
 
 void TFormInsTR::showEvent(QShowEvent* event) {
-    FormShow();
+    prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormInsTR::FormShow() {
+void TFormInsTR::prepareForShow() {
     Vor = -1;
     Abbruch = false;
     const bool de = Sprache == 0;
@@ -137,16 +137,16 @@ void TFormInsTR::FormShow() {
         QPushButton* button;
         QString hint;
         Picture picture;
-    } rows[] = {{BitBtn2, before, Picture::Before},
-                {BitBtn5, atCaret, Picture::AtCaret},
-                {BitBtn1, behind, Picture::Behind}};
+    } rows[] = {{m_beforeButton, before, Picture::Before},
+                {m_atCaretButton, atCaret, Picture::AtCaret},
+                {m_behindButton, behind, Picture::Behind}};
     for (const auto& r : rows) {
         r.button->setText(r.hint);
         r.button->setToolTip(plainTip(r.hint));
         r.button->setIcon(placePicture(r.picture, cell));
     }
-    BitBtn3->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    BitBtn1->setFocus();
+    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    m_behindButton->setFocus();
 }
 
 int ChooseInsertPlace(TFormInsTR& dialog, TableElement kind) {

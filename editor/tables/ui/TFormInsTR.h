@@ -19,10 +19,10 @@ public:
     int Vor = -1; // -1 cancelled, 0 before, 1 behind, 2 at the caret
     bool Abbruch = false;
 
-    QPushButton* BitBtn2; // before
-    QPushButton* BitBtn5; // at the caret
-    QPushButton* BitBtn1; // behind
-    QPushButton* BitBtn3; // Cancel
+    QPushButton* beforeButton() const { return m_beforeButton; }
+    QPushButton* atCaretButton() const { return m_atCaretButton; }
+    QPushButton* behindButton() const { return m_behindButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
 signals:
     void helpRequested(int topic);
@@ -32,8 +32,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareForShow();
     void choose(int place);
+
+    QPushButton* m_beforeButton;
+    QPushButton* m_atCaretButton;
+    QPushButton* m_behindButton;
+    QPushButton* m_cancelButton;
 };
 
 // Asks the place for a new row or cell in the user-interface language; returns Vor.

@@ -56,7 +56,7 @@ int acceptDialog(QDialog& d) {
         s->CharButtons.at(5)->click();
     }
     if (auto* p = qobject_cast<TFormInsTR*>(&d)) {
-        p->BitBtn1->click();
+        p->behindButton()->click();
         return d.result();
     }
     for (QPushButton* b : d.findChildren<QPushButton*>()) {

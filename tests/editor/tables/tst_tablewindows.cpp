@@ -57,13 +57,13 @@ private slots:
         TFormBlock dlg;
         dlg.Sprache = language;
         dlg.show();
-        QCOMPARE(dlg.RadioGroup1->title(), title);
-        QCOMPARE(dlg.BitBtn2->text(), cancel);
-        QCOMPARE(dlg.BitBtn1->text(), QStringLiteral("OK"));
-        QVERIFY(dlg.BitBtn1->isDefault());
-        QCOMPARE(dlg.RadioGroup1Items->button(0)->text(), QStringLiteral("<div>"));
-        QCOMPARE(dlg.RadioGroup1Items->button(1)->text(), QStringLiteral("<span>"));
-        QCOMPARE(dlg.RadioGroup1Items->checkedId(), 0);
+        QCOMPARE(dlg.kindBox()->title(), title);
+        QCOMPARE(dlg.cancelButton()->text(), cancel);
+        QCOMPARE(dlg.okButton()->text(), QStringLiteral("OK"));
+        QVERIFY(dlg.okButton()->isDefault());
+        QCOMPARE(dlg.kindButtons()->button(0)->text(), QStringLiteral("<div>"));
+        QCOMPARE(dlg.kindButtons()->button(1)->text(), QStringLiteral("<span>"));
+        QCOMPARE(dlg.kindButtons()->checkedId(), 0);
     }
 
     void positionDialogTexts_data() {
@@ -96,13 +96,13 @@ private slots:
         dlg.Typ = kind;
         dlg.show();
         QCOMPARE(dlg.windowTitle(), texts.at(0));
-        QCOMPARE(dlg.BitBtn2->text(), texts.at(1));
-        QCOMPARE(dlg.BitBtn5->text(), texts.at(2));
-        QCOMPARE(dlg.BitBtn1->text(), texts.at(3));
-        QCOMPARE(dlg.BitBtn3->text(), texts.at(4));
+        QCOMPARE(dlg.beforeButton()->text(), texts.at(1));
+        QCOMPARE(dlg.atCaretButton()->text(), texts.at(2));
+        QCOMPARE(dlg.behindButton()->text(), texts.at(3));
+        QCOMPARE(dlg.cancelButton()->text(), texts.at(4));
         // The hint shows the tag as text, not as markup.
-        QVERIFY(dlg.BitBtn2->toolTip().contains(texts.at(1).toHtmlEscaped()));
-        QVERIFY(!dlg.BitBtn1->icon().isNull());
+        QVERIFY(dlg.beforeButton()->toolTip().contains(texts.at(1).toHtmlEscaped()));
+        QVERIFY(!dlg.behindButton()->icon().isNull());
     }
 
     void positionDialogButtons_data() {
@@ -110,10 +110,10 @@ private slots:
         QTest::addColumn<int>("vor");
         QTest::addColumn<bool>("abbruch");
         QTest::addColumn<int>("result");
-        QTest::newRow("before") << "BitBtn2" << 0 << false << int(QDialog::Accepted);
-        QTest::newRow("behind") << "BitBtn1" << 1 << false << int(QDialog::Accepted);
-        QTest::newRow("at the caret") << "BitBtn5" << 2 << false << int(QDialog::Accepted);
-        QTest::newRow("cancel") << "BitBtn3" << -1 << true << int(QDialog::Rejected);
+        QTest::newRow("before") << "before" << 0 << false << int(QDialog::Accepted);
+        QTest::newRow("behind") << "behind" << 1 << false << int(QDialog::Accepted);
+        QTest::newRow("at the caret") << "at the caret" << 2 << false << int(QDialog::Accepted);
+        QTest::newRow("cancel") << "cancel" << -1 << true << int(QDialog::Rejected);
         QTest::newRow("escape") << "" << -1 << false << int(QDialog::Rejected);
     }
     void positionDialogButtons() {
@@ -130,10 +130,10 @@ private slots:
             TFormInsTR& f = place(d);
             if (f.Vor != -1 || f.Abbruch) return 99;
             if (button.isEmpty()) QTest::keyClick(&f, Qt::Key_Escape);
-            if (button == "BitBtn2") f.BitBtn2->click();
-            if (button == "BitBtn1") f.BitBtn1->click();
-            if (button == "BitBtn5") f.BitBtn5->click();
-            if (button == "BitBtn3") f.BitBtn3->click();
+            if (button == "before") f.beforeButton()->click();
+            if (button == "behind") f.behindButton()->click();
+            if (button == "at the caret") f.atCaretButton()->click();
+            if (button == "cancel") f.cancelButton()->click();
             return d.result();
         });
         QCOMPARE(ChooseInsertPlace(dlg, TableElement::Row), vor);
@@ -147,7 +147,7 @@ private slots:
         TFormInsTR dlg;
         QSignalSpy help(&dlg, &TFormInsTR::helpRequested);
         dlg.show();
-        QTest::keyClick(dlg.BitBtn5, Qt::Key_F1);
+        QTest::keyClick(dlg.atCaretButton(), Qt::Key_F1);
         QCOMPARE(help.size(), 1);
         QCOMPARE(help.first().first().toInt(), 150);
     }
@@ -183,8 +183,8 @@ private slots:
         auto w = makeWindow();
         loadMarked(w->buffer(), "<body><div id=a><p><span>x|y</span></p></div></body>");
         p.dialogAnswers.enqueue([](QDialog& d) {
-            block(d).RadioGroup1Items->button(1)->setChecked(true);
-            block(d).BitBtn1->click();
+            block(d).kindButtons()->button(1)->setChecked(true);
+            block(d).okButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand("ToolButtonShowDiv"));
@@ -192,16 +192,16 @@ private slots:
         // The choice stays for the next use; Cancel selects nothing.
         w->buffer().setSelStart(26);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            if (block(d).RadioGroup1Items->checkedId() != 1) return 99;
-            block(d).BitBtn2->click();
+            if (block(d).kindButtons()->checkedId() != 1) return 99;
+            block(d).cancelButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand("ToolButtonShowDiv"));
         QCOMPARE(markedText(w->buffer()),
                  QStringLiteral("<body><div id=a><p><span>x|y</span></p></div></body>"));
         p.dialogAnswers.enqueue([](QDialog& d) {
-            block(d).RadioGroup1Items->button(0)->setChecked(true);
-            block(d).BitBtn1->click();
+            block(d).kindButtons()->button(0)->setChecked(true);
+            block(d).okButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand("ToolButtonShowDiv"));
@@ -237,7 +237,7 @@ private slots:
         QString shownTitle;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             shownTitle = d.windowTitle();
-            place(d).BitBtn2->click();
+            place(d).beforeButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(control));
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(w->buffer().selText(), QStringLiteral("<td colspan=\"2\" >a b</td>"));
         p.dialogAnswers.enqueue([](QDialog& d) {
             if (d.windowTitle() != QStringLiteral("TD einfügen")) return 99;
-            place(d).BitBtn1->click();
+            place(d).behindButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand("ToolButtonSplit"));
