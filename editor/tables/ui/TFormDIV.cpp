@@ -35,36 +35,36 @@ TFormDIV::TFormDIV(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormDIV"));
     setWindowTitle(QStringLiteral("Property"));
 
-    TagName = new QLabel(QStringLiteral("<DIV>"), this);
-    TagName->setTextFormat(Qt::PlainText);
-    QFont f = TagName->font();
+    m_tagName = new QLabel(QStringLiteral("<DIV>"), this);
+    m_tagName->setTextFormat(Qt::PlainText);
+    QFont f = m_tagName->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
-    TagName->setFont(f);
+    m_tagName->setFont(f);
 
-    Edit1 = new QLineEdit(this);
-    SpeedButton2 = lookupButton(this);
-    Edit2 = new QLineEdit(this);
-    SpeedButton1 = lookupButton(this);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center"),
+    m_classEdit = new QLineEdit(this);
+    m_findClassButton = lookupButton(this);
+    m_idEdit = new QLineEdit(this);
+    m_findIdButton = lookupButton(this);
+    m_alignBox = new QComboBox(this);
+    m_alignBox->setEditable(true);
+    m_alignBox->setInsertPolicy(QComboBox::NoInsert);
+    m_alignBox->addItems({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center"),
                          QStringLiteral("justify")});
-    Edit3 = new QLineEdit(this);
-    Edit3->setMinimumWidth(470);
-    Button1 = new QPushButton(QStringLiteral("Style="), this);
-    Button1->setAutoDefault(false);
-    BitBtn3 = new QToolButton(this);
-    BitBtn3->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
-    BitBtn3->setText(QStringLiteral("X"));
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setAutoDefault(false);
-    SpeedButtonHelp = new QToolButton(this);
-    SpeedButtonHelp->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
-    SpeedButtonHelp->setText(QStringLiteral("?"));
+    m_styleEdit = new QLineEdit(this);
+    m_styleEdit->setMinimumWidth(470);
+    m_styleBuilderButton = new QPushButton(QStringLiteral("Style="), this);
+    m_styleBuilderButton->setAutoDefault(false);
+    m_clearStyleButton = new QToolButton(this);
+    m_clearStyleButton->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    m_clearStyleButton->setText(QStringLiteral("X"));
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setAutoDefault(false);
+    m_helpButton = new QToolButton(this);
+    m_helpButton->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
+    m_helpButton->setText(QStringLiteral("?"));
 
     auto* g = new QGridLayout;
     g->setColumnStretch(1, 1);
@@ -74,46 +74,46 @@ TFormDIV::TFormDIV(QWidget* parent) : QDialog(parent) {
         g->addWidget(l, r, 0);
         g->addWidget(field, r, 1);
     };
-    labelled(0, "Class=", Edit1);
-    g->addWidget(SpeedButton2, 0, 2);
-    labelled(1, "ID=", Edit2);
-    g->addWidget(SpeedButton1, 1, 2);
-    labelled(2, "text-align:", ComboBox1);
-    g->addWidget(Button1, 3, 0);
-    g->addWidget(Edit3, 3, 1);
-    g->addWidget(BitBtn3, 3, 2);
+    labelled(0, "Class=", m_classEdit);
+    g->addWidget(m_findClassButton, 0, 2);
+    labelled(1, "ID=", m_idEdit);
+    g->addWidget(m_findIdButton, 1, 2);
+    labelled(2, "text-align:", m_alignBox);
+    g->addWidget(m_styleBuilderButton, 3, 0);
+    g->addWidget(m_styleEdit, 3, 1);
+    g->addWidget(m_clearStyleButton, 3, 2);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SpeedButtonHelp);
+    buttons->addWidget(m_helpButton);
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(TagName);
+    main->addWidget(m_tagName);
     main->addSpacing(4);
     main->addLayout(g);
     main->addSpacing(8);
     main->addLayout(buttons);
 
-    QWidget* order[] = {Edit1, SpeedButton2, Edit2,   SpeedButton1, ComboBox1,      Button1,
-                        Edit3, BitBtn3,      BitBtn1, BitBtn2,      SpeedButtonHelp};
+    QWidget* order[] = {m_classEdit, m_findClassButton, m_idEdit,   m_findIdButton, m_alignBox,      m_styleBuilderButton,
+                        m_styleEdit, m_clearStyleButton,      m_okButton, m_cancelButton,      m_helpButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormDIV::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormDIV::reject);
-    connect(BitBtn3, &QToolButton::clicked, Edit3, &QLineEdit::clear);
-    connect(Button1, &QPushButton::clicked, this, &TFormDIV::Button1Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFormDIV::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFormDIV::SpeedButton2Click);
-    connect(SpeedButtonHelp, &QToolButton::clicked, this, [this] { emit helpRequested(140); });
+    connect(m_okButton, &QPushButton::clicked, this, &TFormDIV::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TFormDIV::reject);
+    connect(m_clearStyleButton, &QToolButton::clicked, m_styleEdit, &QLineEdit::clear);
+    connect(m_styleBuilderButton, &QPushButton::clicked, this, &TFormDIV::editStyle);
+    connect(m_findIdButton, &QToolButton::clicked, this, &TFormDIV::lookUpIdRule);
+    connect(m_findClassButton, &QToolButton::clicked, this, &TFormDIV::lookUpClassRule);
+    connect(m_helpButton, &QToolButton::clicked, this, [this] { emit helpRequested(140); });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { emit helpRequested(140); });
 }
 
 void TFormDIV::showEvent(QShowEvent* event) {
-    FormShow();
+    prepareForShow();
     QDialog::showEvent(event);
 }
 
@@ -124,71 +124,71 @@ void TFormDIV::hideEvent(QHideEvent* event) {
 }
 
 void TFormDIV::clearFields() {
-    Edit1->clear();
-    Edit2->clear();
-    Edit3->clear();
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
+    m_classEdit->clear();
+    m_idEdit->clear();
+    m_styleEdit->clear();
+    m_alignBox->setCurrentIndex(-1);
+    m_alignBox->setEditText(QString());
 }
 
-void TFormDIV::FormShow() {
+void TFormDIV::prepareForShow() {
     HtmlCode.clear();
-    ComboBox1->setEnabled(true);
+    m_alignBox->setEnabled(true);
     const bool de = Sprache == 0;
-    BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
     setWindowTitle(de ? QStringLiteral("Eigenschaften") : QStringLiteral("Property"));
     m_notFound = de ? QString::fromUtf8("Style im Dokument nicht gefunden. Prüfen Sie externe CSS Datei(en).")
                     : QStringLiteral("Style not found in document. Check external CSS file(s).");
     const QString lookupHint = de ? QString::fromUtf8("Regel im Dokument suchen")
                                   : QStringLiteral("Look up the rule in the document");
-    SpeedButton1->setToolTip(lookupHint);
-    SpeedButton2->setToolTip(lookupHint);
-    BitBtn3->setToolTip(de ? QString::fromUtf8("Style löschen") : QStringLiteral("Clear style"));
-    Button1->setToolTip(de ? QStringLiteral("CSS Style erstellen") : QStringLiteral("Build CSS style"));
-    SpeedButtonHelp->setToolTip(de ? QStringLiteral("Hilfe (F1)") : QStringLiteral("Help (F1)"));
+    m_findIdButton->setToolTip(lookupHint);
+    m_findClassButton->setToolTip(lookupHint);
+    m_clearStyleButton->setToolTip(de ? QString::fromUtf8("Style löschen") : QStringLiteral("Clear style"));
+    m_styleBuilderButton->setToolTip(de ? QStringLiteral("CSS Style erstellen") : QStringLiteral("Build CSS style"));
+    m_helpButton->setToolTip(de ? QStringLiteral("Hilfe (F1)") : QStringLiteral("Help (F1)"));
     clearFields();
-    TagName->setText(Typ == 0 ? QStringLiteral("<DIV>") : QStringLiteral("<SPAN>"));
-    Edit3->setText(DefaultDivStyle(Typ));
-    Edit3->setCursorPosition(0);
-    Edit1->setFocus();
+    m_tagName->setText(Typ == 0 ? QStringLiteral("<DIV>") : QStringLiteral("<SPAN>"));
+    m_styleEdit->setText(DefaultDivStyle(Typ));
+    m_styleEdit->setCursorPosition(0);
+    m_classEdit->setFocus();
 }
 
 DivFields TFormDIV::fields() const {
     DivFields f;
     f.typ = Typ;
-    f.cls = Edit1->text();
-    f.id = Edit2->text();
-    f.style = Edit3->text();
-    f.align = ComboBox1->currentText();
+    f.cls = m_classEdit->text();
+    f.id = m_idEdit->text();
+    f.style = m_styleEdit->text();
+    f.align = m_alignBox->currentText();
     return f;
 }
 
-void TFormDIV::BitBtn1Click() {
+void TFormDIV::acceptFields() {
     if (!InfoOnly) {
         const DivMarkup m = BuildDivTag(fields());
-        Edit1->setText(m.cls);
-        Edit2->setText(m.id);
+        m_classEdit->setText(m.cls);
+        m_idEdit->setText(m.id);
         HTMClose = m.close;
         HtmlCode = m.htmlCode;
     }
     accept();
 }
 
-void TFormDIV::Button1Click() {
+void TFormDIV::editStyle() {
     if (!FormCss) FormCss = new TFormCss(this);
     FormCss->Sprache = Sprache;
     FormCss->OneLine = true;
     prompts().execDialog(*FormCss);
-    Edit3->setText(FormCss->MyStyle);
-    Edit3->setCursorPosition(0);
+    m_styleEdit->setText(FormCss->MyStyle);
+    m_styleEdit->setCursorPosition(0);
 }
 
-void TFormDIV::SpeedButton1Click() {
-    lookUp(Edit2->text(), true);
+void TFormDIV::lookUpIdRule() {
+    lookUp(m_idEdit->text(), true);
 }
 
-void TFormDIV::SpeedButton2Click() {
-    lookUp(Edit1->text(), false);
+void TFormDIV::lookUpClassRule() {
+    lookUp(m_classEdit->text(), false);
 }
 
 void TFormDIV::lookUp(const QString& name, bool isId) {

@@ -32,24 +32,20 @@ public:
     TFormCss* FormCss = nullptr;
     TFormText* FormText = nullptr;
 
-    QLabel* TagName;
-    QLineEdit* Edit1; // class
-    QToolButton* SpeedButton2;
-    QLineEdit* Edit2; // id
-    QToolButton* SpeedButton1;
-    QComboBox* ComboBox1; // text-align
-    QLineEdit* Edit3;     // style
-    QPushButton* Button1; // "Style="
-    QToolButton* BitBtn3; // clears the style
-    QPushButton* BitBtn1; // OK
-    QPushButton* BitBtn2; // Cancel
-    QToolButton* SpeedButtonHelp;
+    QLabel* tagName() const { return m_tagName; }
+    QLineEdit* classEdit() const { return m_classEdit; }
+    QToolButton* findClassButton() const { return m_findClassButton; }
+    QLineEdit* idEdit() const { return m_idEdit; }
+    QToolButton* findIdButton() const { return m_findIdButton; }
+    QComboBox* alignBox() const { return m_alignBox; }
+    QLineEdit* styleEdit() const { return m_styleEdit; }
+    QPushButton* styleBuilderButton() const { return m_styleBuilderButton; }
+    QToolButton* clearStyleButton() const { return m_clearStyleButton; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+    QToolButton* helpButton() const { return m_helpButton; }
 
     DivFields fields() const;
-    void BitBtn1Click();
-    void Button1Click();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
 
 signals:
     void helpRequested(int topic);
@@ -59,9 +55,26 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareForShow();
     void clearFields();
+    void acceptFields();
+    void editStyle();
+    void lookUpIdRule();
+    void lookUpClassRule();
     void lookUp(const QString& name, bool isId);
+
+    QLabel* m_tagName;
+    QLineEdit* m_classEdit;
+    QToolButton* m_findClassButton; // copies the class's rule of the page
+    QLineEdit* m_idEdit;
+    QToolButton* m_findIdButton;    // copies the id's rule of the page
+    QComboBox* m_alignBox;          // text-align
+    QLineEdit* m_styleEdit;
+    QPushButton* m_styleBuilderButton; // "Style="
+    QToolButton* m_clearStyleButton;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+    QToolButton* m_helpButton;
 
     QString m_notFound;
 };

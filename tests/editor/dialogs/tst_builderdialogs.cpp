@@ -203,14 +203,14 @@ private slots:
         dv.Typ = 0;
         p.dialogAnswers.enqueue([](QDialog& d) {
             auto& f = dynamic_cast<TFormDIV&>(d);
-            if (f.TagName->text() != QStringLiteral("<DIV>") ||
-                f.BitBtn2->text() != QStringLiteral("Abbrechen"))
+            if (f.tagName()->text() != QStringLiteral("<DIV>") ||
+                f.cancelButton()->text() != QStringLiteral("Abbrechen"))
                 return -1;
-            if (f.Edit3->text() != QStringLiteral("width: 800px; margin: 0 auto")) return -2;
-            f.Edit2->setText(QStringLiteral("#main"));
-            f.Edit1->setText(QStringLiteral(".box"));
-            f.ComboBox1->setCurrentText(QStringLiteral("center"));
-            f.BitBtn1->click();
+            if (f.styleEdit()->text() != QStringLiteral("width: 800px; margin: 0 auto")) return -2;
+            f.idEdit()->setText(QStringLiteral("#main"));
+            f.classEdit()->setText(QStringLiteral(".box"));
+            f.alignBox()->setCurrentText(QStringLiteral("center"));
+            f.okButton()->click();
             return d.result();
         });
         QCOMPARE(p.execDialog(dv), int(QDialog::Accepted));
@@ -218,10 +218,10 @@ private slots:
                                              "auto; text-align: center\">"));
         QCOMPARE(dv.HTMClose, QStringLiteral("</div>"));
         // Closing empties the fields.
-        QVERIFY(dv.Edit1->text().isEmpty());
-        QVERIFY(dv.Edit2->text().isEmpty());
-        QVERIFY(dv.Edit3->text().isEmpty());
-        QVERIFY(dv.ComboBox1->currentText().isEmpty());
+        QVERIFY(dv.classEdit()->text().isEmpty());
+        QVERIFY(dv.idEdit()->text().isEmpty());
+        QVERIFY(dv.styleEdit()->text().isEmpty());
+        QVERIFY(dv.alignBox()->currentText().isEmpty());
     }
 
     void spanStyleFromTheBuilderThenCancel() {
@@ -233,19 +233,19 @@ private slots:
         dv.Typ = 1;
         p.dialogAnswers.enqueue([&p](QDialog& d) {
             auto& f = dynamic_cast<TFormDIV&>(d);
-            if (f.TagName->text() != QStringLiteral("<SPAN>") ||
-                f.Edit3->text() !=
+            if (f.tagName()->text() != QStringLiteral("<SPAN>") ||
+                f.styleEdit()->text() !=
                     QStringLiteral("font-family: Arial, Hevetica; font-weight: normal; font-size: 12px"))
                 return -1;
-            f.Button1->click(); // the builder answers with its declarations
-            if (f.Edit3->text() != QStringLiteral("top:1px;font-family:Arial,Helvetica;font-size:12px;"))
+            f.styleBuilderButton()->click(); // the builder answers with its declarations
+            if (f.styleEdit()->text() != QStringLiteral("top:1px;font-family:Arial,Helvetica;font-size:12px;"))
                 return -2;
-            f.BitBtn3->click();
-            if (!f.Edit3->text().isEmpty()) return -3;
-            f.Button1->click(); // the builder is cancelled: the style field takes the empty result
-            if (!f.Edit3->text().isEmpty()) return -4;
-            f.Edit3->setText(QStringLiteral("x"));
-            f.BitBtn2->click();
+            f.clearStyleButton()->click();
+            if (!f.styleEdit()->text().isEmpty()) return -3;
+            f.styleBuilderButton()->click(); // the builder is cancelled: the style field takes the empty result
+            if (!f.styleEdit()->text().isEmpty()) return -4;
+            f.styleEdit()->setText(QStringLiteral("x"));
+            f.cancelButton()->click();
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -261,7 +261,7 @@ private slots:
         });
         QCOMPARE(p.execDialog(dv), int(QDialog::Rejected));
         QVERIFY(dv.HtmlCode.isEmpty());
-        QVERIFY(dv.Edit3->text().isEmpty());
+        QVERIFY(dv.styleEdit()->text().isEmpty());
     }
 
     void ruleLookUp() {
@@ -275,13 +275,13 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("old"));
         p.dialogAnswers.enqueue([&p](QDialog& d) {
             auto& f = dynamic_cast<TFormDIV&>(d);
-            f.Edit1->setText(QStringLiteral("box"));
-            f.SpeedButton2->click(); // found: on the clipboard, text window shown
+            f.classEdit()->setText(QStringLiteral("box"));
+            f.findClassButton()->click(); // found: on the clipboard, text window shown
             if (QGuiApplication::clipboard()->text() != QStringLiteral(".box{color:red}")) return -1;
-            f.Edit2->setText(QStringLiteral("box"));
-            f.SpeedButton1->click(); // no such id: message, clipboard cleared
+            f.idEdit()->setText(QStringLiteral("box"));
+            f.findIdButton()->click(); // no such id: message, clipboard cleared
             if (!QGuiApplication::clipboard()->text().isEmpty()) return -2;
-            f.BitBtn2->click();
+            f.cancelButton()->click();
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -381,7 +381,7 @@ private slots:
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormDIV&>(d).SpeedButtonHelp->click();
+            dynamic_cast<TFormDIV&>(d).helpButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(QStringLiteral("Font2")));
@@ -414,7 +414,7 @@ private slots:
         p.dialogAnswers.enqueue([ok](QDialog& d) {
             auto& f = dynamic_cast<TFormDIV&>(d);
             if (f.InfoOnly) return -1;
-            (ok ? f.BitBtn1 : f.BitBtn2)->click();
+            (ok ? f.okButton() : f.cancelButton())->click();
             return d.result();
         });
         QVERIFY(w->runCommand(control));
