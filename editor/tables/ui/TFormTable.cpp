@@ -43,49 +43,49 @@ QLineEdit* edit(QWidget* parent, const QString& text = QString()) {
 TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormTable"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Table"), this);
-    GroupBox2 = new QGroupBox(QStringLiteral("TR/TD"), this);
+    m_tableBox = new QGroupBox(QStringLiteral("Table"), this);
+    m_cellBox = new QGroupBox(QStringLiteral("TR/TD"), this);
 
-    EditZeile = edit(GroupBox1, QStringLiteral("1"));
-    EditSpalte = edit(GroupBox1, QStringLiteral("1"));
-    EditBreite = edit(GroupBox1);
-    EditHoehe = edit(GroupBox1);
-    EditBorder = edit(GroupBox1, QStringLiteral("0"));
-    EditPadding = edit(GroupBox1, QStringLiteral("0"));
-    EditSpacing = edit(GroupBox1, QStringLiteral("0"));
-    ComboBox1 = combo(GroupBox1,
-                      {QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right"),
-                       QStringLiteral("bleedleft"), QStringLiteral("bleedright")},
-                      QString());
-    EditFarbe = edit(GroupBox1);
-    Button2 = makeColourButton(GroupBox1);
-    Panel2 = makeSwatch(GroupBox1);
+    m_rowCountEdit = edit(m_tableBox, QStringLiteral("1"));
+    m_columnCountEdit = edit(m_tableBox, QStringLiteral("1"));
+    m_tableWidthEdit = edit(m_tableBox);
+    m_tableHeightEdit = edit(m_tableBox);
+    m_borderEdit = edit(m_tableBox, QStringLiteral("0"));
+    m_paddingEdit = edit(m_tableBox, QStringLiteral("0"));
+    m_spacingEdit = edit(m_tableBox, QStringLiteral("0"));
+    m_tableAlignBox = combo(m_tableBox,
+                            {QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right"),
+                             QStringLiteral("bleedleft"), QStringLiteral("bleedright")},
+                            QString());
+    m_tableColorEdit = edit(m_tableBox);
+    m_tableColorButton = makeColourButton(m_tableBox);
+    m_tableColorSwatch = makeSwatch(m_tableBox);
 
-    EditWidth = edit(GroupBox2);
-    EditHeight = edit(GroupBox2);
-    ComboBox2 = combo(GroupBox2,
-                      {QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right"),
-                       QStringLiteral("justify")},
-                      QStringLiteral("left"));
-    ComboBox3 = combo(GroupBox2,
-                      {QStringLiteral("top"), QStringLiteral("middle"), QStringLiteral("bottom"),
-                       QStringLiteral("baseline")},
-                      QStringLiteral("top"));
-    EditColor = edit(GroupBox2);
-    Button1 = makeColourButton(GroupBox2);
-    Panel1 = makeSwatch(GroupBox2);
-    EditColspan = edit(GroupBox2);
-    EditRowspan = edit(GroupBox2);
-    CheckBoxBehind = new QCheckBox(this);
-    CheckBoxBehind->setChecked(true);
+    m_cellWidthEdit = edit(m_cellBox);
+    m_cellHeightEdit = edit(m_cellBox);
+    m_cellAlignBox = combo(m_cellBox,
+                           {QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right"),
+                            QStringLiteral("justify")},
+                           QStringLiteral("left"));
+    m_cellVAlignBox = combo(m_cellBox,
+                            {QStringLiteral("top"), QStringLiteral("middle"), QStringLiteral("bottom"),
+                             QStringLiteral("baseline")},
+                            QStringLiteral("top"));
+    m_cellColorEdit = edit(m_cellBox);
+    m_cellColorButton = makeColourButton(m_cellBox);
+    m_cellColorSwatch = makeSwatch(m_cellBox);
+    m_colspanEdit = edit(m_cellBox);
+    m_rowspanEdit = edit(m_cellBox);
+    m_behindCheck = new QCheckBox(this);
+    m_behindCheck->setChecked(true);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
-    SpeedButton1->setText(QStringLiteral("?"));
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setAutoDefault(false);
+    m_helpButton = new QToolButton(this);
+    m_helpButton->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
+    m_helpButton->setText(QStringLiteral("?"));
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setAutoDefault(false);
 
     // Labels carry the language-dependent hints; the fields show the same hint.
     auto label = [this](QGridLayout* g, int r, int c, const char* captionDe, const char* captionEn,
@@ -105,127 +105,130 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
         return h;
     };
 
-    auto* t = new QGridLayout(GroupBox1);
+    auto* t = new QGridLayout(m_tableBox);
     t->setColumnStretch(1, 1);
     t->setColumnStretch(3, 1);
     // Both groups keep their label columns equally wide, so their fields line up.
     t->setColumnMinimumWidth(0, 60);
     t->setColumnMinimumWidth(2, 80);
-    label(t, 0, 0, "Zeilen", "Rows", EditZeile, "Tabellenzeilen (TR)", "Table rows (TR)");
-    t->addWidget(EditZeile, 0, 1);
-    label(t, 0, 2, "Spalten", "Cols", EditSpalte, "Tabellenzellen (TD)", "Table data/cells (TD)");
-    t->addWidget(EditSpalte, 0, 3);
-    label(t, 1, 0, "Breite", "Width", EditBreite, "Tabellenbreite", "Table width");
-    t->addWidget(EditBreite, 1, 1);
-    label(t, 1, 2, "H\xf6he", "Height", EditHoehe, "Tabellenh\xf6he", "Table height");
-    t->addWidget(EditHoehe, 1, 3);
-    label(t, 2, 0, "Rahmen", "Border", EditBorder, "Rahmenst\xe4rke", "Table border width");
-    t->addWidget(EditBorder, 2, 1);
-    label(t, 2, 2, "Innenabstand", "Cellpadding", EditPadding, "Zellenzwischenraum", "Cellpadding");
-    t->addWidget(EditPadding, 2, 3);
-    label(t, 3, 0, "Ausrichtung", "Align", ComboBox1, "Ausrichtung", "Alignment");
-    t->addWidget(ComboBox1, 3, 1);
-    label(t, 3, 2, "Zellenabstand", "Cellspacing", EditSpacing, "Zellenabstand", "Cellspacing");
-    t->addWidget(EditSpacing, 3, 3);
-    label(t, 4, 0, "Farbe", "Color", EditFarbe, "Tabellenfarbe", "Table color");
-    t->addLayout(colourRow(EditFarbe, Panel2, Button2), 4, 1, 1, 3);
+    label(t, 0, 0, "Zeilen", "Rows", m_rowCountEdit, "Tabellenzeilen (TR)", "Table rows (TR)");
+    t->addWidget(m_rowCountEdit, 0, 1);
+    label(t, 0, 2, "Spalten", "Cols", m_columnCountEdit, "Tabellenzellen (TD)", "Table data/cells (TD)");
+    t->addWidget(m_columnCountEdit, 0, 3);
+    label(t, 1, 0, "Breite", "Width", m_tableWidthEdit, "Tabellenbreite", "Table width");
+    t->addWidget(m_tableWidthEdit, 1, 1);
+    label(t, 1, 2, "H\xf6he", "Height", m_tableHeightEdit, "Tabellenh\xf6he", "Table height");
+    t->addWidget(m_tableHeightEdit, 1, 3);
+    label(t, 2, 0, "Rahmen", "Border", m_borderEdit, "Rahmenst\xe4rke", "Table border width");
+    t->addWidget(m_borderEdit, 2, 1);
+    label(t, 2, 2, "Innenabstand", "Cellpadding", m_paddingEdit, "Zellenzwischenraum", "Cellpadding");
+    t->addWidget(m_paddingEdit, 2, 3);
+    label(t, 3, 0, "Ausrichtung", "Align", m_tableAlignBox, "Ausrichtung", "Alignment");
+    t->addWidget(m_tableAlignBox, 3, 1);
+    label(t, 3, 2, "Zellenabstand", "Cellspacing", m_spacingEdit, "Zellenabstand", "Cellspacing");
+    t->addWidget(m_spacingEdit, 3, 3);
+    label(t, 4, 0, "Farbe", "Color", m_tableColorEdit, "Tabellenfarbe", "Table color");
+    t->addLayout(colourRow(m_tableColorEdit, m_tableColorSwatch, m_tableColorButton), 4, 1, 1, 3);
 
-    auto* c = new QGridLayout(GroupBox2);
+    auto* c = new QGridLayout(m_cellBox);
     c->setColumnStretch(1, 1);
     c->setColumnStretch(3, 1);
     c->setColumnMinimumWidth(0, 60);
     c->setColumnMinimumWidth(2, 80);
-    label(c, 0, 0, "Breite", "Width", EditWidth, "Breite", "Width");
-    c->addWidget(EditWidth, 0, 1);
-    label(c, 0, 2, "H\xf6he", "Height", EditHeight, "H\xf6he", "Height");
-    c->addWidget(EditHeight, 0, 3);
-    label(c, 1, 0, "Ausrichtung", "Align", ComboBox2, "Ausrichtung", "Alignment");
-    c->addWidget(ComboBox2, 1, 1);
-    label(c, 1, 2, "Vert. Ausrichtung", "Valign", ComboBox3, "Vertikale Ausrichtung", "Vertical Alignment");
-    c->addWidget(ComboBox3, 1, 3);
-    LabelColspan = label(c, 2, 0, "Spaltenbereich", "Colspan", EditColspan, "Spaltenbereich", "Colspan");
-    c->addWidget(EditColspan, 2, 1);
-    LabelRowspan = label(c, 2, 2, "Zeilenbereich", "Rowspan", EditRowspan, "Zeilenbereich", "Rowspan");
-    c->addWidget(EditRowspan, 2, 3);
-    label(c, 3, 0, "Hintergrund", "Bgcolor", EditColor, "Hintergrundfarbe", "Background color");
-    c->addLayout(colourRow(EditColor, Panel1, Button1), 3, 1, 1, 3);
+    label(c, 0, 0, "Breite", "Width", m_cellWidthEdit, "Breite", "Width");
+    c->addWidget(m_cellWidthEdit, 0, 1);
+    label(c, 0, 2, "H\xf6he", "Height", m_cellHeightEdit, "H\xf6he", "Height");
+    c->addWidget(m_cellHeightEdit, 0, 3);
+    label(c, 1, 0, "Ausrichtung", "Align", m_cellAlignBox, "Ausrichtung", "Alignment");
+    c->addWidget(m_cellAlignBox, 1, 1);
+    label(c, 1, 2, "Vert. Ausrichtung", "Valign", m_cellVAlignBox, "Vertikale Ausrichtung",
+          "Vertical Alignment");
+    c->addWidget(m_cellVAlignBox, 1, 3);
+    m_colspanLabel = label(c, 2, 0, "Spaltenbereich", "Colspan", m_colspanEdit, "Spaltenbereich", "Colspan");
+    c->addWidget(m_colspanEdit, 2, 1);
+    m_rowspanLabel = label(c, 2, 2, "Zeilenbereich", "Rowspan", m_rowspanEdit, "Zeilenbereich", "Rowspan");
+    c->addWidget(m_rowspanEdit, 2, 3);
+    label(c, 3, 0, "Hintergrund", "Bgcolor", m_cellColorEdit, "Hintergrundfarbe", "Background color");
+    c->addLayout(colourRow(m_cellColorEdit, m_cellColorSwatch, m_cellColorButton), 3, 1, 1, 3);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(m_helpButton);
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(GroupBox1);
-    main->addWidget(GroupBox2);
-    main->addWidget(CheckBoxBehind);
+    main->addWidget(m_tableBox);
+    main->addWidget(m_cellBox);
+    main->addWidget(m_behindCheck);
     main->addSpacing(4);
     main->addLayout(buttons);
     setMinimumWidth(420);
 
-    QWidget* order[] = {EditZeile,      EditSpalte,  EditBreite,  EditHoehe,   EditBorder, EditPadding,
-                        ComboBox1,      EditSpacing, EditFarbe,   Button2,     EditWidth,  EditHeight,
-                        ComboBox2,      ComboBox3,   EditColspan, EditRowspan, EditColor,  Button1,
-                        CheckBoxBehind, BitBtn1,     BitBtn2,     SpeedButton1};
+    QWidget* order[] = {m_rowCountEdit,   m_columnCountEdit,  m_tableWidthEdit, m_tableHeightEdit,
+                        m_borderEdit,     m_paddingEdit,      m_tableAlignBox,  m_spacingEdit,
+                        m_tableColorEdit, m_tableColorButton, m_cellWidthEdit,  m_cellHeightEdit,
+                        m_cellAlignBox,   m_cellVAlignBox,    m_colspanEdit,    m_rowspanEdit,
+                        m_cellColorEdit,  m_cellColorButton,  m_behindCheck,    m_okButton,
+                        m_cancelButton,   m_helpButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(Button1, &QToolButton::clicked, this, &TFormTable::Button1Click);
-    connect(Button2, &QToolButton::clicked, this, &TFormTable::Button2Click);
+    connect(m_cellColorButton, &QToolButton::clicked, this, &TFormTable::pickCellColor);
+    connect(m_tableColorButton, &QToolButton::clicked, this, &TFormTable::pickTableColor);
     // The swatches follow what is typed, as they follow what is picked.
-    connect(EditColor, &QLineEdit::textEdited, this,
-            [this](const QString& s) { paintSwatch(Panel1, HtmlColorToColor(s.trimmed())); });
-    connect(EditFarbe, &QLineEdit::textEdited, this,
-            [this](const QString& s) { paintSwatch(Panel2, HtmlColorToColor(s.trimmed())); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormTable::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormTable::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { emit helpRequested(150); });
+    connect(m_cellColorEdit, &QLineEdit::textEdited, this,
+            [this](const QString& s) { paintSwatch(m_cellColorSwatch, HtmlColorToColor(s.trimmed())); });
+    connect(m_tableColorEdit, &QLineEdit::textEdited, this,
+            [this](const QString& s) { paintSwatch(m_tableColorSwatch, HtmlColorToColor(s.trimmed())); });
+    connect(m_okButton, &QPushButton::clicked, this, &TFormTable::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TFormTable::reject);
+    connect(m_helpButton, &QToolButton::clicked, this, [this] { emit helpRequested(150); });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { emit helpRequested(150); });
 }
 
 void TFormTable::showEvent(QShowEvent* event) {
-    FormShow();
+    prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormTable::FormShow() {
+void TFormTable::prepareForShow() {
     const bool de = TLanguage == 0;
     setWindowTitle(de ? QStringLiteral("Tabelle") : QStringLiteral("Table"));
-    GroupBox1->setTitle(de ? QStringLiteral("Tabelle") : QStringLiteral("Table"));
-    GroupBox1->setToolTip(GroupBox1->title());
+    m_tableBox->setTitle(de ? QStringLiteral("Tabelle") : QStringLiteral("Table"));
+    m_tableBox->setToolTip(m_tableBox->title());
     for (const LabelTexts& l : m_labels) {
         l.label->setText(QString::fromLatin1(de ? l.captionDe : l.captionEn));
         const QString hint = QString::fromLatin1(de ? l.hintDe : l.hintEn);
         l.label->setToolTip(hint);
         if (QWidget* buddy = l.label->buddy()) buddy->setToolTip(hint);
     }
-    Button1->setToolTip(de ? QString::fromUtf8("Hintergrungfarbe wählen")
-                           : QStringLiteral("Choose background color"));
-    Button2->setToolTip(Button1->toolTip());
-    CheckBoxBehind->setText(de ? QString::fromUtf8("Hinter Auswahl einfügen")
-                               : QStringLiteral("Insert behind selection"));
-    BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    SpeedButton1->setToolTip(de ? QStringLiteral("Hilfe (F1)") : QStringLiteral("Help (F1)"));
+    m_cellColorButton->setToolTip(de ? QString::fromUtf8("Hintergrungfarbe wählen")
+                                     : QStringLiteral("Choose background color"));
+    m_tableColorButton->setToolTip(m_cellColorButton->toolTip());
+    m_behindCheck->setText(de ? QString::fromUtf8("Hinter Auswahl einfügen")
+                              : QStringLiteral("Insert behind selection"));
+    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    m_helpButton->setToolTip(de ? QStringLiteral("Hilfe (F1)") : QStringLiteral("Help (F1)"));
 
     Tabelle.clear();
     TableRow.clear();
     TableData.clear();
     for (QWidget* wdg : findChildren<QWidget*>())
         wdg->setEnabled(true);
-    for (QWidget* wdg : std::initializer_list<QWidget*>{EditColspan, EditRowspan, LabelColspan, LabelRowspan,
-                                                        CheckBoxBehind})
+    for (QWidget* wdg : std::initializer_list<QWidget*>{m_colspanEdit, m_rowspanEdit, m_colspanLabel,
+                                                        m_rowspanLabel, m_behindCheck})
         wdg->setEnabled(false);
 
-    paintSwatch(Panel1, -1);
-    paintSwatch(Panel2, -1);
-    if (!EditFarbe->text().trimmed().isEmpty())
-        paintSwatch(Panel2, HtmlColorToColor(EditFarbe->text().trimmed()));
-    if (!EditColor->text().trimmed().isEmpty())
-        paintSwatch(Panel1, HtmlColorToColor(EditColor->text().trimmed()));
-    EditZeile->setFocus();
-    EditZeile->selectAll();
+    paintSwatch(m_cellColorSwatch, -1);
+    paintSwatch(m_tableColorSwatch, -1);
+    if (!m_tableColorEdit->text().trimmed().isEmpty())
+        paintSwatch(m_tableColorSwatch, HtmlColorToColor(m_tableColorEdit->text().trimmed()));
+    if (!m_cellColorEdit->text().trimmed().isEmpty())
+        paintSwatch(m_cellColorSwatch, HtmlColorToColor(m_cellColorEdit->text().trimmed()));
+    m_rowCountEdit->setFocus();
+    m_rowCountEdit->selectAll();
 }
 
 void TFormTable::paintSwatch(QFrame* p, int colourValue) {
@@ -247,47 +250,47 @@ void TFormTable::pickColor(QLineEdit* field, QFrame* panel) {
     field->setText(Color2HTML(c));
 }
 
-void TFormTable::Button1Click() {
-    pickColor(EditColor, Panel1);
+void TFormTable::pickCellColor() {
+    pickColor(m_cellColorEdit, m_cellColorSwatch);
 }
 
-void TFormTable::Button2Click() {
-    pickColor(EditFarbe, Panel2);
+void TFormTable::pickTableColor() {
+    pickColor(m_tableColorEdit, m_tableColorSwatch);
 }
 
 TableFields TFormTable::fields() const {
     TableFields f;
-    f.rows = EditZeile->text();
-    f.cols = EditSpalte->text();
-    f.width = EditBreite->text();
-    f.height = EditHoehe->text();
-    f.border = EditBorder->text();
-    f.padding = EditPadding->text();
-    f.spacing = EditSpacing->text();
-    f.align = ComboBox1->currentText();
-    f.color = EditFarbe->text();
-    f.cellWidth = EditWidth->text();
-    f.cellHeight = EditHeight->text();
-    f.cellAlign = ComboBox2->currentText();
-    f.cellValign = ComboBox3->currentText();
-    f.cellColor = EditColor->text();
-    f.colspan = EditColspan->text();
-    f.rowspan = EditRowspan->text();
+    f.rows = m_rowCountEdit->text();
+    f.cols = m_columnCountEdit->text();
+    f.width = m_tableWidthEdit->text();
+    f.height = m_tableHeightEdit->text();
+    f.border = m_borderEdit->text();
+    f.padding = m_paddingEdit->text();
+    f.spacing = m_spacingEdit->text();
+    f.align = m_tableAlignBox->currentText();
+    f.color = m_tableColorEdit->text();
+    f.cellWidth = m_cellWidthEdit->text();
+    f.cellHeight = m_cellHeightEdit->text();
+    f.cellAlign = m_cellAlignBox->currentText();
+    f.cellValign = m_cellVAlignBox->currentText();
+    f.cellColor = m_cellColorEdit->text();
+    f.colspan = m_colspanEdit->text();
+    f.rowspan = m_rowspanEdit->text();
     return f;
 }
 
 void TFormTable::setFields(const TableFields& f) {
     // Only the fields the OK step may rewrite.
-    EditZeile->setText(f.rows);
-    EditSpalte->setText(f.cols);
-    EditBorder->setText(f.border);
-    EditPadding->setText(f.padding);
-    EditSpacing->setText(f.spacing);
-    EditColspan->setText(f.colspan);
-    EditRowspan->setText(f.rowspan);
+    m_rowCountEdit->setText(f.rows);
+    m_columnCountEdit->setText(f.cols);
+    m_borderEdit->setText(f.border);
+    m_paddingEdit->setText(f.padding);
+    m_spacingEdit->setText(f.spacing);
+    m_colspanEdit->setText(f.colspan);
+    m_rowspanEdit->setText(f.rowspan);
 }
 
-void TFormTable::BitBtn1Click() {
+void TFormTable::acceptFields() {
     TableFields f = fields();
     NormaliseTableFields(f);
     setFields(f);

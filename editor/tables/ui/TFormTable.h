@@ -27,39 +27,36 @@ public:
     QString TableRow;
     QString TableData;
 
-    QGroupBox* GroupBox1; // table
-    QGroupBox* GroupBox2; // rows and cells
-    QLineEdit* EditZeile;
-    QLineEdit* EditSpalte;
-    QLineEdit* EditBreite;
-    QLineEdit* EditHoehe;
-    QLineEdit* EditBorder;
-    QLineEdit* EditPadding;
-    QLineEdit* EditSpacing;
-    QComboBox* ComboBox1; // table alignment
-    QLineEdit* EditFarbe;
-    QToolButton* Button2;
-    QFrame* Panel2;
-    QLineEdit* EditWidth;
-    QLineEdit* EditHeight;
-    QComboBox* ComboBox2; // cell alignment
-    QComboBox* ComboBox3; // cell vertical alignment
-    QLineEdit* EditColor;
-    QToolButton* Button1;
-    QFrame* Panel1;
-    QLineEdit* EditColspan;
-    QLineEdit* EditRowspan;
-    QLabel* LabelColspan;
-    QLabel* LabelRowspan;
-    QCheckBox* CheckBoxBehind;
-    QPushButton* BitBtn1;      // OK
-    QPushButton* BitBtn2;      // Cancel
-    QToolButton* SpeedButton1; // help
+    QGroupBox* tableBox() const { return m_tableBox; }
+    QGroupBox* cellBox() const { return m_cellBox; }
+    QLineEdit* rowCountEdit() const { return m_rowCountEdit; }
+    QLineEdit* columnCountEdit() const { return m_columnCountEdit; }
+    QLineEdit* tableWidthEdit() const { return m_tableWidthEdit; }
+    QLineEdit* tableHeightEdit() const { return m_tableHeightEdit; }
+    QLineEdit* borderEdit() const { return m_borderEdit; }
+    QLineEdit* paddingEdit() const { return m_paddingEdit; }
+    QLineEdit* spacingEdit() const { return m_spacingEdit; }
+    QComboBox* tableAlignBox() const { return m_tableAlignBox; }
+    QLineEdit* tableColorEdit() const { return m_tableColorEdit; }
+    QToolButton* tableColorButton() const { return m_tableColorButton; }
+    QFrame* tableColorSwatch() const { return m_tableColorSwatch; }
+    QLineEdit* cellWidthEdit() const { return m_cellWidthEdit; }
+    QLineEdit* cellHeightEdit() const { return m_cellHeightEdit; }
+    QComboBox* cellAlignBox() const { return m_cellAlignBox; }
+    QComboBox* cellVAlignBox() const { return m_cellVAlignBox; }
+    QLineEdit* cellColorEdit() const { return m_cellColorEdit; }
+    QToolButton* cellColorButton() const { return m_cellColorButton; }
+    QFrame* cellColorSwatch() const { return m_cellColorSwatch; }
+    QLineEdit* colspanEdit() const { return m_colspanEdit; }
+    QLineEdit* rowspanEdit() const { return m_rowspanEdit; }
+    QLabel* colspanLabel() const { return m_colspanLabel; }
+    QLabel* rowspanLabel() const { return m_rowspanLabel; }
+    QCheckBox* behindCheck() const { return m_behindCheck; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+    QToolButton* helpButton() const { return m_helpButton; }
 
     TableFields fields() const;
-    void BitBtn1Click();
-    void Button1Click();
-    void Button2Click();
 
 signals:
     void helpRequested(int topic);
@@ -68,7 +65,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareForShow();
+    void acceptFields();
+    void pickCellColor();
+    void pickTableColor();
     void setFields(const TableFields& f);
     void paintSwatch(QFrame* swatch, int colourValue);
     void pickColor(QLineEdit* field, QFrame* swatch);
@@ -82,5 +82,34 @@ private:
         const char* hintEn;
     };
     QList<LabelTexts> m_labels;
+
+    QGroupBox* m_tableBox;
+    QGroupBox* m_cellBox;
+    QLineEdit* m_rowCountEdit;
+    QLineEdit* m_columnCountEdit;
+    QLineEdit* m_tableWidthEdit;
+    QLineEdit* m_tableHeightEdit;
+    QLineEdit* m_borderEdit;
+    QLineEdit* m_paddingEdit;
+    QLineEdit* m_spacingEdit;
+    QComboBox* m_tableAlignBox; // align of the table
+    QLineEdit* m_tableColorEdit;
+    QToolButton* m_tableColorButton;
+    QFrame* m_tableColorSwatch;
+    QLineEdit* m_cellWidthEdit;
+    QLineEdit* m_cellHeightEdit;
+    QComboBox* m_cellAlignBox;  // align of the cells
+    QComboBox* m_cellVAlignBox; // valign of the cells
+    QLineEdit* m_cellColorEdit;
+    QToolButton* m_cellColorButton;
+    QFrame* m_cellColorSwatch;
+    QLineEdit* m_colspanEdit;
+    QLineEdit* m_rowspanEdit;
+    QLabel* m_colspanLabel;
+    QLabel* m_rowspanLabel;
+    QCheckBox* m_behindCheck; // the new table goes behind the selection
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+    QToolButton* m_helpButton;
     int m_lastColor = 0;
 };

@@ -150,26 +150,27 @@ private slots:
         p.dialogAnswers.enqueue([](QDialog& d) {
             auto& f = dynamic_cast<TFormTable&>(d);
             if (f.windowTitle() != QStringLiteral("Tabelle") ||
-                f.BitBtn2->text() != QStringLiteral("Abbrechen"))
+                f.cancelButton()->text() != QStringLiteral("Abbrechen"))
                 return -1;
-            if (f.EditColspan->isEnabled() || f.EditRowspan->isEnabled() || f.CheckBoxBehind->isEnabled() ||
-                f.LabelColspan->isEnabled() || !f.EditZeile->isEnabled() || !f.ComboBox3->isEnabled())
+            if (f.colspanEdit()->isEnabled() || f.rowspanEdit()->isEnabled() ||
+                f.behindCheck()->isEnabled() || f.colspanLabel()->isEnabled() ||
+                !f.rowCountEdit()->isEnabled() || !f.cellVAlignBox()->isEnabled())
                 return -2;
-            if (f.EditZeile->toolTip() != QStringLiteral("Tabellenzeilen (TR)")) return -3;
-            f.EditZeile->setText(QStringLiteral("x"));
-            f.EditSpalte->setText(QStringLiteral("2"));
-            f.EditBorder->setText(QStringLiteral("thin"));
-            f.EditBreite->setText(QStringLiteral(" 100 "));
-            f.ComboBox2->setCurrentText(QStringLiteral("center"));
-            f.Button2->click();
-            f.BitBtn1->click();
+            if (f.rowCountEdit()->toolTip() != QStringLiteral("Tabellenzeilen (TR)")) return -3;
+            f.rowCountEdit()->setText(QStringLiteral("x"));
+            f.columnCountEdit()->setText(QStringLiteral("2"));
+            f.borderEdit()->setText(QStringLiteral("thin"));
+            f.tableWidthEdit()->setText(QStringLiteral(" 100 "));
+            f.cellAlignBox()->setCurrentText(QStringLiteral("center"));
+            f.tableColorButton()->click();
+            f.okButton()->click();
             return d.result();
         });
         QCOMPARE(p.execDialog(t), int(QDialog::Accepted));
-        QCOMPARE(t.EditZeile->text(), QStringLiteral("1"));
-        QCOMPARE(t.EditBorder->text(), QStringLiteral("0"));
-        QCOMPARE(t.EditFarbe->text(), QStringLiteral("#FF0000"));
-        QCOMPARE(swatchColour(t.Panel2), QColor(Qt::red));
+        QCOMPARE(t.rowCountEdit()->text(), QStringLiteral("1"));
+        QCOMPARE(t.borderEdit()->text(), QStringLiteral("0"));
+        QCOMPARE(t.tableColorEdit()->text(), QStringLiteral("#FF0000"));
+        QCOMPARE(swatchColour(t.tableColorSwatch()), QColor(Qt::red));
         const QString cell = QStringLiteral("<TD align=\"center\" valign=\"top\" >&nbsp;</TD>\r\n");
         QCOMPARE(t.Tabelle,
                  QStringLiteral("<TABLE width=\"100\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\" "
@@ -180,14 +181,15 @@ private slots:
         // The next show in English: the result is cleared, the swatches follow their fields,
         // and Cancel leaves the table empty.
         t.TLanguage = 1;
-        t.EditColor->setText(QStringLiteral("#00FF00"));
+        t.cellColorEdit()->setText(QStringLiteral("#00FF00"));
         p.dialogAnswers.enqueue([](QDialog& d) {
             auto& f = dynamic_cast<TFormTable&>(d);
             if (!f.Tabelle.isEmpty() || f.windowTitle() != QStringLiteral("Table")) return -1;
-            if (f.EditZeile->toolTip() != QStringLiteral("Table rows (TR)")) return -2;
-            if (swatchColour(f.Panel1) != QColor(Qt::green) || swatchColour(f.Panel2) != QColor(Qt::red))
+            if (f.rowCountEdit()->toolTip() != QStringLiteral("Table rows (TR)")) return -2;
+            if (swatchColour(f.cellColorSwatch()) != QColor(Qt::green) ||
+                swatchColour(f.tableColorSwatch()) != QColor(Qt::red))
                 return -3;
-            f.BitBtn2->click();
+            f.cancelButton()->click();
             return d.result();
         });
         QCOMPARE(p.execDialog(t), int(QDialog::Rejected));
@@ -238,11 +240,13 @@ private slots:
                     QStringLiteral("font-family: Arial, Hevetica; font-weight: normal; font-size: 12px"))
                 return -1;
             f.styleBuilderButton()->click(); // the builder answers with its declarations
-            if (f.styleEdit()->text() != QStringLiteral("top:1px;font-family:Arial,Helvetica;font-size:12px;"))
+            if (f.styleEdit()->text() !=
+                QStringLiteral("top:1px;font-family:Arial,Helvetica;font-size:12px;"))
                 return -2;
             f.clearStyleButton()->click();
             if (!f.styleEdit()->text().isEmpty()) return -3;
-            f.styleBuilderButton()->click(); // the builder is cancelled: the style field takes the empty result
+            f.styleBuilderButton()
+                ->click(); // the builder is cancelled: the style field takes the empty result
             if (!f.styleEdit()->text().isEmpty()) return -4;
             f.styleEdit()->setText(QStringLiteral("x"));
             f.cancelButton()->click();
@@ -343,8 +347,8 @@ private slots:
         p.dialogAnswers.enqueue([](QDialog& d) {
             auto& t = dynamic_cast<TFormTable&>(d);
             if (!t.NewTable || t.TLanguage != 1) return -1;
-            t.EditFarbe->setText(QStringLiteral("#FF0000"));
-            t.BitBtn1->click();
+            t.tableColorEdit()->setText(QStringLiteral("#FF0000"));
+            t.okButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(QStringLiteral("ToolButtonInsTable")));
@@ -358,7 +362,7 @@ private slots:
         w->buffer().setText(QStringLiteral("abcd"));
         w->buffer().select(1, 2);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormTable&>(d).BitBtn2->click();
+            dynamic_cast<TFormTable&>(d).cancelButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(QStringLiteral("Table1")));
@@ -377,7 +381,7 @@ private slots:
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormTable&>(d).SpeedButton1->click();
+            dynamic_cast<TFormTable&>(d).helpButton()->click();
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
