@@ -97,7 +97,8 @@ std::string unitOf(const fs::path& file) {
     const fs::path p(rel);
     const std::string stem = p.stem().string();
     std::vector<std::string> parts;
-    for (const auto& part : p) parts.push_back(part.string());
+    for (const auto& part : p)
+        parts.push_back(part.string());
     if (parts.size() < 2) return {};
     if (assemblyName(stem) || (p.extension() == ".cpp" && includesMainWindow(file)))
         return parts[0] + "/assembly";
@@ -116,7 +117,7 @@ std::set<std::string> findings;
 void checkLogicFile(const fs::path& file) {
     std::set<std::string> seen;
     std::function<void(const fs::path&, const std::string&)> walk = [&](const fs::path& f,
-                                                                         const std::string& via) {
+                                                                        const std::string& via) {
         if (!seen.insert(f.string()).second) return;
         for (const Include& inc : includesOf(f)) {
             const std::string chain = via.empty() ? relativeName(f) : via + " -> " + relativeName(f);
@@ -173,7 +174,8 @@ void reportCircles(Graph& edges, const std::string& what) {
         if (component.size() < 2) return;
         std::sort(component.begin(), component.end());
         std::string line = "circle between " + what;
-        for (const std::string& u : component) line += " " + u + (u == component.back() ? ":" : ",");
+        for (const std::string& u : component)
+            line += " " + u + (u == component.back() ? ":" : ",");
         std::string sep = " ";
         for (const std::string& u : component)
             for (const std::string& other : component)
@@ -184,7 +186,8 @@ void reportCircles(Graph& edges, const std::string& what) {
         findings.insert(line);
     };
     std::vector<std::string> nodes;
-    for (const auto& [u, _] : edges) nodes.push_back(u);
+    for (const auto& [u, _] : edges)
+        nodes.push_back(u);
     for (const std::string& u : nodes)
         if (!index.count(u)) connect(u);
 }
@@ -233,10 +236,14 @@ int main(int argc, char** argv) {
     std::string logicList, expectFile;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string opt = argv[i];
-        if (opt == "--root") root = fs::weakly_canonical(argv[i + 1]);
-        else if (opt == "--logic") logicList = argv[i + 1];
-        else if (opt == "--forbid") forbidden.push_back(fs::path(argv[i + 1]));
-        else if (opt == "--expect") expectFile = argv[i + 1];
+        if (opt == "--root")
+            root = fs::weakly_canonical(argv[i + 1]);
+        else if (opt == "--logic")
+            logicList = argv[i + 1];
+        else if (opt == "--forbid")
+            forbidden.push_back(fs::path(argv[i + 1]));
+        else if (opt == "--expect")
+            expectFile = argv[i + 1];
         else {
             std::cerr << "layercheck: unknown option " << opt << "\n";
             return 2;
@@ -264,7 +271,8 @@ int main(int argc, char** argv) {
         ++logicFiles;
     }
     checkCircles();
-    for (const std::string& f : findings) std::cout << f << "\n";
+    for (const std::string& f : findings)
+        std::cout << f << "\n";
 
     if (!expectFile.empty()) {
         std::ifstream in(expectFile);

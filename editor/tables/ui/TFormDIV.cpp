@@ -50,7 +50,7 @@ TFormDIV::TFormDIV(QWidget* parent) : QDialog(parent) {
     m_alignBox->setEditable(true);
     m_alignBox->setInsertPolicy(QComboBox::NoInsert);
     m_alignBox->addItems({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center"),
-                         QStringLiteral("justify")});
+                          QStringLiteral("justify")});
     m_styleEdit = new QLineEdit(this);
     m_styleEdit->setMinimumWidth(470);
     m_styleBuilderButton = new QPushButton(QStringLiteral("Style="), this);
@@ -96,8 +96,9 @@ TFormDIV::TFormDIV(QWidget* parent) : QDialog(parent) {
     main->addSpacing(8);
     main->addLayout(buttons);
 
-    QWidget* order[] = {m_classEdit, m_findClassButton, m_idEdit,   m_findIdButton, m_alignBox,      m_styleBuilderButton,
-                        m_styleEdit, m_clearStyleButton,      m_okButton, m_cancelButton,      m_helpButton};
+    QWidget* order[] = {m_classEdit, m_findClassButton,    m_idEdit,    m_findIdButton,
+                        m_alignBox,  m_styleBuilderButton, m_styleEdit, m_clearStyleButton,
+                        m_okButton,  m_cancelButton,       m_helpButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -144,7 +145,8 @@ void TFormDIV::prepareForShow() {
     m_findIdButton->setToolTip(lookupHint);
     m_findClassButton->setToolTip(lookupHint);
     m_clearStyleButton->setToolTip(de ? QString::fromUtf8("Style löschen") : QStringLiteral("Clear style"));
-    m_styleBuilderButton->setToolTip(de ? QStringLiteral("CSS Style erstellen") : QStringLiteral("Build CSS style"));
+    m_styleBuilderButton->setToolTip(de ? QStringLiteral("CSS Style erstellen")
+                                        : QStringLiteral("Build CSS style"));
     m_helpButton->setToolTip(de ? QStringLiteral("Hilfe (F1)") : QStringLiteral("Help (F1)"));
     clearFields();
     m_tagName->setText(Typ == 0 ? QStringLiteral("<DIV>") : QStringLiteral("<SPAN>"));

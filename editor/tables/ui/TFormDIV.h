@@ -67,8 +67,8 @@ private:
     QLineEdit* m_classEdit;
     QToolButton* m_findClassButton; // copies the class's rule of the page
     QLineEdit* m_idEdit;
-    QToolButton* m_findIdButton;    // copies the id's rule of the page
-    QComboBox* m_alignBox;          // text-align
+    QToolButton* m_findIdButton; // copies the id's rule of the page
+    QComboBox* m_alignBox;       // text-align
     QLineEdit* m_styleEdit;
     QPushButton* m_styleBuilderButton; // "Style="
     QToolButton* m_clearStyleButton;
