@@ -27,42 +27,43 @@ TFormIFrame::TFormIFrame(QWidget* parent) : QDialog(parent) {
         label->setBuddy(e);
         return e;
     };
-    Label1 = new QLabel(QStringLiteral("&Name"), this);
-    EditName = field(Label1);
-    Label2 = new QLabel(QStringLiteral("&Width"), this);
-    EditBreite = field(Label2);
-    Label3 = new QLabel(QStringLiteral("&Height"), this);
-    EditHohe = field(Label3);
-    Label4 = new QLabel(this);
-    EditSource = field(Label4);
-    BitBtn3 = new QPushButton(QStringLiteral("..."), this);
-    BitBtn3->setAutoDefault(false);
-    BitBtn3->setFixedWidth(BitBtn3->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
-    for (QLineEdit* e : {EditBreite, EditHohe})
+    m_nameLabel = new QLabel(QStringLiteral("&Name"), this);
+    m_nameEdit = field(m_nameLabel);
+    m_widthLabel = new QLabel(QStringLiteral("&Width"), this);
+    m_widthEdit = field(m_widthLabel);
+    m_heightLabel = new QLabel(QStringLiteral("&Height"), this);
+    m_heightEdit = field(m_heightLabel);
+    m_sourceLabel = new QLabel(this);
+    m_sourceEdit = field(m_sourceLabel);
+    m_browseButton = new QPushButton(QStringLiteral("..."), this);
+    m_browseButton->setAutoDefault(false);
+    m_browseButton->setFixedWidth(m_browseButton->fontMetrics().horizontalAdvance(QStringLiteral("...")) +
+                                  24);
+    for (QLineEdit* e : {m_widthEdit, m_heightEdit})
         e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
-    EditSource->setMinimumWidth(EditSource->fontMetrics().horizontalAdvance(QString(36, u'x')));
+    m_sourceEdit->setMinimumWidth(m_sourceEdit->fontMetrics().horizontalAdvance(QString(36, u'x')));
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setAutoDefault(false);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(EditName, 0, 1, 1, 2);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(EditBreite, 1, 1, Qt::AlignLeft);
-    grid->addWidget(Label3, 2, 0);
-    grid->addWidget(EditHohe, 2, 1, Qt::AlignLeft);
-    grid->addWidget(Label4, 3, 0);
-    grid->addWidget(EditSource, 3, 1);
-    grid->addWidget(BitBtn3, 3, 2);
+    grid->addWidget(m_nameLabel, 0, 0);
+    grid->addWidget(m_nameEdit, 0, 1, 1, 2);
+    grid->addWidget(m_widthLabel, 1, 0);
+    grid->addWidget(m_widthEdit, 1, 1, Qt::AlignLeft);
+    grid->addWidget(m_heightLabel, 2, 0);
+    grid->addWidget(m_heightEdit, 2, 1, Qt::AlignLeft);
+    grid->addWidget(m_sourceLabel, 3, 0);
+    grid->addWidget(m_sourceEdit, 3, 1);
+    grid->addWidget(m_browseButton, 3, 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
@@ -70,22 +71,22 @@ TFormIFrame::TFormIFrame(QWidget* parent) : QDialog(parent) {
     main->addStretch();
     main->addLayout(buttons);
 
-    setTabOrder(EditName, EditBreite);
-    setTabOrder(EditBreite, EditHohe);
-    setTabOrder(EditHohe, EditSource);
-    setTabOrder(EditSource, BitBtn3);
-    setTabOrder(BitBtn3, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(m_nameEdit, m_widthEdit);
+    setTabOrder(m_widthEdit, m_heightEdit);
+    setTabOrder(m_heightEdit, m_sourceEdit);
+    setTabOrder(m_sourceEdit, m_browseButton);
+    setTabOrder(m_browseButton, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
 
     setFields(IFrameFields{});
 
-    connect(BitBtn3, &QPushButton::clicked, this, &TFormIFrame::BitBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormIFrame::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_browseButton, &QPushButton::clicked, this, &TFormIFrame::chooseSourceFile);
+    connect(m_okButton, &QPushButton::clicked, this, &TFormIFrame::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFormIFrame::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) prepareForShow();
     QDialog::showEvent(event);
 }
 
@@ -98,11 +99,11 @@ void TFormIFrame::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFormIFrame::FormShow() {
+void TFormIFrame::prepareForShow() {
     iFrameSource.clear();
     ApplyLanguage();
-    EditName->setFocus();
-    EditName->selectAll();
+    m_nameEdit->setFocus();
+    m_nameEdit->selectAll();
 }
 
 void TFormIFrame::ApplyLanguage() {
@@ -110,49 +111,49 @@ void TFormIFrame::ApplyLanguage() {
     auto t = [de](const char* german, const char* english) {
         return de ? QString::fromUtf8(german) : QString::fromUtf8(english);
     };
-    EditName->setToolTip(t("Name des iFrames", "Name of the iframe"));
-    EditBreite->setToolTip(t("Breite angeben", "Width"));
-    EditHohe->setToolTip(t("Höhe angeben", "Height"));
-    Label4->setText(t("&Quelle/URL", "&Resource/Url"));
+    m_nameEdit->setToolTip(t("Name des iFrames", "Name of the iframe"));
+    m_widthEdit->setToolTip(t("Breite angeben", "Width"));
+    m_heightEdit->setToolTip(t("Höhe angeben", "Height"));
+    m_sourceLabel->setText(t("&Quelle/URL", "&Resource/Url"));
     const QString sourceHint = t("Datei/Url angeben, die im iFrame angezeigt werden soll", "Resource/Url");
-    EditSource->setToolTip(sourceHint);
-    BitBtn3->setToolTip(sourceHint);
-    BitBtn2->setText(t("Abbrechen", "Cancel"));
-    Label2->setText(t("&Breite", "&Width"));
-    Label3->setText(t("&Höhe", "&Height"));
+    m_sourceEdit->setToolTip(sourceHint);
+    m_browseButton->setToolTip(sourceHint);
+    m_cancelButton->setText(t("Abbrechen", "Cancel"));
+    m_widthLabel->setText(t("&Breite", "&Width"));
+    m_heightLabel->setText(t("&Höhe", "&Height"));
 }
 
 IFrameFields TFormIFrame::fields() const {
     IFrameFields f;
-    f.name = EditName->text();
-    f.width = EditBreite->text();
-    f.height = EditHohe->text();
-    f.source = EditSource->text();
+    f.name = m_nameEdit->text();
+    f.width = m_widthEdit->text();
+    f.height = m_heightEdit->text();
+    f.source = m_sourceEdit->text();
     return f;
 }
 
 void TFormIFrame::setFields(const IFrameFields& f) {
-    EditName->setText(f.name);
-    EditBreite->setText(f.width);
-    EditHohe->setText(f.height);
-    EditSource->setText(f.source);
+    m_nameEdit->setText(f.name);
+    m_widthEdit->setText(f.width);
+    m_heightEdit->setText(f.height);
+    m_sourceEdit->setText(f.source);
 }
 
-void TFormIFrame::BitBtn3Click() {
+void TFormIFrame::chooseSourceFile() {
     FileRequest r;
     r.caption = Sprache == 0 ? QStringLiteral("Datei öffnen") : QStringLiteral("Open file");
     r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php);;") + allFilesFilter(Sprache);
     QString path;
     if (!prompts().openFileName(r, path) || path.isEmpty()) return;
     // The page is looked for beside the document, so only the name goes in.
-    EditSource->setText(QFileInfo(path).fileName());
+    m_sourceEdit->setText(QFileInfo(path).fileName());
 }
 
 void TFormIFrame::MakeFrame() {
     iFrameSource = ::MakeFrame(fields());
 }
 
-void TFormIFrame::BitBtn1Click() {
+void TFormIFrame::acceptFields() {
     MakeFrame();
     accept();
 }

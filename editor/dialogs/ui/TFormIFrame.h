@@ -18,20 +18,20 @@ public:
     int Sprache = 1;
     QString iFrameSource;
 
-    QLabel* Label1;
-    QLineEdit* EditName;
-    QLabel* Label2;
-    QLineEdit* EditBreite;
-    QLabel* Label3;
-    QLineEdit* EditHohe;
-    QLabel* Label4;
-    QLineEdit* EditSource;
-    QPushButton* BitBtn3; // file dialog for the source
-    QPushButton* BitBtn1; // OK
-    QPushButton* BitBtn2; // Cancel
+    QLabel* nameLabel() const { return m_nameLabel; }
+    QLineEdit* nameEdit() const { return m_nameEdit; }
+    QLabel* widthLabel() const { return m_widthLabel; }
+    QLineEdit* widthEdit() const { return m_widthEdit; }
+    QLabel* heightLabel() const { return m_heightLabel; }
+    QLineEdit* heightEdit() const { return m_heightEdit; }
+    QLabel* sourceLabel() const { return m_sourceLabel; }
+    QLineEdit* sourceEdit() const { return m_sourceEdit; }
+    QPushButton* browseButton() const { return m_browseButton; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
-    void BitBtn3Click();
-    void BitBtn1Click();
+    void chooseSourceFile();
+    void acceptFields();
     void MakeFrame();
 
     IFrameFields fields() const;
@@ -45,6 +45,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareForShow();
     void ApplyLanguage();
+
+    QLabel* m_nameLabel;
+    QLineEdit* m_nameEdit;
+    QLabel* m_widthLabel;
+    QLineEdit* m_widthEdit;
+    QLabel* m_heightLabel;
+    QLineEdit* m_heightEdit;
+    QLabel* m_sourceLabel;
+    QLineEdit* m_sourceEdit;
+    QPushButton* m_browseButton; // file dialog for the source
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };

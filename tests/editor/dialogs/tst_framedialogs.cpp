@@ -30,7 +30,7 @@ TFormIFrame& iframe(QDialog& d) {
 
 int clickOk(QDialog& d) {
     if (auto* f = dynamic_cast<TFormFrames*>(&d)) f->BitBtn1->click();
-    if (auto* f = dynamic_cast<TFormIFrame*>(&d)) f->BitBtn1->click();
+    if (auto* f = dynamic_cast<TFormIFrame*>(&d)) f->okButton()->click();
     return d.result();
 }
 
@@ -200,11 +200,11 @@ private slots:
         p.fileAnswers.enqueue(dir.path() + QStringLiteral("/news/aktuell.htm"));
         p.dialogAnswers.enqueue([&label](QDialog& d) {
             TFormIFrame& f = iframe(d);
-            label = f.Label4->text();
-            f.EditName->setText(QStringLiteral("News"));
-            f.EditBreite->setText(QStringLiteral("300"));
-            f.EditHohe->setText(QStringLiteral("150"));
-            f.BitBtn3->click();
+            label = f.sourceLabel()->text();
+            f.nameEdit()->setText(QStringLiteral("News"));
+            f.widthEdit()->setText(QStringLiteral("300"));
+            f.heightEdit()->setText(QStringLiteral("150"));
+            f.browseButton()->click();
             return clickOk(d);
         });
         QCOMPARE(p.execDialog(dlg), int(QDialog::Accepted));
@@ -219,15 +219,15 @@ private slots:
         bool emptied = false;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormIFrame& f = iframe(d);
-            emptied = f.iFrameSource.isEmpty() && f.EditName->text() == QLatin1String("News");
-            label = f.Label4->text();
-            f.BitBtn2->click();
+            emptied = f.iFrameSource.isEmpty() && f.nameEdit()->text() == QLatin1String("News");
+            label = f.sourceLabel()->text();
+            f.cancelButton()->click();
             return d.result();
         });
         QCOMPARE(p.execDialog(dlg), int(QDialog::Rejected));
         QVERIFY(emptied);
         QCOMPARE(label, QStringLiteral("&Resource/Url"));
-        QCOMPARE(dlg.BitBtn2->text(), QStringLiteral("Cancel"));
+        QCOMPARE(dlg.cancelButton()->text(), QStringLiteral("Cancel"));
         QVERIFY(dlg.iFrameSource.isEmpty());
     }
 
@@ -315,7 +315,7 @@ private slots:
         // Cancel inserts nothing.
         const QString before = w->buffer().text();
         p.dialogAnswers.enqueue([](QDialog& d) {
-            iframe(d).BitBtn2->click();
+            iframe(d).cancelButton()->click();
             return d.result();
         });
         w->runCommand(QStringLiteral("iFrame1"));

@@ -219,7 +219,7 @@ Texts TestWindowLanguage::askedIn(int language) {
     TFormIFrame inlineFrame;
     inlineFrame.Sprache = language;
     inlineFrame.show();
-    inlineFrame.BitBtn3Click();
+    inlineFrame.chooseSourceFile();
     noteAs(QStringLiteral("inline frame"));
     TFormInput input;
     input.Sprache = language;
