@@ -89,21 +89,21 @@ TFormFrames::TFormFrames(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Frameset"));
     Sprache = uiLanguage();
 
-    Typ = new QGroupBox(QStringLiteral("Typ"), this);
-    Frames2 = new QRadioButton(QStringLiteral("&2 Frames"), Typ);
-    Frames3 = new QRadioButton(QStringLiteral("&3 Frames"), Typ);
-    Frames4 = new QRadioButton(QStringLiteral("&4 Frames"), Typ);
-    Frames2->setChecked(true);
-    Image1 = new FrameLayoutPicture(2, Frames2, Typ);
-    Image2 = new FrameLayoutPicture(3, Frames3, Typ);
-    Image3 = new FrameLayoutPicture(4, Frames4, Typ);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image3->setObjectName(QStringLiteral("Image3"));
-    auto* typLayout = new QGridLayout(Typ);
+    m_layoutBox = new QGroupBox(QStringLiteral("Typ"), this);
+    m_twoFramesRadio = new QRadioButton(QStringLiteral("&2 Frames"), m_layoutBox);
+    m_threeFramesRadio = new QRadioButton(QStringLiteral("&3 Frames"), m_layoutBox);
+    m_fourFramesRadio = new QRadioButton(QStringLiteral("&4 Frames"), m_layoutBox);
+    m_twoFramesRadio->setChecked(true);
+    m_twoFramesPicture = new FrameLayoutPicture(2, m_twoFramesRadio, m_layoutBox);
+    m_threeFramesPicture = new FrameLayoutPicture(3, m_threeFramesRadio, m_layoutBox);
+    m_fourFramesPicture = new FrameLayoutPicture(4, m_fourFramesRadio, m_layoutBox);
+    m_twoFramesPicture->setObjectName(QStringLiteral("twoFramesPicture"));
+    m_threeFramesPicture->setObjectName(QStringLiteral("threeFramesPicture"));
+    m_fourFramesPicture->setObjectName(QStringLiteral("fourFramesPicture"));
+    auto* typLayout = new QGridLayout(m_layoutBox);
     typLayout->setHorizontalSpacing(24);
-    QWidget* pictures[] = {Image1, Image2, Image3};
-    QRadioButton* radios[] = {Frames2, Frames3, Frames4};
+    QWidget* pictures[] = {m_twoFramesPicture, m_threeFramesPicture, m_fourFramesPicture};
+    QRadioButton* radios[] = {m_twoFramesRadio, m_threeFramesRadio, m_fourFramesRadio};
     for (int i = 0; i < 3; ++i) {
         typLayout->addWidget(pictures[i], 0, i, Qt::AlignHCenter);
         typLayout->addWidget(radios[i], 1, i, Qt::AlignHCenter);
@@ -114,67 +114,68 @@ TFormFrames::TFormFrames(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
         auto* g = new QGroupBox(QStringLiteral("Frame") + n, this);
-        g->setObjectName(QStringLiteral("GroupFrame") + n);
-        GroupFrame[i] = g;
-        Noresize[i] = new QCheckBox(QStringLiteral("Noresize"), g);
-        Noresize[i]->setObjectName(QStringLiteral("Noresize") + n);
-        LabelHeight[i] = new QLabel(QStringLiteral("MarginHeight"), g);
-        EditHeight[i] = new QLineEdit(g);
-        EditHeight[i]->setObjectName(QStringLiteral("EditHeight") + n);
-        LabelHeight[i]->setBuddy(EditHeight[i]);
-        LabelWidth[i] = new QLabel(QStringLiteral("MarginWidth"), g);
-        EditWidth[i] = new QLineEdit(g);
-        EditWidth[i]->setObjectName(QStringLiteral("EditWidth") + n);
-        LabelWidth[i]->setBuddy(EditWidth[i]);
-        LabelScrolling[i] = new QLabel(QStringLiteral("Scrolling"), g);
-        Scrolling[i] = new QComboBox(g);
-        Scrolling[i]->setObjectName(QStringLiteral("Scrolling") + n);
-        Scrolling[i]->setEditable(true);
-        Scrolling[i]->setInsertPolicy(QComboBox::NoInsert);
-        Scrolling[i]->addItems({QStringLiteral("auto"), QStringLiteral("yes"), QStringLiteral("no")});
-        LabelScrolling[i]->setBuddy(Scrolling[i]);
-        BtnSource[i] = new QPushButton(g);
-        BtnSource[i]->setObjectName(QStringLiteral("BtnSource") + n);
-        BtnSource[i]->setAutoDefault(false);
-        Source[i] = new QLineEdit(g);
-        Source[i]->setObjectName(QStringLiteral("Source") + n);
-        Source[i]->setMinimumWidth(Source[i]->fontMetrics().horizontalAdvance(QStringLiteral("Frame1.htm")) +
-                                   24);
-        for (QLineEdit* e : {EditHeight[i], EditWidth[i]})
+        g->setObjectName(QStringLiteral("frameBox") + n);
+        m_frameBox[i] = g;
+        m_noResizeCheck[i] = new QCheckBox(QStringLiteral("Noresize"), g);
+        m_noResizeCheck[i]->setObjectName(QStringLiteral("noResizeCheck") + n);
+        m_heightLabel[i] = new QLabel(QStringLiteral("MarginHeight"), g);
+        m_heightEdit[i] = new QLineEdit(g);
+        m_heightEdit[i]->setObjectName(QStringLiteral("heightEdit") + n);
+        m_heightLabel[i]->setBuddy(m_heightEdit[i]);
+        m_widthLabel[i] = new QLabel(QStringLiteral("MarginWidth"), g);
+        m_widthEdit[i] = new QLineEdit(g);
+        m_widthEdit[i]->setObjectName(QStringLiteral("widthEdit") + n);
+        m_widthLabel[i]->setBuddy(m_widthEdit[i]);
+        m_scrollingLabel[i] = new QLabel(QStringLiteral("Scrolling"), g);
+        m_scrollingBox[i] = new QComboBox(g);
+        m_scrollingBox[i]->setObjectName(QStringLiteral("scrollingBox") + n);
+        m_scrollingBox[i]->setEditable(true);
+        m_scrollingBox[i]->setInsertPolicy(QComboBox::NoInsert);
+        m_scrollingBox[i]->addItems({QStringLiteral("auto"), QStringLiteral("yes"), QStringLiteral("no")});
+        m_scrollingLabel[i]->setBuddy(m_scrollingBox[i]);
+        m_sourceButton[i] = new QPushButton(g);
+        m_sourceButton[i]->setObjectName(QStringLiteral("sourceButton") + n);
+        m_sourceButton[i]->setAutoDefault(false);
+        m_sourceEdit[i] = new QLineEdit(g);
+        m_sourceEdit[i]->setObjectName(QStringLiteral("sourceEdit") + n);
+        m_sourceEdit[i]->setMinimumWidth(
+            m_sourceEdit[i]->fontMetrics().horizontalAdvance(QStringLiteral("Frame1.htm")) + 24);
+        for (QLineEdit* e : {m_heightEdit[i], m_widthEdit[i]})
             e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
 
         auto* grid = new QGridLayout(g);
         grid->setColumnStretch(1, 1);
-        grid->addWidget(Noresize[i], 0, 0, 1, 2);
-        grid->addWidget(LabelHeight[i], 1, 0);
-        grid->addWidget(EditHeight[i], 1, 1, Qt::AlignLeft);
-        grid->addWidget(LabelWidth[i], 2, 0);
-        grid->addWidget(EditWidth[i], 2, 1, Qt::AlignLeft);
-        grid->addWidget(LabelScrolling[i], 3, 0);
-        grid->addWidget(Scrolling[i], 3, 1);
+        grid->addWidget(m_noResizeCheck[i], 0, 0, 1, 2);
+        grid->addWidget(m_heightLabel[i], 1, 0);
+        grid->addWidget(m_heightEdit[i], 1, 1, Qt::AlignLeft);
+        grid->addWidget(m_widthLabel[i], 2, 0);
+        grid->addWidget(m_widthEdit[i], 2, 1, Qt::AlignLeft);
+        grid->addWidget(m_scrollingLabel[i], 3, 0);
+        grid->addWidget(m_scrollingBox[i], 3, 1);
         grid->setRowMinimumHeight(4, 6);
-        grid->addWidget(BtnSource[i], 5, 0);
-        grid->addWidget(Source[i], 5, 1);
+        grid->addWidget(m_sourceButton[i], 5, 0);
+        grid->addWidget(m_sourceEdit[i], 5, 1);
         frames->addWidget(g);
 
-        connect(BtnSource[i], &QPushButton::clicked, this, [this, i] { OpenSourceFile(BtnSource[i]); });
+        connect(m_sourceButton[i], &QPushButton::clicked, this,
+                [this, i] { OpenSourceFile(m_sourceButton[i]); });
     }
 
-    Borders = new QCheckBox(this);
-    Borders->setChecked(true);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setAutoDefault(false);
+    m_bordersCheck = new QCheckBox(this);
+    m_bordersCheck->setChecked(true);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setAutoDefault(false);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Borders);
+    bottom->addWidget(m_bordersCheck);
     bottom->addStretch();
-    bottom->addWidget(BitBtn1);
-    bottom->addWidget(BitBtn2);
+    bottom->addWidget(m_okButton);
+    bottom->addWidget(m_cancelButton);
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(Typ);
+    main->addWidget(m_layoutBox);
     main->addSpacing(4);
     main->addLayout(frames);
     main->addSpacing(6);
@@ -182,12 +183,12 @@ TFormFrames::TFormFrames(QWidget* parent) : QDialog(parent) {
 
     setFields(defaults);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormFrames::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &TFormFrames::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFormFrames::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) prepareForShow();
     QDialog::showEvent(event);
 }
 
@@ -200,10 +201,10 @@ void TFormFrames::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFormFrames::FormShow() {
+void TFormFrames::prepareForShow() {
     FrameSeite.clear();
     ApplyLanguage();
-    BitBtn1->setFocus();
+    m_okButton->setFocus();
 }
 
 void TFormFrames::ApplyLanguage() {
@@ -214,57 +215,60 @@ void TFormFrames::ApplyLanguage() {
     const QString sourceHint = t("Datei angeben, die im aktuellen Frame angezeigt werden soll",
                                  "Url/File to be loaded into the frame");
     for (int i = 0; i < 4; ++i) {
-        Noresize[i]->setToolTip(t("Grösse kann nicht verändert werden", "Not resizeable"));
+        m_noResizeCheck[i]->setToolTip(t("Grösse kann nicht verändert werden", "Not resizeable"));
         const QString heightHint = t("Randhöhe", "Margin height");
         const QString widthHint = t("Randbreite", "Margin width");
         const QString scrollHint = t("Scrollbalken ein/aus", "Scrollbars on/off");
-        LabelHeight[i]->setToolTip(heightHint);
-        EditHeight[i]->setToolTip(heightHint);
-        LabelWidth[i]->setToolTip(widthHint);
-        EditWidth[i]->setToolTip(widthHint);
-        LabelScrolling[i]->setToolTip(scrollHint);
-        Scrolling[i]->setToolTip(scrollHint);
-        BtnSource[i]->setText(i == 0 ? t("Quelle", "Source") : t("Datei", "File"));
-        BtnSource[i]->setToolTip(sourceHint);
-        Source[i]->setToolTip(sourceHint);
+        m_heightLabel[i]->setToolTip(heightHint);
+        m_heightEdit[i]->setToolTip(heightHint);
+        m_widthLabel[i]->setToolTip(widthHint);
+        m_widthEdit[i]->setToolTip(widthHint);
+        m_scrollingLabel[i]->setToolTip(scrollHint);
+        m_scrollingBox[i]->setToolTip(scrollHint);
+        m_sourceButton[i]->setText(i == 0 ? t("Quelle", "Source") : t("Datei", "File"));
+        m_sourceButton[i]->setToolTip(sourceHint);
+        m_sourceEdit[i]->setToolTip(sourceHint);
     }
-    Typ->setTitle(t("Typ", "Type"));
-    Borders->setText(t("Rahmen anzeigen", "Show border"));
-    Borders->setToolTip(t("Rahmen anzeigen/ausblenden", "Show/Hide border"));
-    BitBtn2->setText(t("Abbrechen", "Cancel"));
+    m_layoutBox->setTitle(t("Typ", "Type"));
+    m_bordersCheck->setText(t("Rahmen anzeigen", "Show border"));
+    m_bordersCheck->setToolTip(t("Rahmen anzeigen/ausblenden", "Show/Hide border"));
+    m_cancelButton->setText(t("Abbrechen", "Cancel"));
 }
 
 FramesetFields TFormFrames::fields() const {
     FramesetFields f;
-    f.count = Frames4->isChecked() ? 4 : Frames3->isChecked() ? 3 : 2;
+    f.count = m_fourFramesRadio->isChecked() ? 4 : m_threeFramesRadio->isChecked() ? 3 : 2;
     for (int i = 0; i < 4; ++i) {
         FrameFields& fr = f.frames[i];
-        fr.source = Source[i]->text();
-        fr.scrolling = Scrolling[i]->currentText();
-        fr.marginWidth = EditWidth[i]->text();
-        fr.marginHeight = EditHeight[i]->text();
-        fr.noresize = Noresize[i]->isChecked();
+        fr.source = m_sourceEdit[i]->text();
+        fr.scrolling = m_scrollingBox[i]->currentText();
+        fr.marginWidth = m_widthEdit[i]->text();
+        fr.marginHeight = m_heightEdit[i]->text();
+        fr.noresize = m_noResizeCheck[i]->isChecked();
     }
-    f.borders = Borders->isChecked();
+    f.borders = m_bordersCheck->isChecked();
     return f;
 }
 
 void TFormFrames::setFields(const FramesetFields& f) {
-    (f.count == 4 ? Frames4 : f.count == 3 ? Frames3 : Frames2)->setChecked(true);
+    (f.count == 4   ? m_fourFramesRadio
+     : f.count == 3 ? m_threeFramesRadio
+                    : m_twoFramesRadio)
+        ->setChecked(true);
     for (int i = 0; i < 4; ++i) {
         const FrameFields& fr = f.frames[i];
-        Source[i]->setText(fr.source);
-        Scrolling[i]->setCurrentText(fr.scrolling);
-        EditWidth[i]->setText(fr.marginWidth);
-        EditHeight[i]->setText(fr.marginHeight);
-        Noresize[i]->setChecked(fr.noresize);
+        m_sourceEdit[i]->setText(fr.source);
+        m_scrollingBox[i]->setCurrentText(fr.scrolling);
+        m_widthEdit[i]->setText(fr.marginWidth);
+        m_heightEdit[i]->setText(fr.marginHeight);
+        m_noResizeCheck[i]->setChecked(fr.noresize);
     }
-    Borders->setChecked(f.borders);
+    m_bordersCheck->setChecked(f.borders);
 }
 
 void TFormFrames::OpenSourceFile(QPushButton* button) {
     int frame = 0;
-    while (frame < 4 && BtnSource[frame] != button)
+    while (frame < 4 && m_sourceButton[frame] != button)
         ++frame;
     if (frame == 4) return;
     FileRequest r;
@@ -273,14 +277,14 @@ void TFormFrames::OpenSourceFile(QPushButton* button) {
     QString path;
     if (!prompts().openFileName(r, path) || path.isEmpty()) return;
     // The frames of the page are looked for beside it, so only the name goes in.
-    Source[frame]->setText(QFileInfo(path).fileName());
+    m_sourceEdit[frame]->setText(QFileInfo(path).fileName());
 }
 
 void TFormFrames::BasicFrameset() {
     FrameSeite = ::BasicFrameset(fields(), Sprache);
 }
 
-void TFormFrames::BitBtn1Click() {
+void TFormFrames::acceptFields() {
     BasicFrameset();
     accept();
 }

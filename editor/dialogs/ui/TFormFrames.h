@@ -22,32 +22,32 @@ public:
     int Sprache = 1;
     QString FrameSeite;
 
-    QGroupBox* Typ;
-    QWidget* Image1; // the pictures of the three layouts; a click chooses one
-    QWidget* Image2;
-    QWidget* Image3;
-    QRadioButton* Frames2;
-    QRadioButton* Frames3;
-    QRadioButton* Frames4;
+    QGroupBox* layoutBox() const { return m_layoutBox; }
+    QWidget* twoFramesPicture() const { return m_twoFramesPicture; }
+    QWidget* threeFramesPicture() const { return m_threeFramesPicture; }
+    QWidget* fourFramesPicture() const { return m_fourFramesPicture; }
+    QRadioButton* twoFramesRadio() const { return m_twoFramesRadio; }
+    QRadioButton* threeFramesRadio() const { return m_threeFramesRadio; }
+    QRadioButton* fourFramesRadio() const { return m_fourFramesRadio; }
 
-    // One group per frame; index 0 is Frame1.
-    QGroupBox* GroupFrame[4];
-    QCheckBox* Noresize[4];
-    QLabel* LabelHeight[4];
-    QLineEdit* EditHeight[4];
-    QLabel* LabelWidth[4];
-    QLineEdit* EditWidth[4];
-    QLabel* LabelScrolling[4];
-    QComboBox* Scrolling[4];
-    QPushButton* BtnSource[4];
-    QLineEdit* Source[4];
+    // One group per frame; frame 0 is the first.
+    QGroupBox* frameBox(int frame) const { return m_frameBox[frame]; }
+    QCheckBox* noResizeCheck(int frame) const { return m_noResizeCheck[frame]; }
+    QLabel* heightLabel(int frame) const { return m_heightLabel[frame]; }
+    QLineEdit* heightEdit(int frame) const { return m_heightEdit[frame]; }
+    QLabel* widthLabel(int frame) const { return m_widthLabel[frame]; }
+    QLineEdit* widthEdit(int frame) const { return m_widthEdit[frame]; }
+    QLabel* scrollingLabel(int frame) const { return m_scrollingLabel[frame]; }
+    QComboBox* scrollingBox(int frame) const { return m_scrollingBox[frame]; }
+    QPushButton* sourceButton(int frame) const { return m_sourceButton[frame]; }
+    QLineEdit* sourceEdit(int frame) const { return m_sourceEdit[frame]; }
 
-    QCheckBox* Borders;
-    QPushButton* BitBtn1; // OK
-    QPushButton* BitBtn2; // Cancel
+    QCheckBox* bordersCheck() const { return m_bordersCheck; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
     void OpenSourceFile(QPushButton* button);
-    void BitBtn1Click();
+    void acceptFields();
     void BasicFrameset();
 
     // The dialog's fields as the page builder takes them, and back.
@@ -62,7 +62,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareForShow();
     void ApplyLanguage();
     void layoutChosen();
+
+    QGroupBox* m_layoutBox;
+    QWidget* m_twoFramesPicture; // the pictures of the three layouts; a click chooses one
+    QWidget* m_threeFramesPicture;
+    QWidget* m_fourFramesPicture;
+    QRadioButton* m_twoFramesRadio;
+    QRadioButton* m_threeFramesRadio;
+    QRadioButton* m_fourFramesRadio;
+    QCheckBox* m_bordersCheck;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+    // Per frame, the first at 0.
+    QGroupBox* m_frameBox[4];
+    QCheckBox* m_noResizeCheck[4];
+    QLabel* m_heightLabel[4];
+    QLineEdit* m_heightEdit[4];
+    QLabel* m_widthLabel[4];
+    QLineEdit* m_widthEdit[4];
+    QLabel* m_scrollingLabel[4];
+    QComboBox* m_scrollingBox[4];
+    QPushButton* m_sourceButton[4];
+    QLineEdit* m_sourceEdit[4];
 };

@@ -29,7 +29,7 @@ TFormIFrame& iframe(QDialog& d) {
 }
 
 int clickOk(QDialog& d) {
-    if (auto* f = dynamic_cast<TFormFrames*>(&d)) f->BitBtn1->click();
+    if (auto* f = dynamic_cast<TFormFrames*>(&d)) f->okButton()->click();
     if (auto* f = dynamic_cast<TFormIFrame*>(&d)) f->okButton()->click();
     return d.result();
 }
@@ -57,14 +57,14 @@ private slots:
         TFormFrames dlg;
         p.dialogAnswers.enqueue([](QDialog& d) {
             TFormFrames& f = frames(d);
-            f.Frames3->click();
-            f.Source[0]->setText(QStringLiteral("kopf.htm"));
-            f.EditWidth[1]->clear();
-            f.EditHeight[1]->setText(QStringLiteral("8"));
-            f.Scrolling[2]->setCurrentText(QStringLiteral("no"));
-            f.Noresize[2]->setChecked(false);
-            f.Source[3]->setText(QStringLiteral("unused.htm"));
-            f.Borders->setChecked(false);
+            f.threeFramesRadio()->click();
+            f.sourceEdit(0)->setText(QStringLiteral("kopf.htm"));
+            f.widthEdit(1)->clear();
+            f.heightEdit(1)->setText(QStringLiteral("8"));
+            f.scrollingBox(2)->setCurrentText(QStringLiteral("no"));
+            f.noResizeCheck(2)->setChecked(false);
+            f.sourceEdit(3)->setText(QStringLiteral("unused.htm"));
+            f.bordersCheck()->setChecked(false);
             return clickOk(d);
         });
         QCOMPARE(p.execDialog(dlg), int(QDialog::Accepted));
@@ -89,10 +89,10 @@ private slots:
         bool kept = false;
         p.dialogAnswers.enqueue([&kept](QDialog& d) {
             TFormFrames& f = frames(d);
-            kept = f.FrameSeite.isEmpty() && f.Frames3->isChecked() &&
-                   f.Source[0]->text() == QLatin1String("kopf.htm") && !f.Borders->isChecked() &&
-                   !f.Noresize[2]->isChecked();
-            f.BitBtn2->click();
+            kept = f.FrameSeite.isEmpty() && f.threeFramesRadio()->isChecked() &&
+                   f.sourceEdit(0)->text() == QLatin1String("kopf.htm") && !f.bordersCheck()->isChecked() &&
+                   !f.noResizeCheck(2)->isChecked();
+            f.cancelButton()->click();
             return d.result();
         });
         QCOMPARE(p.execDialog(dlg), int(QDialog::Rejected));
@@ -102,22 +102,22 @@ private slots:
 
     void defaultsAndPictures() {
         TFormFrames dlg;
-        QVERIFY(dlg.Frames2->isChecked());
-        QVERIFY(dlg.Borders->isChecked());
+        QVERIFY(dlg.twoFramesRadio()->isChecked());
+        QVERIFY(dlg.bordersCheck()->isChecked());
         for (int i = 0; i < 4; ++i) {
-            QVERIFY(dlg.Noresize[i]->isChecked());
-            QCOMPARE(dlg.EditHeight[i]->text(), QStringLiteral("5"));
-            QCOMPARE(dlg.EditWidth[i]->text(), QStringLiteral("5"));
-            QCOMPARE(dlg.Scrolling[i]->currentText(), QStringLiteral("auto"));
-            QCOMPARE(dlg.Source[i]->text(), QStringLiteral("Frame%1.htm").arg(i + 1));
-            QVERIFY(dlg.GroupFrame[i]->isEnabled());
+            QVERIFY(dlg.noResizeCheck(i)->isChecked());
+            QCOMPARE(dlg.heightEdit(i)->text(), QStringLiteral("5"));
+            QCOMPARE(dlg.widthEdit(i)->text(), QStringLiteral("5"));
+            QCOMPARE(dlg.scrollingBox(i)->currentText(), QStringLiteral("auto"));
+            QCOMPARE(dlg.sourceEdit(i)->text(), QStringLiteral("Frame%1.htm").arg(i + 1));
+            QVERIFY(dlg.frameBox(i)->isEnabled());
         }
         dlg.show();
-        QTest::mouseClick(dlg.Image3, Qt::LeftButton);
-        QVERIFY(dlg.Frames4->isChecked());
-        QTest::mouseClick(dlg.Image2, Qt::LeftButton);
-        QVERIFY(dlg.Frames3->isChecked());
-        QVERIFY(!dlg.Frames4->isChecked());
+        QTest::mouseClick(dlg.fourFramesPicture(), Qt::LeftButton);
+        QVERIFY(dlg.fourFramesRadio()->isChecked());
+        QTest::mouseClick(dlg.threeFramesPicture(), Qt::LeftButton);
+        QVERIFY(dlg.threeFramesRadio()->isChecked());
+        QVERIFY(!dlg.fourFramesRadio()->isChecked());
     }
 
     void framesTexts_data() {
@@ -150,11 +150,11 @@ private slots:
         dlg.Sprache = language;
         p.dialogAnswers.enqueue(clickOk);
         p.execDialog(dlg);
-        QTEST(dlg.BtnSource[0]->text(), "source1");
-        QTEST(dlg.BtnSource[3]->text(), "source2");
-        QTEST(dlg.Borders->text(), "borders");
-        QTEST(dlg.BitBtn2->text(), "cancel");
-        QTEST(dlg.Noresize[1]->toolTip(), "noresizeHint");
+        QTEST(dlg.sourceButton(0)->text(), "source1");
+        QTEST(dlg.sourceButton(3)->text(), "source2");
+        QTEST(dlg.bordersCheck()->text(), "borders");
+        QTEST(dlg.cancelButton()->text(), "cancel");
+        QTEST(dlg.noResizeCheck(1)->toolTip(), "noresizeHint");
         QFETCH(QString, fallback);
         QVERIFY(
             dlg.FrameSeite.contains(QStringLiteral("<body>\r\n") + fallback + QStringLiteral("\r\n</body>")));
@@ -164,15 +164,15 @@ private slots:
         ScriptedPrompts p;
         TFormFrames dlg;
         p.fileAnswers.enqueue(dir.path() + QStringLiteral("/site/sub/menu.html"));
-        dlg.BtnSource[2]->click();
-        QCOMPARE(dlg.Source[2]->text(), QStringLiteral("menu.html"));
-        QCOMPARE(dlg.Source[0]->text(), QStringLiteral("Frame1.htm"));
+        dlg.sourceButton(2)->click();
+        QCOMPARE(dlg.sourceEdit(2)->text(), QStringLiteral("menu.html"));
+        QCOMPARE(dlg.sourceEdit(0)->text(), QStringLiteral("Frame1.htm"));
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked.at(0).what, QStringLiteral("open"));
 
         p.fileAnswers.enqueue(std::nullopt);
-        dlg.BtnSource[2]->click();
-        QCOMPARE(dlg.Source[2]->text(), QStringLiteral("menu.html"));
+        dlg.sourceButton(2)->click();
+        QCOMPARE(dlg.sourceEdit(2)->text(), QStringLiteral("menu.html"));
     }
 
     void f1AsksForTheFramesHelp() {
@@ -266,7 +266,7 @@ private slots:
         w->buffer().setModified(false);
         const QString name = w->FFileName;
         p.dialogAnswers.enqueue([](QDialog& d) {
-            frames(d).BitBtn2->click();
+            frames(d).cancelButton()->click();
             return d.result();
         });
         w->runCommand(QStringLiteral("Frameset1"));

@@ -214,7 +214,7 @@ Texts TestWindowLanguage::askedIn(int language) {
     TFormFrames frames;
     frames.Sprache = language;
     frames.show();
-    frames.BtnSource[0]->click();
+    frames.sourceButton(0)->click();
     noteAs(QStringLiteral("frames"));
     TFormIFrame inlineFrame;
     inlineFrame.Sprache = language;
