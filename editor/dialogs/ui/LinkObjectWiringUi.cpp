@@ -33,9 +33,9 @@ void attachLinkAndObject(TMainForm& w) {
 }
 
 void insertLink(const CommandContext& c) {
-    Link1Click(c.buffer, *partOf(c).link);
+    insertLinkFromDialog(c.buffer, *partOf(c).link);
 }
 
 void insertObject(const CommandContext& c) {
-    Object1Click(c.buffer, *partOf(c).object);
+    insertObjectFromDialog(c.buffer, *partOf(c).object);
 }

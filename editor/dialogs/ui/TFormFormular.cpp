@@ -17,56 +17,56 @@ TFormFormular::TFormFormular(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormFormular"));
     setWindowTitle(QStringLiteral("Forms"));
 
-    EditName = new QLineEdit(QStringLiteral("MyForm"), this);
-    EditAction = new QLineEdit(QStringLiteral("mailto:info@example.com"), this);
-    Method = new QComboBox(this);
-    Method->addItems({QStringLiteral("get"), QStringLiteral("post"), QString()});
-    EncType = new QComboBox(this);
-    EncType->addItems({QStringLiteral("application/x-www-form-urlencoded"),
-                       QStringLiteral("multipart/form-data"), QStringLiteral("text/plain")});
-    EditSubmit = new QLineEdit(this);
+    m_nameEdit = new QLineEdit(QStringLiteral("MyForm"), this);
+    m_actionEdit = new QLineEdit(QStringLiteral("mailto:info@example.com"), this);
+    m_methodBox = new QComboBox(this);
+    m_methodBox->addItems({QStringLiteral("get"), QStringLiteral("post"), QString()});
+    m_encodingBox = new QComboBox(this);
+    m_encodingBox->addItems({QStringLiteral("application/x-www-form-urlencoded"),
+                             QStringLiteral("multipart/form-data"), QStringLiteral("text/plain")});
+    m_onSubmitEdit = new QLineEdit(this);
 
-    Label1 = new QLabel(QStringLiteral("&Name"), this);
-    Label2 = new QLabel(QStringLiteral("&Action (Mail/URL)"), this);
-    Label3 = new QLabel(QStringLiteral("&Method"), this);
-    Label4 = new QLabel(QStringLiteral("&Enctype"), this);
-    Label5 = new QLabel(QStringLiteral("on&Submit (optional)"), this);
-    Label1->setBuddy(EditName);
-    Label2->setBuddy(EditAction);
-    Label3->setBuddy(Method);
-    Label4->setBuddy(EncType);
-    Label5->setBuddy(EditSubmit);
+    m_nameLabel = new QLabel(QStringLiteral("&Name"), this);
+    m_actionLabel = new QLabel(QStringLiteral("&Action (Mail/URL)"), this);
+    m_methodLabel = new QLabel(QStringLiteral("&Method"), this);
+    m_encodingLabel = new QLabel(QStringLiteral("&Enctype"), this);
+    m_onSubmitLabel = new QLabel(QStringLiteral("on&Submit (optional)"), this);
+    m_nameLabel->setBuddy(m_nameEdit);
+    m_actionLabel->setBuddy(m_actionEdit);
+    m_methodLabel->setBuddy(m_methodBox);
+    m_encodingLabel->setBuddy(m_encodingBox);
+    m_onSubmitLabel->setBuddy(m_onSubmitEdit);
 
     auto* fields = new QFormLayout;
     fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    fields->addRow(Label1, EditName);
-    fields->addRow(Label2, EditAction);
-    fields->addRow(Label3, Method);
-    fields->addRow(Label4, EncType);
-    fields->addRow(Label5, EditSubmit);
+    fields->addRow(m_nameLabel, m_nameEdit);
+    fields->addRow(m_actionLabel, m_actionEdit);
+    fields->addRow(m_methodLabel, m_methodBox);
+    fields->addRow(m_encodingLabel, m_encodingBox);
+    fields->addRow(m_onSubmitLabel, m_onSubmitEdit);
 
     auto* samples = new QGroupBox(this);
-    CheckInput = new QCheckBox(samples);
-    CheckUpload = new QCheckBox(samples);
-    CheckSubmit = new QCheckBox(samples);
-    CheckReset = new QCheckBox(samples);
-    CheckInput->setChecked(true);
-    CheckSubmit->setChecked(true);
-    CheckReset->setChecked(true);
+    m_inputCheck = new QCheckBox(samples);
+    m_uploadCheck = new QCheckBox(samples);
+    m_submitCheck = new QCheckBox(samples);
+    m_resetCheck = new QCheckBox(samples);
+    m_inputCheck->setChecked(true);
+    m_submitCheck->setChecked(true);
+    m_resetCheck->setChecked(true);
     auto* checks = new QVBoxLayout(samples);
-    checks->addWidget(CheckInput);
-    checks->addWidget(CheckUpload);
-    checks->addWidget(CheckSubmit);
-    checks->addWidget(CheckReset);
+    checks->addWidget(m_inputCheck);
+    checks->addWidget(m_uploadCheck);
+    checks->addWidget(m_submitCheck);
+    checks->addWidget(m_resetCheck);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setAutoDefault(false);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(fields);
@@ -76,58 +76,60 @@ TFormFormular::TFormFormular(QWidget* parent) : QDialog(parent) {
     main->addLayout(buttons);
     setMinimumWidth(460);
 
-    connect(CheckUpload, &QCheckBox::clicked, this, &TFormFormular::CheckUploadClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormFormular::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormFormular::reject);
+    connect(m_uploadCheck, &QCheckBox::clicked, this, &TFormFormular::uploadToggled);
+    connect(m_okButton, &QPushButton::clicked, this, &TFormFormular::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TFormFormular::reject);
 }
 
 void TFormFormular::showEvent(QShowEvent* event) {
-    FormShow();
+    prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormFormular::FormShow() {
+void TFormFormular::prepareForShow() {
     FormCode.clear();
     const bool de = Sprache == 0;
-    CheckInput->setText(de ? QStringLiteral("Eingabefeld einfügen") : QStringLiteral("Insert input"));
-    CheckUpload->setText(de ? QStringLiteral("Datei Upload einfügen") : QStringLiteral("Insert file upload"));
-    CheckSubmit->setText(de ? QStringLiteral("Submit Button einfügen")
-                            : QStringLiteral("Insert submit button"));
-    CheckReset->setText(de ? QStringLiteral("Reset Button einfügen") : QStringLiteral("Insert reset button"));
-    BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    m_inputCheck->setText(de ? QStringLiteral("Eingabefeld einfügen") : QStringLiteral("Insert input"));
+    m_uploadCheck->setText(de ? QStringLiteral("Datei Upload einfügen")
+                              : QStringLiteral("Insert file upload"));
+    m_submitCheck->setText(de ? QStringLiteral("Submit Button einfügen")
+                              : QStringLiteral("Insert submit button"));
+    m_resetCheck->setText(de ? QStringLiteral("Reset Button einfügen")
+                             : QStringLiteral("Insert reset button"));
+    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
     setWindowTitle(de ? QStringLiteral("Formular") : QStringLiteral("Forms"));
-    Label2->setText(de ? QStringLiteral("&Aktion (Mail/URL)") : QStringLiteral("&Action (Mail/URL)"));
-    Label3->setText(de ? QStringLiteral("&Methode") : QStringLiteral("&Method"));
-    EditName->setFocus();
-    EditName->selectAll();
+    m_actionLabel->setText(de ? QStringLiteral("&Aktion (Mail/URL)") : QStringLiteral("&Action (Mail/URL)"));
+    m_methodLabel->setText(de ? QStringLiteral("&Methode") : QStringLiteral("&Method"));
+    m_nameEdit->setFocus();
+    m_nameEdit->selectAll();
 }
 
 // An upload needs a posted multipart body; taking it away restores only the encoding.
-void TFormFormular::CheckUploadClick() {
-    if (CheckUpload->isChecked()) {
-        Method->setCurrentIndex(1);
-        EncType->setCurrentIndex(1);
+void TFormFormular::uploadToggled() {
+    if (m_uploadCheck->isChecked()) {
+        m_methodBox->setCurrentIndex(1);
+        m_encodingBox->setCurrentIndex(1);
     } else {
-        EncType->setCurrentIndex(0);
+        m_encodingBox->setCurrentIndex(0);
     }
 }
 
-void TFormFormular::BitBtn1Click() {
+void TFormFormular::acceptFields() {
     MakeForm();
     accept();
 }
 
 void TFormFormular::MakeForm() {
     FormFields f;
-    f.name = EditName->text();
-    f.action = EditAction->text();
-    f.method = Method->currentText();
-    f.encType = EncType->currentText();
-    f.onSubmit = EditSubmit->text();
-    f.input = CheckInput->isChecked();
-    f.upload = CheckUpload->isChecked();
-    f.submit = CheckSubmit->isChecked();
-    f.reset = CheckReset->isChecked();
+    f.name = m_nameEdit->text();
+    f.action = m_actionEdit->text();
+    f.method = m_methodBox->currentText();
+    f.encType = m_encodingBox->currentText();
+    f.onSubmit = m_onSubmitEdit->text();
+    f.input = m_inputCheck->isChecked();
+    f.upload = m_uploadCheck->isChecked();
+    f.submit = m_submitCheck->isChecked();
+    f.reset = m_resetCheck->isChecked();
     FormCode = ::MakeForm(f);
 }
 

@@ -18,25 +18,25 @@ public:
     int Sprache = 1;
     QString FormCode;
 
-    QLabel* Label1;
-    QLineEdit* EditName;
-    QLabel* Label2;
-    QLineEdit* EditAction;
-    QLabel* Label3;
-    QComboBox* Method;
-    QLabel* Label4;
-    QComboBox* EncType;
-    QLabel* Label5;
-    QLineEdit* EditSubmit;
-    QCheckBox* CheckInput;
-    QCheckBox* CheckUpload;
-    QCheckBox* CheckSubmit;
-    QCheckBox* CheckReset;
-    QPushButton* BitBtn1; // OK
-    QPushButton* BitBtn2; // Cancel
+    QLabel* nameLabel() const { return m_nameLabel; }
+    QLineEdit* nameEdit() const { return m_nameEdit; }
+    QLabel* actionLabel() const { return m_actionLabel; }
+    QLineEdit* actionEdit() const { return m_actionEdit; }
+    QLabel* methodLabel() const { return m_methodLabel; }
+    QComboBox* methodBox() const { return m_methodBox; }
+    QLabel* encodingLabel() const { return m_encodingLabel; }
+    QComboBox* encodingBox() const { return m_encodingBox; }
+    QLabel* onSubmitLabel() const { return m_onSubmitLabel; }
+    QLineEdit* onSubmitEdit() const { return m_onSubmitEdit; }
+    QCheckBox* inputCheck() const { return m_inputCheck; }
+    QCheckBox* uploadCheck() const { return m_uploadCheck; }
+    QCheckBox* submitCheck() const { return m_submitCheck; }
+    QCheckBox* resetCheck() const { return m_resetCheck; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
-    void CheckUploadClick();
-    void BitBtn1Click();
+    void uploadToggled();
+    void acceptFields();
     void MakeForm();
 
 signals:
@@ -47,5 +47,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareForShow();
+
+    QLabel* m_nameLabel;
+    QLineEdit* m_nameEdit;
+    QLabel* m_actionLabel;
+    QLineEdit* m_actionEdit;
+    QLabel* m_methodLabel;
+    QComboBox* m_methodBox;
+    QLabel* m_encodingLabel;
+    QComboBox* m_encodingBox;
+    QLabel* m_onSubmitLabel;
+    QLineEdit* m_onSubmitEdit;
+    QCheckBox* m_inputCheck;
+    QCheckBox* m_uploadCheck;
+    QCheckBox* m_submitCheck;
+    QCheckBox* m_resetCheck;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };

@@ -28,76 +28,76 @@ TFormInput::TFormInput(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormInput"));
     setWindowTitle(QStringLiteral("Input"));
 
-    ComboBoxType = new QComboBox(this);
-    ComboBoxType->setEditable(true);
-    ComboBoxType->setInsertPolicy(QComboBox::NoInsert);
+    m_typeBox = new QComboBox(this);
+    m_typeBox->setEditable(true);
+    m_typeBox->setInsertPolicy(QComboBox::NoInsert);
     // The type is written as typed. A completer that ignores letter case lets Enter swap a
     // typed "Text" for the item "text" before OK reads the box.
-    ComboBoxType->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    ComboBoxType->setMaxVisibleItems(24);
-    ComboBoxType->addItems(InputTypeNames());
-    ComboBoxType->setCurrentIndex(InputTypeIndex(QStringLiteral("text")));
-    EditName = new QLineEdit(QStringLiteral("Input1"), this);
-    EditSize = new QLineEdit(QStringLiteral("50"), this);
-    EditLength = new QLineEdit(QStringLiteral("50"), this);
-    EditValue = new QLineEdit(QStringLiteral("Default text"), this);
-    EditClick = new QLineEdit(QStringLiteral("alert('Use JavaScript');"), this);
-    EditImage = new QLineEdit(this);
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    BitBtn1->setAutoDefault(false);
+    m_typeBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    m_typeBox->setMaxVisibleItems(24);
+    m_typeBox->addItems(InputTypeNames());
+    m_typeBox->setCurrentIndex(InputTypeIndex(QStringLiteral("text")));
+    m_nameEdit = new QLineEdit(QStringLiteral("Input1"), this);
+    m_sizeEdit = new QLineEdit(QStringLiteral("50"), this);
+    m_maxLengthEdit = new QLineEdit(QStringLiteral("50"), this);
+    m_valueEdit = new QLineEdit(QStringLiteral("Default text"), this);
+    m_onClickEdit = new QLineEdit(QStringLiteral("alert('Use JavaScript');"), this);
+    m_imageEdit = new QLineEdit(this);
+    m_chooseImageButton = new QPushButton(this);
+    m_chooseImageButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    m_chooseImageButton->setAutoDefault(false);
 
-    Label4 = new QLabel(QStringLiteral("&Type"), this);
-    Label1 = new QLabel(QStringLiteral("&Name"), this);
-    Label2 = new QLabel(QStringLiteral("&Size"), this);
-    Label3 = new QLabel(QStringLiteral("&MaxLength"), this);
-    Label5 = new QLabel(QStringLiteral("&Value/Alt"), this);
-    Label6 = new QLabel(QStringLiteral("on&click"), this);
-    Label7 = new QLabel(this);
-    Label4->setBuddy(ComboBoxType);
-    Label1->setBuddy(EditName);
-    Label2->setBuddy(EditSize);
-    Label3->setBuddy(EditLength);
-    Label5->setBuddy(EditValue);
-    Label6->setBuddy(EditClick);
-    Label7->setBuddy(EditImage);
+    m_typeLabel = new QLabel(QStringLiteral("&Type"), this);
+    m_nameLabel = new QLabel(QStringLiteral("&Name"), this);
+    m_sizeLabel = new QLabel(QStringLiteral("&Size"), this);
+    m_maxLengthLabel = new QLabel(QStringLiteral("&MaxLength"), this);
+    m_valueLabel = new QLabel(QStringLiteral("&Value/Alt"), this);
+    m_onClickLabel = new QLabel(QStringLiteral("on&click"), this);
+    m_imageLabel = new QLabel(this);
+    m_typeLabel->setBuddy(m_typeBox);
+    m_nameLabel->setBuddy(m_nameEdit);
+    m_sizeLabel->setBuddy(m_sizeEdit);
+    m_maxLengthLabel->setBuddy(m_maxLengthEdit);
+    m_valueLabel->setBuddy(m_valueEdit);
+    m_onClickLabel->setBuddy(m_onClickEdit);
+    m_imageLabel->setBuddy(m_imageEdit);
 
     // Size and MaxLength are short numbers; they share a row.
-    EditSize->setMaximumWidth(80);
-    EditLength->setMaximumWidth(80);
+    m_sizeEdit->setMaximumWidth(80);
+    m_maxLengthEdit->setMaximumWidth(80);
     auto* numbers = new QHBoxLayout;
-    numbers->addWidget(EditSize);
+    numbers->addWidget(m_sizeEdit);
     numbers->addSpacing(16);
-    numbers->addWidget(Label3);
-    numbers->addWidget(EditLength);
+    numbers->addWidget(m_maxLengthLabel);
+    numbers->addWidget(m_maxLengthEdit);
     numbers->addStretch();
     auto* image = new QHBoxLayout;
-    image->addWidget(EditImage, 1);
-    image->addWidget(BitBtn1);
+    image->addWidget(m_imageEdit, 1);
+    image->addWidget(m_chooseImageButton);
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    grid->addWidget(Label4, 0, 0);
-    grid->addWidget(ComboBoxType, 0, 1);
-    grid->addWidget(Label1, 1, 0);
-    grid->addWidget(EditName, 1, 1);
-    grid->addWidget(Label2, 2, 0);
+    grid->addWidget(m_typeLabel, 0, 0);
+    grid->addWidget(m_typeBox, 0, 1);
+    grid->addWidget(m_nameLabel, 1, 0);
+    grid->addWidget(m_nameEdit, 1, 1);
+    grid->addWidget(m_sizeLabel, 2, 0);
     grid->addLayout(numbers, 2, 1);
-    grid->addWidget(Label5, 3, 0);
-    grid->addWidget(EditValue, 3, 1);
-    grid->addWidget(Label6, 4, 0);
-    grid->addWidget(EditClick, 4, 1);
-    grid->addWidget(Label7, 5, 0);
+    grid->addWidget(m_valueLabel, 3, 0);
+    grid->addWidget(m_valueEdit, 3, 1);
+    grid->addWidget(m_onClickLabel, 4, 0);
+    grid->addWidget(m_onClickEdit, 4, 1);
+    grid->addWidget(m_imageLabel, 5, 0);
     grid->addLayout(image, 5, 1);
 
-    BitBtn2 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn2->setDefault(true);
-    BitBtn3 = new QPushButton(this);
-    BitBtn3->setAutoDefault(false);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
@@ -105,71 +105,72 @@ TFormInput::TFormInput(QWidget* parent) : QDialog(parent) {
     main->addLayout(buttons);
     setMinimumWidth(440);
 
-    setTabOrder(ComboBoxType, EditName);
-    setTabOrder(EditName, EditSize);
-    setTabOrder(EditSize, EditLength);
-    setTabOrder(EditLength, EditValue);
-    setTabOrder(EditValue, EditClick);
-    setTabOrder(EditClick, EditImage);
-    setTabOrder(EditImage, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(m_typeBox, m_nameEdit);
+    setTabOrder(m_nameEdit, m_sizeEdit);
+    setTabOrder(m_sizeEdit, m_maxLengthEdit);
+    setTabOrder(m_maxLengthEdit, m_valueEdit);
+    setTabOrder(m_valueEdit, m_onClickEdit);
+    setTabOrder(m_onClickEdit, m_imageEdit);
+    setTabOrder(m_imageEdit, m_chooseImageButton);
+    setTabOrder(m_chooseImageButton, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
 
     // A picked item and a typed text both count as a change of type.
-    connect(ComboBoxType, &QComboBox::currentIndexChanged, this, [this] { ComboBoxTypeChange(); });
-    connect(ComboBoxType, &QComboBox::editTextChanged, this, [this] { ComboBoxTypeChange(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormInput::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormInput::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TFormInput::BitBtn3Click);
+    connect(m_typeBox, &QComboBox::currentIndexChanged, this, [this] { typeChanged(); });
+    connect(m_typeBox, &QComboBox::editTextChanged, this, [this] { typeChanged(); });
+    connect(m_chooseImageButton, &QPushButton::clicked, this, &TFormInput::chooseImage);
+    connect(m_okButton, &QPushButton::clicked, this, &TFormInput::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TFormInput::cancel);
 }
 
 void TFormInput::showEvent(QShowEvent* event) {
-    FormShow();
+    prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormInput::FormShow() {
+void TFormInput::prepareForShow() {
     SelType = -1;
     const bool de = Sprache == 0;
-    hint(Label1, de ? QStringLiteral("Name des Feldes") : QStringLiteral("Name attribute"));
-    hint(Label2, de ? QStringLiteral("Grösse") : QStringLiteral("Size"));
-    hint(Label3,
+    hint(m_nameLabel, de ? QStringLiteral("Name des Feldes") : QStringLiteral("Name attribute"));
+    hint(m_sizeLabel, de ? QStringLiteral("Grösse") : QStringLiteral("Size"));
+    hint(m_maxLengthLabel,
          de ? QStringLiteral("Maximale Anzahl Zeichen") : QStringLiteral("Max length(number of characters)"));
-    hint(Label4, de ? QStringLiteral("Typ des Feldes") : QStringLiteral("Type attribute"));
-    hint(Label5, de ? QStringLiteral("Wert") : QStringLiteral("Value"));
-    hint(Label6, de ? QStringLiteral("OnClick Ereignis definieren") : QStringLiteral("Define OnClick event"));
-    hint(Label7, de ? QStringLiteral("Bild für Schaltfläche verwenden (optional)")
-                    : QStringLiteral("Use button image (optional)"));
-    BitBtn1->setToolTip(Label7->toolTip());
-    Label7->setText(de ? QStringLiteral("&Grafik Schaltfläche") : QStringLiteral("&Button graphics"));
-    BitBtn3->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    hint(m_typeLabel, de ? QStringLiteral("Typ des Feldes") : QStringLiteral("Type attribute"));
+    hint(m_valueLabel, de ? QStringLiteral("Wert") : QStringLiteral("Value"));
+    hint(m_onClickLabel,
+         de ? QStringLiteral("OnClick Ereignis definieren") : QStringLiteral("Define OnClick event"));
+    hint(m_imageLabel, de ? QStringLiteral("Bild für Schaltfläche verwenden (optional)")
+                          : QStringLiteral("Use button image (optional)"));
+    m_chooseImageButton->setToolTip(m_imageLabel->toolTip());
+    m_imageLabel->setText(de ? QStringLiteral("&Grafik Schaltfläche") : QStringLiteral("&Button graphics"));
+    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
     setWindowTitle(de ? QStringLiteral("Eingabefeld") : QStringLiteral("Input"));
-    Label4->setText(de ? QStringLiteral("&Typ") : QStringLiteral("&Type"));
-    Label5->setText(de ? QStringLiteral("&Wert/Alt") : QStringLiteral("&Value/Alt"));
+    m_typeLabel->setText(de ? QStringLiteral("&Typ") : QStringLiteral("&Type"));
+    m_valueLabel->setText(de ? QStringLiteral("&Wert/Alt") : QStringLiteral("&Value/Alt"));
     HTMCode.clear();
     // The show resets a typed text too, and runs the type change even when the item stays.
-    const bool known = InpTyp >= 0 && InpTyp < ComboBoxType->count();
-    ComboBoxType->setCurrentIndex(known ? InpTyp : -1);
-    ComboBoxType->setEditText(known ? ComboBoxType->itemText(InpTyp) : QString());
-    ComboBoxTypeChange();
-    ComboBoxType->setFocus();
-    ComboBoxType->lineEdit()->selectAll();
+    const bool known = InpTyp >= 0 && InpTyp < m_typeBox->count();
+    m_typeBox->setCurrentIndex(known ? InpTyp : -1);
+    m_typeBox->setEditText(known ? m_typeBox->itemText(InpTyp) : QString());
+    typeChanged();
+    m_typeBox->setFocus();
+    m_typeBox->lineEdit()->selectAll();
 }
 
-void TFormInput::ComboBoxTypeChange() {
-    Label2->setText(Sprache == 0 ? QStringLiteral("&Grösse") : QStringLiteral("&Size"));
-    Label3->setText(QStringLiteral("&MaxLength"));
-    EditLength->setText(QStringLiteral("50"));
+void TFormInput::typeChanged() {
+    m_sizeLabel->setText(Sprache == 0 ? QStringLiteral("&Grösse") : QStringLiteral("&Size"));
+    m_maxLengthLabel->setText(QStringLiteral("&MaxLength"));
+    m_maxLengthEdit->setText(QStringLiteral("50"));
     // The typed text picks the item it matches, if any.
-    const int index = InputTypeIndex(ComboBoxType->currentText());
-    EditName->setText(index >= 0 ? ComboBoxType->itemText(index) : QString());
+    const int index = InputTypeIndex(m_typeBox->currentText());
+    m_nameEdit->setText(index >= 0 ? m_typeBox->itemText(index) : QString());
     SelType = index;
 }
 
-void TFormInput::BitBtn1Click() {
+void TFormInput::chooseImage() {
     FileRequest r;
     r.caption = windowTitle();
-    r.fileName = EditImage->text();
+    r.fileName = m_imageEdit->text();
     const bool de = Sprache == 0;
     r.filter =
         (de ? QStringLiteral("Bilder") : QStringLiteral("Pictures")) +
@@ -177,24 +178,24 @@ void TFormInput::BitBtn1Click() {
                        "*.wmf *.cur);;") +
         (de ? QStringLiteral("Alle(*.*) (*)") : QStringLiteral("All(*.*) (*)"));
     QString path;
-    if (prompts().openFileName(r, path)) EditImage->setText(QFileInfo(path).fileName());
+    if (prompts().openFileName(r, path)) m_imageEdit->setText(QFileInfo(path).fileName());
 }
 
-void TFormInput::BitBtn2Click() {
+void TFormInput::acceptFields() {
     InputFields f;
-    f.type = ComboBoxType->currentText();
-    f.name = EditName->text();
-    f.size = EditSize->text();
-    f.maxLength = EditLength->text();
-    f.value = EditValue->text();
-    f.onClick = EditClick->text();
-    f.image = EditImage->text();
+    f.type = m_typeBox->currentText();
+    f.name = m_nameEdit->text();
+    f.size = m_sizeEdit->text();
+    f.maxLength = m_maxLengthEdit->text();
+    f.value = m_valueEdit->text();
+    f.onClick = m_onClickEdit->text();
+    f.image = m_imageEdit->text();
     f.notInput = NotInput;
     HTMCode = MakeInputCode(f);
     accept();
 }
 
-void TFormInput::BitBtn3Click() {
+void TFormInput::cancel() {
     reject();
 }
 

@@ -21,28 +21,28 @@ public:
     QString HTMCode;
     bool NotInput = false;
 
-    QLabel* Label1; // Name
-    QLineEdit* EditName;
-    QLabel* Label2; // Size
-    QLineEdit* EditSize;
-    QLabel* Label3; // MaxLength
-    QLineEdit* EditLength;
-    QLabel* Label4; // Type
-    QComboBox* ComboBoxType;
-    QLabel* Label5; // Value/Alt
-    QLineEdit* EditValue;
-    QLabel* Label6; // onclick
-    QLineEdit* EditClick;
-    QLabel* Label7; // button graphics
-    QLineEdit* EditImage;
-    QPushButton* BitBtn1; // picks the image
-    QPushButton* BitBtn2; // OK
-    QPushButton* BitBtn3; // Cancel
+    QLabel* nameLabel() const { return m_nameLabel; }
+    QLineEdit* nameEdit() const { return m_nameEdit; }
+    QLabel* sizeLabel() const { return m_sizeLabel; }
+    QLineEdit* sizeEdit() const { return m_sizeEdit; }
+    QLabel* maxLengthLabel() const { return m_maxLengthLabel; }
+    QLineEdit* maxLengthEdit() const { return m_maxLengthEdit; }
+    QLabel* typeLabel() const { return m_typeLabel; }
+    QComboBox* typeBox() const { return m_typeBox; }
+    QLabel* valueLabel() const { return m_valueLabel; }
+    QLineEdit* valueEdit() const { return m_valueEdit; }
+    QLabel* onClickLabel() const { return m_onClickLabel; }
+    QLineEdit* onClickEdit() const { return m_onClickEdit; }
+    QLabel* imageLabel() const { return m_imageLabel; }
+    QLineEdit* imageEdit() const { return m_imageEdit; }
+    QPushButton* chooseImageButton() const { return m_chooseImageButton; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
-    void ComboBoxTypeChange();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
+    void typeChanged();
+    void chooseImage();
+    void acceptFields();
+    void cancel();
     void reject() override;
 
 signals:
@@ -53,5 +53,23 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareForShow();
+
+    QLabel* m_nameLabel;
+    QLineEdit* m_nameEdit;
+    QLabel* m_sizeLabel;
+    QLineEdit* m_sizeEdit;
+    QLabel* m_maxLengthLabel;
+    QLineEdit* m_maxLengthEdit;
+    QLabel* m_typeLabel;
+    QComboBox* m_typeBox;
+    QLabel* m_valueLabel;
+    QLineEdit* m_valueEdit;
+    QLabel* m_onClickLabel;
+    QLineEdit* m_onClickEdit;
+    QLabel* m_imageLabel; // button graphics
+    QLineEdit* m_imageEdit;
+    QPushButton* m_chooseImageButton; // picks the image
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };

@@ -304,7 +304,7 @@ void TFormObject::BitBtn2Click() {
     reject();
 }
 
-void Object1Click(EditorBuffer& buf, TFormObject& dialog) {
+void insertObjectFromDialog(EditorBuffer& buf, TFormObject& dialog) {
     dialog.Sprache = uiLanguage();
     prompts().execDialog(dialog);
     if (trimBlanks(dialog.ObjectTag).isEmpty()) return;

@@ -76,4 +76,4 @@ private:
 };
 
 // The Object command: shows the dialog and puts the object in front of the selected text.
-void Object1Click(EditorBuffer& buf, TFormObject& dialog);
+void insertObjectFromDialog(EditorBuffer& buf, TFormObject& dialog);

@@ -26,83 +26,83 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormSettings"));
     DLanguage = uiLanguage();
 
-    GroupBox1 = new QGroupBox(this);
-    RadioButton1 = new QRadioButton(QStringLiteral("&http"), GroupBox1);
-    RadioButton2 = new QRadioButton(QStringLiteral("&mailto"), GroupBox1);
-    RadioButton3 = new QRadioButton(QStringLiteral("&anchor"), GroupBox1);
-    RadioButton4 = new QRadioButton(GroupBox1);
-    RadioButton1->setChecked(true);
-    auto* kinds = new QVBoxLayout(GroupBox1);
-    kinds->addWidget(RadioButton1);
-    kinds->addWidget(RadioButton2);
-    kinds->addWidget(RadioButton3);
-    kinds->addWidget(RadioButton4);
+    m_kindBox = new QGroupBox(this);
+    m_httpRadio = new QRadioButton(QStringLiteral("&http"), m_kindBox);
+    m_mailtoRadio = new QRadioButton(QStringLiteral("&mailto"), m_kindBox);
+    m_anchorRadio = new QRadioButton(QStringLiteral("&anchor"), m_kindBox);
+    m_noneRadio = new QRadioButton(m_kindBox);
+    m_httpRadio->setChecked(true);
+    auto* kinds = new QVBoxLayout(m_kindBox);
+    kinds->addWidget(m_httpRadio);
+    kinds->addWidget(m_mailtoRadio);
+    kinds->addWidget(m_anchorRadio);
+    kinds->addWidget(m_noneRadio);
     kinds->addStretch();
 
-    Label1 = new QLabel(QStringLiteral("Url"), this);
-    EditName = new QLineEdit(this);
-    LabelDescription = new QLabel(QStringLiteral("&Description"), this);
-    EditColor = new QLineEdit(this);
-    LabelTitle = new QLabel(QStringLiteral("&Title"), this);
-    EditMyTitle = new QLineEdit(this);
-    LabelTarget = new QLabel(QStringLiteral("Tar&get"), this);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setEditable(true);
-    ComboBox1->addItems({QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_top"),
-                         QStringLiteral("_parent")});
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    Label1->setBuddy(EditName);
-    LabelDescription->setBuddy(EditColor);
-    LabelTitle->setBuddy(EditMyTitle);
-    LabelTarget->setBuddy(ComboBox1);
-    EditName->setMinimumWidth(280);
+    m_addressLabel = new QLabel(QStringLiteral("Url"), this);
+    m_addressEdit = new QLineEdit(this);
+    m_descriptionLabel = new QLabel(QStringLiteral("&Description"), this);
+    m_descriptionEdit = new QLineEdit(this);
+    m_titleLabel = new QLabel(QStringLiteral("&Title"), this);
+    m_titleEdit = new QLineEdit(this);
+    m_targetLabel = new QLabel(QStringLiteral("Tar&get"), this);
+    m_targetBox = new QComboBox(this);
+    m_targetBox->setEditable(true);
+    m_targetBox->addItems({QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_top"),
+                           QStringLiteral("_parent")});
+    m_targetBox->setInsertPolicy(QComboBox::NoInsert);
+    m_addressLabel->setBuddy(m_addressEdit);
+    m_descriptionLabel->setBuddy(m_descriptionEdit);
+    m_titleLabel->setBuddy(m_titleEdit);
+    m_targetLabel->setBuddy(m_targetBox);
+    m_addressEdit->setMinimumWidth(280);
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(Label1, EditName);
-    form->addRow(LabelDescription, EditColor);
-    form->addRow(LabelTitle, EditMyTitle);
-    form->addRow(LabelTarget, ComboBox1);
+    form->addRow(m_addressLabel, m_addressEdit);
+    form->addRow(m_descriptionLabel, m_descriptionEdit);
+    form->addRow(m_titleLabel, m_titleEdit);
+    form->addRow(m_targetLabel, m_targetBox);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setAutoDefault(false);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setAutoDefault(false);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(GroupBox1);
+    top->addWidget(m_kindBox);
     top->addSpacing(6);
     top->addLayout(form, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
     main->addSpacing(6);
     main->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(EditName, EditColor);
-    setTabOrder(EditColor, EditMyTitle);
-    setTabOrder(EditMyTitle, ComboBox1);
-    setTabOrder(ComboBox1, RadioButton1);
-    setTabOrder(RadioButton1, RadioButton2);
-    setTabOrder(RadioButton2, RadioButton3);
-    setTabOrder(RadioButton3, RadioButton4);
-    setTabOrder(RadioButton4, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(m_addressEdit, m_descriptionEdit);
+    setTabOrder(m_descriptionEdit, m_titleEdit);
+    setTabOrder(m_titleEdit, m_targetBox);
+    setTabOrder(m_targetBox, m_httpRadio);
+    setTabOrder(m_httpRadio, m_mailtoRadio);
+    setTabOrder(m_mailtoRadio, m_anchorRadio);
+    setTabOrder(m_anchorRadio, m_noneRadio);
+    setTabOrder(m_noneRadio, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
 
-    connect(RadioButton1, &QRadioButton::clicked, this, &TFormSettings::RadioButton1Click);
-    connect(RadioButton2, &QRadioButton::clicked, this, &TFormSettings::RadioButton2Click);
-    connect(RadioButton3, &QRadioButton::clicked, this, &TFormSettings::RadioButton3Click);
-    connect(RadioButton4, &QRadioButton::clicked, this, &TFormSettings::RadioButton4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormSettings::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormSettings::BitBtn2Click);
+    connect(m_httpRadio, &QRadioButton::clicked, this, &TFormSettings::chooseHttp);
+    connect(m_mailtoRadio, &QRadioButton::clicked, this, &TFormSettings::chooseMailto);
+    connect(m_anchorRadio, &QRadioButton::clicked, this, &TFormSettings::chooseAnchor);
+    connect(m_noneRadio, &QRadioButton::clicked, this, &TFormSettings::chooseNone);
+    connect(m_okButton, &QPushButton::clicked, this, &TFormSettings::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TFormSettings::cancel);
 }
 
 void TFormSettings::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) prepareForShow();
     QDialog::showEvent(event);
 }
 
@@ -115,85 +115,85 @@ void TFormSettings::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFormSettings::FormShow() {
+void TFormSettings::prepareForShow() {
     LinkStart.clear();
     if (LinkTyp == LinkTypMail) {
-        RadioButton2->setChecked(true);
-        RadioButton2Click();
+        m_mailtoRadio->setChecked(true);
+        chooseMailto();
     } else if (LinkTyp == 0 || LinkTyp == LinkTypWeb) {
-        RadioButton1Click();
-        RadioButton1->setChecked(true);
+        chooseHttp();
+        m_httpRadio->setChecked(true);
     } else if (LinkTyp == LinkTypAnchor) {
-        RadioButton3->setChecked(true);
-        RadioButton3Click();
+        m_anchorRadio->setChecked(true);
+        chooseAnchor();
     }
-    EditMyTitle->clear();
+    m_titleEdit->clear();
     ApplyLanguage();
-    EditName->setFocus();
+    m_addressEdit->setFocus();
 }
 
 void TFormSettings::ApplyLanguage() {
     const bool de = DLanguage == 0;
     setWindowTitle(de ? QStringLiteral("HTML Link erstellen") : QStringLiteral("Create link"));
-    GroupBox1->setTitle(de ? QStringLiteral("Protokoll") : QStringLiteral("Protocol"));
-    RadioButton4->setText(de ? QStringLiteral("&ohne") : QStringLiteral("&none"));
-    RadioButton1->setToolTip(de ? QStringLiteral("Verlinken auf URL") : QStringLiteral("Link to URL"));
-    RadioButton2->setToolTip(de ? QStringLiteral("Maillink") : QStringLiteral("Mail link"));
-    RadioButton3->setToolTip(de ? QStringLiteral("Kapitel/Abschnitt der aktuellen Seite verlinken")
-                                : QStringLiteral("Link to chapter of the current document"));
-    RadioButton4->setToolTip(de ? QStringLiteral("Ohne Angaben") : QStringLiteral("No specification"));
-    BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    LabelDescription->setText(de ? QStringLiteral("&Beschreibung") : QStringLiteral("&Description"));
-    LabelTitle->setText(de ? QStringLiteral("&Titel") : QStringLiteral("&Title"));
-    LabelTarget->setText(de ? QStringLiteral("&Ziel") : QStringLiteral("Tar&get"));
+    m_kindBox->setTitle(de ? QStringLiteral("Protokoll") : QStringLiteral("Protocol"));
+    m_noneRadio->setText(de ? QStringLiteral("&ohne") : QStringLiteral("&none"));
+    m_httpRadio->setToolTip(de ? QStringLiteral("Verlinken auf URL") : QStringLiteral("Link to URL"));
+    m_mailtoRadio->setToolTip(de ? QStringLiteral("Maillink") : QStringLiteral("Mail link"));
+    m_anchorRadio->setToolTip(de ? QStringLiteral("Kapitel/Abschnitt der aktuellen Seite verlinken")
+                                 : QStringLiteral("Link to chapter of the current document"));
+    m_noneRadio->setToolTip(de ? QStringLiteral("Ohne Angaben") : QStringLiteral("No specification"));
+    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    m_descriptionLabel->setText(de ? QStringLiteral("&Beschreibung") : QStringLiteral("&Description"));
+    m_titleLabel->setText(de ? QStringLiteral("&Titel") : QStringLiteral("&Title"));
+    m_targetLabel->setText(de ? QStringLiteral("&Ziel") : QStringLiteral("Tar&get"));
 }
 
-void TFormSettings::RadioButton1Click() {
-    ComboBox1->setEnabled(true);
-    Label1->setText(QStringLiteral("Url"));
-    ComboBox1->setCurrentIndex(ComboBox1->findText(QStringLiteral("_blank")));
+void TFormSettings::chooseHttp() {
+    m_targetBox->setEnabled(true);
+    m_addressLabel->setText(QStringLiteral("Url"));
+    m_targetBox->setCurrentIndex(m_targetBox->findText(QStringLiteral("_blank")));
 }
 
-void TFormSettings::RadioButton2Click() {
-    Label1->setText(QStringLiteral("Mail"));
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
-    ComboBox1->setEnabled(false);
+void TFormSettings::chooseMailto() {
+    m_addressLabel->setText(QStringLiteral("Mail"));
+    m_targetBox->setCurrentIndex(-1);
+    m_targetBox->setEditText(QString());
+    m_targetBox->setEnabled(false);
 }
 
-void TFormSettings::RadioButton3Click() {
-    Label1->setText(QStringLiteral("#"));
-    EditName->setText(QStringLiteral("Chapter1"));
-    EditMyTitle->setText(QStringLiteral("Go to Chapter1"));
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
-    ComboBox1->setEnabled(false);
+void TFormSettings::chooseAnchor() {
+    m_addressLabel->setText(QStringLiteral("#"));
+    m_addressEdit->setText(QStringLiteral("Chapter1"));
+    m_titleEdit->setText(QStringLiteral("Go to Chapter1"));
+    m_targetBox->setCurrentIndex(-1);
+    m_targetBox->setEditText(QString());
+    m_targetBox->setEnabled(false);
 }
 
-void TFormSettings::RadioButton4Click() {
-    Label1->setText(QStringLiteral("Url"));
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
+void TFormSettings::chooseNone() {
+    m_addressLabel->setText(QStringLiteral("Url"));
+    m_targetBox->setCurrentIndex(-1);
+    m_targetBox->setEditText(QString());
 }
 
 LinkKind TFormSettings::kind() const {
-    if (RadioButton2->isChecked()) return LinkKind::Mail;
-    if (RadioButton3->isChecked()) return LinkKind::Anchor;
-    if (RadioButton4->isChecked()) return LinkKind::None;
+    if (m_mailtoRadio->isChecked()) return LinkKind::Mail;
+    if (m_anchorRadio->isChecked()) return LinkKind::Anchor;
+    if (m_noneRadio->isChecked()) return LinkKind::None;
     return LinkKind::Web;
 }
 
 LinkFields TFormSettings::fields() const {
     LinkFields f;
     f.kind = kind();
-    f.address = EditName->text();
-    f.text = EditColor->text();
-    f.title = EditMyTitle->text();
-    f.target = ComboBox1->currentText();
+    f.address = m_addressEdit->text();
+    f.text = m_descriptionEdit->text();
+    f.title = m_titleEdit->text();
+    f.target = m_targetBox->currentText();
     return f;
 }
 
-void TFormSettings::BitBtn1Click() {
+void TFormSettings::acceptFields() {
     const LinkFields f = fields();
     const QString caption = windowTitle();
     if (anchorLooksExternal(f) &&
@@ -201,40 +201,40 @@ void TFormSettings::BitBtn1Click() {
                           MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     const LinkOutcome out = ComposeLink(f, DLanguage);
-    EditName->setText(out.address);
+    m_addressEdit->setText(out.address);
     for (LinkText refusal : out.refusals)
         prompts().message(MsgKind::Information, caption, linkText(refusal, DLanguage));
     if (out.markup.isEmpty()) return;
     LinkStart = out.markup;
-    EditName->clear();
-    EditColor->clear();
+    m_addressEdit->clear();
+    m_descriptionEdit->clear();
     accept();
 }
 
-void TFormSettings::BitBtn2Click() {
+void TFormSettings::cancel() {
     reject();
 }
 
 void TFormSettings::reject() {
     // A cancelled address must not come back as the next link's address.
     LinkStart.clear();
-    EditName->clear();
-    EditColor->clear();
+    m_addressEdit->clear();
+    m_descriptionEdit->clear();
     QDialog::reject();
 }
 
-void Link1Click(EditorBuffer& buf, TFormSettings& dialog) {
+void insertLinkFromDialog(EditorBuffer& buf, TFormSettings& dialog) {
     TrimBlankSelection(buf);
     const QString selected = buf.selText();
     dialog.LinkTyp = ClassifyLinkSelection(selected);
     if (dialog.LinkTyp == LinkTypWeb) {
-        dialog.RadioButton1->setChecked(true);
-        dialog.EditName->setText(selected);
+        dialog.httpRadio()->setChecked(true);
+        dialog.addressEdit()->setText(selected);
     } else if (dialog.LinkTyp == LinkTypMail) {
-        dialog.RadioButton2->setChecked(true);
-        dialog.EditName->setText(selected);
+        dialog.mailtoRadio()->setChecked(true);
+        dialog.addressEdit()->setText(selected);
     }
-    dialog.EditColor->setText(selected);
+    dialog.descriptionEdit()->setText(selected);
     dialog.DLanguage = uiLanguage();
     prompts().execDialog(dialog);
     if (!dialog.LinkStart.isEmpty()) buf.replaceSelection(dialog.LinkStart);

@@ -24,28 +24,28 @@ public:
     QString LinkStart;
     int LinkTyp = 0;
 
-    QGroupBox* GroupBox1;
-    QRadioButton* RadioButton1; // http
-    QRadioButton* RadioButton2; // mailto
-    QRadioButton* RadioButton3; // anchor
-    QRadioButton* RadioButton4; // none
-    QLabel* Label1;
-    QLineEdit* EditName;
-    QLabel* LabelDescription;
-    QLineEdit* EditColor;
-    QLabel* LabelTitle;
-    QLineEdit* EditMyTitle;
-    QLabel* LabelTarget;
-    QComboBox* ComboBox1;
-    QPushButton* BitBtn1; // OK
-    QPushButton* BitBtn2; // Cancel
+    QGroupBox* kindBox() const { return m_kindBox; }
+    QRadioButton* httpRadio() const { return m_httpRadio; }
+    QRadioButton* mailtoRadio() const { return m_mailtoRadio; }
+    QRadioButton* anchorRadio() const { return m_anchorRadio; }
+    QRadioButton* noneRadio() const { return m_noneRadio; }
+    QLabel* addressLabel() const { return m_addressLabel; }
+    QLineEdit* addressEdit() const { return m_addressEdit; }
+    QLabel* descriptionLabel() const { return m_descriptionLabel; }
+    QLineEdit* descriptionEdit() const { return m_descriptionEdit; }
+    QLabel* titleLabel() const { return m_titleLabel; }
+    QLineEdit* titleEdit() const { return m_titleEdit; }
+    QLabel* targetLabel() const { return m_targetLabel; }
+    QComboBox* targetBox() const { return m_targetBox; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void chooseHttp();
+    void chooseMailto();
+    void chooseAnchor();
+    void chooseNone();
+    void acceptFields();
+    void cancel();
 
     LinkKind kind() const;
     // The dialog's fields as the markup builder takes them.
@@ -62,10 +62,26 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareForShow();
     void ApplyLanguage();
+
+    QGroupBox* m_kindBox;
+    QRadioButton* m_httpRadio;
+    QRadioButton* m_mailtoRadio;
+    QRadioButton* m_anchorRadio;
+    QRadioButton* m_noneRadio;
+    QLabel* m_addressLabel;
+    QLineEdit* m_addressEdit;
+    QLabel* m_descriptionLabel;
+    QLineEdit* m_descriptionEdit;
+    QLabel* m_titleLabel;
+    QLineEdit* m_titleEdit;
+    QLabel* m_targetLabel;
+    QComboBox* m_targetBox;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };
 
 // The Link command: classifies the selection, prefills and shows the dialog, and puts the link
 // in place of the selection.
-void Link1Click(EditorBuffer& buf, TFormSettings& dialog);
+void insertLinkFromDialog(EditorBuffer& buf, TFormSettings& dialog);

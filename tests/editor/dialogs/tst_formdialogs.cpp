@@ -85,9 +85,9 @@ private slots:
         doc.select(3, 3);
         p.dialogAnswers.enqueue([](QDialog& d) {
             TFormFormular& f = formular(d);
-            if (!f.FormCode.isEmpty() || f.EditName->text() != QLatin1String("MyForm")) return -1;
-            f.EditAction->setText(QStringLiteral("/send"));
-            f.BitBtn1->click();
+            if (!f.FormCode.isEmpty() || f.nameEdit()->text() != QLatin1String("MyForm")) return -1;
+            f.actionEdit()->setText(QStringLiteral("/send"));
+            f.okButton()->click();
             return d.result();
         });
         QVERIFY(InsertFormElement(doc, dlg));
@@ -100,15 +100,15 @@ private slots:
         TFormFormular dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         p.dialogAnswers.enqueue([](QDialog& d) {
-            formular(d).EditName->setText(QStringLiteral("Order"));
-            formular(d).BitBtn2->click();
+            formular(d).nameEdit()->setText(QStringLiteral("Order"));
+            formular(d).cancelButton()->click();
             return d.result();
         });
         QVERIFY(!InsertFormElement(doc, dlg));
         QCOMPARE(dlg.FormCode, QString());
         QCOMPARE(doc.text(), QStringLiteral("abc"));
         QVERIFY(!doc.isModified());
-        QCOMPARE(dlg.EditName->text(), QStringLiteral("Order"));
+        QCOMPARE(dlg.nameEdit()->text(), QStringLiteral("Order"));
     }
 
     void uploadSwitchesMethodAndEncoding() {
@@ -117,23 +117,24 @@ private slots:
         MemoryBuffer doc;
         p.dialogAnswers.enqueue([](QDialog& d) {
             TFormFormular& f = formular(d);
-            f.CheckUpload->click();
-            if (f.Method->currentText() != QLatin1String("post") ||
-                f.EncType->currentText() != QLatin1String("multipart/form-data"))
+            f.uploadCheck()->click();
+            if (f.methodBox()->currentText() != QLatin1String("post") ||
+                f.encodingBox()->currentText() != QLatin1String("multipart/form-data"))
                 return -1;
-            f.CheckUpload->click(); // the method stays, the encoding goes back
-            if (f.Method->currentText() != QLatin1String("post") || f.EncType->currentIndex() != 0) return -1;
-            f.Method->setCurrentIndex(2); // the empty method
-            f.CheckInput->click();
-            f.CheckSubmit->click();
-            f.CheckReset->click();
-            f.EditSubmit->setText(QStringLiteral("return ok()"));
-            f.BitBtn1->click();
+            f.uploadCheck()->click(); // the method stays, the encoding goes back
+            if (f.methodBox()->currentText() != QLatin1String("post") || f.encodingBox()->currentIndex() != 0)
+                return -1;
+            f.methodBox()->setCurrentIndex(2); // the empty method
+            f.inputCheck()->click();
+            f.submitCheck()->click();
+            f.resetCheck()->click();
+            f.onSubmitEdit()->setText(QStringLiteral("return ok()"));
+            f.okButton()->click();
             return d.result();
         });
         QVERIFY(InsertFormElement(doc, dlg));
         QCOMPARE(doc.text(),
-                 QStringLiteral("\r\n<form name=\"MyForm\" action=\"") + dlg.EditAction->text() +
+                 QStringLiteral("\r\n<form name=\"MyForm\" action=\"") + dlg.actionEdit()->text() +
                      QStringLiteral("\" method=\"\" enctype=\"application/x-www-form-urlencoded\"   "
                                     "onsubmit=\"return ok()\">\r\n<br />My New Form \r\n<br />\r\n"
                                     "</form>\r\n"));
@@ -145,8 +146,8 @@ private slots:
         MemoryBuffer doc(QStringLiteral("a  b"));
         doc.select(1, 2);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            formular(d).EditAction->setText(QStringLiteral("/send"));
-            formular(d).BitBtn1->click();
+            formular(d).actionEdit()->setText(QStringLiteral("/send"));
+            formular(d).okButton()->click();
             return d.result();
         });
         QVERIFY(InsertFormElement(doc, dlg));
@@ -161,8 +162,8 @@ private slots:
         QStringList seen;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormFormular& f = formular(d);
-            seen << f.windowTitle() << f.CheckInput->text() << f.CheckUpload->text() << f.CheckSubmit->text()
-                 << f.CheckReset->text() << f.BitBtn2->text();
+            seen << f.windowTitle() << f.inputCheck()->text() << f.uploadCheck()->text()
+                 << f.submitCheck()->text() << f.resetCheck()->text() << f.cancelButton()->text();
             return int(QDialog::Rejected);
         });
         InsertFormElement(doc, dlg);
@@ -172,8 +173,8 @@ private slots:
         seen.clear();
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormFormular& f = formular(d);
-            seen << f.windowTitle() << f.CheckInput->text() << f.CheckUpload->text() << f.CheckSubmit->text()
-                 << f.CheckReset->text() << f.BitBtn2->text();
+            seen << f.windowTitle() << f.inputCheck()->text() << f.uploadCheck()->text()
+                 << f.submitCheck()->text() << f.resetCheck()->text() << f.cancelButton()->text();
             return int(QDialog::Rejected);
         });
         InsertFormElement(doc, dlg);
@@ -183,7 +184,7 @@ private slots:
         QList<int> topics;
         connect(&dlg, &TFormFormular::helpRequested, this, [&](int t) { topics << t; });
         dlg.show();
-        QTest::keyClick(dlg.EditAction, Qt::Key_F1);
+        QTest::keyClick(dlg.actionEdit(), Qt::Key_F1);
         QCOMPARE(topics, QList<int>{150});
     }
 
@@ -193,17 +194,17 @@ private slots:
         ScriptedPrompts p;
         TFormInput dlg;
         dlg.HTMCode = QStringLiteral("stale");
-        dlg.EditLength->setText(QStringLiteral("7"));
-        dlg.ComboBoxType->setEditText(QStringLiteral("foo"));
+        dlg.maxLengthEdit()->setText(QStringLiteral("7"));
+        dlg.typeBox()->setEditText(QStringLiteral("foo"));
         MemoryBuffer doc(QStringLiteral("<p>abc</p>"));
         doc.select(3, 3);
         QStringList seen;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormInput& f = input(d);
-            seen << f.ComboBoxType->currentText() << f.EditName->text() << f.EditLength->text()
+            seen << f.typeBox()->currentText() << f.nameEdit()->text() << f.maxLengthEdit()->text()
                  << QString::number(f.SelType) << f.HTMCode;
-            f.EditSize->setText(QStringLiteral("20"));
-            f.BitBtn2->click();
+            f.sizeEdit()->setText(QStringLiteral("20"));
+            f.okButton()->click();
             return d.result();
         });
         QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
@@ -248,13 +249,13 @@ private slots:
         QString nameShown;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormInput& f = input(d);
-            f.EditLength->setText(QStringLiteral("9"));
-            f.ComboBoxType->lineEdit()->selectAll();
-            QTest::keyClicks(f.ComboBoxType->lineEdit(), typed);
-            f.ComboBoxType->setEditText(typed); // whatever the completer offered, this is what was typed
-            nameShown = f.EditName->text();
-            if (f.EditLength->text() != QLatin1String("50")) return -1;
-            f.BitBtn2->click();
+            f.maxLengthEdit()->setText(QStringLiteral("9"));
+            f.typeBox()->lineEdit()->selectAll();
+            QTest::keyClicks(f.typeBox()->lineEdit(), typed);
+            f.typeBox()->setEditText(typed); // whatever the completer offered, this is what was typed
+            nameShown = f.nameEdit()->text();
+            if (f.maxLengthEdit()->text() != QLatin1String("50")) return -1;
+            f.okButton()->click();
             return d.result();
         });
         QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
@@ -282,9 +283,9 @@ private slots:
         MemoryBuffer doc;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormInput& f = input(d);
-            f.ComboBoxType->lineEdit()->selectAll();
-            QTest::keyClicks(f.ComboBoxType->lineEdit(), typed);
-            QTest::keyClick(f.ComboBoxType->lineEdit(), Qt::Key_Return);
+            f.typeBox()->lineEdit()->selectAll();
+            QTest::keyClicks(f.typeBox()->lineEdit(), typed);
+            QTest::keyClick(f.typeBox()->lineEdit(), Qt::Key_Return);
             return d.result();
         });
         QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
@@ -297,8 +298,8 @@ private slots:
         MemoryBuffer doc(QStringLiteral("abc"));
         doc.select(0, 2);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            input(d).ComboBoxType->setCurrentIndex(6); // email
-            input(d).BitBtn3->click();
+            input(d).typeBox()->setCurrentIndex(6); // email
+            input(d).cancelButton()->click();
             return d.result();
         });
         QVERIFY(!InsertInputControl(doc, dlg, 19, false, true));
@@ -311,13 +312,13 @@ private slots:
     void imagePickerKeepsOnlyTheFileName() {
         ScriptedPrompts p;
         TFormInput dlg;
-        dlg.EditImage->setText(QStringLiteral("old.gif"));
+        dlg.imageEdit()->setText(QStringLiteral("old.gif"));
         p.fileAnswers.enqueue(QStringLiteral("/home/u/site/img/go.png"));
         p.fileAnswers.enqueue(std::nullopt);
-        dlg.BitBtn1->click();
-        QCOMPARE(dlg.EditImage->text(), QStringLiteral("go.png"));
-        dlg.BitBtn1->click(); // cancelled: the name stays
-        QCOMPARE(dlg.EditImage->text(), QStringLiteral("go.png"));
+        dlg.chooseImageButton()->click();
+        QCOMPARE(dlg.imageEdit()->text(), QStringLiteral("go.png"));
+        dlg.chooseImageButton()->click(); // cancelled: the name stays
+        QCOMPARE(dlg.imageEdit()->text(), QStringLiteral("go.png"));
         QCOMPARE(p.asked.size(), 2);
         QVERIFY(p.asked.first().request.filter.startsWith(
             QStringLiteral("Pictures(*.gif,*.jpg,*.png,*.bmp ...) (*.gif *jpg *.jpeg *.png *.bmp")));
@@ -359,9 +360,10 @@ private slots:
         QStringList seen;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormInput& f = input(d);
-            for (QLabel* l : {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7})
+            for (QLabel* l : {f.nameLabel(), f.sizeLabel(), f.maxLengthLabel(), f.typeLabel(), f.valueLabel(),
+                              f.onClickLabel(), f.imageLabel()})
                 seen << l->toolTip();
-            seen << f.Label7->text().remove(u'&') << f.BitBtn3->text() << f.windowTitle();
+            seen << f.imageLabel()->text().remove(u'&') << f.cancelButton()->text() << f.windowTitle();
             return int(QDialog::Rejected);
         });
         InsertInputControl(doc, dlg, 0, true, false);
@@ -370,7 +372,7 @@ private slots:
         QList<int> topics;
         connect(&dlg, &TFormInput::helpRequested, this, [&](int t) { topics << t; });
         dlg.show();
-        QTest::keyClick(dlg.EditValue, Qt::Key_F1);
+        QTest::keyClick(dlg.valueEdit(), Qt::Key_F1);
         QCOMPARE(topics, QList<int>{150});
     }
 
@@ -390,8 +392,8 @@ private slots:
         p.dialogAnswers.enqueue([](QDialog& d) {
             TFormFormular& f = formular(d);
             if (f.Sprache != 1) return -1;
-            f.EditAction->setText(QStringLiteral("/send"));
-            f.BitBtn1->click();
+            f.actionEdit()->setText(QStringLiteral("/send"));
+            f.okButton()->click();
             return d.result();
         });
         QVERIFY(w->action(control)->isEnabled());
@@ -457,8 +459,8 @@ private slots:
         w->buffer().select(1, 1);
         QString shown;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            shown = input(d).ComboBoxType->currentText();
-            input(d).BitBtn2->click();
+            shown = input(d).typeBox()->currentText();
+            input(d).okButton()->click();
             return d.result();
         });
         QVERIFY(w->action(control)->isEnabled());
@@ -472,7 +474,7 @@ private slots:
         ScriptedPrompts p;
         auto w = makeWindow();
         auto ok = [](QDialog& d) {
-            input(d).BitBtn2->click();
+            input(d).okButton()->click();
             return d.result();
         };
         // The button command sets the picture-button kind; the radio command leaves it.
@@ -480,8 +482,8 @@ private slots:
         QVERIFY(w->runCommand("Button1"));
         w->buffer().setText(QString());
         p.dialogAnswers.enqueue([](QDialog& d) {
-            input(d).ComboBoxType->setCurrentIndex(0); // "button" by hand
-            input(d).BitBtn2->click();
+            input(d).typeBox()->setCurrentIndex(0); // "button" by hand
+            input(d).okButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand("Radiobutton1"));
@@ -490,9 +492,9 @@ private slots:
         w->buffer().setText(QString());
         QString shown;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            shown = input(d).ComboBoxType->currentText();
-            input(d).ComboBoxType->setCurrentIndex(0);
-            input(d).BitBtn2->click();
+            shown = input(d).typeBox()->currentText();
+            input(d).typeBox()->setCurrentIndex(0);
+            input(d).okButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand("Inputbox1"));
@@ -526,8 +528,8 @@ private slots:
         auto w = makeWindow();
         setUiLanguage(language); // after start-up, which takes the language of the settings
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            input(d).ComboBoxType->setCurrentIndex(22); // url
-            input(d).BitBtn2->click();
+            input(d).typeBox()->setCurrentIndex(22); // url
+            input(d).okButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(control));

@@ -54,21 +54,21 @@ private slots:
         bool web = false;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormSettings& f = link(d);
-            web = f.RadioButton1->isChecked() && f.EditName->text() == QLatin1String("www.example.com") &&
-                  f.EditColor->text() == QLatin1String("www.example.com");
-            label = f.Label1->text();
-            target = f.ComboBox1->currentText();
-            f.BitBtn1->click();
+            web = f.httpRadio()->isChecked() && f.addressEdit()->text() == QLatin1String("www.example.com") &&
+                  f.descriptionEdit()->text() == QLatin1String("www.example.com");
+            label = f.addressLabel()->text();
+            target = f.targetBox()->currentText();
+            f.okButton()->click();
             return d.result();
         });
-        Link1Click(doc, dlg);
+        insertLinkFromDialog(doc, dlg);
         QVERIFY(web);
         QCOMPARE(label, QStringLiteral("Url"));
         QCOMPARE(target, QStringLiteral("_blank"));
         QCOMPARE(doc.text(),
                  QStringLiteral("see <a  href=\"http://www.example.com\" target=\"_blank\">www.example.com</a> now"));
-        QVERIFY(dlg.EditName->text().isEmpty());
-        QVERIFY(dlg.EditColor->text().isEmpty());
+        QVERIFY(dlg.addressEdit()->text().isEmpty());
+        QVERIFY(dlg.descriptionEdit()->text().isEmpty());
     }
 
     void selectedMailAddressBecomesAMailLink() {
@@ -79,13 +79,13 @@ private slots:
         bool mailShown = false;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormSettings& f = link(d);
-            mailShown = f.RadioButton2->isChecked() && f.Label1->text() == QLatin1String("Mail") &&
-                        !f.ComboBox1->isEnabled() && f.ComboBox1->currentText().isEmpty();
-            f.EditColor->setText(QStringLiteral("Schreiben Sie mir"));
-            f.BitBtn1->click();
+            mailShown = f.mailtoRadio()->isChecked() && f.addressLabel()->text() == QLatin1String("Mail") &&
+                        !f.targetBox()->isEnabled() && f.targetBox()->currentText().isEmpty();
+            f.descriptionEdit()->setText(QStringLiteral("Schreiben Sie mir"));
+            f.okButton()->click();
             return d.result();
         });
-        Link1Click(doc, dlg);
+        insertLinkFromDialog(doc, dlg);
         QVERIFY(mailShown);
         QCOMPARE(doc.text(), QStringLiteral("<a href=\"mailto:ich@example.com\">Schreiben Sie mir</a>"));
     }
@@ -93,18 +93,18 @@ private slots:
     void plainSelectionIsTheLinkText() {
         ScriptedPrompts p;
         TFormSettings dlg;
-        dlg.RadioButton4->setChecked(true); // the last kind; LinkTyp 0 brings the web kind back
+        dlg.noneRadio()->setChecked(true); // the last kind; LinkTyp 0 brings the web kind back
         MemoryBuffer doc(QStringLiteral("Start"));
         doc.select(0, 5);
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormSettings& f = link(d);
-            if (!f.RadioButton1->isChecked() || !f.EditName->text().isEmpty()) return -1;
-            f.EditName->setText(QStringLiteral("index.html"));
-            f.EditMyTitle->setText(QStringLiteral("Home"));
-            f.BitBtn1->click();
+            if (!f.httpRadio()->isChecked() || !f.addressEdit()->text().isEmpty()) return -1;
+            f.addressEdit()->setText(QStringLiteral("index.html"));
+            f.titleEdit()->setText(QStringLiteral("Home"));
+            f.okButton()->click();
             return d.result();
         });
-        Link1Click(doc, dlg);
+        insertLinkFromDialog(doc, dlg);
         QCOMPARE(doc.text(), QStringLiteral("<a title=\"Home\" href=\"http://index.html\" target=\"_blank\">Start</a>"));
     }
 
@@ -114,15 +114,16 @@ private slots:
         MemoryBuffer doc;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormSettings& f = link(d);
-            f.ComboBox1->setCurrentText(QStringLiteral("_top"));
-            f.RadioButton3->click();
-            if (f.Label1->text() != QLatin1String("#") || f.ComboBox1->isEnabled()) return -1;
-            if (f.EditName->text() != QLatin1String("Chapter1") || f.EditMyTitle->text() != QLatin1String("Go to Chapter1"))
+            f.targetBox()->setCurrentText(QStringLiteral("_top"));
+            f.anchorRadio()->click();
+            if (f.addressLabel()->text() != QLatin1String("#") || f.targetBox()->isEnabled()) return -1;
+            if (f.addressEdit()->text() != QLatin1String("Chapter1") ||
+                f.titleEdit()->text() != QLatin1String("Go to Chapter1"))
                 return -1;
-            f.BitBtn1->click();
+            f.okButton()->click();
             return d.result();
         });
-        Link1Click(doc, dlg);
+        insertLinkFromDialog(doc, dlg);
         QCOMPARE(doc.text(), "<a title=\"Go to Chapter1\" href=\"#Chapter1\">This is an anchor:</a>" + crlf +
                                  "<a id=\"Chapter1\" name=\"Chapter1\">[place this link anywhere in your page]</a>" + crlf);
     }
@@ -134,20 +135,20 @@ private slots:
         p.messageAnswers.enqueue(MsgAnswer::No);
         p.messageAnswers.enqueue(MsgAnswer::Yes);
         dlg.show();
-        QVERIFY(dlg.RadioButton3->isChecked());
-        QVERIFY(dlg.EditMyTitle->text().isEmpty()); // the show empties the example title
-        dlg.EditName->setText(QStringLiteral("#www.example.com"));
-        dlg.EditColor->setText(QStringLiteral("Out"));
-        dlg.BitBtn1->click();
+        QVERIFY(dlg.anchorRadio()->isChecked());
+        QVERIFY(dlg.titleEdit()->text().isEmpty()); // the show empties the example title
+        dlg.addressEdit()->setText(QStringLiteral("#www.example.com"));
+        dlg.descriptionEdit()->setText(QStringLiteral("Out"));
+        dlg.okButton()->click();
         QVERIFY(dlg.isVisible());
         QVERIFY(dlg.LinkStart.isEmpty());
-        QCOMPARE(dlg.EditName->text(), QStringLiteral("#www.example.com"));
+        QCOMPARE(dlg.addressEdit()->text(), QStringLiteral("#www.example.com"));
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked.at(0).kind, MsgKind::Confirmation);
         QCOMPARE(p.asked.at(0).buttons, MsgButtons::YesNo);
         QCOMPARE(p.asked.at(0).text, linkText(LinkText::ExternalAnchorQuestion, 1));
 
-        dlg.BitBtn1->click();
+        dlg.okButton()->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.LinkStart, "<a  href=\"#www.example.com\">Out</a>" + crlf +
                                     "<a id=\"www.example.com\" name=\"www.example.com\">[place this link anywhere in your page]</a>" +
@@ -162,22 +163,22 @@ private slots:
         bool openAfterRefusal = false;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormSettings& f = link(d);
-            f.BitBtn1->click();
+            f.okButton()->click();
             openAfterRefusal = f.isVisible() && f.result() == 0;
             seen = p.messages();
-            f.EditName->setText(QStringLiteral("typed"));
-            f.EditColor->setText(QStringLiteral("typed"));
-            f.BitBtn2->click();
+            f.addressEdit()->setText(QStringLiteral("typed"));
+            f.descriptionEdit()->setText(QStringLiteral("typed"));
+            f.cancelButton()->click();
             return d.result();
         });
-        Link1Click(doc, dlg);
+        insertLinkFromDialog(doc, dlg);
         QVERIFY(openAfterRefusal);
         QCOMPARE(seen, QStringList({"Enter a URL pls!", "Enter a description pls."}));
         QCOMPARE(doc.text(), QStringLiteral("abc"));
         QVERIFY(!doc.isModified());
         QVERIFY(dlg.LinkStart.isEmpty());
-        QVERIFY(dlg.EditName->text().isEmpty());
-        QVERIFY(dlg.EditColor->text().isEmpty());
+        QVERIFY(dlg.addressEdit()->text().isEmpty());
+        QVERIFY(dlg.descriptionEdit()->text().isEmpty());
     }
 
     void closeBoxAfterAnEarlierLinkInsertsNothing() {
@@ -186,11 +187,11 @@ private slots:
         MemoryBuffer doc(QStringLiteral("x"));
         doc.select(0, 1);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            link(d).EditName->setText(QStringLiteral("a.html"));
-            link(d).BitBtn1->click();
+            link(d).addressEdit()->setText(QStringLiteral("a.html"));
+            link(d).okButton()->click();
             return d.result();
         });
-        Link1Click(doc, dlg);
+        insertLinkFromDialog(doc, dlg);
         const QString once = doc.text();
         QCOMPARE(once, QStringLiteral("<a  href=\"http://a.html\" target=\"_blank\">x</a>"));
         doc.setSelStart(0);
@@ -198,7 +199,7 @@ private slots:
             d.close();
             return d.result();
         });
-        Link1Click(doc, dlg);
+        insertLinkFromDialog(doc, dlg);
         QVERIFY(dlg.LinkStart.isEmpty());
         QCOMPARE(doc.text(), once);
     }
@@ -214,32 +215,32 @@ private slots:
         TFormSettings dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            link(d).EditName->setText(QStringLiteral("stale.example"));
-            link(d).EditColor->setText(QStringLiteral("Stale"));
+            link(d).addressEdit()->setText(QStringLiteral("stale.example"));
+            link(d).descriptionEdit()->setText(QStringLiteral("Stale"));
             if (escape)
-                QTest::keyClick(link(d).EditName, Qt::Key_Escape);
+                QTest::keyClick(link(d).addressEdit(), Qt::Key_Escape);
             else
                 d.close();
             return d.result();
         });
-        Link1Click(doc, dlg);
+        insertLinkFromDialog(doc, dlg);
         QCOMPARE(doc.text(), QStringLiteral("abc"));
-        QVERIFY(dlg.EditName->text().isEmpty());
-        QVERIFY(dlg.EditColor->text().isEmpty());
+        QVERIFY(dlg.addressEdit()->text().isEmpty());
+        QVERIFY(dlg.descriptionEdit()->text().isEmpty());
     }
 
     void noneKindClearsTheTargetButKeepsItUsable() {
         ScriptedPrompts p;
         TFormSettings dlg;
         dlg.show();
-        dlg.RadioButton4->click();
-        QVERIFY(dlg.ComboBox1->currentText().isEmpty());
-        QVERIFY(dlg.ComboBox1->isEnabled());
-        QCOMPARE(dlg.Label1->text(), QStringLiteral("Url"));
-        dlg.ComboBox1->setCurrentText(QStringLiteral("_parent"));
-        dlg.EditName->setText(QStringLiteral("a.html"));
-        dlg.EditColor->setText(QStringLiteral("A"));
-        dlg.BitBtn1->click();
+        dlg.noneRadio()->click();
+        QVERIFY(dlg.targetBox()->currentText().isEmpty());
+        QVERIFY(dlg.targetBox()->isEnabled());
+        QCOMPARE(dlg.addressLabel()->text(), QStringLiteral("Url"));
+        dlg.targetBox()->setCurrentText(QStringLiteral("_parent"));
+        dlg.addressEdit()->setText(QStringLiteral("a.html"));
+        dlg.descriptionEdit()->setText(QStringLiteral("A"));
+        dlg.okButton()->click();
         QCOMPARE(dlg.LinkStart, QStringLiteral("<a  href=\"a.html\" target=\"_parent\">A</a>"));
     }
 
@@ -264,12 +265,12 @@ private slots:
         dlg.DLanguage = language;
         dlg.show();
         QCOMPARE(dlg.windowTitle(), caption);
-        QCOMPARE(dlg.GroupBox1->title(), group);
-        QCOMPARE(dlg.BitBtn2->text(), cancel);
-        QCOMPARE(dlg.RadioButton3->toolTip(), anchorHint);
-        QVERIFY(dlg.BitBtn1->isDefault());
+        QCOMPARE(dlg.kindBox()->title(), group);
+        QCOMPARE(dlg.cancelButton()->text(), cancel);
+        QCOMPARE(dlg.anchorRadio()->toolTip(), anchorHint);
+        QVERIFY(dlg.okButton()->isDefault());
         QSignalSpy help(&dlg, &TFormSettings::helpRequested);
-        QTest::keyClick(dlg.EditName, Qt::Key_F1);
+        QTest::keyClick(dlg.addressEdit(), Qt::Key_F1);
         QCOMPARE(help.size(), 1);
         QCOMPARE(help.at(0).at(0).toInt(), 140);
     }
@@ -311,7 +312,7 @@ private slots:
             f.BitBtn1->click();
             return d.result();
         });
-        Object1Click(doc, dlg);
+        insertObjectFromDialog(doc, dlg);
         QCOMPARE(doc.text(), crlf +
                                  "<object name=\"Mediaplayer\" classid=\"CLSID:05589FA1-C356-11CE-BF01-00AA0055595A\" "
                                  "width=\"300\" height=\"300\">" +
@@ -388,7 +389,7 @@ private slots:
             f.BitBtn2->click();
             return d.result();
         });
-        Object1Click(doc, dlg);
+        insertObjectFromDialog(doc, dlg);
         QVERIFY(dlg.ObjectTag.isEmpty());
         QCOMPARE(doc.text(), QStringLiteral("abc"));
         QVERIFY(!doc.isModified());
@@ -451,7 +452,7 @@ private slots:
         int language = -1;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             language = link(d).DLanguage;
-            link(d).BitBtn1->click();
+            link(d).okButton()->click();
             return d.result();
         });
         setUiLanguage(0);

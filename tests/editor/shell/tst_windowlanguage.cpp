@@ -224,7 +224,7 @@ Texts TestWindowLanguage::askedIn(int language) {
     TFormInput input;
     input.Sprache = language;
     input.show();
-    input.BitBtn1Click();
+    input.chooseImage();
     noteAs(QStringLiteral("input"));
     TFormImage image;
     image.Sprache = language;
