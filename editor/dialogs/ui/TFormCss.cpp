@@ -71,84 +71,93 @@ TFormCss::TFormCss(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormCss"));
     setWindowTitle(QStringLiteral("CSS "));
 
-    RadioButton1 = new QRadioButton(QStringLiteral("Class"), this);
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("ID"), this);
-    RadioButton1->setAutoExclusive(false);
-    RadioButton2->setAutoExclusive(false);
-    EditClass = new QLineEdit(QStringLiteral(".myClass"), this);
+    m_classRadio = new QRadioButton(QStringLiteral("Class"), this);
+    m_classRadio->setChecked(true);
+    m_idRadio = new QRadioButton(QStringLiteral("ID"), this);
+    m_classRadio->setAutoExclusive(false);
+    m_idRadio->setAutoExclusive(false);
+    m_nameEdit = new QLineEdit(QStringLiteral(".myClass"), this);
 
-    Label8 = heading(this);
-    ComboBoxPosition = combo(this, {QStringLiteral("absolute"), QStringLiteral("relative"),
-                                    QStringLiteral("static"), QStringLiteral("fixed")});
-    EditTop = new QLineEdit(this);
-    EditLeft = new QLineEdit(this);
-    EditWidth = new QLineEdit(this);
-    EditMargin = new QLineEdit(this);
+    m_miscHeading = heading(this);
+    m_positionBox = combo(this, {QStringLiteral("absolute"), QStringLiteral("relative"),
+                                 QStringLiteral("static"), QStringLiteral("fixed")});
+    m_topEdit = new QLineEdit(this);
+    m_leftEdit = new QLineEdit(this);
+    m_widthEdit = new QLineEdit(this);
+    m_marginEdit = new QLineEdit(this);
 
-    Label25 = heading(this);
-    EditBorder = combo(this, {QStringLiteral("thin"), QStringLiteral("medium"), QStringLiteral("thick")});
-    EditBColor = new QLineEdit(this);
-    Panel3 = makeSwatch(this);
-    BitBtn5 = makeColourButton(this);
-    ComboBStyle = combo(this, {QStringLiteral("solid"), QStringLiteral("dashed"), QStringLiteral("dotted"),
-                               QStringLiteral("double"), QStringLiteral("groove"), QStringLiteral("ridge"),
-                               QStringLiteral("inset"), QStringLiteral("outset"), QStringLiteral("none"),
-                               QStringLiteral("hidden"), QString()});
-    EditPadding = new QLineEdit(this);
+    m_borderHeading = heading(this);
+    m_borderWidthBox =
+        combo(this, {QStringLiteral("thin"), QStringLiteral("medium"), QStringLiteral("thick")});
+    m_borderColorEdit = new QLineEdit(this);
+    m_borderColorSwatch = makeSwatch(this);
+    m_borderColorButton = makeColourButton(this);
+    m_borderStyleBox =
+        combo(this, {QStringLiteral("solid"), QStringLiteral("dashed"), QStringLiteral("dotted"),
+                     QStringLiteral("double"), QStringLiteral("groove"), QStringLiteral("ridge"),
+                     QStringLiteral("inset"), QStringLiteral("outset"), QStringLiteral("none"),
+                     QStringLiteral("hidden"), QString()});
+    m_paddingEdit = new QLineEdit(this);
 
-    Label10 = heading(this);
-    EditFont = new QLineEdit(QStringLiteral("Arial,Helvetica"), this);
-    EditFontSize = new QLineEdit(QStringLiteral("12px"), this);
-    ComboBoxWeight =
+    m_fontHeading = heading(this);
+    m_fontEdit = new QLineEdit(QStringLiteral("Arial,Helvetica"), this);
+    m_fontSizeEdit = new QLineEdit(QStringLiteral("12px"), this);
+    m_fontWeightBox =
         combo(this, {QStringLiteral("light"), QStringLiteral("lighter"), QStringLiteral("normal"),
                      QStringLiteral("bold"), QStringLiteral("bolder")});
-    ComboBoxStyle =
+    m_fontStyleBox =
         combo(this, {QStringLiteral("normal"), QStringLiteral("italic"), QStringLiteral("oblique")});
-    EditFColor = new QLineEdit(this);
-    Panel2 = makeSwatch(this);
-    BitBtn4 = makeColourButton(this);
-    ComboBox1 = combo(this, {QStringLiteral("none"), QStringLiteral("underline"), QStringLiteral("overline"),
-                             QStringLiteral("line-through"), QStringLiteral("blink")});
-    ComboBox2 = combo(this, {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center"),
-                             QStringLiteral("justify")});
+    m_colorEdit = new QLineEdit(this);
+    m_colorSwatch = makeSwatch(this);
+    m_colorButton = makeColourButton(this);
+    m_decorationBox =
+        combo(this, {QStringLiteral("none"), QStringLiteral("underline"), QStringLiteral("overline"),
+                     QStringLiteral("line-through"), QStringLiteral("blink")});
+    m_textAlignBox = combo(this, {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center"),
+                                  QStringLiteral("justify")});
 
-    Label16 = heading(this);
-    EditBackUrl = new QLineEdit(this);
-    ComboRepeat = combo(this, {QStringLiteral("no-repeat"), QStringLiteral("repeat"),
-                               QStringLiteral("repeat-x"), QStringLiteral("repeat-y")});
-    ComboPosition = combo(this, {QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("left"),
-                                 QStringLiteral("right"), QStringLiteral("top")});
-    EditBgColor = new QLineEdit(this);
-    Panel1 = makeSwatch(this);
-    BitBtn3 = makeColourButton(this);
-    ComboAttach = combo(this, {QStringLiteral("fixed"), QStringLiteral("scroll")});
+    m_backgroundHeading = heading(this);
+    m_backgroundUrlEdit = new QLineEdit(this);
+    m_backgroundRepeatBox = combo(this, {QStringLiteral("no-repeat"), QStringLiteral("repeat"),
+                                         QStringLiteral("repeat-x"), QStringLiteral("repeat-y")});
+    m_backgroundPositionBox =
+        combo(this, {QStringLiteral("bottom"), QStringLiteral("center"), QStringLiteral("left"),
+                     QStringLiteral("right"), QStringLiteral("top")});
+    m_backgroundColorEdit = new QLineEdit(this);
+    m_backgroundColorSwatch = makeSwatch(this);
+    m_backgroundColorButton = makeColourButton(this);
+    m_backgroundAttachmentBox = combo(this, {QStringLiteral("fixed"), QStringLiteral("scroll")});
 
-    Label28 = heading(this);
-    Label28->setText(QStringLiteral("Links"));
-    CheckBox1 = new QCheckBox(this);
-    Edit1 = new QLineEdit(QStringLiteral("font-weight:bold; color:blue; text-decoration:underline;"), this);
-    Edit2 = new QLineEdit(QStringLiteral("font-weight:bold; color:silver; text-decoration:underline;"), this);
-    Edit3 = new QLineEdit(QStringLiteral("font-weight:bold; color:red; text-decoration:underline;"), this);
-    Edit4 = new QLineEdit(QStringLiteral("font-weight:bold; color:purple; text-decoration:none; "), this);
-    Edit5 = new QLineEdit(QStringLiteral("font-weight:bold; color:black; text-decoration:underline;"), this);
+    m_linksHeading = heading(this);
+    m_linksHeading->setText(QStringLiteral("Links"));
+    m_linkStylesCheck = new QCheckBox(this);
+    m_linkEdit =
+        new QLineEdit(QStringLiteral("font-weight:bold; color:blue; text-decoration:underline;"), this);
+    m_visitedEdit =
+        new QLineEdit(QStringLiteral("font-weight:bold; color:silver; text-decoration:underline;"), this);
+    m_focusEdit =
+        new QLineEdit(QStringLiteral("font-weight:bold; color:red; text-decoration:underline;"), this);
+    m_hoverEdit =
+        new QLineEdit(QStringLiteral("font-weight:bold; color:purple; text-decoration:none; "), this);
+    m_activeEdit =
+        new QLineEdit(QStringLiteral("font-weight:bold; color:black; text-decoration:underline;"), this);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
-    SpeedButton1->setText(QStringLiteral("?"));
-    SpeedButton1->setToolTip(QStringLiteral("F1"));
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setAutoDefault(false);
+    m_helpButton = new QToolButton(this);
+    m_helpButton->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
+    m_helpButton->setText(QStringLiteral("?"));
+    m_helpButton->setToolTip(QStringLiteral("F1"));
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setAutoDefault(false);
 
     // Layout: the selector on top, position and border on the left, font in the middle,
     // background on the right, the link rules across the bottom.
     auto* selector = new QHBoxLayout;
-    selector->addWidget(RadioButton1);
-    selector->addWidget(RadioButton2);
+    selector->addWidget(m_classRadio);
+    selector->addWidget(m_idRadio);
     selector->addSpacing(8);
-    selector->addWidget(EditClass, 1);
+    selector->addWidget(m_nameEdit, 1);
 
     // One grid per column, so that the fields under both headings of a column line up.
     auto headingRow = [](QGridLayout* g, QLabel* label, bool gap) {
@@ -157,47 +166,48 @@ TFormCss::TFormCss(QWidget* parent) : QDialog(parent) {
         g->addWidget(label, r + (gap ? 1 : 0), 0, 1, 4);
     };
     auto* left = grid();
-    headingRow(left, Label8, false);
-    row(left, QStringLiteral("position:"), ComboBoxPosition);
-    row(left, QStringLiteral("top:"), EditTop);
-    row(left, QStringLiteral("left:"), EditLeft);
-    row(left, QStringLiteral("width:"), EditWidth);
-    row(left, QStringLiteral("margin:"), EditMargin);
-    headingRow(left, Label25, true);
-    row(left, QStringLiteral("border-width:"), EditBorder);
-    row(left, QStringLiteral("border-color:"), EditBColor, Panel3, BitBtn5);
-    row(left, QStringLiteral("border-style:"), ComboBStyle);
-    row(left, QStringLiteral("padding:"), EditPadding);
+    headingRow(left, m_miscHeading, false);
+    row(left, QStringLiteral("position:"), m_positionBox);
+    row(left, QStringLiteral("top:"), m_topEdit);
+    row(left, QStringLiteral("left:"), m_leftEdit);
+    row(left, QStringLiteral("width:"), m_widthEdit);
+    row(left, QStringLiteral("margin:"), m_marginEdit);
+    headingRow(left, m_borderHeading, true);
+    row(left, QStringLiteral("border-width:"), m_borderWidthBox);
+    row(left, QStringLiteral("border-color:"), m_borderColorEdit, m_borderColorSwatch, m_borderColorButton);
+    row(left, QStringLiteral("border-style:"), m_borderStyleBox);
+    row(left, QStringLiteral("padding:"), m_paddingEdit);
     left->setRowStretch(left->rowCount(), 1);
 
     auto* middle = grid();
-    headingRow(middle, Label10, false);
-    row(middle, QStringLiteral("font-family:"), EditFont);
-    row(middle, QStringLiteral("font-size:"), EditFontSize);
-    row(middle, QStringLiteral("font-weight:"), ComboBoxWeight);
-    row(middle, QStringLiteral("font-style:"), ComboBoxStyle);
-    row(middle, QStringLiteral("color"), EditFColor, Panel2, BitBtn4);
-    row(middle, QStringLiteral("text-decoration:"), ComboBox1);
-    row(middle, QStringLiteral("text-align:"), ComboBox2);
+    headingRow(middle, m_fontHeading, false);
+    row(middle, QStringLiteral("font-family:"), m_fontEdit);
+    row(middle, QStringLiteral("font-size:"), m_fontSizeEdit);
+    row(middle, QStringLiteral("font-weight:"), m_fontWeightBox);
+    row(middle, QStringLiteral("font-style:"), m_fontStyleBox);
+    row(middle, QStringLiteral("color"), m_colorEdit, m_colorSwatch, m_colorButton);
+    row(middle, QStringLiteral("text-decoration:"), m_decorationBox);
+    row(middle, QStringLiteral("text-align:"), m_textAlignBox);
     middle->setRowStretch(middle->rowCount(), 1);
 
     auto* right = grid();
-    headingRow(right, Label16, false);
+    headingRow(right, m_backgroundHeading, false);
     {
         auto* url = new QHBoxLayout;
         url->setSpacing(2);
-        url->addWidget(EditBackUrl, 1);
+        url->addWidget(m_backgroundUrlEdit, 1);
         url->addWidget(new QLabel(QStringLiteral(")"), this));
         auto* l = new QLabel(QStringLiteral("background-image:url("), this);
-        l->setBuddy(EditBackUrl);
+        l->setBuddy(m_backgroundUrlEdit);
         const int r = right->rowCount();
         right->addWidget(l, r, 0);
         right->addLayout(url, r, 1, 1, 3);
     }
-    row(right, QStringLiteral("background-repeat"), ComboRepeat);
-    row(right, QStringLiteral("background-position"), ComboPosition);
-    row(right, QStringLiteral("background-color"), EditBgColor, Panel1, BitBtn3);
-    row(right, QStringLiteral("background-attachment"), ComboAttach);
+    row(right, QStringLiteral("background-repeat"), m_backgroundRepeatBox);
+    row(right, QStringLiteral("background-position"), m_backgroundPositionBox);
+    row(right, QStringLiteral("background-color"), m_backgroundColorEdit, m_backgroundColorSwatch,
+        m_backgroundColorButton);
+    row(right, QStringLiteral("background-attachment"), m_backgroundAttachmentBox);
     right->setRowStretch(right->rowCount(), 1);
 
     auto* columns = new QHBoxLayout;
@@ -207,19 +217,19 @@ TFormCss::TFormCss(QWidget* parent) : QDialog(parent) {
     columns->addLayout(right, 4);
 
     auto* links = grid();
-    links->addWidget(Label28, 0, 0);
-    links->addWidget(CheckBox1, 0, 1);
-    row(links, QStringLiteral("a:link"), Edit1);
-    row(links, QStringLiteral("a:visited"), Edit2);
-    row(links, QStringLiteral("a:focus"), Edit3);
-    row(links, QStringLiteral("a:hover"), Edit4);
-    row(links, QStringLiteral("a:active"), Edit5);
+    links->addWidget(m_linksHeading, 0, 0);
+    links->addWidget(m_linkStylesCheck, 0, 1);
+    row(links, QStringLiteral("a:link"), m_linkEdit);
+    row(links, QStringLiteral("a:visited"), m_visitedEdit);
+    row(links, QStringLiteral("a:focus"), m_focusEdit);
+    row(links, QStringLiteral("a:hover"), m_hoverEdit);
+    row(links, QStringLiteral("a:active"), m_activeEdit);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(m_helpButton);
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -238,30 +248,60 @@ TFormCss::TFormCss(QWidget* parent) : QDialog(parent) {
     main->addLayout(buttons);
 
     // Tab order: selector, then the columns top to bottom, then the links and the buttons.
-    QWidget* order[] = {
-        RadioButton1, RadioButton2, EditClass,    ComboBoxPosition, EditTop,       EditLeft,
-        EditWidth,    EditMargin,   EditBorder,   EditBColor,       BitBtn5,       ComboBStyle,
-        EditPadding,  EditFont,     EditFontSize, ComboBoxWeight,   ComboBoxStyle, EditFColor,
-        BitBtn4,      ComboBox1,    ComboBox2,    EditBackUrl,      ComboRepeat,   ComboPosition,
-        EditBgColor,  BitBtn3,      ComboAttach,  CheckBox1,        Edit1,         Edit2,
-        Edit3,        Edit4,        Edit5,        BitBtn1,          BitBtn2,       SpeedButton1};
+    QWidget* order[] = {m_classRadio,
+                        m_idRadio,
+                        m_nameEdit,
+                        m_positionBox,
+                        m_topEdit,
+                        m_leftEdit,
+                        m_widthEdit,
+                        m_marginEdit,
+                        m_borderWidthBox,
+                        m_borderColorEdit,
+                        m_borderColorButton,
+                        m_borderStyleBox,
+                        m_paddingEdit,
+                        m_fontEdit,
+                        m_fontSizeEdit,
+                        m_fontWeightBox,
+                        m_fontStyleBox,
+                        m_colorEdit,
+                        m_colorButton,
+                        m_decorationBox,
+                        m_textAlignBox,
+                        m_backgroundUrlEdit,
+                        m_backgroundRepeatBox,
+                        m_backgroundPositionBox,
+                        m_backgroundColorEdit,
+                        m_backgroundColorButton,
+                        m_backgroundAttachmentBox,
+                        m_linkStylesCheck,
+                        m_linkEdit,
+                        m_visitedEdit,
+                        m_focusEdit,
+                        m_hoverEdit,
+                        m_activeEdit,
+                        m_okButton,
+                        m_cancelButton,
+                        m_helpButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] {
-        RadioButton1->setChecked(true);
-        RadioButton2->setChecked(false);
+    connect(m_classRadio, &QRadioButton::clicked, this, [this] {
+        m_classRadio->setChecked(true);
+        m_idRadio->setChecked(false);
     });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] {
-        RadioButton2->setChecked(true);
-        RadioButton1->setChecked(false);
+    connect(m_idRadio, &QRadioButton::clicked, this, [this] {
+        m_idRadio->setChecked(true);
+        m_classRadio->setChecked(false);
     });
-    connect(BitBtn3, &QToolButton::clicked, this, [this] { PickColor(BitBtn3); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { PickColor(BitBtn4); });
-    connect(BitBtn5, &QToolButton::clicked, this, [this] { PickColor(BitBtn5); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormCss::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormCss::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { emit helpRequested(140); });
+    connect(m_backgroundColorButton, &QToolButton::clicked, this,
+            [this] { PickColor(m_backgroundColorButton); });
+    connect(m_colorButton, &QToolButton::clicked, this, [this] { PickColor(m_colorButton); });
+    connect(m_borderColorButton, &QToolButton::clicked, this, [this] { PickColor(m_borderColorButton); });
+    connect(m_okButton, &QPushButton::clicked, this, &TFormCss::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TFormCss::reject);
+    connect(m_helpButton, &QToolButton::clicked, this, [this] { emit helpRequested(140); });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { emit helpRequested(140); });
 }
@@ -271,30 +311,31 @@ QString TFormCss::ColorToHtmlCode(int colourValue) {
 }
 
 void TFormCss::showEvent(QShowEvent* event) {
-    FormShow();
+    prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormCss::FormShow() {
-    CheckBox1->setChecked(false);
+void TFormCss::prepareForShow() {
+    m_linkStylesCheck->setChecked(false);
     MyStyle.clear();
-    for (QLineEdit* e : {EditFColor, EditBgColor, EditBColor})
+    for (QLineEdit* e : {m_colorEdit, m_backgroundColorEdit, m_borderColorEdit})
         e->clear();
-    for (QFrame* p : {Panel1, Panel2, Panel3})
+    for (QFrame* p : {m_backgroundColorSwatch, m_colorSwatch, m_borderColorSwatch})
         paintSwatch(p, -1);
     const bool de = Sprache == 0;
-    Label8->setText(de ? QStringLiteral("Verschiedenes/Position") : QStringLiteral("Misc/Position"));
-    Label10->setText(de ? QStringLiteral("Schrift") : QStringLiteral("Font"));
-    Label16->setText(de ? QStringLiteral("Hintergrund") : QStringLiteral("Background"));
-    Label25->setText(de ? QStringLiteral("Rahmen") : QStringLiteral("Border"));
-    RadioButton1->setText(de ? QStringLiteral("Klasse") : QStringLiteral("Class"));
-    BitBtn2->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    CheckBox1->setText(de ? QStringLiteral("Link Styles verwenden") : QStringLiteral("Use link styles"));
+    m_miscHeading->setText(de ? QStringLiteral("Verschiedenes/Position") : QStringLiteral("Misc/Position"));
+    m_fontHeading->setText(de ? QStringLiteral("Schrift") : QStringLiteral("Font"));
+    m_backgroundHeading->setText(de ? QStringLiteral("Hintergrund") : QStringLiteral("Background"));
+    m_borderHeading->setText(de ? QStringLiteral("Rahmen") : QStringLiteral("Border"));
+    m_classRadio->setText(de ? QStringLiteral("Klasse") : QStringLiteral("Class"));
+    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    m_linkStylesCheck->setText(de ? QStringLiteral("Link Styles verwenden")
+                                  : QStringLiteral("Use link styles"));
     const QString pick = de ? QStringLiteral("Farbe wählen") : QStringLiteral("Choose color");
-    for (QToolButton* b : {BitBtn3, BitBtn4, BitBtn5})
+    for (QToolButton* b : {m_backgroundColorButton, m_colorButton, m_borderColorButton})
         b->setToolTip(pick);
-    SpeedButton1->setToolTip(de ? QStringLiteral("Hilfe (F1)") : QStringLiteral("Help (F1)"));
-    EditClass->setFocus();
+    m_helpButton->setToolTip(de ? QStringLiteral("Hilfe (F1)") : QStringLiteral("Help (F1)"));
+    m_nameEdit->setFocus();
 }
 
 void TFormCss::paintSwatch(QFrame* p, int colourValue) {
@@ -310,50 +351,54 @@ void TFormCss::PickColor(QToolButton* button) {
     int c = m_lastColor;
     if (!prompts().chooseColor(c)) return;
     m_lastColor = c;
-    QLineEdit* field = button == BitBtn4 ? EditFColor : button == BitBtn3 ? EditBgColor : EditBColor;
-    QFrame* panel = button == BitBtn4 ? Panel2 : button == BitBtn3 ? Panel1 : Panel3;
+    QLineEdit* field = button == m_colorButton             ? m_colorEdit
+                       : button == m_backgroundColorButton ? m_backgroundColorEdit
+                                                           : m_borderColorEdit;
+    QFrame* panel = button == m_colorButton             ? m_colorSwatch
+                    : button == m_backgroundColorButton ? m_backgroundColorSwatch
+                                                        : m_borderColorSwatch;
     field->setText(ColorToHtmlCode(c));
     paintSwatch(panel, c);
 }
 
 CssFields TFormCss::fields() const {
     CssFields f;
-    f.idSelector = RadioButton2->isChecked();
-    f.selector = EditClass->text();
-    f.position = ComboBoxPosition->currentText();
-    f.top = EditTop->text();
-    f.left = EditLeft->text();
-    f.width = EditWidth->text();
-    f.margin = EditMargin->text();
-    f.borderWidth = EditBorder->currentText();
-    f.borderColor = EditBColor->text();
-    f.borderStyle = ComboBStyle->currentText();
-    f.padding = EditPadding->text();
-    f.fontFamily = EditFont->text();
-    f.fontSize = EditFontSize->text();
-    f.fontWeight = ComboBoxWeight->currentText();
-    f.fontStyle = ComboBoxStyle->currentText();
-    f.color = EditFColor->text();
-    f.textDecoration = ComboBox1->currentText();
-    f.textAlign = ComboBox2->currentText();
-    f.backgroundImage = EditBackUrl->text();
-    f.backgroundRepeat = ComboRepeat->currentText();
-    f.backgroundPosition = ComboPosition->currentText();
-    f.backgroundAttachment = ComboAttach->currentText();
-    f.backgroundColor = EditBgColor->text();
-    f.linkStyles = CheckBox1->isChecked();
-    f.linkRule = Edit1->text();
-    f.visitedRule = Edit2->text();
-    f.focusRule = Edit3->text();
-    f.hoverRule = Edit4->text();
-    f.activeRule = Edit5->text();
+    f.idSelector = m_idRadio->isChecked();
+    f.selector = m_nameEdit->text();
+    f.position = m_positionBox->currentText();
+    f.top = m_topEdit->text();
+    f.left = m_leftEdit->text();
+    f.width = m_widthEdit->text();
+    f.margin = m_marginEdit->text();
+    f.borderWidth = m_borderWidthBox->currentText();
+    f.borderColor = m_borderColorEdit->text();
+    f.borderStyle = m_borderStyleBox->currentText();
+    f.padding = m_paddingEdit->text();
+    f.fontFamily = m_fontEdit->text();
+    f.fontSize = m_fontSizeEdit->text();
+    f.fontWeight = m_fontWeightBox->currentText();
+    f.fontStyle = m_fontStyleBox->currentText();
+    f.color = m_colorEdit->text();
+    f.textDecoration = m_decorationBox->currentText();
+    f.textAlign = m_textAlignBox->currentText();
+    f.backgroundImage = m_backgroundUrlEdit->text();
+    f.backgroundRepeat = m_backgroundRepeatBox->currentText();
+    f.backgroundPosition = m_backgroundPositionBox->currentText();
+    f.backgroundAttachment = m_backgroundAttachmentBox->currentText();
+    f.backgroundColor = m_backgroundColorEdit->text();
+    f.linkStyles = m_linkStylesCheck->isChecked();
+    f.linkRule = m_linkEdit->text();
+    f.visitedRule = m_visitedEdit->text();
+    f.focusRule = m_focusEdit->text();
+    f.hoverRule = m_hoverEdit->text();
+    f.activeRule = m_activeEdit->text();
     return f;
 }
 
-void TFormCss::BitBtn1Click() {
-    QString shown = EditClass->text();
+void TFormCss::acceptFields() {
+    QString shown = m_nameEdit->text();
     MyStyle = BuildStyle(fields(), OneLine, &shown);
-    EditClass->setText(shown);
+    m_nameEdit->setText(shown);
     accept();
 }
 

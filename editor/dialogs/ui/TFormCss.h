@@ -24,56 +24,56 @@ public:
     bool OneLine = false;
     QString MyStyle; // emptied on every show, filled only by OK
 
-    QRadioButton* RadioButton1; // class
-    QRadioButton* RadioButton2; // id
-    QLineEdit* EditClass;
-    QComboBox* ComboBoxPosition;
-    QLineEdit* EditTop;
-    QLineEdit* EditLeft;
-    QLineEdit* EditWidth;
-    QLineEdit* EditMargin;
-    QLineEdit* EditFont;
-    QLineEdit* EditFontSize;
-    QComboBox* ComboBoxWeight;
-    QComboBox* ComboBoxStyle;
-    QLineEdit* EditFColor;
-    QFrame* Panel2;
-    QToolButton* BitBtn4;
-    QComboBox* ComboBox1; // text-decoration
-    QComboBox* ComboBox2; // text-align
-    QLineEdit* EditBackUrl;
-    QComboBox* ComboRepeat;
-    QComboBox* ComboPosition;
-    QLineEdit* EditBgColor;
-    QFrame* Panel1;
-    QToolButton* BitBtn3;
-    QComboBox* ComboAttach;
-    QComboBox* EditBorder;
-    QLineEdit* EditBColor;
-    QFrame* Panel3;
-    QToolButton* BitBtn5;
-    QComboBox* ComboBStyle;
-    QLineEdit* EditPadding;
-    QLineEdit* Edit1; // a:link
-    QLineEdit* Edit2; // a:visited
-    QLineEdit* Edit3; // a:focus
-    QLineEdit* Edit4; // a:hover
-    QLineEdit* Edit5; // a:active
-    QCheckBox* CheckBox1;
-    QLabel* Label8;
-    QLabel* Label10;
-    QLabel* Label16;
-    QLabel* Label25;
-    QLabel* Label28;
-    QPushButton* BitBtn1;      // OK
-    QPushButton* BitBtn2;      // Cancel
-    QToolButton* SpeedButton1; // help
+    QRadioButton* classRadio() const { return m_classRadio; }
+    QRadioButton* idRadio() const { return m_idRadio; }
+    QLineEdit* nameEdit() const { return m_nameEdit; }
+    QComboBox* positionBox() const { return m_positionBox; }
+    QLineEdit* topEdit() const { return m_topEdit; }
+    QLineEdit* leftEdit() const { return m_leftEdit; }
+    QLineEdit* widthEdit() const { return m_widthEdit; }
+    QLineEdit* marginEdit() const { return m_marginEdit; }
+    QLineEdit* fontEdit() const { return m_fontEdit; }
+    QLineEdit* fontSizeEdit() const { return m_fontSizeEdit; }
+    QComboBox* fontWeightBox() const { return m_fontWeightBox; }
+    QComboBox* fontStyleBox() const { return m_fontStyleBox; }
+    QLineEdit* colorEdit() const { return m_colorEdit; }
+    QFrame* colorSwatch() const { return m_colorSwatch; }
+    QToolButton* colorButton() const { return m_colorButton; }
+    QComboBox* decorationBox() const { return m_decorationBox; }
+    QComboBox* textAlignBox() const { return m_textAlignBox; }
+    QLineEdit* backgroundUrlEdit() const { return m_backgroundUrlEdit; }
+    QComboBox* backgroundRepeatBox() const { return m_backgroundRepeatBox; }
+    QComboBox* backgroundPositionBox() const { return m_backgroundPositionBox; }
+    QLineEdit* backgroundColorEdit() const { return m_backgroundColorEdit; }
+    QFrame* backgroundColorSwatch() const { return m_backgroundColorSwatch; }
+    QToolButton* backgroundColorButton() const { return m_backgroundColorButton; }
+    QComboBox* backgroundAttachmentBox() const { return m_backgroundAttachmentBox; }
+    QComboBox* borderWidthBox() const { return m_borderWidthBox; }
+    QLineEdit* borderColorEdit() const { return m_borderColorEdit; }
+    QFrame* borderColorSwatch() const { return m_borderColorSwatch; }
+    QToolButton* borderColorButton() const { return m_borderColorButton; }
+    QComboBox* borderStyleBox() const { return m_borderStyleBox; }
+    QLineEdit* paddingEdit() const { return m_paddingEdit; }
+    QLineEdit* linkEdit() const { return m_linkEdit; }
+    QLineEdit* visitedEdit() const { return m_visitedEdit; }
+    QLineEdit* focusEdit() const { return m_focusEdit; }
+    QLineEdit* hoverEdit() const { return m_hoverEdit; }
+    QLineEdit* activeEdit() const { return m_activeEdit; }
+    QCheckBox* linkStylesCheck() const { return m_linkStylesCheck; }
+    QLabel* miscHeading() const { return m_miscHeading; }
+    QLabel* fontHeading() const { return m_fontHeading; }
+    QLabel* backgroundHeading() const { return m_backgroundHeading; }
+    QLabel* borderHeading() const { return m_borderHeading; }
+    QLabel* linksHeading() const { return m_linksHeading; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+    QToolButton* helpButton() const { return m_helpButton; }
 
     // "#RRGGBB", red first.
     static QString ColorToHtmlCode(int colourValue);
 
     CssFields fields() const;
-    void BitBtn1Click();
+    void acceptFields();
     void PickColor(QToolButton* button);
 
 signals:
@@ -84,8 +84,53 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareForShow();
     void paintSwatch(QFrame* swatch, int colourValue);
 
     int m_lastColor = 0; // the colour dialog opens on what it last returned
+
+    QRadioButton* m_classRadio;
+    QRadioButton* m_idRadio;
+    QLineEdit* m_nameEdit;
+    QComboBox* m_positionBox;
+    QLineEdit* m_topEdit;
+    QLineEdit* m_leftEdit;
+    QLineEdit* m_widthEdit;
+    QLineEdit* m_marginEdit;
+    QLineEdit* m_fontEdit;
+    QLineEdit* m_fontSizeEdit;
+    QComboBox* m_fontWeightBox;
+    QComboBox* m_fontStyleBox;
+    QLineEdit* m_colorEdit;
+    QFrame* m_colorSwatch;
+    QToolButton* m_colorButton;
+    QComboBox* m_decorationBox; // text-decoration
+    QComboBox* m_textAlignBox;  // text-align
+    QLineEdit* m_backgroundUrlEdit;
+    QComboBox* m_backgroundRepeatBox;
+    QComboBox* m_backgroundPositionBox;
+    QLineEdit* m_backgroundColorEdit;
+    QFrame* m_backgroundColorSwatch;
+    QToolButton* m_backgroundColorButton;
+    QComboBox* m_backgroundAttachmentBox;
+    QComboBox* m_borderWidthBox;
+    QLineEdit* m_borderColorEdit;
+    QFrame* m_borderColorSwatch;
+    QToolButton* m_borderColorButton;
+    QComboBox* m_borderStyleBox;
+    QLineEdit* m_paddingEdit;
+    QLineEdit* m_linkEdit;    // a:link
+    QLineEdit* m_visitedEdit; // a:visited
+    QLineEdit* m_focusEdit;   // a:focus
+    QLineEdit* m_hoverEdit;   // a:hover
+    QLineEdit* m_activeEdit;  // a:active
+    QCheckBox* m_linkStylesCheck;
+    QLabel* m_miscHeading;
+    QLabel* m_fontHeading;
+    QLabel* m_backgroundHeading;
+    QLabel* m_borderHeading;
+    QLabel* m_linksHeading;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+    QToolButton* m_helpButton;
 };

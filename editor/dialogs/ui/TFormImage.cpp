@@ -59,178 +59,178 @@ TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
     Sprache = uiLanguage();
 
     // The two ways of writing the source, kept opposite.
-    CheckComplete = new QCheckBox(this);
-    Label1 = new QLabel(QStringLiteral("Pfad einschliessen"), this);
-    EditComplete = new QLineEdit(this);
-    CheckFileOnly = new QCheckBox(this);
-    CheckFileOnly->setChecked(true);
-    Label2 = new QLabel(QStringLiteral("Nur Dateiname"), this);
-    EditFileonly = new QLineEdit(this);
-    BitBtn1 = new QPushButton(QStringLiteral("Öffnen"), this);
-    BitBtn1->setAutoDefault(false);
-    for (QLabel* l : {Label1, Label2}) {
+    m_fullPathCheck = new QCheckBox(this);
+    m_fullPathLabel = new QLabel(QStringLiteral("Pfad einschliessen"), this);
+    m_fullPathEdit = new QLineEdit(this);
+    m_fileNameCheck = new QCheckBox(this);
+    m_fileNameCheck->setChecked(true);
+    m_fileNameLabel = new QLabel(QStringLiteral("Nur Dateiname"), this);
+    m_fileNameEdit = new QLineEdit(this);
+    m_openButton = new QPushButton(QStringLiteral("Öffnen"), this);
+    m_openButton->setAutoDefault(false);
+    for (QLabel* l : {m_fullPathLabel, m_fileNameLabel}) {
         l->installEventFilter(this);
         l->setMinimumWidth(130);
     }
-    Label1->setBuddy(CheckComplete);
-    Label2->setBuddy(CheckFileOnly);
+    m_fullPathLabel->setBuddy(m_fullPathCheck);
+    m_fileNameLabel->setBuddy(m_fileNameCheck);
 
     auto* files = new QGridLayout;
     files->setHorizontalSpacing(6);
-    files->addWidget(CheckComplete, 0, 0);
-    files->addWidget(Label1, 0, 1);
-    files->addWidget(EditComplete, 0, 2);
-    files->addWidget(BitBtn1, 0, 3, 2, 1, Qt::AlignVCenter);
-    files->addWidget(CheckFileOnly, 1, 0);
-    files->addWidget(Label2, 1, 1);
-    files->addWidget(EditFileonly, 1, 2);
+    files->addWidget(m_fullPathCheck, 0, 0);
+    files->addWidget(m_fullPathLabel, 0, 1);
+    files->addWidget(m_fullPathEdit, 0, 2);
+    files->addWidget(m_openButton, 0, 3, 2, 1, Qt::AlignVCenter);
+    files->addWidget(m_fileNameCheck, 1, 0);
+    files->addWidget(m_fileNameLabel, 1, 1);
+    files->addWidget(m_fileNameEdit, 1, 2);
     files->setColumnStretch(2, 1);
-    BitBtn1->setMinimumHeight(EditComplete->sizeHint().height() * 2 - 4);
-    BitBtn1->setMinimumWidth(96);
+    m_openButton->setMinimumHeight(m_fullPathEdit->sizeHint().height() * 2 - 4);
+    m_openButton->setMinimumWidth(96);
 
     // The map group.
-    GroupBox1 = new QGroupBox(QStringLiteral("Image Map"), this);
-    CheckMap = new QCheckBox(QStringLiteral("Image Map erstellen"), GroupBox1);
-    Label3 = new QLabel(QStringLiteral("Name"), GroupBox1);
-    MapName = new QLineEdit(QStringLiteral("MapName"), GroupBox1);
-    Label4 = new QLabel(QStringLiteral("Shape"), GroupBox1);
-    ComboBox1 = new QComboBox(GroupBox1);
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems({QStringLiteral("rect"), QStringLiteral("circle"), QStringLiteral("poly")});
-    ComboBox1->setCurrentIndex(0);
-    Label5 = new QLabel(QStringLiteral("Koord."), GroupBox1);
-    Label6 = new QLabel(QStringLiteral("Links"), GroupBox1);
-    Label7 = new QLabel(QStringLiteral("Oben"), GroupBox1);
-    LabelRadius = new QLabel(QStringLiteral("Rechts"), GroupBox1);
-    Label9 = new QLabel(QStringLiteral("Unten"), GroupBox1);
-    Left = coordEdit(GroupBox1);
-    Top = coordEdit(GroupBox1);
-    Right = coordEdit(GroupBox1);
-    Bottom = coordEdit(GroupBox1);
-    Label8 = new QLabel(QStringLiteral("Alt"), GroupBox1);
-    Alt = new QLineEdit(QStringLiteral("Comment"), GroupBox1);
-    Label10 = new QLabel(QStringLiteral("Title"), GroupBox1);
-    Title = new QLineEdit(QStringLiteral("Title"), GroupBox1);
-    Label11 = new QLabel(QStringLiteral("Href"), GroupBox1);
-    Href = new QLineEdit(QStringLiteral("http://www.example.com/"), GroupBox1);
-    Label3->setBuddy(MapName);
-    Label4->setBuddy(ComboBox1);
-    Label8->setBuddy(Alt);
-    Label10->setBuddy(Title);
-    Label11->setBuddy(Href);
+    m_mapBox = new QGroupBox(QStringLiteral("Image Map"), this);
+    m_mapCheck = new QCheckBox(QStringLiteral("Image Map erstellen"), m_mapBox);
+    m_mapNameLabel = new QLabel(QStringLiteral("Name"), m_mapBox);
+    m_mapNameEdit = new QLineEdit(QStringLiteral("MapName"), m_mapBox);
+    m_shapeLabel = new QLabel(QStringLiteral("Shape"), m_mapBox);
+    m_shapeBox = new QComboBox(m_mapBox);
+    m_shapeBox->setEditable(true);
+    m_shapeBox->setInsertPolicy(QComboBox::NoInsert);
+    m_shapeBox->addItems({QStringLiteral("rect"), QStringLiteral("circle"), QStringLiteral("poly")});
+    m_shapeBox->setCurrentIndex(0);
+    m_coordsLabel = new QLabel(QStringLiteral("Koord."), m_mapBox);
+    m_leftLabel = new QLabel(QStringLiteral("Links"), m_mapBox);
+    m_topLabel = new QLabel(QStringLiteral("Oben"), m_mapBox);
+    m_rightOrRadiusLabel = new QLabel(QStringLiteral("Rechts"), m_mapBox);
+    m_bottomLabel = new QLabel(QStringLiteral("Unten"), m_mapBox);
+    m_leftEdit = coordEdit(m_mapBox);
+    m_topEdit = coordEdit(m_mapBox);
+    m_rightEdit = coordEdit(m_mapBox);
+    m_bottomEdit = coordEdit(m_mapBox);
+    m_altLabel = new QLabel(QStringLiteral("Alt"), m_mapBox);
+    m_altEdit = new QLineEdit(QStringLiteral("Comment"), m_mapBox);
+    m_titleLabel = new QLabel(QStringLiteral("Title"), m_mapBox);
+    m_titleEdit = new QLineEdit(QStringLiteral("Title"), m_mapBox);
+    m_hrefLabel = new QLabel(QStringLiteral("Href"), m_mapBox);
+    m_hrefEdit = new QLineEdit(QStringLiteral("http://www.example.com/"), m_mapBox);
+    m_mapNameLabel->setBuddy(m_mapNameEdit);
+    m_shapeLabel->setBuddy(m_shapeBox);
+    m_altLabel->setBuddy(m_altEdit);
+    m_titleLabel->setBuddy(m_titleEdit);
+    m_hrefLabel->setBuddy(m_hrefEdit);
 
     auto* coords = new QGridLayout;
     coords->setHorizontalSpacing(4);
     coords->setVerticalSpacing(2);
     int col = 0;
-    for (QLabel* l : {Label6, Label7, LabelRadius, Label9})
+    for (QLabel* l : {m_leftLabel, m_topLabel, m_rightOrRadiusLabel, m_bottomLabel})
         coords->addWidget(l, 0, col++);
     col = 0;
-    for (QLineEdit* e : {Left, Top, Right, Bottom})
+    for (QLineEdit* e : {m_leftEdit, m_topEdit, m_rightEdit, m_bottomEdit})
         coords->addWidget(e, 1, col++);
     coords->setColumnStretch(4, 1);
 
     auto* map = new QFormLayout;
     map->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     map->setLabelAlignment(Qt::AlignLeft);
-    map->addRow(CheckMap);
-    map->addRow(Label3, MapName);
-    map->addRow(Label4, ComboBox1);
-    map->addRow(Label5, coords);
-    map->addRow(Label8, Alt);
-    map->addRow(Label10, Title);
-    map->addRow(Label11, Href);
-    GroupBox1->setLayout(map);
+    map->addRow(m_mapCheck);
+    map->addRow(m_mapNameLabel, m_mapNameEdit);
+    map->addRow(m_shapeLabel, m_shapeBox);
+    map->addRow(m_coordsLabel, coords);
+    map->addRow(m_altLabel, m_altEdit);
+    map->addRow(m_titleLabel, m_titleEdit);
+    map->addRow(m_hrefLabel, m_hrefEdit);
+    m_mapBox->setLayout(map);
 
     // What the loaded picture is.
-    Label14 = new QLabel(QStringLiteral("Grafikinfo"), this);
-    QFont bold = Label14->font();
+    m_infoHeading = new QLabel(QStringLiteral("Grafikinfo"), this);
+    QFont bold = m_infoHeading->font();
     bold.setBold(true);
-    Label14->setFont(bold);
-    Label15 = new QLabel(QStringLiteral("Pixel:"), this);
-    LabelWidth = new QLabel(QStringLiteral("000"), this);
-    LabelHeight = new QLabel(QStringLiteral("0000"), this);
-    Label17 = new QLabel(QStringLiteral("Dateigrösse"), this);
-    LabelFSize = new QLabel(QStringLiteral("000"), this);
+    m_infoHeading->setFont(bold);
+    m_pixelsCaption = new QLabel(QStringLiteral("Pixel:"), this);
+    m_pictureWidthLabel = new QLabel(QStringLiteral("000"), this);
+    m_pictureHeightLabel = new QLabel(QStringLiteral("0000"), this);
+    m_fileSizeCaption = new QLabel(QStringLiteral("Dateigrösse"), this);
+    m_fileSizeLabel = new QLabel(QStringLiteral("000"), this);
     auto* size = new QHBoxLayout;
-    size->addWidget(LabelWidth);
+    size->addWidget(m_pictureWidthLabel);
     size->addWidget(new QLabel(QStringLiteral("×"), this));
-    size->addWidget(LabelHeight);
+    size->addWidget(m_pictureHeightLabel);
     size->addStretch();
     auto* info = new QFormLayout;
-    info->addRow(Label14);
-    info->addRow(Label15, size);
-    info->addRow(Label17, LabelFSize);
+    info->addRow(m_infoHeading);
+    info->addRow(m_pixelsCaption, size);
+    info->addRow(m_fileSizeCaption, m_fileSizeLabel);
 
     auto* leftColumn = new QVBoxLayout;
-    leftColumn->addWidget(GroupBox1);
+    leftColumn->addWidget(m_mapBox);
     leftColumn->addSpacing(6);
     leftColumn->addLayout(info);
     leftColumn->addStretch();
-    GroupBox1->setFixedWidth(LeftColumnWidth);
+    m_mapBox->setFixedWidth(LeftColumnWidth);
 
     // The preview and its map controls.
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ScrollBox1->setMinimumSize(240, 180);
-    Image = new ImagePreviewWidget;
-    ScrollBox1->setWidget(Image);
-    ScrollBox1->viewport()->setAutoFillBackground(true);
+    m_previewScroll = new QScrollArea(this);
+    m_previewScroll->setObjectName(QStringLiteral("ScrollBox1"));
+    m_previewScroll->setWidgetResizable(false);
+    m_previewScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_previewScroll->setMinimumSize(240, 180);
+    m_preview = new ImagePreviewWidget;
+    m_previewScroll->setWidget(m_preview);
+    m_previewScroll->viewport()->setAutoFillBackground(true);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Grafik strecken"), this);
-    GroupBox2 = new QGroupBox(QStringLiteral("Vorschau Image Map"), this);
-    GroupBox2->installEventFilter(this);
-    CheckBoxShow = new QRadioButton(QStringLiteral("Optisch"), GroupBox2);
-    CheckBoxShow->setChecked(true);
-    RadioButton1 = new QRadioButton(QStringLiteral("Manuell"), GroupBox2);
-    TrackBar1 = new QSlider(Qt::Horizontal, GroupBox2);
-    TrackBar1->setRange(0, 20);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
-    TrackBar1->setMinimumWidth(160);
-    LabelPosX = new QLabel(QStringLiteral("Pos X:"), GroupBox2);
-    EditX = new QLineEdit(QStringLiteral("0"), GroupBox2);
-    LabelPosY = new QLabel(QStringLiteral("Pos Y:"), GroupBox2);
-    EditY = new QLineEdit(QStringLiteral("0"), GroupBox2);
-    for (QLineEdit* e : {EditX, EditY}) {
+    m_stretchCheck = new QCheckBox(QStringLiteral("Grafik strecken"), this);
+    m_outlineBox = new QGroupBox(QStringLiteral("Vorschau Image Map"), this);
+    m_outlineBox->installEventFilter(this);
+    m_opticalRadio = new QRadioButton(QStringLiteral("Optisch"), m_outlineBox);
+    m_opticalRadio->setChecked(true);
+    m_manualRadio = new QRadioButton(QStringLiteral("Manuell"), m_outlineBox);
+    m_sizeSlider = new QSlider(Qt::Horizontal, m_outlineBox);
+    m_sizeSlider->setRange(0, 20);
+    m_sizeSlider->setTickPosition(QSlider::TicksBelow);
+    m_sizeSlider->setMinimumWidth(160);
+    m_posXLabel = new QLabel(QStringLiteral("Pos X:"), m_outlineBox);
+    m_posXEdit = new QLineEdit(QStringLiteral("0"), m_outlineBox);
+    m_posYLabel = new QLabel(QStringLiteral("Pos Y:"), m_outlineBox);
+    m_posYEdit = new QLineEdit(QStringLiteral("0"), m_outlineBox);
+    for (QLineEdit* e : {m_posXEdit, m_posYEdit}) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
         e->setMaximumWidth(56);
         e->setAlignment(Qt::AlignRight);
     }
     auto* modes = new QVBoxLayout;
-    modes->addWidget(CheckBoxShow);
-    modes->addWidget(RadioButton1);
+    modes->addWidget(m_opticalRadio);
+    modes->addWidget(m_manualRadio);
     auto* pos = new QHBoxLayout;
-    pos->addWidget(LabelPosX);
-    pos->addWidget(EditX);
+    pos->addWidget(m_posXLabel);
+    pos->addWidget(m_posXEdit);
     pos->addSpacing(8);
-    pos->addWidget(LabelPosY);
-    pos->addWidget(EditY);
+    pos->addWidget(m_posYLabel);
+    pos->addWidget(m_posYEdit);
     pos->addStretch();
     auto* sliderAndPos = new QVBoxLayout;
-    sliderAndPos->addWidget(TrackBar1);
+    sliderAndPos->addWidget(m_sizeSlider);
     sliderAndPos->addLayout(pos);
-    auto* preview = new QHBoxLayout(GroupBox2);
+    auto* preview = new QHBoxLayout(m_outlineBox);
     preview->addLayout(modes);
     preview->addSpacing(12);
     preview->addLayout(sliderAndPos, 1);
 
-    BitBtn2 = new QPushButton(QStringLiteral("Clear"), this);
-    BitBtn2->setAutoDefault(false);
+    m_clearAreaButton = new QPushButton(QStringLiteral("Clear"), this);
+    m_clearAreaButton->setAutoDefault(false);
 
     auto* belowPreview = new QHBoxLayout;
-    belowPreview->addWidget(GroupBox2, 1);
+    belowPreview->addWidget(m_outlineBox, 1);
     auto* sideButtons = new QVBoxLayout;
-    sideButtons->addWidget(CheckBox1);
+    sideButtons->addWidget(m_stretchCheck);
     sideButtons->addStretch();
-    sideButtons->addWidget(BitBtn2);
+    sideButtons->addWidget(m_clearAreaButton);
     belowPreview->addLayout(sideButtons);
 
     auto* rightColumn = new QVBoxLayout;
-    rightColumn->addWidget(ScrollBox1, 1);
+    rightColumn->addWidget(m_previewScroll, 1);
     rightColumn->addLayout(belowPreview);
 
     auto* middle = new QHBoxLayout;
@@ -238,16 +238,16 @@ TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
     middle->addSpacing(6);
     middle->addLayout(rightColumn, 1);
 
-    ButtonOnly = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOnly->setDefault(true);
-    BitBtn3 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    BitBtn3->setAutoDefault(false);
-    for (QPushButton* b : {ButtonOnly, BitBtn3, BitBtn2})
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(QStringLiteral("Abbrechen"), this);
+    m_cancelButton->setAutoDefault(false);
+    for (QPushButton* b : {m_okButton, m_cancelButton, m_clearAreaButton})
         b->setMinimumWidth(96);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ButtonOnly);
-    buttons->addWidget(BitBtn3);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(files);
@@ -256,62 +256,64 @@ TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
     main->addSpacing(4);
     main->addLayout(buttons);
 
-    setTabOrder(EditComplete, EditFileonly);
-    setTabOrder(EditFileonly, BitBtn1);
-    setTabOrder(BitBtn1, CheckComplete);
-    setTabOrder(CheckComplete, CheckFileOnly);
-    setTabOrder(CheckFileOnly, CheckMap);
-    setTabOrder(CheckMap, MapName);
-    setTabOrder(MapName, ComboBox1);
-    setTabOrder(ComboBox1, Left);
-    setTabOrder(Left, Top);
-    setTabOrder(Top, Right);
-    setTabOrder(Right, Bottom);
-    setTabOrder(Bottom, Alt);
-    setTabOrder(Alt, Title);
-    setTabOrder(Title, Href);
-    setTabOrder(Href, CheckBox1);
-    setTabOrder(CheckBox1, CheckBoxShow);
-    setTabOrder(CheckBoxShow, RadioButton1);
-    setTabOrder(RadioButton1, TrackBar1);
-    setTabOrder(TrackBar1, BitBtn2);
-    setTabOrder(BitBtn2, ButtonOnly);
-    setTabOrder(ButtonOnly, BitBtn3);
+    setTabOrder(m_fullPathEdit, m_fileNameEdit);
+    setTabOrder(m_fileNameEdit, m_openButton);
+    setTabOrder(m_openButton, m_fullPathCheck);
+    setTabOrder(m_fullPathCheck, m_fileNameCheck);
+    setTabOrder(m_fileNameCheck, m_mapCheck);
+    setTabOrder(m_mapCheck, m_mapNameEdit);
+    setTabOrder(m_mapNameEdit, m_shapeBox);
+    setTabOrder(m_shapeBox, m_leftEdit);
+    setTabOrder(m_leftEdit, m_topEdit);
+    setTabOrder(m_topEdit, m_rightEdit);
+    setTabOrder(m_rightEdit, m_bottomEdit);
+    setTabOrder(m_bottomEdit, m_altEdit);
+    setTabOrder(m_altEdit, m_titleEdit);
+    setTabOrder(m_titleEdit, m_hrefEdit);
+    setTabOrder(m_hrefEdit, m_stretchCheck);
+    setTabOrder(m_stretchCheck, m_opticalRadio);
+    setTabOrder(m_opticalRadio, m_manualRadio);
+    setTabOrder(m_manualRadio, m_sizeSlider);
+    setTabOrder(m_sizeSlider, m_clearAreaButton);
+    setTabOrder(m_clearAreaButton, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
 
-    connect(CheckComplete, &QCheckBox::toggled, this, [this](bool on) { CheckFileOnly->setChecked(!on); });
-    connect(CheckFileOnly, &QCheckBox::toggled, this, [this](bool on) { CheckComplete->setChecked(!on); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormImage::BitBtn1Click);
-    connect(ButtonOnly, &QPushButton::clicked, this, &TFormImage::ButtonOnlyClick);
-    connect(BitBtn3, &QPushButton::clicked, this, &TFormImage::BitBtn3Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormImage::BitBtn2Click);
-    connect(CheckMap, &QCheckBox::clicked, this, &TFormImage::CheckMapClick);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TFormImage::CheckBox1Click);
-    connect(ComboBox1, &QComboBox::currentTextChanged, this, &TFormImage::ComboBox1Change);
-    connect(TrackBar1, &QSlider::valueChanged, this, &TFormImage::TrackBar1Change);
-    connect(CheckBoxShow, &QRadioButton::clicked, this, &TFormImage::CheckBoxShowClick);
-    connect(RadioButton1, &QRadioButton::clicked, this, &TFormImage::RadioButton1Click);
-    connect(Image, &ImagePreviewWidget::pressed, this, &TFormImage::ImageMouseDown);
-    connect(Image, &ImagePreviewWidget::moved, this, &TFormImage::ImageMouseMove);
-    connect(Image, &ImagePreviewWidget::released, this, &TFormImage::ImageMouseUp);
+    connect(m_fullPathCheck, &QCheckBox::toggled, this,
+            [this](bool on) { m_fileNameCheck->setChecked(!on); });
+    connect(m_fileNameCheck, &QCheckBox::toggled, this,
+            [this](bool on) { m_fullPathCheck->setChecked(!on); });
+    connect(m_openButton, &QPushButton::clicked, this, &TFormImage::openPicture);
+    connect(m_okButton, &QPushButton::clicked, this, &TFormImage::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TFormImage::cancel);
+    connect(m_clearAreaButton, &QPushButton::clicked, this, &TFormImage::clearArea);
+    connect(m_mapCheck, &QCheckBox::clicked, this, &TFormImage::mapToggled);
+    connect(m_stretchCheck, &QCheckBox::toggled, this, &TFormImage::stretchToggled);
+    connect(m_shapeBox, &QComboBox::currentTextChanged, this, &TFormImage::shapeChanged);
+    connect(m_sizeSlider, &QSlider::valueChanged, this, &TFormImage::sizeSliderMoved);
+    connect(m_opticalRadio, &QRadioButton::clicked, this, &TFormImage::chooseOptical);
+    connect(m_manualRadio, &QRadioButton::clicked, this, &TFormImage::chooseManual);
+    connect(m_preview, &ImagePreviewWidget::pressed, this, &TFormImage::previewPressed);
+    connect(m_preview, &ImagePreviewWidget::moved, this, &TFormImage::previewDragged);
+    connect(m_preview, &ImagePreviewWidget::released, this, &TFormImage::previewReleased);
 
     ApplyLanguage();
     resize(780, 580);
 }
 
 void TFormImage::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) prepareForShow();
     QDialog::showEvent(event);
 }
 
 void TFormImage::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) FormClose();
+    if (!event->spontaneous()) forgetPaths();
     QDialog::hideEvent(event);
 }
 
 void TFormImage::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     // A stretched picture keeps filling the box as the window grows or shrinks.
-    if (CheckBox1->isChecked()) CheckBox1Click();
+    if (m_stretchCheck->isChecked()) stretchToggled();
 }
 
 void TFormImage::keyPressEvent(QKeyEvent* event) {
@@ -326,15 +328,15 @@ void TFormImage::keyPressEvent(QKeyEvent* event) {
 bool TFormImage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         // The captions beside the two source boxes tick them, as a check box's own text would.
-        if (watched == Label1 && CheckComplete->isEnabled()) CheckComplete->click();
-        if (watched == Label2 && CheckFileOnly->isEnabled()) CheckFileOnly->click();
+        if (watched == m_fullPathLabel && m_fullPathCheck->isEnabled()) m_fullPathCheck->click();
+        if (watched == m_fileNameLabel && m_fileNameCheck->isEnabled()) m_fileNameCheck->click();
     }
-    if (watched == GroupBox2 && event->type() == QEvent::MouseButtonPress && CheckMap->isChecked())
-        TrackBar1Change();
+    if (watched == m_outlineBox && event->type() == QEvent::MouseButtonPress && m_mapCheck->isChecked())
+        sizeSliderMoved();
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormImage::FormShow() {
+void TFormImage::prepareForShow() {
     m_points.clear();
     ApplyLanguage();
     ImageSrc.clear();
@@ -342,187 +344,189 @@ void TFormImage::FormShow() {
     UseText = false;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     resize(780, 580);
-    CheckMap->setChecked(false);
-    setTextColor(CheckMap, Navy);
+    m_mapCheck->setChecked(false);
+    setTextColor(m_mapCheck, Navy);
     EnableMapControls(false);
     ResetPreview();
-    EditComplete->setFocus();
+    m_fullPathEdit->setFocus();
 }
 
-void TFormImage::FormClose() {
-    EditComplete->clear();
-    EditFileonly->clear();
+void TFormImage::forgetPaths() {
+    m_fullPathEdit->clear();
+    m_fileNameEdit->clear();
     TestPfad.clear();
 }
 
 QString TFormImage::shape() const {
-    return ComboBox1->currentText();
+    return m_shapeBox->currentText();
 }
 
 void TFormImage::ApplyLanguage() {
     const bool de = Sprache == 0;
     auto t = [de](const char* g, const char* e) { return QString::fromUtf8(de ? g : e); };
-    Label1->setText(t("Pfad einschliessen", "Include path"));
-    Label1->setToolTip(t("Komplette Pfadangabe im Dateinamen angeben", "Include path in filename"));
-    Label2->setText(t("Nur Dateiname", "Filename only"));
-    Label2->setToolTip(t("Dateiname ohne Pfadangaben einfügen", "Filename only, no path included"));
-    CheckComplete->setToolTip(Label1->toolTip());
-    CheckFileOnly->setToolTip(Label2->toolTip());
-    Label5->setText(t("Koord.", "Coords"));
-    Label5->setToolTip(t("Koordinaten des Auswahlrahmens", "Coords of the active link borders"));
-    Label6->setText(t("Links", "Left"));
-    Label7->setText(t("Oben", "Top"));
-    LabelRadius->setText(shape() == QLatin1String("circle") ? QStringLiteral("Radius")
-                                                            : t("Rechts", "Right"));
-    Label9->setText(t("Unten", "Bottom"));
-    Label8->setToolTip(t("Alternativtext", "Alt text"));
-    Label10->setToolTip(t("Hinweistext", "title text"));
-    Label11->setToolTip(t("Url für den Link", "Enter Url"));
-    Label14->setText(t("Grafikinfo", "Image info"));
-    Label17->setText(t("Dateigrösse", "File size"));
-    CheckMap->setText(t("Image Map erstellen", "Create image map"));
-    CheckBox1->setText(t("Grafik strecken", "Stretch graphics"));
-    GroupBox2->setTitle(t("Vorschau Image Map", "Preview image map"));
-    CheckBoxShow->setText(t("Optisch", "Optical"));
-    CheckBoxShow->setToolTip(
+    m_fullPathLabel->setText(t("Pfad einschliessen", "Include path"));
+    m_fullPathLabel->setToolTip(t("Komplette Pfadangabe im Dateinamen angeben", "Include path in filename"));
+    m_fileNameLabel->setText(t("Nur Dateiname", "Filename only"));
+    m_fileNameLabel->setToolTip(t("Dateiname ohne Pfadangaben einfügen", "Filename only, no path included"));
+    m_fullPathCheck->setToolTip(m_fullPathLabel->toolTip());
+    m_fileNameCheck->setToolTip(m_fileNameLabel->toolTip());
+    m_coordsLabel->setText(t("Koord.", "Coords"));
+    m_coordsLabel->setToolTip(t("Koordinaten des Auswahlrahmens", "Coords of the active link borders"));
+    m_leftLabel->setText(t("Links", "Left"));
+    m_topLabel->setText(t("Oben", "Top"));
+    m_rightOrRadiusLabel->setText(shape() == QLatin1String("circle") ? QStringLiteral("Radius")
+                                                                     : t("Rechts", "Right"));
+    m_bottomLabel->setText(t("Unten", "Bottom"));
+    m_altLabel->setToolTip(t("Alternativtext", "Alt text"));
+    m_titleLabel->setToolTip(t("Hinweistext", "title text"));
+    m_hrefLabel->setToolTip(t("Url für den Link", "Enter Url"));
+    m_infoHeading->setText(t("Grafikinfo", "Image info"));
+    m_fileSizeCaption->setText(t("Dateigrösse", "File size"));
+    m_mapCheck->setText(t("Image Map erstellen", "Create image map"));
+    m_stretchCheck->setText(t("Grafik strecken", "Stretch graphics"));
+    m_outlineBox->setTitle(t("Vorschau Image Map", "Preview image map"));
+    m_opticalRadio->setText(t("Optisch", "Optical"));
+    m_opticalRadio->setToolTip(
         t("Mit Schieberegler Koordinaten optisch einstellen", "Use slider to set coords"));
-    RadioButton1->setText(t("Manuell", "Manual"));
-    RadioButton1->setToolTip(t("Koordinaten manuell eingeben", "Enter coords manual"));
-    BitBtn1->setText(t("Öffnen", "Open"));
+    m_manualRadio->setText(t("Manuell", "Manual"));
+    m_manualRadio->setToolTip(t("Koordinaten manuell eingeben", "Enter coords manual"));
+    m_openButton->setText(t("Öffnen", "Open"));
     // The caption carries no mnemonic; setText has just dropped any shortcut, so set it again.
-    BitBtn1->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
-    BitBtn3->setText(t("Abbrechen", "Cancel"));
-    BitBtn2->setToolTip(t("Image Map entfernen", "Clear image map"));
+    m_openButton->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
+    m_cancelButton->setText(t("Abbrechen", "Cancel"));
+    m_clearAreaButton->setToolTip(t("Image Map entfernen", "Clear image map"));
     setWindowTitle(t("Bild", "Image"));
-    Label3->setToolTip(t("Name der Imagemap", "Name of the image map"));
-    Label4->setText(t("Form", "Shape"));
-    Label4->setToolTip(t("Form des Auswahlrahmens", "Shape of the area outline"));
-    Label10->setText(t("Titel", "Title"));
-    BitBtn2->setText(t("Löschen", "Clear"));
+    m_mapNameLabel->setToolTip(t("Name der Imagemap", "Name of the image map"));
+    m_shapeLabel->setText(t("Form", "Shape"));
+    m_shapeLabel->setToolTip(t("Form des Auswahlrahmens", "Shape of the area outline"));
+    m_titleLabel->setText(t("Titel", "Title"));
+    m_clearAreaButton->setText(t("Löschen", "Clear"));
 }
 
 void TFormImage::EnableMapControls(bool on) {
     if (on) {
-        CheckBox1->setChecked(false);
-        CheckBox1->setEnabled(false);
-        Image->setStretch(false);
+        m_stretchCheck->setChecked(false);
+        m_stretchCheck->setEnabled(false);
+        m_preview->setStretch(false);
     } else {
-        CheckBox1->setEnabled(true);
+        m_stretchCheck->setEnabled(true);
     }
     m_points.clear();
-    BitBtn2Click();
-    const QList<QWidget*> controls{BitBtn2, Label3,      Label4,       Label5,       Label6,   Label7, Label9,
-                                   Label11, LabelRadius, MapName,      ComboBox1,    Left,     Top,    Right,
-                                   Bottom,  Href,        CheckBoxShow, RadioButton1, TrackBar1};
+    clearArea();
+    const QList<QWidget*> controls{
+        m_clearAreaButton, m_mapNameLabel, m_shapeLabel,  m_coordsLabel,        m_leftLabel,
+        m_topLabel,        m_bottomLabel,  m_hrefLabel,   m_rightOrRadiusLabel, m_mapNameEdit,
+        m_shapeBox,        m_leftEdit,     m_topEdit,     m_rightEdit,          m_bottomEdit,
+        m_hrefEdit,        m_opticalRadio, m_manualRadio, m_sizeSlider};
     for (QWidget* c : controls)
         c->setEnabled(on);
     // A polygon has no slider and no optical mode, whatever was enabled above.
     if (on) applyShapeRules();
-    TrackBar1->setValue(0);
-    Alt->setText(QStringLiteral("Comment"));
-    Title->setText(QStringLiteral("Title"));
+    m_sizeSlider->setValue(0);
+    m_altEdit->setText(QStringLiteral("Comment"));
+    m_titleEdit->setText(QStringLiteral("Title"));
 }
 
 void TFormImage::setPreviewColor(const QColor& color) {
-    QPalette pal = ScrollBox1->viewport()->palette();
+    QPalette pal = m_previewScroll->viewport()->palette();
     pal.setColor(QPalette::Window, color);
-    ScrollBox1->viewport()->setPalette(pal);
+    m_previewScroll->viewport()->setPalette(pal);
 }
 
 void TFormImage::ResetPreview() {
-    LabelWidth->setText(QStringLiteral("000"));
-    LabelHeight->setText(QStringLiteral("000"));
-    LabelFSize->setText(QStringLiteral("000"));
+    m_pictureWidthLabel->setText(QStringLiteral("000"));
+    m_pictureHeightLabel->setText(QStringLiteral("000"));
+    m_fileSizeLabel->setText(QStringLiteral("000"));
     setPreviewColor(Qt::white);
     BMP = QImage();
-    Image->setStretch(false);
-    Image->setEmptySize(QSize(200, 200));
-    Image->showPicture(QImage());
-    CheckBox1->setChecked(false);
+    m_preview->setStretch(false);
+    m_preview->setEmptySize(QSize(200, 200));
+    m_preview->showPicture(QImage());
+    m_stretchCheck->setChecked(false);
 }
 
-void TFormImage::CheckBox1Click() {
-    if (CheckBox1->isChecked())
-        Image->setStretch(true, ScrollBox1->viewport()->size() - QSize(5, 5));
+void TFormImage::stretchToggled() {
+    if (m_stretchCheck->isChecked())
+        m_preview->setStretch(true, m_previewScroll->viewport()->size() - QSize(5, 5));
     else
-        Image->setStretch(false);
+        m_preview->setStretch(false);
 }
 
-void TFormImage::CheckMapClick() {
-    setTextColor(CheckMap, CheckMap->isChecked() ? Maroon : Navy);
-    EnableMapControls(CheckMap->isChecked());
+void TFormImage::mapToggled() {
+    setTextColor(m_mapCheck, m_mapCheck->isChecked() ? Maroon : Navy);
+    EnableMapControls(m_mapCheck->isChecked());
 }
 
-void TFormImage::BitBtn1Click() {
+void TFormImage::openPicture() {
     const QString pageFolder = PagePath.isEmpty() ? QString() : QFileInfo(PagePath).absolutePath();
     const FileRequest request =
-        pictureFileRequest(EditComplete->text(), EditFileonly->text(), TestPfad, pageFolder, Sprache);
+        pictureFileRequest(m_fullPathEdit->text(), m_fileNameEdit->text(), TestPfad, pageFolder, Sprache);
     QString path;
     if (!prompts().openFileName(request, path)) return;
 
     BMP = QImage();
-    Image->showPicture(QImage());
+    m_preview->showPicture(QImage());
     setPreviewColor(palette().color(QPalette::Button));
     Dateilong = path;
     bool readable = false;
     const qint64 bytes = FileSizeOf(path, &readable);
     QImage picture;
     if (readable) {
-        LabelFSize->setText(QString::number(bytes) + QStringLiteral(" Bytes"));
-        EditComplete->setText(path);
+        m_fileSizeLabel->setText(QString::number(bytes) + QStringLiteral(" Bytes"));
+        m_fullPathEdit->setText(path);
         // A bare name would only find a picture beside the page.
-        EditFileonly->setText(pictureReference(path, PagePath));
+        m_fileNameEdit->setText(pictureReference(path, PagePath));
         picture = readPreviewPicture(path);
     }
     if (picture.isNull()) {
         // Nothing was loaded, so nothing of the failed file stays behind to be measured or
         // reloaded by Clear.
         Dateilong.clear();
-        LabelWidth->setText(QStringLiteral("000"));
-        LabelHeight->setText(QStringLiteral("000"));
-        LabelFSize->setText(QStringLiteral("000"));
+        m_pictureWidthLabel->setText(QStringLiteral("000"));
+        m_pictureHeightLabel->setText(QStringLiteral("000"));
+        m_fileSizeLabel->setText(QStringLiteral("000"));
         prompts().message(MsgKind::Error, windowTitle(),
                           Sprache == 0 ? QStringLiteral("Ungültiges Grafikformat")
                                        : QStringLiteral("Invalid image format"));
-        EditComplete->clear();
-        EditFileonly->clear();
+        m_fullPathEdit->clear();
+        m_fileNameEdit->clear();
         return;
     }
     BMP = picture;
-    Image->showPicture(BMP);
-    if (CheckBox1->isChecked()) CheckBox1Click();
-    LabelWidth->setText(QString::number(BMP.width()));
-    LabelHeight->setText(QString::number(BMP.height()));
-    TrackBar1->setMaximum(sliderMaximum(shape(), BMP.width(), BMP.height()));
+    m_preview->showPicture(BMP);
+    if (m_stretchCheck->isChecked()) stretchToggled();
+    m_pictureWidthLabel->setText(QString::number(BMP.width()));
+    m_pictureHeightLabel->setText(QString::number(BMP.height()));
+    m_sizeSlider->setMaximum(sliderMaximum(shape(), BMP.width(), BMP.height()));
 }
 
 ImageFields TFormImage::fields() const {
     ImageFields f;
-    f.fullPath = CheckComplete->isChecked();
-    f.complete = EditComplete->text();
-    f.fileOnly = EditFileonly->text();
+    f.fullPath = m_fullPathCheck->isChecked();
+    f.complete = m_fullPathEdit->text();
+    f.fileOnly = m_fileNameEdit->text();
     f.width = BMP.isNull() ? 0 : BMP.width();
     f.height = BMP.isNull() ? 0 : BMP.height();
-    f.alt = Alt->text();
-    f.title = Title->text();
-    f.map = CheckMap->isChecked();
-    f.mapName = MapName->text();
+    f.alt = m_altEdit->text();
+    f.title = m_titleEdit->text();
+    f.map = m_mapCheck->isChecked();
+    f.mapName = m_mapNameEdit->text();
     f.shape = shape();
-    f.left = Left->text();
-    f.top = Top->text();
-    f.right = Right->text();
-    f.bottom = Bottom->text();
-    f.href = Href->text();
+    f.left = m_leftEdit->text();
+    f.top = m_topEdit->text();
+    f.right = m_rightEdit->text();
+    f.bottom = m_bottomEdit->text();
+    f.href = m_hrefEdit->text();
     f.points = m_points;
     return f;
 }
 
-void TFormImage::ButtonOnlyClick() {
+void TFormImage::acceptFields() {
     ImageSrc = ComposeImage(fields());
     accept();
 }
 
-void TFormImage::BitBtn3Click() {
+void TFormImage::cancel() {
     reject();
 }
 
@@ -531,138 +535,141 @@ void TFormImage::reject() {
     QDialog::reject();
 }
 
-void TFormImage::BitBtn2Click() {
+void TFormImage::clearArea() {
     m_points.clear();
     m_dragging = false;
     m_bandDrawn = false;
-    TrackBar1->setValue(0);
-    if (!Dateilong.isEmpty() && QFileInfo::exists(Dateilong)) Image->showPicture(BMP);
-    for (QLineEdit* e : {Left, Top, Right, Bottom})
+    m_sizeSlider->setValue(0);
+    if (!Dateilong.isEmpty() && QFileInfo::exists(Dateilong)) m_preview->showPicture(BMP);
+    for (QLineEdit* e : {m_leftEdit, m_topEdit, m_rightEdit, m_bottomEdit})
         e->setText(QStringLiteral("0"));
-    EditX->clear();
-    EditY->clear();
+    m_posXEdit->clear();
+    m_posYEdit->clear();
 }
 
 void TFormImage::applyShapeRules() {
     const QString s = shape();
     const bool circle = s == QLatin1String("circle");
     const bool known = s == QLatin1String("rect") || circle;
-    LabelRadius->setText(circle ? QStringLiteral("Radius")
-                                : (Sprache == 0 ? QStringLiteral("Rechts") : QStringLiteral("Right")));
-    Bottom->setVisible(!circle);
-    Label9->setVisible(!circle);
+    m_rightOrRadiusLabel->setText(circle
+                                      ? QStringLiteral("Radius")
+                                      : (Sprache == 0 ? QStringLiteral("Rechts") : QStringLiteral("Right")));
+    m_bottomEdit->setVisible(!circle);
+    m_bottomLabel->setVisible(!circle);
     if (!known) {
-        TrackBar1->setEnabled(false);
-        RadioButton1->setChecked(true);
+        m_sizeSlider->setEnabled(false);
+        m_manualRadio->setChecked(true);
         UseText = true;
-        CheckBoxShow->setEnabled(false);
+        m_opticalRadio->setEnabled(false);
     }
 }
 
-void TFormImage::ComboBox1Change() {
-    BitBtn2Click();
-    TrackBar1->setEnabled(CheckMap->isChecked());
-    CheckBoxShow->setEnabled(CheckMap->isChecked());
+void TFormImage::shapeChanged() {
+    clearArea();
+    m_sizeSlider->setEnabled(m_mapCheck->isChecked());
+    m_opticalRadio->setEnabled(m_mapCheck->isChecked());
     if (shape() == QLatin1String("circle"))
-        TrackBar1->setMaximum(sliderMaximum(shape(), BMP.width(), BMP.height()));
+        m_sizeSlider->setMaximum(sliderMaximum(shape(), BMP.width(), BMP.height()));
     applyShapeRules();
 }
 
 void TFormImage::setCoords(const MapCoords& c, bool withBottom) {
-    Left->setText(QString::number(c.left));
-    Top->setText(QString::number(c.top));
-    Right->setText(QString::number(c.right));
-    if (withBottom) Bottom->setText(QString::number(c.bottom));
+    m_leftEdit->setText(QString::number(c.left));
+    m_topEdit->setText(QString::number(c.top));
+    m_rightEdit->setText(QString::number(c.right));
+    if (withBottom) m_bottomEdit->setText(QString::number(c.bottom));
 }
 
-void TFormImage::TrackBar1Change() {
+void TFormImage::sizeSliderMoved() {
     if (BMP.isNull()) return;
-    const SliderCoords c = coordsFromSlider(shape(), TrackBar1->value(), BMP.width(), BMP.height());
+    const SliderCoords c = coordsFromSlider(shape(), m_sizeSlider->value(), BMP.width(), BMP.height());
     if (c.changed) setCoords(c.coords, shape() == QLatin1String("rect"));
-    if (CheckBoxShow->isChecked()) DrawMapPreview();
+    if (m_opticalRadio->isChecked()) DrawMapPreview();
 }
 
-void TFormImage::CheckBoxShowClick() {
-    BitBtn2Click();
+void TFormImage::chooseOptical() {
+    clearArea();
     UseText = false;
     DrawMapPreview();
 }
 
-void TFormImage::RadioButton1Click() {
+void TFormImage::chooseManual() {
     UseText = true;
-    BitBtn2Click();
+    clearArea();
     DrawMapPreview();
 }
 
 void TFormImage::DrawMapPreview() {
-    Image->showPicture(BMP);
+    m_preview->showPicture(BMP);
     m_bandDrawn = false;
     if (BMP.isNull()) return;
     const QString s = shape();
     if (s == QLatin1String("poly")) {
-        Image->invertPolyline(m_points);
+        m_preview->invertPolyline(m_points);
         return;
     }
     int x1, y1, x2, y2;
     if (UseText) {
-        if (!toInt(Left, x1) || !toInt(Top, y1) || !toInt(Right, x2) || !toInt(Bottom, y2)) return;
+        if (!toInt(m_leftEdit, x1) || !toInt(m_topEdit, y1) || !toInt(m_rightEdit, x2) ||
+            !toInt(m_bottomEdit, y2))
+            return;
     } else {
-        const int p = TrackBar1->value();
+        const int p = m_sizeSlider->value();
         x1 = p;
         y1 = p;
         x2 = BMP.width() - p;
         y2 = BMP.height() - p;
     }
     if (s == QLatin1String("rect")) {
-        Image->invertRect(x1, y1, x2, y2);
+        m_preview->invertRect(x1, y1, x2, y2);
         return;
     }
     // The area is the circle inside the box, so that is what the preview shows.
     const CircleOfBox c = BoxToCircle(x1, y1, x2, y2);
     if (!c.changed) {
-        Image->invertEllipse(x1, y1, x2, y2);
+        m_preview->invertEllipse(x1, y1, x2, y2);
         return;
     }
     setCoords({c.x, c.y, c.radius, 0}, false);
-    Image->invertCircle(c.x, c.y, c.radius);
+    m_preview->invertCircle(c.x, c.y, c.radius);
 }
 
 void TFormImage::drawBand() {
     const QString s = shape();
     if (s == QLatin1String("rect"))
-        Image->invertRect(m_dragStart.x(), m_dragStart.y(), m_last.x(), m_last.y());
+        m_preview->invertRect(m_dragStart.x(), m_dragStart.y(), m_last.x(), m_last.y());
     else if (s == QLatin1String("circle"))
-        Image->invertEllipse(m_dragStart.x(), m_dragStart.y(), m_last.x(), m_last.y());
+        m_preview->invertEllipse(m_dragStart.x(), m_dragStart.y(), m_last.x(), m_last.y());
     else
-        Image->invertLine(m_dragStart, m_last);
+        m_preview->invertLine(m_dragStart, m_last);
 }
 
-void TFormImage::ImageMouseDown(QPoint at) {
-    if (!CheckMap->isChecked()) return;
-    EditX->setText(QString::number(at.x()));
-    EditY->setText(QString::number(at.y()));
+void TFormImage::previewPressed(QPoint at) {
+    if (!m_mapCheck->isChecked()) return;
+    m_posXEdit->setText(QString::number(at.x()));
+    m_posYEdit->setText(QString::number(at.y()));
     m_points.append(at);
     m_dragStart = at;
     m_last = at;
     m_bandDrawn = false;
-    if (RadioButton1->isChecked()) m_dragging = true;
+    if (m_manualRadio->isChecked()) m_dragging = true;
     const QString s = shape();
     if (s == QLatin1String("rect") || s == QLatin1String("circle")) {
         if (m_points.size() == 1) {
-            Left->setText(QString::number(at.x()));
-            Top->setText(QString::number(at.y()));
+            m_leftEdit->setText(QString::number(at.x()));
+            m_topEdit->setText(QString::number(at.y()));
         } else {
-            Right->setText(QString::number(at.x()));
-            Bottom->setText(QString::number(at.y()));
-            if (CheckBoxShow->isChecked()) DrawMapPreview();
+            m_rightEdit->setText(QString::number(at.x()));
+            m_bottomEdit->setText(QString::number(at.y()));
+            if (m_opticalRadio->isChecked()) DrawMapPreview();
         }
-    } else if (CheckBoxShow->isChecked() || s == QLatin1String("poly")) {
+    } else if (m_opticalRadio->isChecked() || s == QLatin1String("poly")) {
         // A polygon is only ever drawn by hand; its outline grows with every click.
         DrawMapPreview();
     }
 }
 
-void TFormImage::ImageMouseMove(QPoint at) {
+void TFormImage::previewDragged(QPoint at) {
     if (!m_dragging) return;
     const QString s = shape();
     if (s != QLatin1String("rect") && s != QLatin1String("circle") && s != QLatin1String("poly")) return;
@@ -671,29 +678,31 @@ void TFormImage::ImageMouseMove(QPoint at) {
     drawBand();
     m_bandDrawn = true;
     if (s == QLatin1String("rect")) {
-        Right->setText(QString::number(at.x()));
-        Bottom->setText(QString::number(at.y()));
+        m_rightEdit->setText(QString::number(at.x()));
+        m_bottomEdit->setText(QString::number(at.y()));
     }
 }
 
-void TFormImage::ImageMouseUp(QPoint at) {
+void TFormImage::previewReleased(QPoint at) {
     if (!m_dragging) return;
     m_dragging = false;
     if (shape() != QLatin1String("circle")) {
         m_bandDrawn = false;
         return;
     }
-    Right->setText(QString::number(at.x()));
-    Bottom->setText(QString::number(at.y()));
+    m_rightEdit->setText(QString::number(at.x()));
+    m_bottomEdit->setText(QString::number(at.y()));
     int x1, y1, x2, y2;
-    if (!toInt(Left, x1) || !toInt(Top, y1) || !toInt(Right, x2) || !toInt(Bottom, y2)) return;
+    if (!toInt(m_leftEdit, x1) || !toInt(m_topEdit, y1) || !toInt(m_rightEdit, x2) ||
+        !toInt(m_bottomEdit, y2))
+        return;
     const CircleOfBox c = BoxToCircle(x1, y1, x2, y2);
     if (!c.changed) return;
     setCoords({c.x, c.y, c.radius, 0}, false);
     // The dragged box gives way to the circle the area will have.
     if (m_bandDrawn) drawBand();
     m_bandDrawn = false;
-    Image->invertCircle(c.x, c.y, c.radius);
+    m_preview->invertCircle(c.x, c.y, c.radius);
 }
 
 void Image1Click(EditorBuffer& buf, TFormImage& dialog, const QString& pagePath) {

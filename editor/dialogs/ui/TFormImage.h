@@ -36,72 +36,72 @@ public:
     QImage BMP;           // the decoded picture, unmarked
     bool UseText = false; // the outline comes from the coordinate fields, not the slider
 
-    QCheckBox* CheckComplete;
-    QLabel* Label1;
-    QLineEdit* EditComplete;
-    QCheckBox* CheckFileOnly;
-    QLabel* Label2;
-    QLineEdit* EditFileonly;
-    QPushButton* BitBtn1; // open
+    QCheckBox* fullPathCheck() const { return m_fullPathCheck; }
+    QLabel* fullPathLabel() const { return m_fullPathLabel; }
+    QLineEdit* fullPathEdit() const { return m_fullPathEdit; }
+    QCheckBox* fileNameCheck() const { return m_fileNameCheck; }
+    QLabel* fileNameLabel() const { return m_fileNameLabel; }
+    QLineEdit* fileNameEdit() const { return m_fileNameEdit; }
+    QPushButton* openButton() const { return m_openButton; }
 
-    QGroupBox* GroupBox1;
-    QCheckBox* CheckMap;
-    QLabel* Label3;
-    QLineEdit* MapName;
-    QLabel* Label4;
-    QComboBox* ComboBox1;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* LabelRadius;
-    QLabel* Label9;
-    QLineEdit* Left;
-    QLineEdit* Top;
-    QLineEdit* Right;
-    QLineEdit* Bottom;
-    QLabel* Label8;
-    QLineEdit* Alt;
-    QLabel* Label10;
-    QLineEdit* Title;
-    QLabel* Label11;
-    QLineEdit* Href;
+    QGroupBox* mapBox() const { return m_mapBox; }
+    QCheckBox* mapCheck() const { return m_mapCheck; }
+    QLabel* mapNameLabel() const { return m_mapNameLabel; }
+    QLineEdit* mapNameEdit() const { return m_mapNameEdit; }
+    QLabel* shapeLabel() const { return m_shapeLabel; }
+    QComboBox* shapeBox() const { return m_shapeBox; }
+    QLabel* coordsLabel() const { return m_coordsLabel; }
+    QLabel* leftLabel() const { return m_leftLabel; }
+    QLabel* topLabel() const { return m_topLabel; }
+    QLabel* rightOrRadiusLabel() const { return m_rightOrRadiusLabel; }
+    QLabel* bottomLabel() const { return m_bottomLabel; }
+    QLineEdit* leftEdit() const { return m_leftEdit; }
+    QLineEdit* topEdit() const { return m_topEdit; }
+    QLineEdit* rightEdit() const { return m_rightEdit; }
+    QLineEdit* bottomEdit() const { return m_bottomEdit; }
+    QLabel* altLabel() const { return m_altLabel; }
+    QLineEdit* altEdit() const { return m_altEdit; }
+    QLabel* titleLabel() const { return m_titleLabel; }
+    QLineEdit* titleEdit() const { return m_titleEdit; }
+    QLabel* hrefLabel() const { return m_hrefLabel; }
+    QLineEdit* hrefEdit() const { return m_hrefEdit; }
 
-    QLabel* Label14;
-    QLabel* Label15;
-    QLabel* LabelWidth;
-    QLabel* LabelHeight;
-    QLabel* Label17;
-    QLabel* LabelFSize;
+    QLabel* infoHeading() const { return m_infoHeading; }
+    QLabel* pixelsCaption() const { return m_pixelsCaption; }
+    QLabel* pictureWidthLabel() const { return m_pictureWidthLabel; }
+    QLabel* pictureHeightLabel() const { return m_pictureHeightLabel; }
+    QLabel* fileSizeCaption() const { return m_fileSizeCaption; }
+    QLabel* fileSizeLabel() const { return m_fileSizeLabel; }
 
-    QScrollArea* ScrollBox1;
-    ImagePreviewWidget* Image;
-    QCheckBox* CheckBox1; // stretch
-    QGroupBox* GroupBox2;
-    QRadioButton* CheckBoxShow; // optical
-    QRadioButton* RadioButton1; // manual
-    QSlider* TrackBar1;
-    QLabel* LabelPosX;
-    QLineEdit* EditX;
-    QLabel* LabelPosY;
-    QLineEdit* EditY;
-    QPushButton* BitBtn2;    // clear
-    QPushButton* ButtonOnly; // OK
-    QPushButton* BitBtn3;    // cancel
+    QScrollArea* previewScroll() const { return m_previewScroll; }
+    ImagePreviewWidget* preview() const { return m_preview; }
+    QCheckBox* stretchCheck() const { return m_stretchCheck; }
+    QGroupBox* outlineBox() const { return m_outlineBox; }
+    QRadioButton* opticalRadio() const { return m_opticalRadio; }
+    QRadioButton* manualRadio() const { return m_manualRadio; }
+    QSlider* sizeSlider() const { return m_sizeSlider; }
+    QLabel* posXLabel() const { return m_posXLabel; }
+    QLineEdit* posXEdit() const { return m_posXEdit; }
+    QLabel* posYLabel() const { return m_posYLabel; }
+    QLineEdit* posYEdit() const { return m_posYEdit; }
+    QPushButton* clearAreaButton() const { return m_clearAreaButton; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
-    void BitBtn1Click();
-    void ButtonOnlyClick();
-    void BitBtn3Click();
-    void BitBtn2Click();
-    void CheckMapClick();
-    void CheckBox1Click();
-    void ComboBox1Change();
-    void TrackBar1Change();
-    void CheckBoxShowClick();
-    void RadioButton1Click();
+    void openPicture();
+    void acceptFields();
+    void cancel();
+    void clearArea();
+    void mapToggled();
+    void stretchToggled();
+    void shapeChanged();
+    void sizeSliderMoved();
+    void chooseOptical();
+    void chooseManual();
     // Positions in picture pixels.
-    void ImageMouseDown(QPoint at);
-    void ImageMouseMove(QPoint at);
-    void ImageMouseUp(QPoint at);
+    void previewPressed(QPoint at);
+    void previewDragged(QPoint at);
+    void previewReleased(QPoint at);
     void DrawMapPreview();
 
     const QList<QPoint>& points() const { return m_points; }
@@ -121,8 +121,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
-    void FormClose();
+    void prepareForShow();
+    void forgetPaths();
     void ApplyLanguage();
     void EnableMapControls(bool on);
     void ResetPreview();
@@ -137,6 +137,55 @@ private:
     bool m_bandDrawn = false;
     QPoint m_dragStart;
     QPoint m_last;
+
+    QCheckBox* m_fullPathCheck;
+    QLabel* m_fullPathLabel;
+    QLineEdit* m_fullPathEdit;
+    QCheckBox* m_fileNameCheck;
+    QLabel* m_fileNameLabel;
+    QLineEdit* m_fileNameEdit;
+    QPushButton* m_openButton;
+    QGroupBox* m_mapBox;
+    QCheckBox* m_mapCheck;
+    QLabel* m_mapNameLabel;
+    QLineEdit* m_mapNameEdit;
+    QLabel* m_shapeLabel;
+    QComboBox* m_shapeBox;
+    QLabel* m_coordsLabel;
+    QLabel* m_leftLabel;
+    QLabel* m_topLabel;
+    QLabel* m_rightOrRadiusLabel;
+    QLabel* m_bottomLabel;
+    QLineEdit* m_leftEdit;
+    QLineEdit* m_topEdit;
+    QLineEdit* m_rightEdit;
+    QLineEdit* m_bottomEdit;
+    QLabel* m_altLabel;
+    QLineEdit* m_altEdit;
+    QLabel* m_titleLabel;
+    QLineEdit* m_titleEdit;
+    QLabel* m_hrefLabel;
+    QLineEdit* m_hrefEdit;
+    QLabel* m_infoHeading;
+    QLabel* m_pixelsCaption;
+    QLabel* m_pictureWidthLabel;
+    QLabel* m_pictureHeightLabel;
+    QLabel* m_fileSizeCaption;
+    QLabel* m_fileSizeLabel;
+    QScrollArea* m_previewScroll;
+    ImagePreviewWidget* m_preview;
+    QCheckBox* m_stretchCheck;
+    QGroupBox* m_outlineBox;
+    QRadioButton* m_opticalRadio;
+    QRadioButton* m_manualRadio;
+    QSlider* m_sizeSlider;
+    QLabel* m_posXLabel;
+    QLineEdit* m_posXEdit;
+    QLabel* m_posYLabel;
+    QLineEdit* m_posYEdit;
+    QPushButton* m_clearAreaButton;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };
 
 // The Image command: shows the dialog for the page at `pagePath` (empty for a page never

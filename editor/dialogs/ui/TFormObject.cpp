@@ -45,104 +45,107 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Object"));
     Sprache = uiLanguage();
 
-    Label7 = new QLabel(this);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->addItems(objectKindNames());
-    Label7->setBuddy(ComboBox1);
-    Label12 = new QLabel(QStringLiteral("MIME types"), this);
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->addItems(objectMimeTypes());
-    ComboBox2->setMaxVisibleItems(20);
-    Label12->setBuddy(ComboBox2);
+    m_kindLabel = new QLabel(this);
+    m_kindBox = new QComboBox(this);
+    m_kindBox->addItems(objectKindNames());
+    m_kindLabel->setBuddy(m_kindBox);
+    m_mimeTypeLabel = new QLabel(QStringLiteral("MIME types"), this);
+    m_mimeTypeBox = new QComboBox(this);
+    m_mimeTypeBox->addItems(objectMimeTypes());
+    m_mimeTypeBox->setMaxVisibleItems(20);
+    m_mimeTypeLabel->setBuddy(m_mimeTypeBox);
 
     const ObjectFields defaults;
-    Label1 = new QLabel(defaults.classLabel, this);
-    EditClass = field(this, Label1);
-    Label2 = new QLabel(defaults.codeLabel, this);
-    EditCode = field(this, Label2);
-    Label11 = new QLabel(defaults.nameLabel, this);
-    EditName = field(this, Label11);
-    Label10 = new QLabel(QStringLiteral("border"), this);
-    EditBorder = field(this, Label10);
-    Label3 = new QLabel(QStringLiteral("width"), this);
-    EditWidth = field(this, Label3);
-    EditWidth->setText(defaults.width);
-    Label4 = new QLabel(QStringLiteral("height"), this);
-    EditHeight = field(this, Label4);
-    EditHeight->setText(defaults.height);
-    Label8 = new QLabel(QStringLiteral("usemap"), this);
-    EditMap = field(this, Label8);
-    EditMap->setText(defaults.map);
-    EditMap->setEnabled(false);
-    for (QLineEdit* e : {EditBorder, EditWidth, EditHeight}) e->setMaximumWidth(90);
+    m_classLabel = new QLabel(defaults.classLabel, this);
+    m_classEdit = field(this, m_classLabel);
+    m_codeLabel = new QLabel(defaults.codeLabel, this);
+    m_codeEdit = field(this, m_codeLabel);
+    m_nameLabel = new QLabel(defaults.nameLabel, this);
+    m_nameEdit = field(this, m_nameLabel);
+    m_borderLabel = new QLabel(QStringLiteral("border"), this);
+    m_borderEdit = field(this, m_borderLabel);
+    m_widthLabel = new QLabel(QStringLiteral("width"), this);
+    m_widthEdit = field(this, m_widthLabel);
+    m_widthEdit->setText(defaults.width);
+    m_heightLabel = new QLabel(QStringLiteral("height"), this);
+    m_heightEdit = field(this, m_heightLabel);
+    m_heightEdit->setText(defaults.height);
+    m_mapLabel = new QLabel(QStringLiteral("usemap"), this);
+    m_mapEdit = field(this, m_mapLabel);
+    m_mapEdit->setText(defaults.map);
+    m_mapEdit->setEnabled(false);
+    for (QLineEdit* e : {m_borderEdit, m_widthEdit, m_heightEdit})
+        e->setMaximumWidth(90);
 
-    Label5 = new QLabel(QStringLiteral("param name"), this);
-    EditPName = field(this, Label5);
-    Label6 = new QLabel(QStringLiteral("value"), this);
-    EditPValue = field(this, Label6);
-    ButtonAdd = new QPushButton(this);
-    ButtonAdd->setAutoDefault(false);
+    m_paramNameLabel = new QLabel(QStringLiteral("param name"), this);
+    m_paramNameEdit = field(this, m_paramNameLabel);
+    m_paramValueLabel = new QLabel(QStringLiteral("value"), this);
+    m_paramValueEdit = field(this, m_paramValueLabel);
+    m_addParamButton = new QPushButton(this);
+    m_addParamButton->setAutoDefault(false);
 
-    Label9 = new QLabel(QStringLiteral("Parameter"), this);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_paramsLabel = new QLabel(QStringLiteral("Parameter"), this);
+    m_paramsEdit = new QPlainTextEdit(this);
+    m_paramsEdit->setTabChangesFocus(true);
+    m_paramsEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_paramsEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // Wide and tall enough for the Flash example without scrolling.
-    const QFontMetrics memoMetrics(Memo1->font());
-    Memo1->setMinimumSize(memoMetrics.horizontalAdvance(QString(118, u'x')) + 24, memoMetrics.lineSpacing() * 12 + 12);
-    Label9->setBuddy(Memo1);
-    Button1 = new QPushButton(this);
-    Button1->setAutoDefault(false);
+    const QFontMetrics memoMetrics(m_paramsEdit->font());
+    m_paramsEdit->setMinimumSize(memoMetrics.horizontalAdvance(QString(118, u'x')) + 24,
+                                 memoMetrics.lineSpacing() * 12 + 12);
+    m_paramsLabel->setBuddy(m_paramsEdit);
+    m_clearParamsButton = new QPushButton(this);
+    m_clearParamsButton->setAutoDefault(false);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setAutoDefault(false);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setAutoDefault(false);
 
     auto* choice = new QHBoxLayout;
-    choice->addWidget(Label7);
-    choice->addWidget(ComboBox1);
+    choice->addWidget(m_kindLabel);
+    choice->addWidget(m_kindBox);
     choice->addSpacing(18);
-    choice->addWidget(Label12);
-    choice->addWidget(ComboBox2, 1);
+    choice->addWidget(m_mimeTypeLabel);
+    choice->addWidget(m_mimeTypeBox, 1);
 
     // Attribute fields in two columns: the addresses on the left, the sizes on the right.
     auto* attrs = new QGridLayout;
     attrs->setColumnStretch(1, 1);
     attrs->setColumnMinimumWidth(2, 12);
-    attrs->addWidget(Label1, 0, 0);
-    attrs->addWidget(EditClass, 0, 1);
-    attrs->addWidget(Label2, 1, 0);
-    attrs->addWidget(EditCode, 1, 1);
-    attrs->addWidget(Label11, 2, 0);
-    attrs->addWidget(EditName, 2, 1);
-    attrs->addWidget(Label8, 3, 0);
-    attrs->addWidget(EditMap, 3, 1);
-    attrs->addWidget(Label3, 0, 3);
-    attrs->addWidget(EditWidth, 0, 4);
-    attrs->addWidget(Label4, 1, 3);
-    attrs->addWidget(EditHeight, 1, 4);
-    attrs->addWidget(Label10, 2, 3);
-    attrs->addWidget(EditBorder, 2, 4);
-    Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("codebase__")));
+    attrs->addWidget(m_classLabel, 0, 0);
+    attrs->addWidget(m_classEdit, 0, 1);
+    attrs->addWidget(m_codeLabel, 1, 0);
+    attrs->addWidget(m_codeEdit, 1, 1);
+    attrs->addWidget(m_nameLabel, 2, 0);
+    attrs->addWidget(m_nameEdit, 2, 1);
+    attrs->addWidget(m_mapLabel, 3, 0);
+    attrs->addWidget(m_mapEdit, 3, 1);
+    attrs->addWidget(m_widthLabel, 0, 3);
+    attrs->addWidget(m_widthEdit, 0, 4);
+    attrs->addWidget(m_heightLabel, 1, 3);
+    attrs->addWidget(m_heightEdit, 1, 4);
+    attrs->addWidget(m_borderLabel, 2, 3);
+    attrs->addWidget(m_borderEdit, 2, 4);
+    m_classLabel->setMinimumWidth(
+        m_classLabel->fontMetrics().horizontalAdvance(QStringLiteral("codebase__")));
 
     auto* param = new QHBoxLayout;
-    param->addWidget(Label5);
-    param->addWidget(EditPName, 1);
-    param->addWidget(Label6);
-    param->addWidget(EditPValue, 1);
-    param->addWidget(ButtonAdd);
+    param->addWidget(m_paramNameLabel);
+    param->addWidget(m_paramNameEdit, 1);
+    param->addWidget(m_paramValueLabel);
+    param->addWidget(m_paramValueEdit, 1);
+    param->addWidget(m_addParamButton);
 
     auto* memoHead = new QHBoxLayout;
-    memoHead->addWidget(Label9);
+    memoHead->addWidget(m_paramsLabel);
     memoHead->addStretch();
-    memoHead->addWidget(Button1);
+    memoHead->addWidget(m_clearParamsButton);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(choice);
@@ -152,36 +155,36 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent) {
     main->addLayout(param);
     main->addSpacing(4);
     main->addLayout(memoHead);
-    main->addWidget(Memo1, 1);
+    main->addWidget(m_paramsEdit, 1);
     main->addSpacing(6);
     main->addLayout(buttons);
 
-    setTabOrder(ComboBox1, ComboBox2);
-    setTabOrder(ComboBox2, EditClass);
-    setTabOrder(EditClass, EditCode);
-    setTabOrder(EditCode, EditName);
-    setTabOrder(EditName, EditMap);
-    setTabOrder(EditMap, EditWidth);
-    setTabOrder(EditWidth, EditHeight);
-    setTabOrder(EditHeight, EditBorder);
-    setTabOrder(EditBorder, EditPName);
-    setTabOrder(EditPName, EditPValue);
-    setTabOrder(EditPValue, ButtonAdd);
-    setTabOrder(ButtonAdd, Memo1);
-    setTabOrder(Memo1, Button1);
-    setTabOrder(Button1, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(m_kindBox, m_mimeTypeBox);
+    setTabOrder(m_mimeTypeBox, m_classEdit);
+    setTabOrder(m_classEdit, m_codeEdit);
+    setTabOrder(m_codeEdit, m_nameEdit);
+    setTabOrder(m_nameEdit, m_mapEdit);
+    setTabOrder(m_mapEdit, m_widthEdit);
+    setTabOrder(m_widthEdit, m_heightEdit);
+    setTabOrder(m_heightEdit, m_borderEdit);
+    setTabOrder(m_borderEdit, m_paramNameEdit);
+    setTabOrder(m_paramNameEdit, m_paramValueEdit);
+    setTabOrder(m_paramValueEdit, m_addParamButton);
+    setTabOrder(m_addParamButton, m_paramsEdit);
+    setTabOrder(m_paramsEdit, m_clearParamsButton);
+    setTabOrder(m_clearParamsButton, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
 
-    connect(ComboBox1, &QComboBox::activated, this, &TFormObject::ComboBox1Select);
-    connect(ComboBox2, &QComboBox::activated, this, &TFormObject::ComboBox2Select);
-    connect(ButtonAdd, &QPushButton::clicked, this, &TFormObject::ButtonAddClick);
-    connect(Button1, &QPushButton::clicked, this, &TFormObject::Button1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormObject::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormObject::BitBtn2Click);
+    connect(m_kindBox, &QComboBox::activated, this, &TFormObject::kindChosen);
+    connect(m_mimeTypeBox, &QComboBox::activated, this, &TFormObject::mimeTypeChosen);
+    connect(m_addParamButton, &QPushButton::clicked, this, &TFormObject::addParam);
+    connect(m_clearParamsButton, &QPushButton::clicked, this, &TFormObject::clearParams);
+    connect(m_okButton, &QPushButton::clicked, this, &TFormObject::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TFormObject::cancel);
 }
 
 void TFormObject::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) prepareForShow();
     QDialog::showEvent(event);
 }
 
@@ -194,16 +197,16 @@ void TFormObject::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFormObject::FormShow() {
+void TFormObject::prepareForShow() {
     ApplyLanguage();
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox2->setCurrentIndex(-1);
+    m_kindBox->setCurrentIndex(-1);
+    m_mimeTypeBox->setCurrentIndex(-1);
     ObjectTag.clear();
-    Label1->setText(QStringLiteral("classid"));
-    Label2->setText(QStringLiteral("codebase"));
-    EditMap->setEnabled(false);
+    m_classLabel->setText(QStringLiteral("classid"));
+    m_codeLabel->setText(QStringLiteral("codebase"));
+    m_mapEdit->setEnabled(false);
     ClearAll();
-    ComboBox1->setFocus();
+    m_kindBox->setFocus();
 }
 
 void TFormObject::ApplyLanguage() {
@@ -211,95 +214,96 @@ void TFormObject::ApplyLanguage() {
     auto t = [de](const char* german, const char* english) {
         return de ? QString::fromUtf8(german) : QString::fromUtf8(english);
     };
-    Label7->setText(t("Objecttyp auswählen", "Select object type"));
-    ButtonAdd->setText(t("Hinzufügen", "Add"));
+    m_kindLabel->setText(t("Objecttyp auswählen", "Select object type"));
+    m_addParamButton->setText(t("Hinzufügen", "Add"));
     setWindowTitle(t("Objekt", "Object"));
-    Label12->setText(t("MIME-Typen", "MIME types"));
-    Button1->setText(t("Löschen", "Delete"));
-    BitBtn2->setText(t("Abbrechen", "Cancel"));
-    Label1->setToolTip(t("Eindeutige ID der Objektklasse", "Unique ID of the object class"));
-    Label2->setToolTip(t("Codebasis", "Code base"));
-    Label8->setToolTip(t("Imagemap Name", "Image map name"));
-    Label3->setToolTip(t("Breite", "Width"));
-    Label4->setToolTip(t("Höhe", "Height"));
-    Label5->setToolTip(t("Parametername", "Parameter name"));
-    Label6->setToolTip(t("Wert", "Value"));
-    Label9->setToolTip(t("Liste Parameter", "List of parameters"));
-    Label10->setToolTip(t("Rahmen", "Border"));
+    m_mimeTypeLabel->setText(t("MIME-Typen", "MIME types"));
+    m_clearParamsButton->setText(t("Löschen", "Delete"));
+    m_cancelButton->setText(t("Abbrechen", "Cancel"));
+    m_classLabel->setToolTip(t("Eindeutige ID der Objektklasse", "Unique ID of the object class"));
+    m_codeLabel->setToolTip(t("Codebasis", "Code base"));
+    m_mapLabel->setToolTip(t("Imagemap Name", "Image map name"));
+    m_widthLabel->setToolTip(t("Breite", "Width"));
+    m_heightLabel->setToolTip(t("Höhe", "Height"));
+    m_paramNameLabel->setToolTip(t("Parametername", "Parameter name"));
+    m_paramValueLabel->setToolTip(t("Wert", "Value"));
+    m_paramsLabel->setToolTip(t("Liste Parameter", "List of parameters"));
+    m_borderLabel->setToolTip(t("Rahmen", "Border"));
 }
 
 ObjectFields TFormObject::fields() const {
     ObjectFields f;
-    f.classLabel = Label1->text();
-    f.codeLabel = Label2->text();
-    f.nameLabel = Label11->text();
-    f.classId = EditClass->text();
-    f.code = EditCode->text();
-    f.name = EditName->text();
-    f.border = EditBorder->text();
-    f.width = EditWidth->text();
-    f.height = EditHeight->text();
-    f.map = EditMap->text();
-    f.mapEnabled = EditMap->isEnabled();
-    f.params = memoText(Memo1);
+    f.classLabel = m_classLabel->text();
+    f.codeLabel = m_codeLabel->text();
+    f.nameLabel = m_nameLabel->text();
+    f.classId = m_classEdit->text();
+    f.code = m_codeEdit->text();
+    f.name = m_nameEdit->text();
+    f.border = m_borderEdit->text();
+    f.width = m_widthEdit->text();
+    f.height = m_heightEdit->text();
+    f.map = m_mapEdit->text();
+    f.mapEnabled = m_mapEdit->isEnabled();
+    f.params = memoText(m_paramsEdit);
     return f;
 }
 
 void TFormObject::setFields(const ObjectFields& f) {
-    Label1->setText(f.classLabel);
-    Label2->setText(f.codeLabel);
-    Label11->setText(f.nameLabel);
-    EditClass->setText(f.classId);
-    EditCode->setText(f.code);
-    EditName->setText(f.name);
-    EditBorder->setText(f.border);
-    EditWidth->setText(f.width);
-    EditHeight->setText(f.height);
-    EditMap->setText(f.map);
-    EditMap->setEnabled(f.mapEnabled);
-    setMemoText(Memo1, f.params);
+    m_classLabel->setText(f.classLabel);
+    m_codeLabel->setText(f.codeLabel);
+    m_nameLabel->setText(f.nameLabel);
+    m_classEdit->setText(f.classId);
+    m_codeEdit->setText(f.code);
+    m_nameEdit->setText(f.name);
+    m_borderEdit->setText(f.border);
+    m_widthEdit->setText(f.width);
+    m_heightEdit->setText(f.height);
+    m_mapEdit->setText(f.map);
+    m_mapEdit->setEnabled(f.mapEnabled);
+    setMemoText(m_paramsEdit, f.params);
 }
 
 void TFormObject::ClearAll() {
     ObjectFields f = fields();
     ClearObjectFields(f);
     setFields(f);
-    EditPName->clear();
-    EditPValue->clear();
+    m_paramNameEdit->clear();
+    m_paramValueEdit->clear();
 }
 
-void TFormObject::ComboBox1Select() {
-    if (ComboBox1->currentIndex() < 0) return;
+void TFormObject::kindChosen() {
+    if (m_kindBox->currentIndex() < 0) return;
     ClearAll();
     ObjectFields f = fields();
-    ApplyObjectKind(f, ObjectKind(ComboBox1->currentIndex()));
+    ApplyObjectKind(f, ObjectKind(m_kindBox->currentIndex()));
     setFields(f);
 }
 
-void TFormObject::ComboBox2Select() {
+void TFormObject::mimeTypeChosen() {
     ObjectFields f = fields();
-    ApplyMimeType(f, ComboBox1->currentIndex(), ComboBox2->currentText());
+    ApplyMimeType(f, m_kindBox->currentIndex(), m_mimeTypeBox->currentText());
     setFields(f);
 }
 
-void TFormObject::ButtonAddClick() {
-    setMemoText(Memo1, AppendParamLine(memoText(Memo1), EditPName->text(), EditPValue->text()));
+void TFormObject::addParam() {
+    setMemoText(m_paramsEdit,
+                AppendParamLine(memoText(m_paramsEdit), m_paramNameEdit->text(), m_paramValueEdit->text()));
 }
 
-void TFormObject::Button1Click() {
-    Memo1->clear();
+void TFormObject::clearParams() {
+    m_paramsEdit->clear();
 }
 
 void TFormObject::MakeTag() {
     ObjectTag = MakeObjectTag(fields());
 }
 
-void TFormObject::BitBtn1Click() {
+void TFormObject::acceptFields() {
     MakeTag();
     accept();
 }
 
-void TFormObject::BitBtn2Click() {
+void TFormObject::cancel() {
     ObjectTag.clear();
     reject();
 }

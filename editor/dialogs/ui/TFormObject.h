@@ -21,41 +21,41 @@ public:
     int Sprache = 1;
     QString ObjectTag;
 
-    QLabel* Label7;
-    QComboBox* ComboBox1; // kind
-    QLabel* Label12;
-    QComboBox* ComboBox2; // MIME types
-    QLabel* Label1;
-    QLineEdit* EditClass;
-    QLabel* Label2;
-    QLineEdit* EditCode;
-    QLabel* Label11;
-    QLineEdit* EditName;
-    QLabel* Label10;
-    QLineEdit* EditBorder;
-    QLabel* Label3;
-    QLineEdit* EditWidth;
-    QLabel* Label4;
-    QLineEdit* EditHeight;
-    QLabel* Label8;
-    QLineEdit* EditMap;
-    QLabel* Label5;
-    QLineEdit* EditPName;
-    QLabel* Label6;
-    QLineEdit* EditPValue;
-    QPushButton* ButtonAdd;
-    QLabel* Label9;
-    QPlainTextEdit* Memo1;
-    QPushButton* Button1; // empties the parameters
-    QPushButton* BitBtn1; // OK
-    QPushButton* BitBtn2; // Cancel
+    QLabel* kindLabel() const { return m_kindLabel; }
+    QComboBox* kindBox() const { return m_kindBox; }
+    QLabel* mimeTypeLabel() const { return m_mimeTypeLabel; }
+    QComboBox* mimeTypeBox() const { return m_mimeTypeBox; }
+    QLabel* classLabel() const { return m_classLabel; }
+    QLineEdit* classEdit() const { return m_classEdit; }
+    QLabel* codeLabel() const { return m_codeLabel; }
+    QLineEdit* codeEdit() const { return m_codeEdit; }
+    QLabel* nameLabel() const { return m_nameLabel; }
+    QLineEdit* nameEdit() const { return m_nameEdit; }
+    QLabel* borderLabel() const { return m_borderLabel; }
+    QLineEdit* borderEdit() const { return m_borderEdit; }
+    QLabel* widthLabel() const { return m_widthLabel; }
+    QLineEdit* widthEdit() const { return m_widthEdit; }
+    QLabel* heightLabel() const { return m_heightLabel; }
+    QLineEdit* heightEdit() const { return m_heightEdit; }
+    QLabel* mapLabel() const { return m_mapLabel; }
+    QLineEdit* mapEdit() const { return m_mapEdit; }
+    QLabel* paramNameLabel() const { return m_paramNameLabel; }
+    QLineEdit* paramNameEdit() const { return m_paramNameEdit; }
+    QLabel* paramValueLabel() const { return m_paramValueLabel; }
+    QLineEdit* paramValueEdit() const { return m_paramValueEdit; }
+    QPushButton* addParamButton() const { return m_addParamButton; }
+    QLabel* paramsLabel() const { return m_paramsLabel; }
+    QPlainTextEdit* paramsEdit() const { return m_paramsEdit; }
+    QPushButton* clearParamsButton() const { return m_clearParamsButton; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
-    void ComboBox1Select();
-    void ComboBox2Select();
-    void ButtonAddClick();
-    void Button1Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void kindChosen();
+    void mimeTypeChosen();
+    void addParam();
+    void clearParams();
+    void acceptFields();
+    void cancel();
     void MakeTag();
     void ClearAll();
 
@@ -71,8 +71,37 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareForShow();
     void ApplyLanguage();
+
+    QLabel* m_kindLabel;
+    QComboBox* m_kindBox;
+    QLabel* m_mimeTypeLabel;
+    QComboBox* m_mimeTypeBox;
+    QLabel* m_classLabel;
+    QLineEdit* m_classEdit;
+    QLabel* m_codeLabel;
+    QLineEdit* m_codeEdit;
+    QLabel* m_nameLabel;
+    QLineEdit* m_nameEdit;
+    QLabel* m_borderLabel;
+    QLineEdit* m_borderEdit;
+    QLabel* m_widthLabel;
+    QLineEdit* m_widthEdit;
+    QLabel* m_heightLabel;
+    QLineEdit* m_heightEdit;
+    QLabel* m_mapLabel;
+    QLineEdit* m_mapEdit;
+    QLabel* m_paramNameLabel;
+    QLineEdit* m_paramNameEdit;
+    QLabel* m_paramValueLabel;
+    QLineEdit* m_paramValueEdit;
+    QPushButton* m_addParamButton;
+    QLabel* m_paramsLabel;
+    QPlainTextEdit* m_paramsEdit;
+    QPushButton* m_clearParamsButton; // empties the parameters
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };
 
 // The Object command: shows the dialog and puts the object in front of the selected text.

@@ -64,24 +64,24 @@ private slots:
         p.colorAnswers.enqueue(OrangeValue);
         p.dialogAnswers.enqueue([](QDialog& d) {
             auto& f = dynamic_cast<TFormCss&>(d);
-            if (f.BitBtn2->text() != QStringLiteral("Abbrechen") ||
-                f.Label10->text() != QStringLiteral("Schrift") ||
-                f.CheckBox1->text() != QStringLiteral("Link Styles verwenden"))
+            if (f.cancelButton()->text() != QStringLiteral("Abbrechen") ||
+                f.fontHeading()->text() != QStringLiteral("Schrift") ||
+                f.linkStylesCheck()->text() != QStringLiteral("Link Styles verwenden"))
                 return -1;
-            f.EditClass->setText(QStringLiteral("#nav"));
-            f.EditTop->setText(QStringLiteral(" 10px"));
-            f.ComboBoxWeight->setCurrentText(QStringLiteral("bold"));
-            f.ComboBStyle->setCurrentIndex(10); // the empty item
-            f.Edit2->clear();
-            f.CheckBox1->setChecked(true);
-            f.BitBtn4->click();
-            f.BitBtn1->click();
+            f.nameEdit()->setText(QStringLiteral("#nav"));
+            f.topEdit()->setText(QStringLiteral(" 10px"));
+            f.fontWeightBox()->setCurrentText(QStringLiteral("bold"));
+            f.borderStyleBox()->setCurrentIndex(10); // the empty item
+            f.visitedEdit()->clear();
+            f.linkStylesCheck()->setChecked(true);
+            f.colorButton()->click();
+            f.okButton()->click();
             return d.result();
         });
         QCOMPARE(p.execDialog(css), int(QDialog::Accepted));
-        QCOMPARE(css.EditFColor->text(), Orange);
-        QCOMPARE(swatchColour(css.Panel2), QColor(255, 128, 0));
-        QCOMPARE(css.EditClass->text(), QStringLiteral(".nav"));
+        QCOMPARE(css.colorEdit()->text(), Orange);
+        QCOMPARE(swatchColour(css.colorSwatch()), QColor(255, 128, 0));
+        QCOMPARE(css.nameEdit()->text(), QStringLiteral(".nav"));
         QCOMPARE(css.MyStyle,
                  QStringLiteral("<style type=\"text/css\">\r\n<!--\r\n.nav{\r\ntop: 10px;\r\n"
                                 "font-family:Arial,Helvetica;\r\nfont-size:12px;\r\nfont-weight:bold;\r\n"
@@ -100,16 +100,16 @@ private slots:
         p.colorAnswers.enqueue(OrangeValue);
         p.dialogAnswers.enqueue([](QDialog& d) {
             auto& f = dynamic_cast<TFormCss&>(d);
-            f.RadioButton2->click();
-            f.EditTop->setText(QStringLiteral("5px"));
-            f.BitBtn3->click();
-            f.CheckBox1->setChecked(true);
-            f.BitBtn1->click();
+            f.idRadio()->click();
+            f.topEdit()->setText(QStringLiteral("5px"));
+            f.backgroundColorButton()->click();
+            f.linkStylesCheck()->setChecked(true);
+            f.okButton()->click();
             return d.result();
         });
         p.execDialog(css);
-        QVERIFY(!css.RadioButton1->isChecked());
-        QCOMPARE(css.EditClass->text(), QStringLiteral("#myClass"));
+        QVERIFY(!css.classRadio()->isChecked());
+        QCOMPARE(css.nameEdit()->text(), QStringLiteral("#myClass"));
         QVERIFY(css.MyStyle.startsWith(QStringLiteral("top:5px;font-family:")));
         QVERIFY(css.MyStyle.contains(QStringLiteral("background-color:#FF8000;a:link {")));
 
@@ -118,17 +118,18 @@ private slots:
         p.colorAnswers.enqueue(std::nullopt);
         p.dialogAnswers.enqueue([](QDialog& d) {
             auto& f = dynamic_cast<TFormCss&>(d);
-            if (f.CheckBox1->isChecked() || !f.EditBgColor->text().isEmpty() || !f.MyStyle.isEmpty())
+            if (f.linkStylesCheck()->isChecked() || !f.backgroundColorEdit()->text().isEmpty() ||
+                !f.MyStyle.isEmpty())
                 return -1;
-            if (swatchColour(f.Panel1) != buttonFace(&f)) return -2;
-            if (f.EditTop->text() != QStringLiteral("5px") || !f.RadioButton2->isChecked()) return -3;
-            f.BitBtn5->click(); // the colour dialog is cancelled: nothing changes
-            if (!f.EditBColor->text().isEmpty()) return -4;
-            QTest::keyClick(f.EditTop, Qt::Key_Escape);
+            if (swatchColour(f.backgroundColorSwatch()) != buttonFace(&f)) return -2;
+            if (f.topEdit()->text() != QStringLiteral("5px") || !f.idRadio()->isChecked()) return -3;
+            f.borderColorButton()->click(); // the colour dialog is cancelled: nothing changes
+            if (!f.borderColorEdit()->text().isEmpty()) return -4;
+            QTest::keyClick(f.topEdit(), Qt::Key_Escape);
             if (!f.isVisible()) return -5;
-            f.RadioButton1->click();
-            if (f.RadioButton2->isChecked()) return -6;
-            f.BitBtn2->click();
+            f.classRadio()->click();
+            if (f.idRadio()->isChecked()) return -6;
+            f.cancelButton()->click();
             return d.result();
         });
         QCOMPARE(p.execDialog(css), int(QDialog::Rejected));
@@ -255,12 +256,12 @@ private slots:
         p.dialogAnswers.enqueue([](QDialog& d) {
             auto& c = dynamic_cast<TFormCss&>(d);
             if (!c.OneLine || c.Sprache != 1) return -1;
-            c.EditTop->setText(QStringLiteral("1px"));
-            c.BitBtn1->click();
+            c.topEdit()->setText(QStringLiteral("1px"));
+            c.okButton()->click();
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormCss&>(d).BitBtn2->click();
+            dynamic_cast<TFormCss&>(d).cancelButton()->click();
             return d.result();
         });
         QCOMPARE(p.execDialog(dv), int(QDialog::Rejected));
@@ -316,8 +317,8 @@ private slots:
         p.dialogAnswers.enqueue([](QDialog& d) {
             auto& c = dynamic_cast<TFormCss&>(d);
             if (c.OneLine || c.Sprache != 0) return -1;
-            c.EditClass->setText(QStringLiteral("box"));
-            c.BitBtn1->click();
+            c.nameEdit()->setText(QStringLiteral("box"));
+            c.okButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(control));
@@ -331,7 +332,7 @@ private slots:
         // Cancel inserts nothing.
         const QString before = w->buffer().text();
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormCss&>(d).BitBtn2->click();
+            dynamic_cast<TFormCss&>(d).cancelButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(control));
@@ -377,7 +378,7 @@ private slots:
         QList<int> topics;
         w->showHelp = [&topics](int topic) { topics.append(topic); };
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormCss&>(d).SpeedButton1->click();
+            dynamic_cast<TFormCss&>(d).helpButton()->click();
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {

@@ -32,7 +32,7 @@ TFormImage& image(QDialog& d) {
 
 // An inverted pixel of a white picture is black.
 bool marked(const TFormImage& f, int x, int y) {
-    return (f.Image->shown().pixel(x, y) & 0xffffff) == 0;
+    return (f.preview()->shown().pixel(x, y) & 0xffffff) == 0;
 }
 
 QString mapMarkup(const QString& shape, const QString& coords) {
@@ -43,7 +43,7 @@ QString mapMarkup(const QString& shape, const QString& coords) {
 }
 
 void selectShape(TFormImage& f, const QString& shape) {
-    f.ComboBox1->setCurrentText(shape);
+    f.shapeBox()->setCurrentText(shape);
 }
 
 // The command inserts `picture` chosen for the window's document; returns its src and notes
@@ -54,8 +54,8 @@ QString insertedSource(TMainForm& w, ScriptedPrompts& p, const QString& picture,
     p.fileAnswers.enqueue(picture);
     p.dialogAnswers.enqueue([](QDialog& d) {
         TFormImage& f = image(d);
-        f.BitBtn1->click();
-        f.ButtonOnly->click();
+        f.openButton()->click();
+        f.okButton()->click();
         return d.result();
     });
     if (!w.runCommand(QStringLiteral("Image1"))) return QStringLiteral("(not run)");
@@ -75,7 +75,8 @@ class TestImageDialog : public QObject {
     QString broken;
 
     QString coords(const TFormImage& f) {
-        return f.Left->text() + u',' + f.Top->text() + u',' + f.Right->text() + u',' + f.Bottom->text();
+        return f.leftEdit()->text() + u',' + f.topEdit()->text() + u',' + f.rightEdit()->text() + u',' +
+               f.bottomEdit()->text();
     }
 
     // Shows the dialog through the prompts, loads `picture` (when given) and runs `work`. The
@@ -86,7 +87,7 @@ class TestImageDialog : public QObject {
         if (!picture.isEmpty()) p.fileAnswers.enqueue(picture);
         p.dialogAnswers.enqueue([&](QDialog& d) {
             TFormImage& f = image(d);
-            if (!picture.isEmpty()) f.BitBtn1->click();
+            if (!picture.isEmpty()) f.openButton()->click();
             work(f);
             return d.result();
         });
@@ -119,12 +120,12 @@ private slots:
         TFormImage dlg;
         QString size, w, h, complete, only;
         const QString result = run(dlg, p, photo, [&](TFormImage& f) {
-            size = f.LabelFSize->text();
-            w = f.LabelWidth->text();
-            h = f.LabelHeight->text();
-            complete = f.EditComplete->text();
-            only = f.EditFileonly->text();
-            f.ButtonOnly->click();
+            size = f.fileSizeLabel()->text();
+            w = f.pictureWidthLabel()->text();
+            h = f.pictureHeightLabel()->text();
+            complete = f.fullPathEdit()->text();
+            only = f.fileNameEdit()->text();
+            f.okButton()->click();
         });
         QCOMPARE(size, QString::number(QFileInfo(photo).size()) + QStringLiteral(" Bytes"));
         QCOMPARE(w, QStringLiteral("64"));
@@ -139,8 +140,8 @@ private slots:
         QCOMPARE(p.asked.at(1).what, QStringLiteral("open"));
         QVERIFY(asked.filter.startsWith(QStringLiteral("all(*.gif,*.jpg,*.bmp,*.png)")));
         // Closing empties both file-name fields.
-        QVERIFY(dlg.EditComplete->text().isEmpty());
-        QVERIFY(dlg.EditFileonly->text().isEmpty());
+        QVERIFY(dlg.fullPathEdit()->text().isEmpty());
+        QVERIFY(dlg.fileNameEdit()->text().isEmpty());
     }
 
     void fullPathAndTypedFields() {
@@ -148,47 +149,47 @@ private slots:
         TFormImage dlg;
         bool opposite = false;
         const QString result = run(dlg, p, white, [&](TFormImage& f) {
-            f.CheckComplete->click();
-            opposite = f.CheckComplete->isChecked() && !f.CheckFileOnly->isChecked();
-            f.Alt->setText(QStringLiteral("Logo"));
-            f.Title->setText(QStringLiteral("Our logo"));
-            f.ButtonOnly->click();
+            f.fullPathCheck()->click();
+            opposite = f.fullPathCheck()->isChecked() && !f.fileNameCheck()->isChecked();
+            f.altEdit()->setText(QStringLiteral("Logo"));
+            f.titleEdit()->setText(QStringLiteral("Our logo"));
+            f.okButton()->click();
         });
         QVERIFY(opposite);
         QCOMPARE(result, QStringLiteral("<img src=\"") + white +
                              QStringLiteral("\" alt=\"Logo\" style=\"width:300px; height:200px;  border: 0; "
                                             "float: left\" title=\"Our logo\" />"));
         // The pair keeps its state to the next use; ticking the other one turns it back.
-        QVERIFY(dlg.CheckComplete->isChecked());
-        dlg.CheckFileOnly->click();
-        QVERIFY(!dlg.CheckComplete->isChecked());
+        QVERIFY(dlg.fullPathCheck()->isChecked());
+        dlg.fileNameCheck()->click();
+        QVERIFY(!dlg.fullPathCheck()->isChecked());
     }
 
     void nothingChosenOrCancelled() {
         ScriptedPrompts p;
         TFormImage dlg;
-        QCOMPARE(run(dlg, p, QString(), [](TFormImage& f) { f.ButtonOnly->click(); }), QString());
+        QCOMPARE(run(dlg, p, QString(), [](TFormImage& f) { f.okButton()->click(); }), QString());
         // A path typed without loading: no picture, so no size.
         QString typed = run(dlg, p, QString(), [](TFormImage& f) {
-            f.CheckComplete->setChecked(true);
-            f.EditComplete->setText(QStringLiteral("/srv/www/a.gif"));
-            f.ButtonOnly->click();
+            f.fullPathCheck()->setChecked(true);
+            f.fullPathEdit()->setText(QStringLiteral("/srv/www/a.gif"));
+            f.okButton()->click();
         });
         QVERIFY(
             typed.startsWith(QStringLiteral("<img src=\"/srv/www/a.gif\" alt=\"Comment\" style=\"width:0px; "
                                             "height:0px;  border")));
-        dlg.CheckFileOnly->setChecked(true);
+        dlg.fileNameCheck()->setChecked(true);
         // Cancel and Escape leave no result, even after a loaded picture.
-        QCOMPARE(run(dlg, p, photo, [](TFormImage& f) { f.BitBtn3->click(); }), QString());
+        QCOMPARE(run(dlg, p, photo, [](TFormImage& f) { f.cancelButton()->click(); }), QString());
         QCOMPARE(run(dlg, p, photo, [](TFormImage& f) { QTest::keyClick(&f, Qt::Key_Escape); }), QString());
         // The file dialog cancelled: nothing changes.
         p.fileAnswers.enqueue(std::nullopt);
         QString name;
         run(dlg, p, QString(), [&](TFormImage& f) {
-            f.EditFileonly->setText(QStringLiteral("kept.gif"));
-            f.BitBtn1->click();
-            name = f.EditFileonly->text();
-            f.ButtonOnly->click();
+            f.fileNameEdit()->setText(QStringLiteral("kept.gif"));
+            f.openButton()->click();
+            name = f.fileNameEdit()->text();
+            f.okButton()->click();
         });
         QCOMPARE(name, QStringLiteral("kept.gif"));
         QCOMPARE(dlg.ImageSrc.left(23), QStringLiteral("<img src=\"kept.gif\" alt"));
@@ -201,11 +202,11 @@ private slots:
         p.fileAnswers.enqueue(std::nullopt);
         run(dlg, p, QString(), [&](TFormImage& f) {
             f.TestPfad = dir.path();
-            f.EditFileonly->setText(QStringLiteral("logo.gif"));
-            f.BitBtn1->click();
-            f.EditComplete->setText(dir.filePath(QStringLiteral("sub.png")));
-            f.BitBtn1->click();
-            f.BitBtn3->click();
+            f.fileNameEdit()->setText(QStringLiteral("logo.gif"));
+            f.openButton()->click();
+            f.fullPathEdit()->setText(dir.filePath(QStringLiteral("sub.png")));
+            f.openButton()->click();
+            f.cancelButton()->click();
         });
         QCOMPARE(p.asked.at(1).request.folder, dir.path());
         QCOMPARE(p.asked.at(1).request.fileName, QStringLiteral("logo.gif"));
@@ -231,18 +232,18 @@ private slots:
         QString w;
         const QString result = run(dlg, p, broken, [&](TFormImage& f) {
             stillOpen = f.isVisible() && f.result() == 0;
-            emptied =
-                f.EditComplete->text().isEmpty() && f.EditFileonly->text().isEmpty() && f.Dateilong.isEmpty();
-            w = f.LabelWidth->text();
-            f.BitBtn2->click(); // Clear has nothing to reload
-            f.ButtonOnly->click();
+            emptied = f.fullPathEdit()->text().isEmpty() && f.fileNameEdit()->text().isEmpty() &&
+                      f.Dateilong.isEmpty();
+            w = f.pictureWidthLabel()->text();
+            f.clearAreaButton()->click(); // Clear has nothing to reload
+            f.okButton()->click();
         });
         QCOMPARE(p.messages(), QStringList{text});
         QCOMPARE(p.asked.at(2).kind, MsgKind::Error);
         QVERIFY(stillOpen);
         QVERIFY(emptied);
         QCOMPARE(w, QStringLiteral("000"));
-        QVERIFY(dlg.Image->isEmpty());
+        QVERIFY(dlg.preview()->isEmpty());
         QCOMPARE(result, QString());
     }
 
@@ -252,16 +253,16 @@ private slots:
         QString atTen, maxRect;
         bool outline = false, inside = false, border = false;
         const QString result = run(dlg, p, white, [&](TFormImage& f) {
-            maxRect = QString::number(f.TrackBar1->maximum());
-            f.CheckMap->click();
-            f.TrackBar1->setValue(10);
+            maxRect = QString::number(f.sizeSlider()->maximum());
+            f.mapCheck()->click();
+            f.sizeSlider()->setValue(10);
             atTen = coords(f);
             outline = marked(f, 10, 10) && marked(f, 289, 189) && marked(f, 150, 10);
             inside = !marked(f, 150, 100) && !marked(f, 9, 9) && !marked(f, 290, 190);
-            f.TrackBar1->setValue(0);
+            f.sizeSlider()->setValue(0);
             border = marked(f, 0, 0) && marked(f, 299, 199);
-            f.TrackBar1->setValue(10);
-            f.ButtonOnly->click();
+            f.sizeSlider()->setValue(10);
+            f.okButton()->click();
         });
         QCOMPARE(maxRect, QStringLiteral("200"));
         QCOMPARE(atTen, QStringLiteral("10,10,290,190"));
@@ -277,16 +278,16 @@ private slots:
         QString max, values, radiusLabel;
         bool bottomHidden = false, circleShown = false;
         const QString result = run(dlg, p, white, [&](TFormImage& f) {
-            f.CheckMap->click();
+            f.mapCheck()->click();
             selectShape(f, QStringLiteral("circle"));
-            max = QString::number(f.TrackBar1->maximum());
-            radiusLabel = f.LabelRadius->text();
-            bottomHidden = f.Bottom->isHidden() && f.Label9->isHidden();
-            f.TrackBar1->setValue(10);
-            values = f.Left->text() + u',' + f.Top->text() + u',' + f.Right->text();
+            max = QString::number(f.sizeSlider()->maximum());
+            radiusLabel = f.rightOrRadiusLabel()->text();
+            bottomHidden = f.bottomEdit()->isHidden() && f.bottomLabel()->isHidden();
+            f.sizeSlider()->setValue(10);
+            values = f.leftEdit()->text() + u',' + f.topEdit()->text() + u',' + f.rightEdit()->text();
             // The circle of radius 90 around (150, 100), not the ellipse of the whole box.
             circleShown = marked(f, 150, 10) && marked(f, 60, 100) && !marked(f, 10, 100);
-            f.ButtonOnly->click();
+            f.okButton()->click();
         });
         QCOMPARE(max, QStringLiteral("100"));
         QCOMPARE(radiusLabel, QStringLiteral("Radius"));
@@ -295,10 +296,10 @@ private slots:
         QVERIFY(circleShown);
         QCOMPARE(result, mapMarkup(QStringLiteral("circle"), QStringLiteral("150,100,90")));
         // Back to rect for the next test's sake; the label follows the language.
-        dlg.CheckMap->click();
+        dlg.mapCheck()->click();
         selectShape(dlg, QStringLiteral("rect"));
-        QCOMPARE(dlg.LabelRadius->text(), QStringLiteral("Right"));
-        QVERIFY(!dlg.Bottom->isHidden());
+        QCOMPARE(dlg.rightOrRadiusLabel()->text(), QStringLiteral("Right"));
+        QVERIFY(!dlg.bottomEdit()->isHidden());
     }
 
     void polygonByClicks() {
@@ -307,18 +308,18 @@ private slots:
         bool manualForced = false, line = false;
         QString pos;
         const QString result = run(dlg, p, white, [&](TFormImage& f) {
-            f.CheckMap->click();
+            f.mapCheck()->click();
             selectShape(f, QStringLiteral("poly"));
-            manualForced =
-                f.RadioButton1->isChecked() && !f.CheckBoxShow->isEnabled() && !f.TrackBar1->isEnabled();
-            QTest::mouseClick(f.Image, Qt::LeftButton, {}, QPoint(1, 2));
-            f.ImageMouseDown({3, 4});
-            f.ImageMouseUp({3, 4});
-            f.ImageMouseDown({50, 60});
-            f.ImageMouseUp({50, 60});
-            pos = f.EditX->text() + u'/' + f.EditY->text();
+            manualForced = f.manualRadio()->isChecked() && !f.opticalRadio()->isEnabled() &&
+                           !f.sizeSlider()->isEnabled();
+            QTest::mouseClick(f.preview(), Qt::LeftButton, {}, QPoint(1, 2));
+            f.previewPressed({3, 4});
+            f.previewReleased({3, 4});
+            f.previewPressed({50, 60});
+            f.previewReleased({50, 60});
+            pos = f.posXEdit()->text() + u'/' + f.posYEdit()->text();
             line = marked(f, 26, 32) && !marked(f, 100, 100);
-            f.ButtonOnly->click();
+            f.okButton()->click();
         });
         QVERIFY(manualForced);
         QCOMPARE(pos, QStringLiteral("50/60"));
@@ -326,11 +327,11 @@ private slots:
         QCOMPARE(result, mapMarkup(QStringLiteral("poly"), QStringLiteral("1,2,3,4,50,60")));
         // Cleared, the polygon is gone.
         QString cleared = run(dlg, p, white, [](TFormImage& f) {
-            f.CheckMap->click();
+            f.mapCheck()->click();
             selectShape(f, QStringLiteral("poly"));
-            f.ImageMouseDown({5, 6});
-            f.BitBtn2->click();
-            f.ButtonOnly->click();
+            f.previewPressed({5, 6});
+            f.clearAreaButton()->click();
+            f.okButton()->click();
         });
         QCOMPARE(cleared, QString());
     }
@@ -341,18 +342,18 @@ private slots:
         QString rect, circle;
         bool band = false, noGhost = false;
         const QString rectResult = run(dlg, p, white, [&](TFormImage& f) {
-            f.CheckMap->click();
-            f.RadioButton1->click();
+            f.mapCheck()->click();
+            f.manualRadio()->click();
             QVERIFY(f.UseText);
-            f.ImageMouseDown({20, 30});
-            f.ImageMouseMove({40, 50});
-            f.ImageMouseMove({60, 70});
-            f.ImageMouseUp({60, 70});
+            f.previewPressed({20, 30});
+            f.previewDragged({40, 50});
+            f.previewDragged({60, 70});
+            f.previewReleased({60, 70});
             rect = coords(f);
             // The earlier band was taken away again; the last one stays.
             band = marked(f, 20, 30) && marked(f, 59, 69) && marked(f, 40, 30);
             noGhost = !marked(f, 39, 49) && !marked(f, 39, 40);
-            f.ButtonOnly->click();
+            f.okButton()->click();
         });
         QCOMPARE(rect, QStringLiteral("20,30,60,70"));
         QVERIFY(band);
@@ -360,14 +361,14 @@ private slots:
         QCOMPARE(rectResult, mapMarkup(QStringLiteral("rect"), QStringLiteral("20,30,60,70")));
 
         const QString circleResult = run(dlg, p, white, [&](TFormImage& f) {
-            f.CheckMap->click();
+            f.mapCheck()->click();
             selectShape(f, QStringLiteral("circle"));
-            f.RadioButton1->click();
-            QTest::mousePress(f.Image, Qt::LeftButton, {}, QPoint(10, 10));
-            QTest::mouseMove(f.Image, QPoint(61, 41));
-            QTest::mouseRelease(f.Image, Qt::LeftButton, {}, QPoint(61, 41));
-            circle = f.Left->text() + u',' + f.Top->text() + u',' + f.Right->text();
-            f.ButtonOnly->click();
+            f.manualRadio()->click();
+            QTest::mousePress(f.preview(), Qt::LeftButton, {}, QPoint(10, 10));
+            QTest::mouseMove(f.preview(), QPoint(61, 41));
+            QTest::mouseRelease(f.preview(), Qt::LeftButton, {}, QPoint(61, 41));
+            circle = f.leftEdit()->text() + u',' + f.topEdit()->text() + u',' + f.rightEdit()->text();
+            f.okButton()->click();
         });
         QCOMPARE(circle, QStringLiteral("36,25,16"));
         QCOMPARE(circleResult, mapMarkup(QStringLiteral("circle"), QStringLiteral("36,25,16")));
@@ -380,57 +381,58 @@ private slots:
         // Right left at 0.
         QCOMPARE(run(dlg, p, white,
                      [](TFormImage& f) {
-                         f.CheckMap->click();
-                         f.Left->setText(QStringLiteral("5"));
-                         f.Top->setText(QStringLiteral("5"));
-                         f.ButtonOnly->click();
+                         f.mapCheck()->click();
+                         f.leftEdit()->setText(QStringLiteral("5"));
+                         f.topEdit()->setText(QStringLiteral("5"));
+                         f.okButton()->click();
                      }),
                  QString());
         // Clicks do nothing while the map is off; the fields are typed as they stand.
         QString typed = run(dlg, p, white, [](TFormImage& f) {
-            f.ImageMouseDown({7, 8});
-            f.CheckMap->click();
+            f.previewPressed({7, 8});
+            f.mapCheck()->click();
             QVERIFY(f.points().isEmpty());
-            f.Left->setText(QStringLiteral("a"));
-            f.Top->setText(QStringLiteral("1"));
-            f.Right->setText(QStringLiteral("2"));
-            f.RadioButton1->click(); // a redraw over the text "a" stops quietly
-            f.Left->setText(QStringLiteral("a"));
-            f.Top->setText(QStringLiteral("1"));
-            f.Right->setText(QStringLiteral("2"));
-            f.ButtonOnly->click();
+            f.leftEdit()->setText(QStringLiteral("a"));
+            f.topEdit()->setText(QStringLiteral("1"));
+            f.rightEdit()->setText(QStringLiteral("2"));
+            f.manualRadio()->click(); // a redraw over the text "a" stops quietly
+            f.leftEdit()->setText(QStringLiteral("a"));
+            f.topEdit()->setText(QStringLiteral("1"));
+            f.rightEdit()->setText(QStringLiteral("2"));
+            f.okButton()->click();
         });
         QCOMPARE(typed, mapMarkup(QStringLiteral("rect"), QStringLiteral("a,1,2,0")));
-        dlg.CheckBoxShow->setChecked(true);
+        dlg.opticalRadio()->setChecked(true);
     }
 
     void everyShowStartsClean() {
         ScriptedPrompts p;
         TFormImage dlg;
         run(dlg, p, white, [](TFormImage& f) {
-            f.CheckMap->click();
-            f.MapName->setText(QStringLiteral("karte"));
-            f.Href->setText(QStringLiteral("seite.html"));
-            f.Alt->setText(QStringLiteral("changed"));
-            f.TrackBar1->setValue(5);
+            f.mapCheck()->click();
+            f.mapNameEdit()->setText(QStringLiteral("karte"));
+            f.hrefEdit()->setText(QStringLiteral("seite.html"));
+            f.altEdit()->setText(QStringLiteral("changed"));
+            f.sizeSlider()->setValue(5);
             f.resize(900, 700);
-            f.ButtonOnly->click();
+            f.okButton()->click();
         });
         QVERIFY(!dlg.ImageSrc.isEmpty());
         bool clean = false;
         QSize size;
         QString w, box;
         run(dlg, p, QString(), [&](TFormImage& f) {
-            clean = f.ImageSrc.isEmpty() && f.Dateilong.isEmpty() && !f.CheckMap->isChecked() &&
-                    !f.MapName->isEnabled() && !f.TrackBar1->isEnabled() && f.Alt->isEnabled() &&
-                    f.Alt->text() == QLatin1String("Comment") && f.Title->text() == QLatin1String("Title") &&
-                    f.MapName->text() == QLatin1String("karte") &&
-                    f.Href->text() == QLatin1String("seite.html") && f.Image->isEmpty() &&
-                    f.TrackBar1->value() == 0 && f.CheckBox1->isEnabled();
+            clean = f.ImageSrc.isEmpty() && f.Dateilong.isEmpty() && !f.mapCheck()->isChecked() &&
+                    !f.mapNameEdit()->isEnabled() && !f.sizeSlider()->isEnabled() &&
+                    f.altEdit()->isEnabled() && f.altEdit()->text() == QLatin1String("Comment") &&
+                    f.titleEdit()->text() == QLatin1String("Title") &&
+                    f.mapNameEdit()->text() == QLatin1String("karte") &&
+                    f.hrefEdit()->text() == QLatin1String("seite.html") && f.preview()->isEmpty() &&
+                    f.sizeSlider()->value() == 0 && f.stretchCheck()->isEnabled();
             size = f.size();
-            w = f.LabelWidth->text() + f.LabelHeight->text() + f.LabelFSize->text();
+            w = f.pictureWidthLabel()->text() + f.pictureHeightLabel()->text() + f.fileSizeLabel()->text();
             box = coords(f);
-            f.BitBtn3->click();
+            f.cancelButton()->click();
         });
         QVERIFY(clean);
         QCOMPARE(size, QSize(780, 580));
@@ -444,14 +446,15 @@ private slots:
         QSize stretched, natural;
         bool lockedOut = false;
         run(dlg, p, white, [&](TFormImage& f) {
-            f.CheckBox1->click();
-            stretched = f.Image->size();
-            f.CheckMap->click();
-            lockedOut = !f.CheckBox1->isChecked() && !f.CheckBox1->isEnabled() && !f.Image->stretched();
-            natural = f.Image->size();
-            f.BitBtn3->click();
+            f.stretchCheck()->click();
+            stretched = f.preview()->size();
+            f.mapCheck()->click();
+            lockedOut =
+                !f.stretchCheck()->isChecked() && !f.stretchCheck()->isEnabled() && !f.preview()->stretched();
+            natural = f.preview()->size();
+            f.cancelButton()->click();
         });
-        QCOMPARE(stretched, dlg.ScrollBox1->viewport()->size() - QSize(5, 5));
+        QCOMPARE(stretched, dlg.previewScroll()->viewport()->size() - QSize(5, 5));
         QVERIFY(lockedOut);
         QCOMPARE(natural, QSize(300, 200));
     }
@@ -461,16 +464,24 @@ private slots:
         TFormImage dlg;
         QStringList german, english;
         auto texts = [](TFormImage& f) {
-            return QStringList{f.windowTitle(),        f.Label1->text(),      f.Label2->text(),
-                               f.CheckMap->text(),     f.GroupBox2->title(),  f.CheckBoxShow->text(),
-                               f.RadioButton1->text(), f.BitBtn1->text(),     f.BitBtn3->text(),
-                               f.Label6->text(),       f.LabelRadius->text(), f.Label17->text(),
-                               f.BitBtn2->toolTip()};
+            return QStringList{f.windowTitle(),
+                               f.fullPathLabel()->text(),
+                               f.fileNameLabel()->text(),
+                               f.mapCheck()->text(),
+                               f.outlineBox()->title(),
+                               f.opticalRadio()->text(),
+                               f.manualRadio()->text(),
+                               f.openButton()->text(),
+                               f.cancelButton()->text(),
+                               f.leftLabel()->text(),
+                               f.rightOrRadiusLabel()->text(),
+                               f.fileSizeCaption()->text(),
+                               f.clearAreaButton()->toolTip()};
         };
         dlg.Sprache = 0;
         run(dlg, p, QString(), [&](TFormImage& f) {
             german = texts(f);
-            f.BitBtn3->click();
+            f.cancelButton()->click();
         });
         setUiLanguage(1);
         MemoryBuffer doc;
@@ -485,8 +496,8 @@ private slots:
         QCOMPARE(english, (QStringList{"Image", "Include path", "Filename only", "Create image map",
                                        "Preview image map", "Optical", "Manual", "Open", "Cancel", "Left",
                                        "Right", "File size", "Clear image map"}));
-        QCOMPARE(dlg.BitBtn1->shortcut(), QKeySequence(QStringLiteral("Alt+O")));
-        QVERIFY(dlg.ButtonOnly->isDefault());
+        QCOMPARE(dlg.openButton()->shortcut(), QKeySequence(QStringLiteral("Alt+O")));
+        QVERIFY(dlg.okButton()->isDefault());
     }
 
     void f1AsksForHelp() {
@@ -512,8 +523,8 @@ private slots:
         p.fileAnswers.enqueue(photo);
         p.dialogAnswers.enqueue([](QDialog& d) {
             TFormImage& f = image(d);
-            f.BitBtn1->click();
-            f.ButtonOnly->click();
+            f.openButton()->click();
+            f.okButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(QStringLiteral("Image1")));
@@ -525,7 +536,7 @@ private slots:
         w->buffer().setText(QStringLiteral("abc"));
         w->buffer().select(1, 1);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            image(d).BitBtn3->click();
+            image(d).cancelButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(QStringLiteral("ToolButtonImage")));

@@ -33,7 +33,9 @@ void pick(QComboBox* box, int index) {
     emit box->activated(index);
 }
 
-QString memo(const TFormObject& f) { return f.Memo1->toPlainText(); }
+QString memo(const TFormObject& f) {
+    return f.paramsEdit()->toPlainText();
+}
 } // namespace
 
 class TestLinkObjectForms : public QObject {
@@ -281,24 +283,25 @@ private slots:
         ScriptedPrompts p;
         TFormObject dlg;
         dlg.show();
-        pick(dlg.ComboBox1, 2); // Java renames the name label
-        dlg.EditWidth->setText(QStringLiteral("120"));
-        dlg.EditBorder->setText(QStringLiteral("1"));
-        dlg.EditPName->setText(QStringLiteral("p"));
-        dlg.BitBtn1->click();
+        pick(dlg.kindBox(), 2); // Java renames the name label
+        dlg.widthEdit()->setText(QStringLiteral("120"));
+        dlg.borderEdit()->setText(QStringLiteral("1"));
+        dlg.paramNameEdit()->setText(QStringLiteral("p"));
+        dlg.okButton()->click();
         QVERIFY(!dlg.ObjectTag.isEmpty());
         dlg.show();
-        QCOMPARE(dlg.ComboBox1->currentIndex(), -1);
-        QCOMPARE(dlg.ComboBox2->currentIndex(), -1);
+        QCOMPARE(dlg.kindBox()->currentIndex(), -1);
+        QCOMPARE(dlg.mimeTypeBox()->currentIndex(), -1);
         QVERIFY(dlg.ObjectTag.isEmpty());
-        for (QLineEdit* e : {dlg.EditClass, dlg.EditCode, dlg.EditName, dlg.EditBorder, dlg.EditPName, dlg.EditPValue})
+        for (QLineEdit* e : {dlg.classEdit(), dlg.codeEdit(), dlg.nameEdit(), dlg.borderEdit(),
+                             dlg.paramNameEdit(), dlg.paramValueEdit()})
             QVERIFY(e->text().isEmpty());
         QVERIFY(memo(dlg).isEmpty());
-        QCOMPARE(dlg.EditMap->text(), QStringLiteral("#"));
-        QVERIFY(!dlg.EditMap->isEnabled());
-        QCOMPARE(dlg.EditWidth->text(), QStringLiteral("120"));
-        QCOMPARE(dlg.Label1->text(), QStringLiteral("classid"));
-        QCOMPARE(dlg.Label11->text(), QStringLiteral("codetype")); // the last kind's caption stays
+        QCOMPARE(dlg.mapEdit()->text(), QStringLiteral("#"));
+        QVERIFY(!dlg.mapEdit()->isEnabled());
+        QCOMPARE(dlg.widthEdit()->text(), QStringLiteral("120"));
+        QCOMPARE(dlg.classLabel()->text(), QStringLiteral("classid"));
+        QCOMPARE(dlg.nameLabel()->text(), QStringLiteral("codetype")); // the last kind's caption stays
     }
 
     void kindFillsTheExampleAndOkBuildsIt() {
@@ -308,8 +311,8 @@ private slots:
         doc.select(0, 4);
         p.dialogAnswers.enqueue([](QDialog& d) {
             TFormObject& f = object(d);
-            pick(f.ComboBox1, 3);
-            f.BitBtn1->click();
+            pick(f.kindBox(), 3);
+            f.okButton()->click();
             return d.result();
         });
         insertObjectFromDialog(doc, dlg);
@@ -323,58 +326,58 @@ private slots:
         ScriptedPrompts p;
         TFormObject dlg;
         dlg.show();
-        pick(dlg.ComboBox1, 1);
-        QVERIFY(dlg.EditMap->isEnabled());
-        QCOMPARE(dlg.Label1->text(), QStringLiteral("data"));
-        QCOMPARE(dlg.Label2->text(), QStringLiteral("type"));
-        pick(dlg.ComboBox2, objectMimeTypes().indexOf(QStringLiteral("text/html")));
-        QCOMPARE(dlg.EditCode->text(), QStringLiteral("text/html"));
-        dlg.EditMap->setText(QStringLiteral("#nav"));
-        dlg.BitBtn1->click();
+        pick(dlg.kindBox(), 1);
+        QVERIFY(dlg.mapEdit()->isEnabled());
+        QCOMPARE(dlg.classLabel()->text(), QStringLiteral("data"));
+        QCOMPARE(dlg.codeLabel()->text(), QStringLiteral("type"));
+        pick(dlg.mimeTypeBox(), objectMimeTypes().indexOf(QStringLiteral("text/html")));
+        QCOMPARE(dlg.codeEdit()->text(), QStringLiteral("text/html"));
+        dlg.mapEdit()->setText(QStringLiteral("#nav"));
+        dlg.okButton()->click();
         QCOMPARE(dlg.ObjectTag, crlf +
                                     "<object data=\"MyFile.txt\" type=\"text/html\" width=\"300\" height=\"300\" usemap=\"#nav\">" +
                                     crlf + "<param name=\"src\" value=\"MyFile.txt\">" + crlf + "</object>" + crlf);
 
-        pick(dlg.ComboBox1, 0); // Flash: the map field goes, a MIME type changes nothing
-        QVERIFY(!dlg.EditMap->isEnabled());
-        QCOMPARE(dlg.EditMap->text(), QStringLiteral("#"));
-        const QString code = dlg.EditCode->text();
-        const QString name = dlg.EditName->text();
-        pick(dlg.ComboBox2, 0);
-        QCOMPARE(dlg.EditCode->text(), code);
-        QCOMPARE(dlg.EditName->text(), name);
+        pick(dlg.kindBox(), 0); // Flash: the map field goes, a MIME type changes nothing
+        QVERIFY(!dlg.mapEdit()->isEnabled());
+        QCOMPARE(dlg.mapEdit()->text(), QStringLiteral("#"));
+        const QString code = dlg.codeEdit()->text();
+        const QString name = dlg.nameEdit()->text();
+        pick(dlg.mimeTypeBox(), 0);
+        QCOMPARE(dlg.codeEdit()->text(), code);
+        QCOMPARE(dlg.nameEdit()->text(), name);
     }
 
     void javaUsesTheSizesTypedBeforeTheKind() {
         ScriptedPrompts p;
         TFormObject dlg;
         dlg.show();
-        dlg.EditWidth->setText(QStringLiteral("400"));
-        dlg.EditHeight->setText(QStringLiteral("200"));
-        pick(dlg.ComboBox1, 2);
+        dlg.widthEdit()->setText(QStringLiteral("400"));
+        dlg.heightEdit()->setText(QStringLiteral("200"));
+        pick(dlg.kindBox(), 2);
         QCOMPARE(memo(dlg), QStringLiteral("<applet code=\"myJava.class\" width=\"400\" height=\"200\" alt=\"Java-Applet\">\n</applet>"));
-        pick(dlg.ComboBox2, objectMimeTypes().indexOf(QStringLiteral("application/java")));
-        QCOMPARE(dlg.EditName->text(), QStringLiteral("application/java"));
+        pick(dlg.mimeTypeBox(), objectMimeTypes().indexOf(QStringLiteral("application/java")));
+        QCOMPARE(dlg.nameEdit()->text(), QStringLiteral("application/java"));
     }
 
     void parametersAreAddedAndDeleted() {
         ScriptedPrompts p;
         TFormObject dlg;
         dlg.show();
-        pick(dlg.ComboBox1, 3);
-        dlg.EditPName->setText(QStringLiteral("autostart"));
-        dlg.EditPValue->setText(QStringLiteral("false"));
-        dlg.ButtonAdd->click();
+        pick(dlg.kindBox(), 3);
+        dlg.paramNameEdit()->setText(QStringLiteral("autostart"));
+        dlg.paramValueEdit()->setText(QStringLiteral("false"));
+        dlg.addParamButton()->click();
         QCOMPARE(memo(dlg), QStringLiteral("<param name=\"filename\" value=\"MyVideo.mpg\">\n"
                                            "<param name=\"autostart\" value=\"false\">"));
-        dlg.BitBtn1->click();
+        dlg.okButton()->click();
         QVERIFY(dlg.ObjectTag.contains("<param name=\"filename\" value=\"MyVideo.mpg\">" + crlf +
                                        "<param name=\"autostart\" value=\"false\">" + crlf + "</object>"));
         dlg.show();
-        dlg.ButtonAdd->click();
-        dlg.Button1->click();
+        dlg.addParamButton()->click();
+        dlg.clearParamsButton()->click();
         QVERIFY(memo(dlg).isEmpty());
-        dlg.BitBtn1->click();
+        dlg.okButton()->click();
         QCOMPARE(dlg.ObjectTag, crlf + "<object width=\"300\" height=\"300\">" + crlf + "</object>" + crlf);
     }
 
@@ -384,9 +387,9 @@ private slots:
         MemoryBuffer doc(QStringLiteral("abc"));
         p.dialogAnswers.enqueue([](QDialog& d) {
             TFormObject& f = object(d);
-            pick(f.ComboBox1, 0);
+            pick(f.kindBox(), 0);
             f.MakeTag();
-            f.BitBtn2->click();
+            f.cancelButton()->click();
             return d.result();
         });
         insertObjectFromDialog(doc, dlg);
@@ -422,13 +425,14 @@ private slots:
         dlg.Sprache = language;
         dlg.show();
         QCOMPARE(dlg.windowTitle(), title);
-        QCOMPARE(dlg.Label7->text(), select);
-        QCOMPARE(dlg.ButtonAdd->text(), add);
-        QCOMPARE(dlg.Button1->text(), remove);
-        QCOMPARE(dlg.Label4->toolTip(), heightHint);
-        QCOMPARE(dlg.BitBtn2->text(), language == 0 ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+        QCOMPARE(dlg.kindLabel()->text(), select);
+        QCOMPARE(dlg.addParamButton()->text(), add);
+        QCOMPARE(dlg.clearParamsButton()->text(), remove);
+        QCOMPARE(dlg.heightLabel()->toolTip(), heightHint);
+        QCOMPARE(dlg.cancelButton()->text(),
+                 language == 0 ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
         QSignalSpy help(&dlg, &TFormObject::helpRequested);
-        QTest::keyClick(dlg.Memo1, Qt::Key_F1);
+        QTest::keyClick(dlg.paramsEdit(), Qt::Key_F1);
         QCOMPARE(help.size(), 1);
         QCOMPARE(help.at(0).at(0).toInt(), 140);
     }
@@ -469,8 +473,8 @@ private slots:
         w.buffer().setText(QStringLiteral("<body>Text</body>"));
         w.buffer().select(6, 4);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            object(d).EditClass->setText(QStringLiteral("clip.mp4"));
-            object(d).BitBtn1->click();
+            object(d).classEdit()->setText(QStringLiteral("clip.mp4"));
+            object(d).okButton()->click();
             return d.result();
         });
         QVERIFY(w.runCommand(QStringLiteral("Object1")));

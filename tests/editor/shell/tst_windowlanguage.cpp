@@ -229,7 +229,7 @@ Texts TestWindowLanguage::askedIn(int language) {
     TFormImage image;
     image.Sprache = language;
     image.show();
-    image.BitBtn1Click();
+    image.openPicture();
     noteAs(QStringLiteral("image"));
     UploadSitemap(SitemapUpload{});
     noteAs(QStringLiteral("sitemap upload"));
