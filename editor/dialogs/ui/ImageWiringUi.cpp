@@ -33,5 +33,5 @@ void insertImage(const CommandContext& c) {
     // A new document carries the placeholder name until it is first saved.
     const QString name = c.window.FFileName.trimmed();
     const bool saved = !name.isEmpty() && name.compare(QLatin1String("untitled"), Qt::CaseInsensitive) != 0;
-    Image1Click(c.buffer, *partOf(c).image, saved ? QFileInfo(name).absoluteFilePath() : QString());
+    insertImageFromDialog(c.buffer, *partOf(c).image, saved ? QFileInfo(name).absoluteFilePath() : QString());
 }

@@ -172,7 +172,7 @@ TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
 
     // The preview and its map controls.
     m_previewScroll = new QScrollArea(this);
-    m_previewScroll->setObjectName(QStringLiteral("ScrollBox1"));
+    m_previewScroll->setObjectName(QStringLiteral("previewScroll"));
     m_previewScroll->setWidgetResizable(false);
     m_previewScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_previewScroll->setMinimumSize(240, 180);
@@ -705,7 +705,7 @@ void TFormImage::previewReleased(QPoint at) {
     m_preview->invertCircle(c.x, c.y, c.radius);
 }
 
-void Image1Click(EditorBuffer& buf, TFormImage& dialog, const QString& pagePath) {
+void insertImageFromDialog(EditorBuffer& buf, TFormImage& dialog, const QString& pagePath) {
     dialog.Sprache = uiLanguage();
     dialog.PagePath = pagePath;
     prompts().execDialog(dialog);

@@ -190,4 +190,4 @@ private:
 
 // The Image command: shows the dialog for the page at `pagePath` (empty for a page never
 // saved) and puts a blank and its markup in place of the selection.
-void Image1Click(EditorBuffer& buf, TFormImage& dialog, const QString& pagePath);
+void insertImageFromDialog(EditorBuffer& buf, TFormImage& dialog, const QString& pagePath);

@@ -489,7 +489,7 @@ private slots:
             english = texts(image(d));
             return int(QDialog::Rejected);
         });
-        Image1Click(doc, dlg, QString()); // the command sets the language
+        insertImageFromDialog(doc, dlg, QString()); // the command sets the language
         QCOMPARE(german, (QStringList{"Bild", "Pfad einschliessen", "Nur Dateiname", "Image Map erstellen",
                                       "Vorschau Image Map", "Optisch", "Manuell", "Öffnen", "Abbrechen",
                                       "Links", "Rechts", "Dateigrösse", "Image Map entfernen"}));
