@@ -12,7 +12,7 @@
 #include "shell/FileAccess.h"
 #include "shell/QtPromptsUi.h"
 #include "shell/ScintillaBufferUi.h"
-#include "shell/ScreenFitUi.h"
+#include "ScreenFit.h"
 #include "shell/TFormSetup.h"
 #include "shell/TypingAidsUi.h"
 #include "shell/UiMessages.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Windows that open inside the screen's available area, whatever the scale factor makes of
-// their designed size.
+// their designed size. The editor and Chromaset follow the same rules.
 
 class QWidget;
 
