@@ -154,7 +154,9 @@ public:
         }
     }
 
-    bool brokenSurrogates() const { return m_brokenPair || m_pendingHigh; }
+    bool brokenSurrogates() const {
+        return m_brokenPair || m_pendingHigh;
+    }
 
     // The style most lines end in (CR LF where none does, and before LF before CR on a tie):
     // a file that mixes styles gets it for the lines that are edited.
@@ -175,7 +177,9 @@ public:
     }
 
 private:
-    static bool special(char16_t c) { return c == u'\n' || c == u'\r' || (c & 0xF800) == 0xD800; }
+    static bool special(char16_t c) {
+        return c == u'\n' || c == u'\r' || (c & 0xF800) == 0xD800;
+    }
     void grow(qsizetype size) {
         m_out.resize(size);
         m_data = reinterpret_cast<char16_t*>(m_out.data());
@@ -559,7 +563,9 @@ QByteArray textToAnsi(QStringView text) {
     return bytes;
 }
 
-QByteArray textToUtf8(const QString& text) { return text.toUtf8(); }
+QByteArray textToUtf8(const QString& text) {
+    return text.toUtf8();
+}
 
 DecodedText decodeDocument(const QByteArray& bytes) {
     DecodedText r;
@@ -715,12 +721,42 @@ QByteArray encodeKeepingOriginal(const QString& text, const FileFormat& format, 
     const qsizetype tailBytes = tailLines == 0            ? original.size()
                                 : tailLines > lines.count ? mark
                                                           : lines.ends[size_t(lines.count - tailLines)];
-    const qsizetype middleEnd = tailLines == 0 ? l2 : l2 - (l1 - tailStart);
-    ByteSink sink(headBytes + (original.size() - tailBytes) +
-                  expectedBytes(middleEnd - headEnd, format.encoding));
+    qsizetype tailFrom = tailBytes;
+    qsizetype middleEnd = tailLines == 0 ? l2 : l2 - (l1 - tailStart);
+
+    // A lone CR just before a LF reads as one CR LF: where a kept CR would meet a written LF, or
+    // a written CR a kept LF, that break is written as CR LF instead, so no line is lost.
+    const qsizetype unit = isUtf16(format.encoding) ? 2 : 1;
+    auto unitIs = [&](qsizetype at, char16_t c) {
+        if (at < mark || at + unit > original.size()) return false;
+        if (unit == 1) return original.at(at) == char(c);
+        const uchar a = uchar(original.at(at)), b = uchar(original.at(at + 1));
+        return char16_t(isBigEndian(format.encoding) ? (a << 8 | b) : (b << 8 | a)) == c;
+    };
+    const bool headEndsInCr = unitIs(headBytes - unit, u'\r');
+    if (middleEnd == headEnd && headEndsInCr && unitIs(tailFrom, u'\n')) {
+        // Nothing is written between them: the tail's first line, an empty one, is written.
+        middleEnd += 2;
+        tailFrom += unit;
+    }
+    QStringView middle = QStringView(text).mid(headEnd, middleEnd - headEnd);
+    const FileFormat crLf{format.encoding, LineEnds::CrLf};
+    const QStringView crLfText(u"\r\n");
+
+    ByteSink sink(headBytes + (original.size() - tailFrom) +
+                  expectedBytes(middle.size() + 4, format.encoding));
     sink.append(QByteArrayView(original.constData(), headBytes));
-    encodeBody(QStringView(text).mid(headEnd, middleEnd - headEnd), format, sink);
-    sink.append(QByteArrayView(original.constData() + tailBytes, original.size() - tailBytes));
+    if (headEndsInCr && format.lineEnds == LineEnds::Lf && middle.startsWith(crLfText)) {
+        encodeBody(crLfText, crLf, sink);
+        middle = middle.sliced(2);
+    }
+    if (unitIs(tailFrom, u'\n') && format.lineEnds == LineEnds::Cr && middle.endsWith(crLfText)) {
+        encodeBody(middle.chopped(2), format, sink);
+        encodeBody(crLfText, crLf, sink);
+    } else {
+        encodeBody(middle, format, sink);
+    }
+    sink.append(QByteArrayView(original.constData() + tailFrom, original.size() - tailFrom));
     return sink.take();
 }
 
@@ -895,9 +931,11 @@ QString withMappedLineEnds(const QString& text, const LineEndMap& map, LineEnds 
         out.append(QStringView(text).mid(start, at - start));
         const qsizetype old = match[line];
         const LineEnds end = old >= 0 && size_t(old) < map.ends.size() ? map.ends[size_t(old)] : style;
-        out.append(end == LineEnds::CrLf ? QLatin1String("\r\n")
-                   : end == LineEnds::Lf ? QLatin1String("\n")
-                                         : QLatin1String("\r"));
+        // A LF right after a lone CR (an empty line between them) would read as one CR LF.
+        const bool joins = end == LineEnds::Lf && out.endsWith(QLatin1Char('\r'));
+        out.append(end == LineEnds::CrLf || joins ? QLatin1String("\r\n")
+                   : end == LineEnds::Lf          ? QLatin1String("\n")
+                                                  : QLatin1String("\r"));
         start = at + 2;
     }
     out.append(QStringView(text).mid(start));

@@ -43,22 +43,22 @@ private slots:
                                   << QStringLiteral("a\r\nb\r\n\r\nc");
         QTest::newRow("old mac cr") << QByteArray("a\rb") << TextEncoding::Ansi << LineEnds::Cr
                                     << QStringLiteral("a\r\nb");
-        QTest::newRow("all ansi bytes") << allAnsiBytes() << TextEncoding::Ansi << LineEnds::CrLf
-                                        << QString();
+        QTest::newRow("all ansi bytes")
+            << allAnsiBytes() << TextEncoding::Ansi << LineEnds::CrLf << QString();
         QTest::newRow("cp1252 umlaut") << QByteArray("gr\xFC\xDF \x80") << TextEncoding::Ansi
                                        << LineEnds::CrLf << QString::fromUtf8("grüß €");
         QTest::newRow("utf8 bom") << (QByteArray("\xEF\xBB\xBF") + uni.toUtf8() + "\r\nx")
                                   << TextEncoding::Utf8 << LineEnds::CrLf << uni + QStringLiteral("\r\nx");
         QTest::newRow("utf8 without bom, lf") << (uni.toUtf8() + "\nx") << TextEncoding::Utf8NoBom
                                               << LineEnds::Lf << uni + QStringLiteral("\r\nx");
-        QTest::newRow("invalid utf8 is ansi") << QByteArray("\xC3\x28") << TextEncoding::Ansi
-                                              << LineEnds::CrLf << QString::fromUtf8("Ã(");
+        QTest::newRow("invalid utf8 is ansi")
+            << QByteArray("\xC3\x28") << TextEncoding::Ansi << LineEnds::CrLf << QString::fromUtf8("Ã(");
         QByteArray le("\xFF\xFE");
         le.append(reinterpret_cast<const char*>(QStringLiteral("ä\r\n😀").utf16()), 5 * 2);
         QTest::newRow("utf16 le") << le << TextEncoding::Utf16LE << LineEnds::CrLf
                                   << QString::fromUtf8("ä\r\n😀");
-        QTest::newRow("utf16 be") << QByteArray("\xFE\xFF\x00\xE4\x00\x0A\x00\x62", 8) << TextEncoding::Utf16BE
-                                  << LineEnds::Lf << QString::fromUtf8("ä\r\nb");
+        QTest::newRow("utf16 be") << QByteArray("\xFE\xFF\x00\xE4\x00\x0A\x00\x62", 8)
+                                  << TextEncoding::Utf16BE << LineEnds::Lf << QString::fromUtf8("ä\r\nb");
 
         // A second mark is a character of the text (U+FEFF), not part of the first one.
         QTest::newRow("doubled utf8 mark") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << TextEncoding::Utf8
@@ -149,7 +149,8 @@ private slots:
     // such a block.
     void encodeBreakAtEveryPlace() {
         for (int at = 0; at < 17; ++at) {
-            for (const QString& inner : {QStringLiteral("\r\n"), QString::fromUtf8("é\r\n€"), QString::fromUtf8("😀")}) {
+            for (const QString& inner :
+                 {QStringLiteral("\r\n"), QString::fromUtf8("é\r\n€"), QString::fromUtf8("😀")}) {
                 const QString text = QString(at, u'x') + inner + QString(20 - at, u'y');
                 QByteArray lf = text.toUtf8();
                 lf.replace("\r\n", "\n");
@@ -245,7 +246,10 @@ private slots:
         QTest::addColumn<TextEncoding>("encoding");
         QTest::newRow("odd length") << QByteArray("a\0b\0c", 5) << TextEncoding::Ansi;
         QTest::newRow("few nuls") << QByteArray("abcdefgh\0x", 10) << TextEncoding::Ansi;
-        QTest::newRow("half pair is no utf16") << QByteArray("a\0\x3D\xD8" "b\0c\0", 8) << TextEncoding::Ansi;
+        QTest::newRow("half pair is no utf16") << QByteArray("a\0\x3D\xD8"
+                                                             "b\0c\0",
+                                                             8)
+                                               << TextEncoding::Ansi;
         QTest::newRow("le") << QByteArray("a\0b\0", 4) << TextEncoding::Utf16LENoBom;
     }
     void utf16NulPatternNeedsEvidence() {
@@ -446,6 +450,30 @@ private slots:
         QCOMPARE(withMappedLineEnds(text, map, LineEnds::Lf).toLatin1(), expected);
     }
 
+    // A lone CR written before an empty line that ends in LF would read as one CR LF and lose
+    // the empty line: that break is written as CR LF, in the mapped text and in a file whose
+    // bytes did not all decode.
+    void loneCrBeforeAnEmptyLfLine() {
+        const QByteArray file("a\rb\r\n\nc\rd");
+        const DecodedText d = decodeDocument(file);
+        const QString edited = QStringLiteral("a\r\nB\r\n\r\nc\r\nd");
+        const QString mapped =
+            withMappedLineEnds(edited, lineEndMapOf(d.text, file, d.format.encoding), LineEnds::Cr);
+        QCOMPARE(mapped.toLatin1(), QByteArray("a\rB\r\r\nc\rd"));
+        QCOMPARE(decodeDocument(mapped.toLatin1()).text, edited);
+
+        const QByteArray undecodable("\xEF\xBB\xBF\xFF\ra\rb\n\nc\rd");
+        const DecodedText u = decodeDocument(undecodable);
+        QVERIFY(!u.clean);
+        QCOMPARE(u.format.lineEnds, LineEnds::Cr);
+        QString changed = u.text;
+        changed.replace(QLatin1String("\r\nb\r\n"), QLatin1String("\r\nx\r\n"));
+        QVERIFY(changed != u.text);
+        const QByteArray kept = encodeKeepingOriginal(changed, u.format, undecodable, u.text);
+        QCOMPARE(decodeDocument(kept).text, changed);
+        QVERIFY(kept.startsWith("\xEF\xBB\xBF\xFF\ra\r"));
+    }
+
     // A page of many lines with edits far apart: the lines between keep their own ends.
     void mixedLineEndsOfALargePage() {
         QByteArray file;
@@ -519,8 +547,7 @@ private slots:
         QFile::setPermissions(path, perms);
         MemoryBuffer buf(QStringLiteral("y"));
         QVERIFY(buf.saveLines(path));
-        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
-                 perms);
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), perms);
     }
 
     void offsetsAndLines_data() {
