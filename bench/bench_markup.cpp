@@ -1,7 +1,7 @@
 // Times the commands that rewrite a whole document, on a large page (default: the Node.js API
 // page of Debian's nodejs-doc, 8 MB). Usage: bench_markup [page.html]
-#include "commands/MarkupCommands.h"
-#include "shell/MemoryBuffer.h"
+#include "commands/core/MarkupCommands.h"
+#include "shell/core/MemoryBuffer.h"
 
 #include <QElapsedTimer>
 #include <QFile>

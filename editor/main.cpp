@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
-#include "shell/PasswordStoreUi.h"
-#include "shell/TMainForm.h"
+#include "shell/ui/PasswordStoreUi.h"
+#include "shell/ui/TMainForm.h"
 
 #include <QApplication>
 #include <QIcon>

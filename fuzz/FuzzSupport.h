@@ -2,7 +2,7 @@
 // What every fuzz target shares: the input as text, prompts that answer every question with
 // Cancel (and never show anything), and a scratch folder of the process.
 
-#include "shell/Prompts.h"
+#include "shell/core/Prompts.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

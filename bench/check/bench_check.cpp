@@ -1,8 +1,8 @@
 // Times the HTML check on a large page (default: the Node.js API page of Debian's nodejs-doc,
 // 8 MB), step by step and as the whole command. Usage: bench_check [page.html]
 #include "checks/core/HtmlCheck.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/Prompts.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/Prompts.h"
 
 #include <QDir>
 #include <QElapsedTimer>

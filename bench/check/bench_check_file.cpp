@@ -3,8 +3,8 @@
 // text (UTF-8, CR LF line ends as the editor holds them) to OUT, or nowhere when OUT is
 // missing, and the messages it showed to REPORT. Usage: bench_check_file FILE [OUT [REPORT]]
 #include "checks/core/HtmlCheck.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/Prompts.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Search, then replace all, across a folder of generated pages (ANSI, UTF-8 with and without
 // mark, LF and CR LF), as the find-in-files window runs them.
-#include "sitetools/FindInFiles.h"
+#include "sitetools/core/FindInFiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 //   bench_saveopen open IN            prints the seconds the open took and the peak memory
 //   bench_saveopen save IN OUT        opens IN untimed, prints the seconds the save took
 //   bench_saveopen opensave IN OUT    opens and saves; the caller times the whole process
-#include "shell/MemoryBuffer.h"
+#include "shell/core/MemoryBuffer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Replace All and the searches behind find and find again on a large page. The default page is
 // the 8.4 MB single-page Node.js manual that Debian installs; any file can be given instead.
-#include "commands/SearchCommands.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/TextCodec.h"
+#include "commands/core/SearchCommands.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/TextCodec.h"
 #include "text/SearchRoutines.h"
 
 #include <QCoreApplication>

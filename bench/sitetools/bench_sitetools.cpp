@@ -5,10 +5,10 @@
 // Find and replace run over every file below FOLDER, as the find-in-files window runs over the
 // files loaded into it (letter case ignored unless --match-case).
 // Each prints what it found or wrote, so that a run can be checked against its peer.
-#include "shell/SafeWrite.h"
-#include "sitetools/FindInFiles.h"
+#include "shell/core/SafeWrite.h"
+#include "sitetools/core/FindInFiles.h"
 
-#include "sitetools/SitemapBuilder.h"
+#include "sitetools/core/SitemapBuilder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

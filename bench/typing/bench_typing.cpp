@@ -3,9 +3,9 @@
 // end and in the middle of each. A keystroke should cost the same whatever the page's size,
 // so the ratio printed should stay near 1. The same holds for the spell check's reading of the
 // lines in view after an edit.
-#include "shell/ScintillaBufferUi.h"
-#include "shell/SpellCheckUi.h"
-#include "shell/TMainForm.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/SpellCheckUi.h"
+#include "shell/ui/TMainForm.h"
 #include "support/TestWindow.h"
 
 #include <Qsci/qsciscintilla.h>

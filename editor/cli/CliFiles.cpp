@@ -1,9 +1,9 @@
 #include "cli/CliFiles.h"
 
 #include "cli/CommandLine.h"
-#include "shell/EditorBuffer.h"
-#include "shell/TextCodec.h"
-#include "shell/UiMessages.h"
+#include "shell/core/EditorBuffer.h"
+#include "shell/core/TextCodec.h"
+#include "shell/core/UiMessages.h"
 
 #include <QDir>
 #include <QFile>

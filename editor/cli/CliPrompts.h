@@ -2,7 +2,7 @@
 // The answers of the command line to what the editor's routines ask: nothing is asked of
 // anyone; information is kept for the report, confirmations are declined.
 
-#include "shell/Prompts.h"
+#include "shell/core/Prompts.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // byte when its line ends are of one kind (and as the same text when they are mixed); a file
 // that does not decode keeps its bytes where a line was not touched.
 #include "FuzzSupport.h"
-#include "shell/TextCodec.h"
+#include "shell/core/TextCodec.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // The HTML check over any text: the whole command on a document, and its routines one by one.
 #include "FuzzSupport.h"
 #include "checks/core/HtmlCheck.h"
-#include "shell/MemoryBuffer.h"
+#include "shell/core/MemoryBuffer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzSetUp();

@@ -1,8 +1,8 @@
 // The markup commands on any text and selection. The first bytes choose the command and the
 // selection; the rest is the document.
 #include "FuzzSupport.h"
-#include "commands/MarkupCommands.h"
-#include "shell/MemoryBuffer.h"
+#include "commands/core/MarkupCommands.h"
+#include "shell/core/MemoryBuffer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzSetUp();

@@ -1,6 +1,6 @@
 // The recent-file list (files.txt) as the editor reads it at start-up: any bytes.
 #include "FuzzSupport.h"
-#include "shell/RecentFiles.h"
+#include "shell/core/RecentFiles.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 // The settings file as the editor reads it at start-up: any bytes, enciphered or not.
 #include "FuzzSupport.h"
-#include "shell/EditorSettings.h"
+#include "shell/core/EditorSettings.h"
 
 #include <QFile>
 

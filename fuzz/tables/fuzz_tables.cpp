@@ -1,7 +1,7 @@
 // The table routines on any text and caret: selecting, inserting, deleting, merging and
 // splitting cells and rows.
 #include "FuzzSupport.h"
-#include "shell/MemoryBuffer.h"
+#include "shell/core/MemoryBuffer.h"
 #include "tables/core/TableRoutines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,8 +2,8 @@
 // real server on 127.0.0.1, and the editor's timer finds the answer where checkup left it.
 
 #include "UpdateServer.h"
-#include "shell/UiMessages.h"
-#include "shell/UpdateCheck.h"
+#include "shell/core/UiMessages.h"
+#include "shell/core/UpdateCheck.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
 

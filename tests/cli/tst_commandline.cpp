@@ -9,14 +9,14 @@
 
 #include "checks/core/HtmlCheck.h"
 #include "cli/CommandLine.h"
-#include "commands/DoctypeCommands.h"
-#include "commands/MarkupCommands.h"
-#include "shell/ExternalPrograms.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TextCodec.h"
-#include "shell/UiMessages.h"
-#include "sitetools/SitemapBuilder.h"
+#include "commands/core/DoctypeCommands.h"
+#include "commands/core/MarkupCommands.h"
+#include "shell/core/ExternalPrograms.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/core/TextCodec.h"
+#include "shell/core/UiMessages.h"
+#include "sitetools/core/SitemapBuilder.h"
 
 #include <QDir>
 #include <QDirIterator>

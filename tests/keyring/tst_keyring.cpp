@@ -1,8 +1,8 @@
 // The FTP password in the desktop keyring, for real: run with a keyring (withKeyring) inside
 // a private session bus, and without any bus (withoutKeyring), where it lives for the session.
-#include "shell/EditorSettings.h"
-#include "shell/PasswordStoreUi.h"
-#include "shell/TFormSetup.h"
+#include "shell/core/EditorSettings.h"
+#include "shell/ui/PasswordStoreUi.h"
+#include "shell/ui/TFormSetup.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QFile>

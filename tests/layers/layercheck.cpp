@@ -88,7 +88,7 @@ bool assemblyName(const std::string& stem) {
 bool includesMainWindow(const fs::path& file) {
     const std::vector<Include>& incs = includesOf(file);
     return std::any_of(incs.begin(), incs.end(),
-                       [](const Include& i) { return !i.angled && i.name == "shell/TMainForm.h"; });
+                       [](const Include& i) { return !i.angled && fs::path(i.name).filename() == "TMainForm.h"; });
 }
 
 // "tables/core", "shell/ui", "text/core", "dialogs/assembly".

@@ -2,7 +2,7 @@
 // A launcher for tests: records every program start and every opened address. Installed
 // while it lives. With startForReal it also starts the programs (for stand-in programs).
 
-#include "shell/Launcher.h"
+#include "shell/core/Launcher.h"
 
 #include <QList>
 

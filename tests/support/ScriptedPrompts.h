@@ -3,7 +3,7 @@
 // A question with no queued answer is answered "cancel" (false / MsgAnswer::Cancel) and is
 // still recorded, so a test sees that it was asked.
 
-#include "shell/Prompts.h"
+#include "shell/core/Prompts.h"
 
 #include <QQueue>
 #include <QStringList>

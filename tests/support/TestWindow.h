@@ -2,7 +2,7 @@
 // A main window for tests: its settings in a folder of the test's, the sibling program beside
 // it so that no start screen waits, start-up run. Install ScriptedPrompts before calling.
 
-#include "shell/TMainForm.h"
+#include "shell/ui/TMainForm.h"
 
 #include <QDir>
 #include <QFile>

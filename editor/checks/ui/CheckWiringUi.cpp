@@ -1,9 +1,9 @@
 #include "checks/ui/CheckWiringUi.h"
 
 #include "checks/core/HtmlCheck.h"
-#include "shell/CommandTable.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
+#include "shell/ui/CommandTable.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
 
 #include <QApplication>
 #include <QObject>

@@ -5,12 +5,12 @@
 #include "checks/ui/TFormInfo.h"
 #include "checks/ui/TFormInfoE.h"
 #include "checks/ui/TFormSEO.h"
-#include "shell/CommandTable.h"
-#include "shell/EditorBuffer.h"
-#include "shell/Prompts.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "shell/ui/CommandTable.h"
+#include "shell/core/EditorBuffer.h"
+#include "shell/core/Prompts.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "checks/ui/TFormInfo.h"
 #include "checks/ui/TFormInfoE.h"
-#include "shell/Prompts.h"
+#include "shell/core/Prompts.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "dialogs/core/CssBuilder.h"
 
-#include "shell/EditorBuffer.h"
+#include "shell/core/EditorBuffer.h"
 #include "text/SearchRoutines.h"
 
 namespace {

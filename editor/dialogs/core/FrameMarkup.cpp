@@ -1,6 +1,6 @@
 #include "dialogs/core/FrameMarkup.h"
 
-#include "commands/DocTypes.h"
+#include "commands/core/DocTypes.h"
 #include "text/SearchRoutines.h"
 
 namespace {

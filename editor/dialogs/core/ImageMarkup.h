@@ -3,7 +3,7 @@
 // a one-area client-side map, built from the dialog's field texts; and the numbers the dialog
 // derives from the picture's size, the slider and the drawn box.
 
-#include "shell/Prompts.h"
+#include "shell/core/Prompts.h"
 
 #include <QList>
 #include <QPoint>

@@ -2,11 +2,11 @@
 
 #include "dialogs/core/CssBuilder.h"
 #include "dialogs/ui/TFormCss.h"
-#include "shell/CommandTable.h"
-#include "shell/Prompts.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "shell/ui/CommandTable.h"
+#include "shell/core/Prompts.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 
 namespace {
 

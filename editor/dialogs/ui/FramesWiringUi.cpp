@@ -2,12 +2,12 @@
 
 #include "dialogs/ui/TFormFrames.h"
 #include "dialogs/ui/TFormIFrame.h"
-#include "shell/CommandTable.h"
-#include "shell/EditorBuffer.h"
-#include "shell/Prompts.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "shell/ui/CommandTable.h"
+#include "shell/core/EditorBuffer.h"
+#include "shell/core/Prompts.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 
 bool Frameset1Click(TMainForm& w, TFormFrames& dialog) {
     dialog.Sprache = uiLanguage();

@@ -2,9 +2,9 @@
 
 #include "dialogs/ui/TFormObject.h"
 #include "dialogs/ui/TFormSettings.h"
-#include "shell/CommandTable.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
+#include "shell/ui/CommandTable.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "dialogs/ui/TFormCss.h"
-#include "shell/FormPartsUi.h"
+#include "shell/ui/FormPartsUi.h"
 
-#include "shell/Prompts.h"
-#include "shell/UiMessages.h"
+#include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
 #include "text/MarkupRoutines.h"
 
 #include <QCheckBox>

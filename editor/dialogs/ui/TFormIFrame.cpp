@@ -1,7 +1,7 @@
 #include "dialogs/ui/TFormIFrame.h"
 
-#include "shell/Prompts.h"
-#include "shell/UiMessages.h"
+#include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

@@ -2,10 +2,10 @@
 
 #include "dialogs/ui/ImagePreviewWidget.h"
 #include "dialogs/ui/JpegReaderUi.h"
-#include "shell/EditorBuffer.h"
-#include "shell/Prompts.h"
-#include "shell/UiMessages.h"
-#include "shell/UnitCheckEnc.h"
+#include "shell/core/EditorBuffer.h"
+#include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
+#include "shell/core/TextFileHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

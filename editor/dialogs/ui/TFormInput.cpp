@@ -1,7 +1,7 @@
 #include "dialogs/ui/TFormInput.h"
 
 #include "dialogs/core/InputBuilder.h"
-#include "shell/Prompts.h"
+#include "shell/core/Prompts.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -1,8 +1,8 @@
 #include "dialogs/ui/TFormObject.h"
 
-#include "shell/EditorBuffer.h"
-#include "shell/Prompts.h"
-#include "shell/UiMessages.h"
+#include "shell/core/EditorBuffer.h"
+#include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
 #include "text/SearchRoutines.h"
 
 #include <QComboBox>

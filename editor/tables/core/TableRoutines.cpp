@@ -1,9 +1,9 @@
 #include "tables/core/TableRoutines.h"
 
-#include "shell/BufferRoutines.h"
-#include "shell/EditorBuffer.h"
-#include "shell/Prompts.h"
-#include "shell/UiMessages.h"
+#include "shell/core/BufferRoutines.h"
+#include "shell/core/EditorBuffer.h"
+#include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
 #include "text/SearchRoutines.h"
 
 namespace {

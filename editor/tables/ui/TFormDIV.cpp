@@ -1,9 +1,9 @@
 #include "tables/ui/TFormDIV.h"
 
 #include "dialogs/ui/TFormCss.h"
-#include "shell/EditorBuffer.h"
-#include "shell/Prompts.h"
-#include "sitetools/TFormText.h"
+#include "shell/core/EditorBuffer.h"
+#include "shell/core/Prompts.h"
+#include "sitetools/ui/TFormText.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "tables/ui/TFormInsTR.h"
 
-#include "shell/Prompts.h"
-#include "shell/UiMessages.h"
+#include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

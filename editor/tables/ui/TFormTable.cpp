@@ -1,8 +1,8 @@
 #include "tables/ui/TFormTable.h"
-#include "shell/FormPartsUi.h"
+#include "shell/ui/FormPartsUi.h"
 
-#include "shell/Prompts.h"
-#include "shell/UnitCheckEnc.h"
+#include "shell/core/Prompts.h"
+#include "shell/core/TextFileHelpers.h"
 #include "text/MarkupRoutines.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The HTML check in the main window: the menu entry, its messages and F4 over the markers.
 #include "checks/ui/CheckWiringUi.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>

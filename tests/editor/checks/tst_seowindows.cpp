@@ -5,9 +5,9 @@
 #include "checks/ui/TFormInfo.h"
 #include "checks/ui/TFormInfoE.h"
 #include "checks/ui/TFormSEO.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 

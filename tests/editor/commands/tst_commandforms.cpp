@@ -1,9 +1,9 @@
 // The special-character and document-type dialogs and the commands behind them.
-#include "commands/DocTypes.h"
-#include "commands/TFormDocType.h"
-#include "commands/TFormSpecial.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/UiMessages.h"
+#include "commands/core/DocTypes.h"
+#include "commands/ui/TFormDocType.h"
+#include "commands/ui/TFormSpecial.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 // The font span through the real font dialog: the colour the user picks there is the colour
 // the span is written with.
-#include "commands/MarkupCommands.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/QtPromptsUi.h"
-#include "shell/UiMessages.h"
+#include "commands/core/MarkupCommands.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/ui/QtPromptsUi.h"
+#include "shell/core/UiMessages.h"
 
 #include <QApplication>
 #include <QComboBox>

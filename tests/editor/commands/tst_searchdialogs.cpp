@@ -1,7 +1,7 @@
 // The find and replace windows: fields and options in, buttons, the document out.
-#include "commands/TFindDialog.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/UiMessages.h"
+#include "commands/ui/TFindDialog.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QCheckBox>

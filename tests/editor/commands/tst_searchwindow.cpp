@@ -1,8 +1,8 @@
 // Find and replace with regular expressions and "highlight all", worked in the real main window.
-#include "commands/TFindDialog.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "commands/ui/TFindDialog.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 

@@ -2,10 +2,10 @@
 #include "dialogs/ui/FormsWiringUi.h"
 #include "dialogs/ui/TFormFormular.h"
 #include "dialogs/ui/TFormInput.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>

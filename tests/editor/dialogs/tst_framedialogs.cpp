@@ -2,9 +2,9 @@
 #include "dialogs/ui/FramesWiringUi.h"
 #include "dialogs/ui/TFormFrames.h"
 #include "dialogs/ui/TFormIFrame.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 

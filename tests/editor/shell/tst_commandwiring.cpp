@@ -1,14 +1,14 @@
 // The main window's markup, search, special-character, document-type and text-window commands,
 // run the way a user runs them: through their menu entries, toolbar buttons and keys, on the
 // real editor control, in both languages.
-#include "commands/TFindDialog.h"
-#include "commands/TFormDocType.h"
-#include "commands/TFormSpecial.h"
-#include "shell/CommandTable.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
-#include "sitetools/TFormText.h"
+#include "commands/ui/TFindDialog.h"
+#include "commands/ui/TFormDocType.h"
+#include "commands/ui/TFormSpecial.h"
+#include "shell/ui/CommandTable.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
+#include "sitetools/ui/TFormText.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
 #include "tables/ui/TFormInsTR.h"

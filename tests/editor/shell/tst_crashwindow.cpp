@@ -1,10 +1,10 @@
 // Nothing lost in a crash, in the real main window: a child process edits a page without
 // saving and is killed with SIGKILL; the next start lists the copy and restores it.
-#include "shell/CrashRecoveryUi.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TFormRecovery.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "shell/ui/CrashRecoveryUi.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TFormRecovery.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 

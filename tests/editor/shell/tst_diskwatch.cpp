@@ -1,6 +1,6 @@
 // What the document knows of its file, and the watch that tells an outside change from its own.
-#include "shell/DiskWatch.h"
-#include "shell/MemoryBuffer.h"
+#include "shell/core/DiskWatch.h"
+#include "shell/core/MemoryBuffer.h"
 #include "support/WatchLooks.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 // The window and a document's file changed by another program: the bar above the editor, Reload
 // and Keep mine, the silent reload, the question before Save overwrites, a removed file.
-#include "shell/ChangedOnDiskBarUi.h"
-#include "shell/DiskWatch.h"
-#include "shell/DocumentPaneUi.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "shell/ui/ChangedOnDiskBarUi.h"
+#include "shell/core/DiskWatch.h"
+#include "shell/ui/DocumentPaneUi.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 #include "support/WatchLooks.h"

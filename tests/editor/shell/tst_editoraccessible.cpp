@@ -2,8 +2,8 @@
 // multi-byte characters and CR LF lines, the text they read back, the change events they are
 // sent while one of them is listening, and the character counts QScintilla asks for on every
 // key, answered from the line index.
-#include "shell/CharacterCountUi.h"
-#include "shell/EditorAccessibleUi.h"
+#include "shell/ui/CharacterCountUi.h"
+#include "shell/ui/EditorAccessibleUi.h"
 
 #include <Qsci/qsciscintilla.h>
 

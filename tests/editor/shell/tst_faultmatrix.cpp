@@ -5,13 +5,13 @@
 // Cases that need another user run the save in a child process (this program, started with
 // --save-child) that drops to "nobody" when the test runs as root.
 
-#include "shell/EditorSettings.h"
-#include "shell/FileAccess.h"
-#include "shell/RecentFiles.h"
-#include "shell/SafeWrite.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "shell/core/EditorSettings.h"
+#include "shell/core/FileAccess.h"
+#include "shell/core/RecentFiles.h"
+#include "shell/core/SafeWrite.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 

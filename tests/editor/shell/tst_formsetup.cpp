@@ -1,8 +1,8 @@
 // The setup dialog's wiring: the file in, the controls, OK writing the file.
-#include "shell/EditorSettings.h"
-#include "shell/PasswordStore.h"
-#include "shell/TFormSetup.h"
-#include "shell/TextCodec.h"
+#include "shell/core/EditorSettings.h"
+#include "shell/core/PasswordStore.h"
+#include "shell/ui/TFormSetup.h"
+#include "shell/core/TextCodec.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 // The main window's document flows, answered through scripted prompts.
-#include "commands/TFormDocType.h"
-#include "shell/CommandTable.h"
-#include "shell/EditorSettings.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TFormSetup.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "commands/ui/TFormDocType.h"
+#include "shell/ui/CommandTable.h"
+#include "shell/core/EditorSettings.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TFormSetup.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -1,10 +1,10 @@
 // The start screen, the about box and the help window, offscreen.
 
-#include "shell/HelpWindowUi.h"
-#include "shell/OutsideWorld.h"
-#include "shell/TAboutBox.h"
-#include "shell/TFormFreeware.h"
-#include "shell/UiMessages.h"
+#include "shell/ui/HelpWindowUi.h"
+#include "shell/ui/OutsideWorldUi.h"
+#include "shell/ui/TAboutBox.h"
+#include "shell/ui/TFormFreeware.h"
+#include "shell/core/UiMessages.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"

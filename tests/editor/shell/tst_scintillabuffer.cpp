@@ -1,6 +1,6 @@
 // The editor control behind the document: offsets in UTF-16 units with CR LF as two, whatever
 // Scintilla counts inside.
-#include "shell/ScintillaBufferUi.h"
+#include "shell/ui/ScintillaBufferUi.h"
 
 #include <Qsci/qsciscintilla.h>
 

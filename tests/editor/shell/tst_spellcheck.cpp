@@ -1,12 +1,12 @@
 // The spell check in the real window: misspelt words of the page's text underlined, none in
 // the markup; the context menu's offers, "add to dictionary" and "ignore"; the page's language;
 // its switch in the Extra menu and in typing.ini; nothing of it while it is off.
-#include "commands/SpellDictionary.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/SpellCheckUi.h"
-#include "shell/TMainForm.h"
-#include "shell/TypingSettings.h"
-#include "shell/UiMessages.h"
+#include "commands/core/SpellDictionary.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/SpellCheckUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/TypingSettings.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 

@@ -1,10 +1,10 @@
 // The typing aids in the real window: closing tags, completion lists, CSS and script coloured
 // in place, folding, and their switches in the Extra menu and in typing.ini.
-#include "shell/InPlaceColoringUi.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/TypingSettings.h"
-#include "shell/UiMessages.h"
+#include "shell/ui/InPlaceColoringUi.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/TypingSettings.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 

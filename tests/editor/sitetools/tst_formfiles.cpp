@@ -1,13 +1,13 @@
 // The find-in-files window, opened from the main window and worked through scripted prompts.
-#include "shell/ChangedOnDiskBarUi.h"
-#include "shell/DiskWatch.h"
-#include "shell/DocumentPaneUi.h"
-#include "shell/ScintillaBufferUi.h"
+#include "shell/ui/ChangedOnDiskBarUi.h"
+#include "shell/core/DiskWatch.h"
+#include "shell/ui/DocumentPaneUi.h"
+#include "shell/ui/ScintillaBufferUi.h"
 
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
-#include "sitetools/FindFilesWiringUi.h"
-#include "sitetools/TFormFiles.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
+#include "sitetools/ui/FindFilesWiringUi.h"
+#include "sitetools/ui/TFormFiles.h"
 #include "support/ScriptedPrompts.h"
 #include <Qsci/qsciscintilla.h>
 

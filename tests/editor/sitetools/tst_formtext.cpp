@@ -1,6 +1,6 @@
 // The plain text window: open, save, new, word wrap, select all, exit.
-#include "shell/UiMessages.h"
-#include "sitetools/TFormText.h"
+#include "shell/core/UiMessages.h"
+#include "sitetools/ui/TFormText.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QFile>

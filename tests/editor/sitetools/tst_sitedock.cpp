@@ -2,14 +2,14 @@
 // file tree in a dock (pages, styles, scripts and images unless all files are asked for),
 // files opened from it, new files and folders, renames and moves to the trash, with the open
 // document keeping its text; the sitemap and find in files start from the site folder.
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
-#include "shell/WorkspaceSettings.h"
-#include "sitetools/FindFilesWiringUi.h"
-#include "sitetools/SiteDockUi.h"
-#include "sitetools/TFormFiles.h"
-#include "sitetools/TFormMap.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
+#include "shell/core/WorkspaceSettings.h"
+#include "sitetools/ui/FindFilesWiringUi.h"
+#include "sitetools/ui/SiteDockUi.h"
+#include "sitetools/ui/TFormFiles.h"
+#include "sitetools/ui/TFormMap.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"

@@ -1,12 +1,12 @@
 // The sitemap generator, its two small pickers and the FTP command, offscreen, opened from
 // the main window and worked as a user would.
 #include "Gunzip.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
-#include "sitetools/SitemapWiringUi.h"
-#include "sitetools/TFormMap.h"
-#include "sitetools/TFormSelMap.h"
-#include "sitetools/TFormUrl.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
+#include "sitetools/ui/SitemapWiringUi.h"
+#include "sitetools/ui/TFormMap.h"
+#include "sitetools/ui/TFormSelMap.h"
+#include "sitetools/ui/TFormUrl.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
 

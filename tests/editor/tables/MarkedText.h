@@ -2,7 +2,7 @@
 // Documents with their selection written into the text: "|" is the caret, "[[" ... "]]" a
 // selection. Test texts use neither otherwise.
 
-#include "shell/EditorBuffer.h"
+#include "shell/core/EditorBuffer.h"
 
 #include <QString>
 

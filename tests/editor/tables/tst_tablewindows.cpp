@@ -1,8 +1,8 @@
 // The DIV/SPAN choice and the position dialog, and the table commands through the main window.
 #include "MarkedText.h"
-#include "shell/ScintillaBufferUi.h"
-#include "shell/TMainForm.h"
-#include "shell/UiMessages.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "tables/ui/TFormBlock.h"
 #include "tables/ui/TFormInsTR.h"

@@ -1,7 +1,7 @@
 // The shared markup routines: first tag, document type, script and style blocks set aside and
 // put back, colour codes; and the one-pass rewrite helpers beneath them.
-#include "shell/BufferRoutines.h"
-#include "shell/MemoryBuffer.h"
+#include "shell/core/BufferRoutines.h"
+#include "shell/core/MemoryBuffer.h"
 #include "text/MarkupRoutines.h"
 #include "text/TextRewrite.h"
 

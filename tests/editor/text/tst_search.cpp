@@ -1,6 +1,6 @@
 // The shared search routines: positions, limits, whole words, ASCII-only case folding.
-#include "shell/BufferRoutines.h"
-#include "shell/MemoryBuffer.h"
+#include "shell/core/BufferRoutines.h"
+#include "shell/core/MemoryBuffer.h"
 #include "text/SearchRoutines.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // The HTML check: tag normalisation, the rewrite rules, tag balance, empty elements, markers,
 // whole documents against fixture pairs, and the problem navigation.
 #include "checks/core/HtmlCheck.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/UiMessages.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QFile>

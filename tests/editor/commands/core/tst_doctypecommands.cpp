@@ -1,9 +1,9 @@
 // Reading, removing and replacing the document type, and inserting character references.
-#include "commands/DocTypes.h"
-#include "commands/DoctypeCommands.h"
-#include "commands/SpecialCharacters.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/UiMessages.h"
+#include "commands/core/DocTypes.h"
+#include "commands/core/DoctypeCommands.h"
+#include "commands/core/SpecialCharacters.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QTest>

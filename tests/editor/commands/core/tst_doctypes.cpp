@@ -1,5 +1,5 @@
 // Document type declarations and the new-page template.
-#include "commands/DocTypes.h"
+#include "commands/core/DocTypes.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // Lists made from and removed from the selection, alignment blocks, font spans and colour codes.
-#include "commands/MarkupCommands.h"
-#include "shell/MemoryBuffer.h"
+#include "commands/core/MarkupCommands.h"
+#include "shell/core/MemoryBuffer.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 // Regular-expression search and replace, and the list of every match, on plain strings.
-#include "commands/PatternSearch.h"
+#include "commands/core/PatternSearch.h"
 
 #include <QTest>
 

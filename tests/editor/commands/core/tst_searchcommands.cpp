@@ -1,7 +1,7 @@
 // Find, find again, replace, go to line and bookmarks on a plain document.
-#include "commands/SearchCommands.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/UiMessages.h"
+#include "commands/core/SearchCommands.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // What the spell check reads of a page: its text ranges, its words, the dictionary it asks
 // for; the dictionaries in their own encodings; the user's word list.
-#include "commands/SpellDictionary.h"
-#include "commands/SpellText.h"
+#include "commands/core/SpellDictionary.h"
+#include "commands/core/SpellText.h"
 
 #include <QFile>
 #include <QTemporaryDir>

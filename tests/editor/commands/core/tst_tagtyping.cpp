@@ -1,9 +1,9 @@
 // What typing markup offers and adds: the caret's place, the lists, the closing tags, and the
 // CSS colours and regions of a page.
-#include "commands/CssColoring.h"
-#include "commands/HtmlVocabulary.h"
-#include "commands/TagTyping.h"
-#include "shell/TypingSettings.h"
+#include "commands/core/CssColoring.h"
+#include "commands/core/HtmlVocabulary.h"
+#include "commands/core/TagTyping.h"
+#include "shell/core/TypingSettings.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,8 +1,8 @@
 // Rewrites of existing text: formatting removed, entities, character references, line breaks,
 // hyphenation, letter case, JavaScript strings, page text.
-#include "commands/MarkupCommands.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/UiMessages.h"
+#include "commands/core/MarkupCommands.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>

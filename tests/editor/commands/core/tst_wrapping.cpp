@@ -1,6 +1,6 @@
 // Wrapping the selection in fixed tags and inserting fixed snippets, byte for byte.
-#include "commands/MarkupCommands.h"
-#include "shell/MemoryBuffer.h"
+#include "commands/core/MarkupCommands.h"
+#include "shell/core/MemoryBuffer.h"
 
 #include <QMap>
 #include <QTest>

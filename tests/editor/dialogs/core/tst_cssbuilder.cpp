@@ -1,6 +1,6 @@
 // The style builder's markup, byte for byte, and where the Style command puts it.
 #include "dialogs/core/CssBuilder.h"
-#include "shell/MemoryBuffer.h"
+#include "shell/core/MemoryBuffer.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // "Move backup files": every *.bak beside the document goes into "bak", and the box says
 // what really happened.
 
-#include "shell/BackupFiles.h"
-#include "shell/UiMessages.h"
+#include "shell/core/BackupFiles.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Recovery copies on disk: the private folder, what a copy holds, which copies count as left
 // behind, and the line difference shown for one.
-#include "shell/CrashRecovery.h"
+#include "shell/core/CrashRecovery.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The document's bytes: decoding, line ends, byte-identical round trips, atomic saves.
-#include "shell/CheckedSave.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/TextCodec.h"
-#include "shell/UiMessages.h"
+#include "shell/core/CheckedSave.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/TextCodec.h"
+#include "shell/core/UiMessages.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // Save's rewrites of the text, the backup copy and the bytes of the encoding saves.
-#include "shell/DocumentOps.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/UiMessages.h"
+#include "shell/core/DocumentOps.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // Programs and pages the editor hands work to: how they are found, and that what they are
 // given arrives as it was, argument by argument, without a shell in between.
 
-#include "shell/ExternalPrograms.h"
-#include "shell/UiMessages.h"
+#include "shell/core/ExternalPrograms.h"
+#include "shell/core/UiMessages.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
 

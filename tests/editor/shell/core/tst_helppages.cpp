@@ -1,7 +1,7 @@
 // The help pages as installed: one for every topic a window opens, in both languages, with a
 // title, and with no link that leads nowhere.
 
-#include "shell/HelpPages.h"
+#include "shell/core/HelpPages.h"
 
 #include <QDir>
 #include <QFile>

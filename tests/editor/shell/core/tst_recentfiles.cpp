@@ -1,7 +1,7 @@
 // The four recent-file slots of the File menu and their list file.
 
-#include "shell/RecentFiles.h"
-#include "shell/TextCodec.h"
+#include "shell/core/RecentFiles.h"
+#include "shell/core/TextCodec.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The settings file: cipher, both readers, the main window's load and save, and the FTP
 // password kept out of the file.
-#include "shell/EditorSettings.h"
-#include "shell/PasswordStore.h"
-#include "shell/TextCodec.h"
-#include "shell/UnitCheckEnc.h"
+#include "shell/core/EditorSettings.h"
+#include "shell/core/PasswordStore.h"
+#include "shell/core/TextCodec.h"
+#include "shell/core/TextFileHelpers.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,5 +1,5 @@
 // The small text and file routines that documents, settings and dialogs share.
-#include "shell/UnitCheckEnc.h"
+#include "shell/core/TextFileHelpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // they were written out as two lists (tests/fixtures/messages/numbered.json), and a lookup
 // falls back to English where a language has no entry.
 #include "Translations.h"
-#include "shell/UiMessages.h"
+#include "shell/core/UiMessages.h"
 
 #include <QFile>
 #include <QJsonArray>

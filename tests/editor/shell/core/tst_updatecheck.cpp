@@ -1,8 +1,8 @@
 // The editor's half of the update check: where it looks for the answer, how it compares
 // versions, and what its timer does on each tick.
 
-#include "shell/UiMessages.h"
-#include "shell/UpdateCheck.h"
+#include "shell/core/UiMessages.h"
+#include "shell/core/UpdateCheck.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
 

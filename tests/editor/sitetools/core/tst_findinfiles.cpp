@@ -1,6 +1,6 @@
 // Search and replace across files: the match rule, the one-pass replacement, the bytes of the
 // files written back, and how a run sorts the files into the two lists.
-#include "sitetools/FindInFiles.h"
+#include "sitetools/core/FindInFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The FTP command and the sitemap generator's upload: which program gets which address, and
 // what the user is told instead when nothing can be started.
-#include "shell/EditorSettings.h"
-#include "shell/UiMessages.h"
-#include "sitetools/FtpLaunch.h"
+#include "shell/core/EditorSettings.h"
+#include "shell/core/UiMessages.h"
+#include "sitetools/core/FtpLaunch.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
 

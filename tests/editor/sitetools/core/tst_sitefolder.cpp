@@ -1,8 +1,8 @@
 // The site folder's rules without a window: which files the tree shows, which names a new or
 // renamed entry may get, where an open document goes when its file or folder moves, the
 // workspace keys, and the file operations that must not overwrite what is there.
-#include "shell/WorkspaceSettings.h"
-#include "sitetools/SiteFolder.h"
+#include "shell/core/WorkspaceSettings.h"
+#include "sitetools/core/SiteFolder.h"
 
 #include <QDir>
 #include <QFile>

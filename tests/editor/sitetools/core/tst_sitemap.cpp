@@ -2,7 +2,7 @@
 // sitemap and the HTML site map (as file pairs), the names of a save, the gzip copy and the
 // ping address.
 #include "editor/sitetools/Gunzip.h"
-#include "sitetools/SitemapBuilder.h"
+#include "sitetools/core/SitemapBuilder.h"
 
 #include <QDir>
 #include <QFile>

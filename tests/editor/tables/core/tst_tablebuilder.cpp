@@ -1,6 +1,6 @@
 // The new-table and division/span markup, byte for byte, the rule lookup, and how the
 // commands put the markup into the document.
-#include "shell/MemoryBuffer.h"
+#include "shell/core/MemoryBuffer.h"
 #include "tables/core/TableBuilder.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // Finding the element around the caret and the select commands built on it.
 #include "editor/tables/MarkedText.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/UiMessages.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "tables/core/TableRoutines.h"
 

@@ -1,7 +1,7 @@
 // Inserting, deleting, merging and splitting rows and cells on the raw markup.
 #include "editor/tables/MarkedText.h"
-#include "shell/MemoryBuffer.h"
-#include "shell/UiMessages.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "tables/core/TableRoutines.h"
 

@@ -1,0 +1,76 @@
+#include "commands/core/DoctypeCommands.h"
+
+#include "commands/core/DocTypes.h"
+#include "shell/core/BufferRoutines.h"
+#include "shell/core/EditorBuffer.h"
+#include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
+#include "text/SearchRoutines.h"
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// Replaces the first occurrence of pattern, 'A'..'Z' folded; true when there was one.
+bool replaceFirstFolded(QString& text, const QString& pattern, const QString& replacement) {
+    const qsizetype i = asciiLower(text).indexOf(asciiLower(pattern));
+    if (i < 0) return false;
+    text.replace(i, pattern.size(), replacement);
+    return true;
+}
+
+// 1-based start and end of the declaration in text, or false.
+bool findDeclaration(const EditorBuffer& buf, const QString& text, int& p, int& q) {
+    p = FindIgnoreCase(buf, QStringLiteral("<!DOCTYPE"), text, 1);
+    if (p <= 0) return false;
+    q = FindIgnoreCase(buf, QStringLiteral(">"), text, p);
+    return q > 0;
+}
+
+} // namespace
+
+QString compatibilityMetaTag() {
+    return QStringLiteral("<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">");
+}
+
+QString xhtmlRootTag() {
+    return QStringLiteral("<html xmlns=\"") + QLatin1String(XhtmlNamespace) + QStringLiteral("\">");
+}
+
+QString GetDoctype(const EditorBuffer& buf, const QString& text) {
+    int p = 0, q = 0;
+    if (!findDeclaration(buf, text, p, q)) return QString();
+    return text.mid(p - 1, q - p + 1);
+}
+
+void RemoveDoctype(EditorBuffer& buf) {
+    QString text = buf.text();
+    int p = 0, q = 0;
+    if (!findDeclaration(buf, asciiUpper(text), p, q)) return;
+    text.remove(p - 1, q - p + 1);
+    buf.setText(trimBlanks(text));
+}
+
+void ApplyDocumentType(EditorBuffer& buf, int typNr, int dtype) {
+    RemoveDoctype(buf);
+    QString t = DoctypeText(dtype) + CrLf + buf.text();
+    const QString meta = compatibilityMetaTag();
+    const QString root = xhtmlRootTag();
+    if (typNr == 2) {
+        replaceFirstFolded(t, QStringLiteral("<head>"), QStringLiteral("<HEAD>") + CrLf + meta + CrLf);
+        replaceFirstFolded(t, root, QStringLiteral("<html>"));
+    } else {
+        replaceFirstFolded(t, meta, QString());
+    }
+    if (typNr == 1) {
+        replaceFirstFolded(t, QStringLiteral("<html>"), root);
+        buf.setText(t);
+        prompts().message(MsgKind::Information, QStringLiteral("Information"),
+                          uiGerman() ? QStringLiteral("Bitte führen Sie eine Codeprüfung (HTML-Menü) durch.")
+                                     : QStringLiteral("Run code check (HTML menu) please."),
+                          MsgButtons::Ok);
+        return;
+    }
+    replaceFirstFolded(t, root, QStringLiteral("<html>"));
+    buf.setText(t);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The markup commands of the main window, as functions over the document. The command table
+// names each one in its rows and does the rest itself: releasing check-style
+// toolbar buttons, showing the plain text window. Commands that ask the user go through
+// prompts().
+
+#include "shell/core/Prompts.h"
+#include "text/MarkupRoutines.h"
+
+#include <QString>
+#include <QStringList>
+
+class EditorBuffer;
+
+// --- Wrapping the selection in fixed tags, fixed snippets ------------------------------------
+
+void BoldButtonClick(EditorBuffer& buf);
+void ItalicButtonClick(EditorBuffer& buf);
+// Underline, or strike-through for the strike-through button.
+void UnderlineButtonClick(EditorBuffer& buf, bool strikeThrough = false);
+void Sup1Click(EditorBuffer& buf);
+void Sub1Click(EditorBuffer& buf);
+// Heading of level 1..6 around the selection; h11Click .. h61Click are its six menu entries.
+void HeadingClick(EditorBuffer& buf, int level);
+void h11Click(EditorBuffer& buf);
+void h21Click(EditorBuffer& buf);
+void h31Click(EditorBuffer& buf);
+void h41Click(EditorBuffer& buf);
+void h51Click(EditorBuffer& buf);
+void h61Click(EditorBuffer& buf);
+void Kommentar1Click(EditorBuffer& buf);
+void ToolButtonIndentClick(EditorBuffer& buf);
+void Linebreak1Click(EditorBuffer& buf);
+void Horizontalline1Click(EditorBuffer& buf);
+void Script1Click(EditorBuffer& buf);
+
+// --- Lists, alignment, font span, colour code, fixed select lists ------------------------------
+
+// Makes a list of the selected lines, or removes the list when the selection holds "<li>".
+void BulletsButtonClick(EditorBuffer& buf, bool numbered);
+// tagNumber: 0 left, 1 right, 2 justify, anything else centre.
+void AlignButtonClick(EditorBuffer& buf, int tagNumber);
+// Asks prompts().chooseFont, preset with the font chosen last time.
+void Font3Click(EditorBuffer& buf);
+// Asks prompts().chooseColor, preset from a selected colour code or else the last colour.
+void Color1Click(EditorBuffer& buf);
+void Selectbox1Click(EditorBuffer& buf);
+void Dropdownlist1Click(EditorBuffer& buf);
+
+// What the font and colour dialogs show next; they keep their last choice like the dialogs do.
+FontChoice& lastFontChoice();
+int& lastColorChoice();
+
+// --- Text transformations -----------------------------------------------------------------------
+
+void RemoveFormat1Click(EditorBuffer& buf);
+void Replace3Click(EditorBuffer& buf);
+// Shows message 38 through prompts() when nothing is selected.
+void MakeEntitie1Click(EditorBuffer& buf);
+void NoLineFeed1Click(EditorBuffer& buf);
+void InsertLineFeeds1Click(EditorBuffer& buf);
+// Shows the count through prompts() and returns it.
+int RemoveHyphenation1Click(EditorBuffer& buf);
+void UppertoLower1Click(EditorBuffer& buf);
+void LowertoUpper1Click(EditorBuffer& buf);
+void MakeStringVariable1Click(EditorBuffer& buf);
+// The page text for the plain text window; the window shows it.
+QString FilterText1Click(EditorBuffer& buf);
+
+// --- Routines behind them ----------------------------------------------------------------------
+
+// Selects from the '<' before the caret through the '>' of its closing tag; false (and the
+// selection unchanged) when there is no such element.
+bool ExpandSelectionToElement(EditorBuffer& buf);
+void RemoveFormatting(EditorBuffer& buf);
+// What removing the formatting does to the element taken: the plain formatting tags go, and
+// font, styled paragraph and span tags become one space each.
+QString RemoveFontFormatting(const QString& text);
+// Occurrences of sub in text, ASCII letters folded, overlapping ones included.
+int CountOccurrences(const QString& text, const QString& sub);
+// Every tag beginning with prefix (ASCII letters folded) replaced by one space.
+QString RemoveTagsStartingWith(const QString& text, const QString& prefix);
+QString RestoreBlocksOnNewLine(const QString& text, BlockKind kind, const ProtectedBlocks& blocks);
+QString ExtractPageText(const QString& text);
+
+// The whole-text rewrites, as plain functions of the text.
+QString RemoveLineBreaks(const QString& text);
+QString InsertLineBreaks(const QString& text);
+QString EntitiesForSpecialLetters(const QString& text);
+// The text with its hyphens inside words removed; count receives how many.
+QString RemoveHyphens(const QString& text, int& count, qsizetype* lastRemovedAt = nullptr);
+// The lines of text as quoted JavaScript string pieces joined by '+', ending in ';'.
+QString JavaScriptString(const QString& text);
+// Lines split as a text box splits them: at CR LF, a lone LF or a lone CR; a final line
+// break opens no empty line.
+QStringList splitTextLines(const QString& text);

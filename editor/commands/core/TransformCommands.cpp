@@ -1,0 +1,432 @@
+#include "text/MarkupRoutines.h"
+#include "commands/core/MarkupCommands.h"
+#include "shell/core/BufferRoutines.h"
+#include "shell/core/EditorBuffer.h"
+#include "shell/core/UiMessages.h"
+#include "text/SearchRoutines.h"
+#include "text/TextRewrite.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString messageCaption() {
+    return QStringLiteral("Tagwright");
+}
+
+// Sets the rewritten text only when something changed, keeping the caret where it was.
+void setWholeText(EditorBuffer& buf, const QString& before, const QString& after) {
+    if (after == before) return;
+    const int caret = buf.selStart();
+    buf.setText(after);
+    buf.setSelStart(qMin(caret, int(after.size())));
+}
+
+} // namespace
+
+// --- Remove formatting ------------------------------------------------------------------------
+
+int CountOccurrences(const QString& text, const QString& sub) {
+    if (sub.isEmpty() || text.isEmpty()) return 0;
+    int count = 0;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype i = indexOfAscii(text, sub, from, true);
+        if (i < 0) break;
+        ++count;
+        from = i + 1;
+        // The next search would start at 1-based position i + 2.
+        if (i + 2 >= text.size()) break;
+    }
+    return count;
+}
+
+QString RemoveTagsStartingWith(const QString& text, const QString& prefix) {
+    QString t = text;
+    const qsizetype lengthAtEntry = t.size();
+    if (prefix.isEmpty()) return t;
+    for (;;) {
+        // From the start each time: replacing a tag by a blank can join what stood around it
+        // into a new occurrence.
+        const qsizetype i = indexOfAscii(t, prefix, 0, true);
+        if (i < 0) break;
+        const qsizetype g = t.indexOf(u'>', i);
+        if (g < 0) break;
+        t.replace(i, g - i + 1, QStringLiteral(" "));
+        if (g + 1 >= lengthAtEntry) break;
+    }
+    return t;
+}
+
+bool ExpandSelectionToElement(EditorBuffer& buf) {
+    const QString t = buf.text();
+    const int s = buf.selStart();
+    if (s < 1) return false;
+    const qsizetype lt = t.lastIndexOf(u'<', qMin<qsizetype>(s - 1, t.size() - 1));
+    // An element at the very start of the text is not taken.
+    if (lt <= 0) return false;
+    const QString prefix = t.mid(lt, 3);
+    const qsizetype close = t.indexOf(QLatin1String("</"), lt);
+    if (close < 0) return false;
+    // The counted stretch runs from the character before the '<' to the one before "</".
+    const int n = CountOccurrences(t.mid(lt - 1, close - lt + 1), prefix);
+    // A nested element of the same kind: take the closing tag after the next one.
+    const qsizetype taken = n >= 2 ? t.indexOf(QLatin1String("</"), close + 2) : close;
+    if (taken < 0) return false;
+    const qsizetype g = t.indexOf(u'>', taken);
+    if (g < 0) return false;
+    buf.select(int(lt), int(g - lt + 1));
+    return true;
+}
+
+QString RemoveFontFormatting(const QString& text) {
+    QString part = text;
+    static const char16_t* const plainTags[] = {
+        u"<b>",       u"</b>",  u"<i>",    u"</i>",  u"<u>",    u"</u>",     u"<strike>",
+        u"</strike>", u"<sub>", u"</sub>", u"<sup>", u"</sup>", u"<strong>", u"</strong>",
+        u"<em>",      u"</em>", u"<h1>",   u"</h1>", u"<h2>",   u"</h2>",    u"<h3>",
+        u"</h3>",     u"<h4>",  u"</h4>",  u"<h5>",  u"</h5>",  u"<h6>",     u"</h6>"};
+    for (const char16_t* tag : plainTags)
+        part = replaceAllAscii(part, tag, u"", true);
+
+    static const struct {
+        const char16_t* prefix;
+        const char16_t* closing;
+    } styled[] = {{u"<font", u"</font>"},
+                  {u"<p style=", u"</p>"},
+                  {u"<p class=", u"</p>"},
+                  {u"<p align=", u"</p>"},
+                  {u"<span", u"</span>"}};
+    for (const auto& pair : styled) {
+        const QString prefix = QString::fromUtf16(pair.prefix);
+        if (!containsAscii(part, prefix)) continue;
+        part = RemoveTagsStartingWith(part, prefix);
+        part = replaceAllAscii(part, pair.closing, u"", true);
+    }
+    return part;
+}
+
+void RemoveFormatting(EditorBuffer& buf) {
+    if (!ExpandSelectionToElement(buf)) return;
+    int start = buf.selStart();
+    int length = buf.selLength();
+    QString part = buf.selText();
+    if (containsAscii(part, u"<br>") || containsAscii(part, u"<br/>") || containsAscii(part, u"<br />")) {
+        // A line break inside: the formatting usually encloses more, so take the element
+        // around this one.
+        if (ExpandSelectionToElement(buf)) {
+            start = buf.selStart();
+            length = buf.selLength();
+            part = buf.selText();
+        }
+    }
+    if (trimBlanks(part).isEmpty()) return;
+    part = RemoveFontFormatting(part);
+
+    QString whole = buf.text();
+    whole.replace(start, length, part);
+    buf.setText(whole);
+}
+
+void RemoveFormat1Click(EditorBuffer& buf) {
+    const int s = buf.selStart();
+    RemoveFormatting(buf);
+    CenterNearOffset(buf, s);
+}
+
+// --- Entities, character reference -----------------------------------------------------------
+
+QString EntitiesForSpecialLetters(const QString& text) {
+    QString out;
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0xA9) continue;
+        const char* entity = nullptr;
+        switch (c) {
+        case 0x20AC:
+            entity = "&euro;";
+            break;
+        case 0x00A9:
+            entity = "&copy;";
+            break;
+        case 0x00AE:
+            entity = "&reg;";
+            break;
+        case 0x00C4:
+            entity = "&Auml;";
+            break;
+        case 0x00DC:
+            entity = "&Uuml;";
+            break;
+        case 0x00D6:
+            entity = "&Ouml;";
+            break;
+        case 0x00E4:
+            entity = "&auml;";
+            break;
+        case 0x00FC:
+            entity = "&uuml;";
+            break;
+        case 0x00F6:
+            entity = "&ouml;";
+            break;
+        case 0x00DF:
+            entity = "&szlig;";
+            break;
+        default:
+            continue;
+        }
+        if (out.isEmpty()) out.reserve(text.size() + text.size() / 16);
+        out.append(QStringView(text).mid(done, i - done));
+        out.append(QLatin1String(entity));
+        done = i + 1;
+    }
+    if (done == 0) return text;
+    out.append(QStringView(text).mid(done));
+    return out;
+}
+
+void Replace3Click(EditorBuffer& buf) {
+    const QString t = buf.text();
+    setWholeText(buf, t, EntitiesForSpecialLetters(t));
+}
+
+void MakeEntitie1Click(EditorBuffer& buf) {
+    const QString sel = buf.selText();
+    if (sel.isEmpty()) {
+        prompts().message(MsgKind::Confirmation, messageCaption(), uiMessage(38), MsgButtons::Ok);
+        return;
+    }
+    // A character outside the basic plane is one reference to its code point: half of a
+    // surrogate pair would be no character at all.
+    char32_t code = sel.at(0).unicode();
+    if (sel.size() > 1 && sel.at(0).isHighSurrogate() && sel.at(1).isLowSurrogate())
+        code = QChar::surrogateToUcs4(sel.at(0), sel.at(1));
+    buf.replaceSelection(QStringLiteral("&#") + QString::number(uint(code)) + QLatin1Char(';'));
+}
+
+// --- Line breaks -----------------------------------------------------------------------------
+
+QString RestoreBlocksOnNewLine(const QString& text, BlockKind kind, const ProtectedBlocks& blocks) {
+    return RestoreBlocks(text, kind, blocks, true);
+}
+
+namespace {
+
+template <typename Rewrite> QString outsideBlocks(const QString& text, Rewrite rewrite) {
+    ProtectedBlocks scripts, styles;
+    QString t = ProtectBlocks(text, BlockKind::Script, scripts);
+    t = ProtectBlocks(t, BlockKind::Style, styles);
+    t = rewrite(t);
+    // Undone in the reverse order: a style block that held a script block holds its
+    // placeholder, which only the script pass can resolve.
+    t = RestoreBlocksOnNewLine(t, BlockKind::Style, styles);
+    return RestoreBlocksOnNewLine(t, BlockKind::Script, scripts);
+}
+
+} // namespace
+
+namespace {
+
+// Every CR LF taken out and then each run of spaces collapsed as collapseSpaces(..., 6) does,
+// in one pass: a run goes on across a line break that is taken out, as it would once the
+// break is gone.
+QString removeBreaksAndCollapse(const QString& text) {
+    const qsizetype n = text.size();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    QString result(n, Qt::Uninitialized);
+    char16_t* const start = reinterpret_cast<char16_t*>(result.data());
+    char16_t* out = start;
+    qsizetype run = 0;
+    bool changed = false;
+    auto endRun = [&] {
+        qsizetype k = run;
+        for (int pass = 0; pass < 6 && k > 1; ++pass)
+            k = (k + 1) / 2;
+        changed = changed || k != run;
+        for (qsizetype j = 0; j < k; ++j)
+            *out++ = u' ';
+        run = 0;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c == u' ') {
+            ++run;
+        } else if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n') {
+            ++i;
+            changed = true;
+        } else {
+            if (run > 0) endRun();
+            *out++ = c;
+        }
+    }
+    if (run > 0) endRun();
+    if (!changed) return text;
+    result.truncate(out - start);
+    return result;
+}
+
+} // namespace
+
+QString RemoveLineBreaks(const QString& text) {
+    return outsideBlocks(text, removeBreaksAndCollapse);
+}
+
+QString InsertLineBreaks(const QString& text) {
+    return outsideBlocks(text, [](const QString& t) { return replaceAllAscii(t, u">", u">\r\n", false); });
+}
+
+void NoLineFeed1Click(EditorBuffer& buf) {
+    const QString t = buf.text();
+    setWholeText(buf, t, RemoveLineBreaks(t));
+}
+
+void InsertLineFeeds1Click(EditorBuffer& buf) {
+    const QString t = buf.text();
+    setWholeText(buf, t, InsertLineBreaks(t));
+}
+
+// --- Hyphenation -----------------------------------------------------------------------------
+
+QString RemoveHyphens(const QString& text, int& count, qsizetype* lastRemovedAt) {
+    count = 0;
+    const qsizetype n = text.size();
+    const qsizetype body = indexOfAscii(text, u"<body", 0, true);
+    qsizetype h = text.indexOf(u'-', body < 0 ? 0 : body);
+    if (h < 0) return text;
+
+    // The next '<', '>', '{' and '}' at or after the hyphen; hyphens come in order, so each
+    // is looked up again only once the scan has passed it.
+    struct Next {
+        char16_t c;
+        qsizetype at = -2;
+        qsizetype from(const QString& t, qsizetype h) {
+            if (at != -1 && at < h) at = t.indexOf(QChar(c), h);
+            return at;
+        }
+    } lt{u'<'}, gt{u'>'}, lb{u'{'}, rb{u'}'};
+
+    QString out; // the text before the hyphen at h, with the hyphens removed so far
+    qsizetype done = 0;
+    // Inside a tag (or a brace block) when its closing character comes before the next
+    // opening one. With no opening character after it the hyphen still sits in the last tag
+    // or block of the text, and removing it there would break the markup or the code.
+    const auto inside = [&](Next& open, Next& close, qsizetype at) {
+        const qsizetype c = close.from(text, at);
+        if (c < 0) return false;
+        const qsizetype o = open.from(text, at);
+        return o < 0 || c < o;
+    };
+    // The exceptions look back into the text as it is now, after the removals before h.
+    const auto window = [&](qsizetype back, qsizetype length) {
+        const qsizetype here = out.size() + (h - done);
+        const qsizetype start = qMax<qsizetype>(0, here - back);
+        QString w;
+        for (qsizetype k = start; k < start + length; ++k) {
+            if (k < here) {
+                w.append(k < out.size() ? out.at(k) : text.at(done + (k - out.size())));
+            } else {
+                const qsizetype src = h + (k - here);
+                if (src >= n) break;
+                w.append(text.at(src));
+            }
+        }
+        return w;
+    };
+
+    for (; h >= 0; h = text.indexOf(u'-', h + 1)) {
+        if (h + 1 >= n) break;
+        const char16_t next = text.at(h + 1).unicode();
+        if (next < u'a' || next > u'z') continue;
+        if (inside(lt, gt, h) || inside(lb, rb, h)) continue;
+        const QString near = window(4, 10);
+        if (near.contains(QLatin1String("-to-")) || near.contains(QLatin1String("-of-")) ||
+            near.contains(QLatin1String("Know-how")) || near.contains(QLatin1String("the-art")))
+            continue;
+        if (window(15, 25).contains(QLatin1String("www."))) continue;
+        if (out.isEmpty()) out.reserve(n);
+        out.append(QStringView(text).mid(done, h - done));
+        done = h + 1;
+        if (lastRemovedAt) *lastRemovedAt = out.size();
+        ++count;
+    }
+    if (count == 0) return text;
+    out.append(QStringView(text).mid(done));
+    return out;
+}
+
+int RemoveHyphenation1Click(EditorBuffer& buf) {
+    int count = 0;
+    qsizetype last = 0;
+    const QString t = buf.text();
+    const QString r = RemoveHyphens(t, count, &last);
+    if (count > 0) {
+        buf.setText(r);
+        buf.setSelStart(int(last)); // where the last removal left the caret
+    }
+    prompts().message(MsgKind::Information, messageCaption(), QString::number(count) + uiMessage(34));
+    return count;
+}
+
+// --- Letter case, JavaScript string, page text ------------------------------------------------
+
+void UppertoLower1Click(EditorBuffer& buf) {
+    if (buf.selLength() > 0) buf.replaceSelection(asciiLower(buf.selText()));
+}
+
+void LowertoUpper1Click(EditorBuffer& buf) {
+    if (buf.selLength() > 0) buf.replaceSelection(asciiUpper(buf.selText()));
+}
+
+QStringList splitTextLines(const QString& text) {
+    QStringList lines;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) lines.append(text.mid(start));
+    return lines;
+}
+
+QString JavaScriptString(const QString& text) {
+    const QStringList lines = splitTextLines(text);
+    QString out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) out.append(crlf);
+        out.append(QLatin1Char('\'') + lines.at(i) + QLatin1Char('\''));
+        out.append(i + 1 < lines.size() ? QLatin1Char('+') : QLatin1Char(';'));
+    }
+    return out;
+}
+
+void MakeStringVariable1Click(EditorBuffer& buf) {
+    const QString s = trimBlanks(buf.selText());
+    if (s.isEmpty()) return;
+    buf.replaceSelection(JavaScriptString(s));
+}
+
+QString ExtractPageText(const QString& text) {
+    const QString t = trimBlanks(text);
+    const qsizetype b = indexOfAscii(t, u"<body", 0, true);
+    if (b < 0) return QString();
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString x = t.mid(b);
+    x.remove(tag);
+    x = trimBlanks(collapseSpaces(x, 6));
+    QStringList kept;
+    for (const QString& line : splitTextLines(x))
+        if (!trimBlanks(line).isEmpty()) kept.append(line);
+    return trimBlanks(kept.join(crlf));
+}
+
+QString FilterText1Click(EditorBuffer& buf) {
+    return ExtractPageText(buf.text());
+}

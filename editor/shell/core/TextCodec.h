@@ -1,0 +1,64 @@
+#pragma once
+// Bytes of a document file <-> the editor's text (CR LF between lines).
+
+#include "shell/core/EditorBuffer.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+struct DecodedText {
+    QString text;
+    FileFormat format;
+    // False when some bytes had no character in the encoding found (they became U+FFFD) or a
+    // UTF-16 file holds a half surrogate pair or an odd last byte: saving the text would then
+    // not give the file's bytes back.
+    bool clean = true;
+    // The lines end in more than one style (CR LF, LF, lone CR); the format names the one most
+    // of them have.
+    bool mixedLineEnds = false;
+};
+
+// BOM first (UTF-8, UTF-16 LE/BE; the mark is not part of the text); without one, UTF-16 is
+// recognised by its pattern of NUL bytes, valid UTF-8 that holds at least one non-ASCII
+// sequence is UTF-8, anything else the ANSI code page. Line ends become CR LF; the style found
+// (the most frequent one in a file that mixes them) is remembered in the format. One pass
+// over the bytes, without a second copy of the text.
+DecodedText decodeDocument(const QByteArray& bytes);
+
+// The reverse: the text in the format's encoding with its mark, line ends put back, in one
+// pass. Characters the encoding cannot hold become "?".
+QByteArray encodeDocument(const QString& text, const FileFormat& format);
+
+// The same bytes handed to `put` a piece at a time (about a megabyte each); false as soon as
+// put refuses one.
+bool encodeDocumentInPieces(const QString& text, const FileFormat& format,
+                            const std::function<bool(QByteArrayView)>& put);
+
+// Like encodeDocument, but the lines at the start and at the end that are still as they were
+// read (loadedText, decoded from original) keep the original bytes, line ends included; only
+// the lines between them are encoded anew. Used for a file whose bytes did not all decode and
+// for one whose lines end in more than one style.
+QByteArray encodeKeepingOriginal(const QString& text, const FileFormat& format, const QByteArray& original,
+                                 const QString& loadedText);
+
+// Index of the first character of the text that the encoding cannot hold (a character outside
+// the ANSI code page, a half surrogate pair in any encoding), or -1.
+qsizetype firstUnencodable(const QString& text, TextEncoding encoding);
+
+// The system ANSI code page (a build setting, Windows-1252 by default).
+QString ansiToText(const QByteArray& bytes);
+QByteArray textToAnsi(QStringView text);
+QByteArray textToUtf8(const QString& text);
+
+// Every line break (CR LF, LF or a lone CR) becomes CR LF.
+QString normalizeToCrLf(const QString& text);
+
+// The map of the text as it was read from bytes in the encoding.
+LineEndMap lineEndMapOf(const QString& text, const QByteArray& bytes, TextEncoding encoding);
+
+// The text (CR LF between lines) with each line break in the style that line had in the map
+// when the line is still there unchanged (found by a line-by-line comparison of the two
+// texts), else in `style`. Encoded in a format with CR LF line ends, its breaks stay as they are.
+QString withMappedLineEnds(const QString& text, const LineEndMap& map, LineEnds style);

@@ -1,0 +1,13 @@
+#include "shell/core/UiMessages.h"
+
+namespace {
+int g_language = 1;
+}
+
+int uiLanguage() { return g_language; }
+void setUiLanguage(int language) { g_language = language; }
+
+QString uiMessage(int n) {
+    const QStringList& list = g_language == 0 ? germanMessages() : englishMessages();
+    return n >= 0 && n < list.size() ? list.at(n) : QString();
+}

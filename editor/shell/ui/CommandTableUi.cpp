@@ -1,0 +1,390 @@
+#include "shell/ui/CommandTable.h"
+
+#include "checks/ui/CheckWiringUi.h"
+#include "checks/ui/SeoWiringUi.h"
+#include "commands/core/MarkupCommands.h"
+#include "commands/core/SearchCommands.h"
+#include "commands/ui/TFormDocType.h"
+#include "dialogs/ui/DialogsWiringUi.h"
+#include "dialogs/ui/FormsWiringUi.h"
+#include "dialogs/ui/FramesWiringUi.h"
+#include "dialogs/ui/ImageWiringUi.h"
+#include "dialogs/ui/LinkObjectWiringUi.h"
+#include "shell/core/BackupFiles.h"
+#include "shell/core/ExternalPrograms.h"
+#include "shell/ui/OutsideWiringUi.h"
+#include "shell/ui/OutsideWorldUi.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
+#include "shell/ui/WiringUi.h"
+#include "sitetools/ui/FindFilesWiringUi.h"
+#include "sitetools/core/FtpLaunch.h"
+#include "sitetools/ui/SiteDockUi.h"
+#include "sitetools/ui/SitemapWiringUi.h"
+#include "tables/core/TableRoutines.h"
+#include "tables/ui/TablesWiringUi.h"
+
+#include <QAction>
+
+using namespace CommandFlag;
+
+namespace {
+
+// A routine of the editing logic that needs the document in its view and nothing else.
+template <void (*Routine)(EditorBuffer&)> void onBuffer(const CommandContext& c) {
+    Routine(c.buffer);
+}
+
+// A command of the main window itself.
+template <void (TMainForm::*Method)()> void onWindow(const CommandContext& c) {
+    (c.window.*Method)();
+}
+
+void fileNew(const CommandContext& c) {
+    c.window.FileNew();
+}
+void fileSave(const CommandContext& c) {
+    c.window.FileSave();
+}
+void fileSaveAs(const CommandContext& c) {
+    c.window.FileSaveAs();
+}
+void moveBackupFiles(const CommandContext& c) {
+    Deletebackupfiles1Click(c.window.FFileName);
+}
+
+void editUndo(const CommandContext& c) {
+    c.buffer.undo();
+}
+void editCut(const CommandContext& c) {
+    c.buffer.cut();
+}
+void editCopy(const CommandContext& c) {
+    c.buffer.copy();
+}
+void editPaste(const CommandContext& c) {
+    c.buffer.paste();
+}
+void editSelectAll(const CommandContext& c) {
+    c.buffer.selectAll();
+}
+
+// The check-style buttons never stay pressed, whichever entry ran their code.
+void releaseButton(const CommandContext& c, const char* button) {
+    if (QAction* a = c.window.action(QString::fromLatin1(button))) a->setChecked(false);
+}
+void makeBold(const CommandContext& c) {
+    BoldButtonClick(c.buffer);
+    releaseButton(c, "BoldButton");
+}
+void makeItalic(const CommandContext& c) {
+    ItalicButtonClick(c.buffer);
+    releaseButton(c, "ItalicButton");
+}
+// Argument 1: struck through instead of underlined.
+void makeUnderlined(const CommandContext& c) {
+    UnderlineButtonClick(c.buffer, c.argument == 1);
+    releaseButton(c, "UnderlineButton");
+}
+// Argument 1: a numbered list.
+void makeList(const CommandContext& c) {
+    BulletsButtonClick(c.buffer, c.argument == 1);
+}
+// Argument: left 0, right 1, justified 2, centred 3.
+void alignText(const CommandContext& c) {
+    AlignButtonClick(c.buffer, c.argument);
+}
+void removeHyphenation(const CommandContext& c) {
+    RemoveHyphenation1Click(c.buffer);
+}
+void changeDocumentType(const CommandContext& c) {
+    ChangeDocumentType(c.buffer, c.window.docTypeDialog());
+}
+
+// Argument: the bookmark's number.
+void setBookmark(const CommandContext& c) {
+    SetBookmarkAtCaret(c.buffer, c.argument);
+}
+void gotoBookmark(const CommandContext& c) {
+    GotoBookmark(c.buffer, c.argument);
+}
+
+void showUpdatePage(const CommandContext&) {
+    openUpdatePage(uiLanguage());
+}
+void showHtmlReference(const CommandContext&) {
+    openHtmlReference(uiLanguage());
+}
+void showTutorial(const CommandContext&) {
+    openTutorial(uiLanguage());
+}
+void showOwnWebsite(const CommandContext& c) {
+    openOwnWebsite(c.window.settings.ownWebSite);
+}
+void showHelpContents(const CommandContext&) {
+    showHelp(0);
+}
+void startFtpClient(const CommandContext& c) {
+    FTP1Click(c.window.settings);
+}
+
+// clang-format off
+const QList<CommandRow> kRows = {
+    // File
+    {"FileNewItem", fileNew, 0, "File", "Neu", 132, nullptr, -1, "Ctrl+N", "new", 0},
+    {"FileOpenItem", onWindow<&TMainForm::FileOpen>, 0, "File", "Öffnen...", 133, nullptr, -1, "Ctrl+O", "open", 0},
+    {"FileSaveItem", fileSave, 0, "File", "Speichern", 134, nullptr, -1, "Ctrl+S", "save", 0},
+    {"FileSaveAsItem", fileSaveAs, 0, "File", "Speichern unter...", 135, nullptr, -1, nullptr, "saveas", 0},
+    {"ASCIITextspeichern1", onWindow<&TMainForm::ASCIITextspeichern1Click>, 0, "File", "ASCII Text speichern", 136, nullptr, -1, nullptr, nullptr, Separator},
+    {"Utf8speichern1", onWindow<&TMainForm::Utf8speichern1Click>, 0, "File", "Utf-8 speichern", 137, nullptr, -1, nullptr, nullptr, 0},
+    {"Deletebackupfiles1", moveBackupFiles, 0, "File", "Bak Dateien löschen", 138, nullptr, -1, nullptr, nullptr, Separator},
+    {"Browser1", showPageInBrowser, 0, "File", "Browser..", -1, nullptr, -1, "F2", "browser", 0},
+    {"FilePrintItem", onWindow<&TMainForm::FilePrint>, 0, "File", "Drucken", 140, nullptr, -1, "Ctrl+P", "print", 0},
+    {"FileExitItem", onWindow<&TMainForm::FileExit>, 0, "File", "Exit", 141, nullptr, -1, "Alt+X", nullptr, Separator},
+    {"DelLast", clearRecentFiles, 0, "File", "Letzte Dateien löschen...", 214, nullptr, -1, nullptr, nullptr, Hidden | Separator},
+    {"file11", openRecentFile, 0, "File", "", -1, nullptr, -1, nullptr, nullptr, Hidden},
+    {"file21", openRecentFile, 1, "File", "", -1, nullptr, -1, nullptr, nullptr, Hidden},
+    {"file31", openRecentFile, 2, "File", "", -1, nullptr, -1, nullptr, nullptr, Hidden},
+    {"file41", openRecentFile, 3, "File", "", -1, nullptr, -1, nullptr, nullptr, Hidden},
+
+    // Edit
+    {"EditUndoItem", editUndo, 0, "Edit", "Rückgängig           STRG+Z", 142, nullptr, -1, nullptr, "undo", NoUndoStep},
+    {"Selectall1", editSelectAll, 0, "Edit", "Alles auswählen    STRG+A", 143, nullptr, -1, nullptr, nullptr, 0},
+    {"EditCutItem", editCut, 0, "Edit", "Ausschneiden        STRG+X", 144, nullptr, -1, nullptr, "cut", 0},
+    {"EditCopyItem", editCopy, 0, "Edit", "Kopieren                STRG+C", 145, nullptr, -1, nullptr, "copy", 0},
+    {"EditPasteItem", editPaste, 0, "Edit", "Einfügen                STRG+V", 146, nullptr, -1, nullptr, "paste", 0},
+    {"Find1", showFindDialog, 0, "Edit", "Suchen...", 147, nullptr, -1, "Ctrl+F", "find", Separator},
+    {"Findnext1", findAgain, 0, "Edit", "Weitersuchen", 148, nullptr, -1, "F3", nullptr, 0},
+    {"Replace1", showReplaceDialog, 0, "Edit", "Ersetzen...", 149, nullptr, -1, "Ctrl+R", nullptr, 0},
+    {"MultiReplace1", showFindInFiles, 0, "Edit", "Multi Suchen/Ersetzen...", 150, nullptr, -1, "Ctrl+M", nullptr, 0},
+    {"GoToLine1", onBuffer<GoToLine>, 0, "Edit", "Gehe zu Zeile...", 151, nullptr, -1, "Ctrl+G", nullptr, 0},
+    {"NoLineFeed1", onBuffer<NoLineFeed1Click>, 0, "Edit", "Zeilenumbrüche entfernen", 152, nullptr, -1, nullptr, nullptr, Separator},
+    {"InsertLineFeeds1", onBuffer<InsertLineFeeds1Click>, 0, "Edit", "Zeilenumbrüche einfügen", 153, nullptr, -1, nullptr, nullptr, 0},
+    {"RemoveHyphenation1", removeHyphenation, 0, "Edit", "Silbentrennung entfernen", 154, nullptr, -1, nullptr, nullptr, 0},
+    {"UppertoLower1", onBuffer<UppertoLower1Click>, 0, "Edit", "Groß- zu Kleinschreibung", 155, nullptr, -1, "Ctrl+U", nullptr, 0},
+    {"LowertoUpper1", onBuffer<LowertoUpper1Click>, 0, "Edit", "Klein- zu Großschreibung", 156, nullptr, -1, "Ctrl+L", nullptr, 0},
+
+    // HTML
+    {"Div1", wrapInDivision, 0, "HTML", "Div", -1, nullptr, -1, "Ctrl+Alt+D", nullptr, 0},
+    {"Span1", wrapInDivision, 1, "HTML", "Span", -1, nullptr, -1, "Ctrl+Alt+A", nullptr, 0},
+    {"Script1", onBuffer<Script1Click>, 0, "HTML", "Script", -1, nullptr, -1, "Ctrl+Alt+C", nullptr, 0},
+    {"Link1", insertLink, 0, "HTML", "Link...", -1, nullptr, -1, "Ctrl+Alt+L", nullptr, Separator},
+    {"Image1", insertImage, 0, "HTML", "Image...", -1, nullptr, -1, "Ctrl+Alt+M", nullptr, 0},
+    {"Color1", onBuffer<Color1Click>, 0, "HTML", "Color...", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Linebreak1", onBuffer<Linebreak1Click>, 0, "HTML", "Linebreak", -1, nullptr, -1, "Ctrl+Alt+K", nullptr, 0},
+    {"Font2", insertStyle, 0, "HTML", "Style...", -1, nullptr, -1, "Ctrl+Alt+Y", nullptr, 0},
+    {"Horizontalline1", onBuffer<Horizontalline1Click>, 0, "HTML", "Horizontal line", -1, nullptr, -1, "Ctrl+Alt+H", nullptr, 0},
+    {"Doctype1", changeDocumentType, 0, "HTML", "Doctype", -1, nullptr, -1, "Ctrl+Alt+T", nullptr, 0},
+    {"Object1", insertObject, 0, "HTML", "Object...", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Form1", insertForm, 0, "HTML/Forms...", "Form", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Button1", insertInputControl, 7, "HTML/Forms...", "Button", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Inputbox1", insertInputControl, 4, "HTML/Forms...", "Inputbox", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Textarea1", insertInputControl, 8, "HTML/Forms...", "Textarea", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Radiobutton1", insertInputControl, 5, "HTML/Forms...", "Radiobutton", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"CheckBox1", insertInputControl, 6, "HTML/Forms...", "CheckBox", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Selectbox1", onBuffer<Selectbox1Click>, 0, "HTML/Forms...", "Selectbox", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Dropdownlist1", onBuffer<Dropdownlist1Click>, 0, "HTML/Forms...", "Drop down list", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"iFrame1", insertInlineFrame, 0, "HTML/Frames...", "iFrame", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Frameset1", newFrameset, 0, "HTML/Frames...", "Frameset", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Table1", insertNewTable, 0, "HTML/Table...", "Neue Tabelle erstellen", 157, nullptr, -1, nullptr, nullptr, 0},
+    {"InsertRow1", insertTableRow, 0, "HTML/Table...", "Tabellenzeile (TR) einfügen", 158, nullptr, -1, nullptr, nullptr, 0},
+    {"InsertColumn1", insertTableCell, 0, "HTML/Table...", "Tabellenzelle (TD) einfügen", 159, nullptr, -1, nullptr, nullptr, 0},
+    {"Mergecells1", onBuffer<mergeTableCells>, 0, "HTML/Table...", "Zellen zusammenfügen", 160, nullptr, -1, nullptr, nullptr, 0},
+    {"Splitcell1", splitTableCell, 0, "HTML/Table...", "Zelle splitten", 161, nullptr, -1, nullptr, nullptr, 0},
+    {"Font3", onBuffer<Font3Click>, 0, "HTML/Format", "Font...", -1, nullptr, -1, "Ctrl+Alt+F", nullptr, 0},
+    {"bold1", makeBold, 0, "HTML/Format", "Bold", -1, nullptr, -1, "Ctrl+Alt+B", nullptr, 0},
+    {"italic1", makeItalic, 0, "HTML/Format", "Italic", -1, nullptr, -1, "Ctrl+Alt+I", nullptr, 0},
+    {"underline1", makeUnderlined, 0, "HTML/Format", "Underline", -1, nullptr, -1, "Ctrl+Alt+U", nullptr, 0},
+    {"Sup1", onBuffer<Sup1Click>, 0, "HTML/Format", "Sup", -1, nullptr, -1, "Ctrl+Alt+P", nullptr, 0},
+    {"Sub1", onBuffer<Sub1Click>, 0, "HTML/Format", "Sub", -1, nullptr, -1, "Ctrl+Alt+S", nullptr, 0},
+    {"bulletlist1", makeList, 0, "HTML/Format", "Unordered List", -1, nullptr, -1, "Ctrl+Alt+N", nullptr, 0},
+    {"OrderedList1", makeList, 1, "HTML/Format", "Ordered List", -1, nullptr, -1, "Ctrl+Alt+O", nullptr, 0},
+    {"h11", onBuffer<h11Click>, 0, "HTML/Format/Headline", "h1", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h21", onBuffer<h21Click>, 0, "HTML/Format/Headline", "h2", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h31", onBuffer<h31Click>, 0, "HTML/Format/Headline", "h3", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h41", onBuffer<h41Click>, 0, "HTML/Format/Headline", "h4", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h51", onBuffer<h51Click>, 0, "HTML/Format/Headline", "h5", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h61", onBuffer<h61Click>, 0, "HTML/Format/Headline", "h6", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"RemoveFormat1", onBuffer<RemoveFormat1Click>, 0, "HTML", "Schriftformatierung entfernen", 164, nullptr, -1, nullptr, nullptr, Separator},
+    {"Replace3", onBuffer<Replace3Click>, 0, "HTML", "Ersetze Umlaute...", 165, nullptr, -1, nullptr, nullptr, 0},
+    {"MakeEntitie1", onBuffer<MakeEntitie1Click>, 0, "HTML", "Zeichencode erstellen", 166, nullptr, -1, nullptr, nullptr, 0},
+    {"Paragraph1", runHtmlCheck, 0, "HTML", "Prüfe HTML", 167, nullptr, -1, nullptr, nullptr, 0},
+    {"SEOCheck1", runSeoCheck, 0, "HTML", "SEO Check", -1, nullptr, -1, nullptr, nullptr, Hidden},
+    {"MakeStringVariable1", onBuffer<MakeStringVariable1Click>, 0, "HTML", "Erstelle Javascript String Variable", 168, nullptr, -1, nullptr, nullptr, 0},
+    {"Kommentar1", onBuffer<Kommentar1Click>, 0, "HTML", "Kommentar", 207, nullptr, -1, nullptr, nullptr, 0},
+    {"Sonderzeichen1", insertSpecialCharacter, 0, "HTML", "Sonderzeichen", 208, nullptr, -1, nullptr, nullptr, 0},
+    {"FilterText1", showPageText, 0, "HTML", "Filter Text", -1, nullptr, -1, nullptr, nullptr, 0},
+
+    // Extra
+    {"Englisch1", onWindow<&TMainForm::Englisch1Click>, 0, "Extra/Sprache", "Englisch", 180, nullptr, -1, nullptr, nullptr, Checkable},
+    {"Deutsch1", onWindow<&TMainForm::Deutsch1Click>, 0, "Extra/Sprache", "Deutsch", 181, nullptr, -1, nullptr, nullptr, Checkable},
+    {"Settings2", onWindow<&TMainForm::Settings2Click>, 0, "Extra", "Einstellungen", 182, nullptr, -1, nullptr, nullptr, 0},
+    {"NachUpdatesuchen1", showUpdatePage, 0, "Extra", "Nach Update suchen", 183, nullptr, -1, nullptr, nullptr, 0},
+    {"FTP1", startFtpClient, 0, "Extra", "FTP", 184, nullptr, -1, "F5", nullptr, 0},
+    {"Startsimpletexteditor1", showTextWindow, 0, "Extra", "Einfachen Texteditor starten", 185, nullptr, -1, "F6", nullptr, 0},
+    {"Registrierung1", showOwnWebsite, 0, "Extra", "Eigene Werbseite öffnen", 186, nullptr, -1, nullptr, nullptr, 0},
+    {"SitemapGenerator1", showSitemapGenerator, 0, "Extra", "Sitemap Generator", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"SiteFolder1", chooseSiteFolder, 0, "Extra", "Ordner der Webseite wählen...", -1, nullptr, -1, nullptr, nullptr, Separator, CommandMenu::None, nullptr, "Ordner der Webseite wählen...", "Choose site folder..."},
+    {"SiteDock1", toggleSiteDock, 0, "Extra", "Dateien der Webseite", -1, nullptr, -1, "Ctrl+Shift+E", nullptr, Checkable, CommandMenu::None, nullptr, "Dateien der Webseite", "Site files"},
+    {"MenKontroll", showPageInBrowser, 0, "Extra", "Seite im Browser kontrollieren", 220, nullptr, -1, nullptr, nullptr, Separator},
+    {"MenEdit", editInBrowser, 0, "Extra", "Seite im Browser bearbeiten", 221, nullptr, -1, nullptr, nullptr, 0},
+    {"SessionRestore", onWindow<&TMainForm::toggleSessionRestore>, 0, "Extra", "Geöffnete Dokumente beim Start wieder öffnen", -1, nullptr, -1, nullptr, nullptr, Checkable | Separator, CommandMenu::None, nullptr, "Geöffnete Dokumente beim Start wieder öffnen", "Reopen the open documents at start"},
+    {"ColorPicker1", startColorPicker, 0, "Extra", "ColorPicker", -1, nullptr, -1, nullptr, nullptr, Hidden},
+
+    // Help
+    {"Help1", showHelpContents, 0, "Help", "Inhalt", 187, nullptr, -1, nullptr, "help", 0},
+    {"HelpAboutItem", showAbout, 0, "Help", "&Info...", 188, nullptr, -1, nullptr, nullptr, 0},
+    {"HTMLRef", showHtmlReference, 0, "Help", "HTML Referenz online", -1, nullptr, -1, nullptr, nullptr, Separator, CommandMenu::None, nullptr, "HTML Referenz", "HTML reference"},
+    {"OnlineTutorialTagwright1", showTutorial, 0, "Help", "Tutorial", -1, nullptr, -1, nullptr, nullptr, 0},
+
+    // Upper toolbar
+    {"ToolButton1", fileNew, 0, "@Standard", "", -1, "Neue Datei erstellen", 56, nullptr, "new", 0},
+    {"OpenButton", onWindow<&TMainForm::FileOpen>, 0, "@Standard", "", -1, "Datei öffnen", 57, nullptr, "open", 0},
+    {"SaveButton", fileSave, 0, "@Standard", "", -1, "Aktuelle Datei speichern", 58, nullptr, "save", 0},
+    {"ButtonReload", onWindow<&TMainForm::ButtonReloadClick>, 0, "@Standard", "", -1, "Datei neu laden", 217, nullptr, "reload", 0},
+    {"PrintButton", onWindow<&TMainForm::FilePrint>, 0, "@Standard", "", -1, "Aktuelle Datei drucken", 59, nullptr, "print", 0},
+    {"ToolButton3", onWindow<&TMainForm::ToolButton3Click>, 0, "@Standard", "", -1, "Zeilenbegrenzung ein/aus", 64, nullptr, "wrap-off", Separator},
+    {"BoldButton", makeBold, 0, "@Standard", "", -1, "Schrift fett setzen (Bold)", 65, nullptr, "bold", Checkable | Separator},
+    {"ItalicButton", makeItalic, 0, "@Standard", "", -1, "Schrift kursiv setzen (Italic)", 66, nullptr, "italic", Checkable},
+    {"UnderlineButton", makeUnderlined, 0, "@Standard", "", -1, "Schrift unterstrichen", 67, nullptr, "underline", Checkable},
+    {"ToolButton7", makeUnderlined, 1, "@Standard", "", -1, "Schrift durchgestrichen", 68, nullptr, "strike", 0},
+    {"BulletsButton", makeList, 0, "@Standard", "", -1, "Unsortierte Liste", 69, nullptr, "list-unordered", Separator},
+    {"ToolButton4", makeList, 1, "@Standard", "", -1, "Nummerierte Liste", 70, nullptr, "list-ordered", 0},
+    {"LeftAlign", alignText, 0, "@Standard", "", -1, "Linksbündig", 71, nullptr, "align-left", Separator},
+    {"CenterAlign", alignText, 3, "@Standard", "", -1, "Zentriert", 72, nullptr, "align-center", 0},
+    {"ButtonJustify", alignText, 2, "@Standard", "", -1, "Blocksatz", 73, nullptr, "align-justify", 0},
+    {"RightAlign", alignText, 1, "@Standard", "", -1, "Rechtsbündig", 74, nullptr, "align-right", 0},
+    {"ToolButtonIndent", onBuffer<ToolButtonIndentClick>, 0, "@Standard", "", -1, "Einrücken", 75, nullptr, "indent", Separator},
+    {"ToolButtonMulti", onBuffer<Linebreak1Click>, 0, "@Standard", "", -1, "Zeilenumbruch (BR) einfügen", 89, nullptr, "linebreak", 0},
+    {"ToolButtonStyle", insertStyle, 0, "@Standard", "", -1, "Style definieren", 90, nullptr, "style", 0},
+    {"ToolButtonSup", onBuffer<Sup1Click>, 0, "@Standard", "", -1, "Hochgestellt", 91, nullptr, "sup", Separator},
+    {"ToolButtonSub", onBuffer<Sub1Click>, 0, "@Standard", "", -1, "Tiefgestellt", 92, nullptr, "sub", 0},
+    {"ToolButtonLine", onBuffer<Horizontalline1Click>, 0, "@Standard", "", -1, "Horizontale Linie einfügen", 93, nullptr, "hline", 0},
+    {"ToolButtonLink", insertLink, 0, "@Standard", "", -1, "Link erstellen", 96, nullptr, "link", Separator},
+    {"ToolButtonImage", insertImage, 0, "@Standard", "", -1, "Bild einfügen", 97, nullptr, "image", 0},
+    {"ToolButtonColor", onBuffer<Color1Click>, 0, "@Standard", "", -1, "HTML Farbcode definieren", 94, nullptr, "color", 0},
+    {"ToolButtonRemoveF", onBuffer<RemoveFormat1Click>, 0, "@Standard", "", -1, "Textformatierung entfernen", 95, nullptr, "remove-format", Separator},
+    {"ToolButtonFont", onBuffer<Font3Click>, 0, "@Standard", "", -1, "Schriftattribute auswählen", 98, nullptr, "font", 0},
+    {"ToolButtonFtp", startFtpClient, 0, "@Standard", "", -1, "FTP", 184, nullptr, "ftp", Separator},
+
+    // Lower toolbar
+    {"ToolButton8", onBuffer<selectTableCell>, 0, "@Lower", "", -1, "Zelle (TD) auswählen", 99, nullptr, "select-cell", 0},
+    {"ToolButton11", onBuffer<selectTableRow>, 0, "@Lower", "", -1, "Zeile (TR) auswählen", 100, nullptr, "select-row", 0},
+    {"ToolButton12", onBuffer<selectTable>, 0, "@Lower", "", -1, "Tabelle auswählen (und kopieren)", 101, nullptr, "select-table", 0},
+    {"ToolButtonShowDiv", selectDivOrSpan, 0, "@Lower", "", -1, "Select DIV/SPAN", -1, nullptr, "select-div", 0},
+    {"ToolButton19", onBuffer<selectForm>, 0, "@Lower", "", -1, "Formular auswählen", 102, nullptr, "select-form", 0},
+    {"ToolButtonInsTable", insertNewTable, 0, "@Lower", "", -1, "Neue Tabelle erstellen", 103, nullptr, "table-new", Separator},
+    {"ToolButtonDelTable", onBuffer<deleteTable>, 0, "@Lower", "", -1, "Tabelle löschen/ausschneiden", 104, nullptr, "table-delete", 0},
+    {"ToolButtonInsRow", insertTableRow, 0, "@Lower", "", -1, "Zeile (TR) einfügen", 105, nullptr, "row-insert", 0},
+    {"ToolButtonDelRow", onBuffer<deleteTableRow>, 0, "@Lower", "", -1, "Zeile (TR) löschen/ausschneiden", 106, nullptr, "row-delete", 0},
+    {"ToolButtonInsTD", insertTableCell, 0, "@Lower", "", -1, "Zelle (TD) einfügen", 107, nullptr, "cell-insert", 0},
+    {"ToolButtonDelTD", onBuffer<deleteTableCell>, 0, "@Lower", "", -1, "Zelle (TD) entfernen/ausschneiden", 108, nullptr, "cell-delete", 0},
+    {"ToolButtonMerge", onBuffer<mergeTableCells>, 0, "@Lower", "", -1, "Markieren sie zwei Zellen(TD) in einer Zeile, um sie zusammenzufügen", 109, nullptr, "cell-merge", 0},
+    {"ToolButtonSplit", splitTableCell, 0, "@Lower", "", -1, "Markieren Sie eine Zelle(TD), die  in zwei Zellen(horinzontal) aufgesplittet werden soll", 110, nullptr, "cell-split", 0},
+    {"ToolButtonForm", insertForm, 0, "@Lower", "", -1, "Formular einfügen", 113, nullptr, "form", Separator},
+    {"ToolButtonInput", insertInputControl, 0, "@Lower", "", -1, "Eingabezeile einfügen", 114, nullptr, "input-text", 0},
+    {"ToolButtonPassword", insertInputControl, 1, "@Lower", "", -1, "Passwortfeld einfügen", 115, nullptr, "input-password", 0},
+    {"ToolButtonUpload", insertInputControl, 2, "@Lower", "", -1, "Dateiupload einfügen", 116, nullptr, "input-file", 0},
+    {"ToolButtonHidden", insertInputControl, 3, "@Lower", "", -1, "Verdecktes Feld einfügen", 117, nullptr, "input-hidden", 0},
+    {"ToolButtonArea", insertInputControl, 8, "@Lower", "", -1, "Mehrzeiliges Textfeld einfügen", 118, nullptr, "textarea", 0},
+    {"ToolButtonList", onBuffer<Selectbox1Click>, 0, "@Lower", "", -1, "Auswahlliste einfügen", 119, nullptr, "selectbox", 0},
+    {"ToolButtonDropdown", onBuffer<Dropdownlist1Click>, 0, "@Lower", "", -1, "Aufklappliste einfügen", 120, nullptr, "dropdown", 0},
+    {"ToolButtonButton", insertInputControl, 7, "@Lower", "", -1, "Schaltfläche einfügen", 121, nullptr, "button", 0},
+    {"ToolButtonRadio", insertInputControl, 5, "@Lower", "", -1, "Radiobutton einfügen", 122, nullptr, "radio", 0},
+    {"ToolButtonCheck", insertInputControl, 6, "@Lower", "", -1, "Auswahlbox einfügen", 123, nullptr, "checkbox", 0},
+    {"ToolButtonBrowser", showPageInBrowser, 0, "@Lower", "", -1, "Datei im  Browser anzeigen", 86, nullptr, "browser", Separator, CommandMenu::BrowserChoice},
+    {"ToolButtonFind", showFindDialog, 0, "@Lower", "", -1, "Suchen", 85, nullptr, "find", 0},
+    {"ToolButtonEditb", editInBrowser, 0, "@Lower", "", -1, "Datei im Browser editieren", 218, nullptr, "edit-browser", 0},
+
+    // The editor's context menu
+    {"Rckgngig1", editUndo, 0, "#Editor", "Rückgängig", 199, nullptr, -1, nullptr, nullptr, NoUndoStep},
+    {"Kopieren2", editCopy, 0, "#Editor", "Kopieren", 200, nullptr, -1, nullptr, nullptr, 0},
+    {"Ausschneiden1", editCut, 0, "#Editor", "Ausschneiden", 201, nullptr, -1, nullptr, nullptr, 0},
+    {"Einfgen1", editPaste, 0, "#Editor", "Einfügen", 202, nullptr, -1, nullptr, nullptr, 0},
+    {"Suchen1", showFindDialog, 0, "#Editor", "Suchen", 203, nullptr, -1, nullptr, nullptr, Separator},
+    {"Weitersuchen1", findAgain, 0, "#Editor", "Weitersuchen", 204, nullptr, -1, nullptr, nullptr, 0},
+    {"Ersetzen1", showReplaceDialog, 0, "#Editor", "Ersetzen", 205, nullptr, -1, nullptr, nullptr, 0},
+    {"Bookmark1", setBookmark, 0, "#Editor", "Set Bookmark...", 210, nullptr, -1, nullptr, nullptr, Separator, CommandMenu::Bookmarks, "SetBookmark"},
+    {"GotoBookmark1", gotoBookmark, 0, "#Editor", "Goto Bookmark...", 211, nullptr, -1, nullptr, nullptr, 0, CommandMenu::Bookmarks, "GotoBookmarkN"},
+    {"DeleteBookmark1", onBuffer<ClearAllBookmarks>, 0, "#Editor", "Clear Bookmarks", 212, nullptr, -1, nullptr, nullptr, 0},
+
+};
+
+// Firefox, Chrome and Edge are offered only when they were found.
+const QList<BrowserChoiceRow> kBrowserChoices = {
+    {"DefBrowser", "Standard", "Default", BrowserEntry::Standard, false},
+    {"Firefox1", "Firefox", "Firefox", BrowserEntry::Firefox, true},
+    {"Chrome1", "Chrome", "Chrome", BrowserEntry::Chrome, true},
+    {"Edge1", "Edge", "Edge", BrowserEntry::Edge, true},
+};
+// clang-format on
+
+} // namespace
+
+const QList<CommandRow>& commandTable() {
+    return kRows;
+}
+
+const QList<BrowserChoiceRow>& browserChoices() {
+    return kBrowserChoices;
+}
+
+namespace {
+// The German words of the entries that the message list does not caption; their designed
+// caption is the English one. Tag names (Div, Span, iFrame, h1 ...) read the same in both.
+struct GermanText {
+    const char* name;
+    const char* german;
+};
+const GermanText kGermanCaptions[] = {
+    {"Image1", "Bild..."},
+    {"Color1", "Farbe..."},
+    {"Linebreak1", "Zeilenumbruch"},
+    {"Horizontalline1", "Horizontale Linie"},
+    {"Object1", "Objekt..."},
+    {"Form1", "Formular"},
+    {"Button1", "Schaltfläche"},
+    {"Inputbox1", "Eingabefeld"},
+    {"Radiobutton1", "Radiobutton"},
+    {"CheckBox1", "Auswahlbox"},
+    {"Selectbox1", "Auswahlliste"},
+    {"Dropdownlist1", "Aufklappliste"},
+    {"Font3", "Schrift..."},
+    {"bold1", "Fett"},
+    {"italic1", "Kursiv"},
+    {"underline1", "Unterstrichen"},
+    {"bulletlist1", "Unsortierte Liste"},
+    {"OrderedList1", "Nummerierte Liste"},
+    {"FilterText1", "Text filtern"},
+};
+const GermanText kGermanHints[] = {
+    {"ToolButtonShowDiv", "DIV/SPAN auswählen"},
+};
+
+const char* germanOf(const GermanText* begin, const GermanText* end, const char* name) {
+    for (const GermanText* t = begin; t != end; ++t)
+        if (qstrcmp(t->name, name) == 0) return t->german;
+    return nullptr;
+}
+} // namespace
+
+QString commandCaption(const CommandRow& row) {
+    if (row.captionMsg >= 0) return uiMessage(row.captionMsg);
+    if (row.captionDe && row.captionEn)
+        return QString::fromUtf8(uiLanguage() == 0 ? row.captionDe : row.captionEn);
+    if (uiLanguage() == 0) {
+        if (const char* german = germanOf(std::begin(kGermanCaptions), std::end(kGermanCaptions), row.name))
+            return QString::fromUtf8(german);
+    }
+    return QString::fromUtf8(row.caption);
+}
+
+QString commandHint(const CommandRow& row) {
+    if (row.hintMsg >= 0) return uiMessage(row.hintMsg);
+    if (uiLanguage() == 0) {
+        if (const char* german = germanOf(std::begin(kGermanHints), std::end(kGermanHints), row.name))
+            return QString::fromUtf8(german);
+    }
+    return row.hint ? QString::fromUtf8(row.hint) : QString();
+}

@@ -1,0 +1,162 @@
+#include "shell/ui/CrashRecoveryUi.h"
+
+#include "shell/core/DocumentOps.h"
+#include "shell/ui/DocumentPaneUi.h"
+#include "shell/core/MemoryBuffer.h"
+#include "shell/core/Prompts.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TFormRecovery.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QEvent>
+#include <QTabWidget>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace {
+
+// Only a document that came from a file or went to one has a name worth remembering.
+QString documentFile(const TMainForm& w) {
+    return QFileInfo(w.FFileName).isAbsolute() ? w.FFileName : QString();
+}
+
+} // namespace
+
+RecoveryKeeper::RecoveryKeeper(TMainForm& window, const QString& folder)
+    : QObject(&window), m_window(window), m_session(folder) {
+    m_timer.setInterval(IntervalMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::keepCopy);
+    m_timer.start();
+    connect(window.SynMemo1, &QsciScintilla::textChanged, this,
+            [this] { keptOf(m_window.documentPane(m_window.currentDocument())).changed = true; });
+    // Also when another document is brought forward: one without changes has no copy to keep.
+    connect(&window.buffer(), &ScintillaBuffer::modificationChanged, this, [this](bool modified) {
+        if (!modified) removeCopyOf(m_window.documentPane(m_window.currentDocument()));
+    });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive) keepCopy();
+    });
+    window.installEventFilter(this);
+}
+
+bool RecoveryKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::WindowDeactivate) keepCopy();
+    return QObject::eventFilter(watched, event);
+}
+
+RecoveryKeeper::Kept& RecoveryKeeper::keptOf(DocumentPane* pane) {
+    auto it = m_kept.find(pane);
+    if (it == m_kept.end()) {
+        it = m_kept.insert(pane, Kept{});
+        it->slot = m_nextSlot++;
+    }
+    return *it;
+}
+
+void RecoveryKeeper::removeCopyOf(DocumentPane* pane) {
+    const auto it = m_kept.constFind(pane);
+    if (it != m_kept.cend() && m_session.hasCopy(it->slot)) m_session.removeCopy(it->slot);
+}
+
+void RecoveryKeeper::forget(DocumentPane* pane) {
+    removeCopyOf(pane);
+    m_kept.remove(pane);
+}
+
+void RecoveryKeeper::keepCopy() {
+    DocumentPane* pane = m_window.documentPane(m_window.currentDocument());
+    if (!pane) return;
+    ScintillaBuffer& buf = m_window.buffer();
+    if (!buf.isModified() || m_window.DocumentIsBlank()) {
+        removeCopyOf(pane);
+        return;
+    }
+    Kept& kept = keptOf(pane);
+    const QString name = documentFile(m_window);
+    if (m_session.hasCopy(kept.slot) && !kept.changed && name == kept.storedName &&
+        buf.fileFormat() == kept.storedFormat)
+        return;
+    QString error;
+    if (!m_session.store(buf.text(), name, buf.fileFormat(), &error, kept.slot)) {
+        // Said once: every 30 seconds would keep the user from working.
+        if (!std::exchange(m_failureShown, true))
+            prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
+                              (uiGerman()
+                                   ? QStringLiteral("Ungesicherte Änderungen können nicht für den "
+                                                    "Notfall kopiert werden: ")
+                                   : QStringLiteral("Unsaved changes cannot be copied for recovery: ")) +
+                                  error);
+        return;
+    }
+    kept.changed = false;
+    kept.storedName = name;
+    kept.storedFormat = buf.fileFormat();
+}
+
+void RecoveryKeeper::finish() {
+    m_timer.stop();
+    m_session.finish();
+}
+
+void RecoveryKeeper::offerRestore() {
+    QString error;
+    if (!m_session.start(&error)) return; // said by the first copy that cannot be written
+    // One copy per document that had changes: the list comes again while copies are left and
+    // the user restores one.
+    for (;;) {
+        const QList<RecoveryCopy> copies = m_session.orphans();
+        if (copies.isEmpty()) return;
+        TFormRecovery dlg(&m_window);
+        dlg.Language = uiLanguage();
+        dlg.Copies = copies;
+        dlg.discardCopy = [this](const RecoveryCopy& c) { return m_session.discard(c); };
+        dlg.showDifference = [this](const RecoveryCopy& c) { showDifference(c); };
+        if (prompts().execDialog(dlg) != QDialog::Accepted || dlg.Restore < 0 || dlg.Restore >= dlg.Copies.size())
+            return;
+        if (!restore(dlg.Copies.at(dlg.Restore))) return;
+    }
+}
+
+bool RecoveryKeeper::restore(const RecoveryCopy& copy) {
+    QString text, error;
+    if (!readRecoveryText(copy, text, &error)) {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(22) + copy.textPath);
+        return false;
+    }
+    ScintillaBuffer& buf = m_window.buffer();
+    // In a tab of its own, from its file when it still exists: the name, the highlighter and
+    // the backup copy are those of an open, and one Undo goes back to the file's text.
+    if (copy.fileName.isEmpty() || !QFileInfo(copy.fileName).isFile() ||
+        !m_window.PerformFileOpen(copy.fileName)) {
+        m_window.FileNew(false);
+        buf.clearAllBookmarks();
+        buf.setHighlighter(copy.fileName.isEmpty() ? Highlighter::Html : highlighterForPath(copy.fileName));
+        m_window.SetDocumentFileName(copy.fileName.isEmpty() ? uiMessage(0) : copy.fileName);
+    } else {
+        // The file was open already, with changes of this run: they are not dropped unasked.
+        m_window.SaveCancelled = false;
+        m_window.ConfirmSaveChanges();
+        if (m_window.SaveCancelled) return false;
+    }
+    buf.setText(text);
+    buf.setFileFormat(copy.format);
+    buf.setModified(true);
+    buf.setSelStart(0);
+    m_session.discard(copy);
+    keptOf(m_window.documentPane(m_window.currentDocument())).changed = true;
+    keepCopy();
+    return true;
+}
+
+void RecoveryKeeper::showDifference(const RecoveryCopy& copy) {
+    QString text, error;
+    if (!readRecoveryText(copy, text, &error)) return;
+    MemoryBuffer file;
+    if (!copy.fileName.isEmpty() && QFileInfo(copy.fileName).isFile()) file.loadLines(copy.fileName);
+    const QString title = copy.fileName.isEmpty() ? uiMessage(0) : QFileInfo(copy.fileName).fileName();
+    TFormRecoveryDifference dlg(uiLanguage(), title, lineDifference(file.text(), text), &m_window);
+    prompts().execDialog(dlg);
+}

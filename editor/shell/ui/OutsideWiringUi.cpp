@@ -1,0 +1,188 @@
+#include "shell/ui/OutsideWiringUi.h"
+
+#include "shell/core/CheckedSave.h"
+#include "shell/ui/CommandTable.h"
+#include "shell/core/FileAccess.h"
+#include "shell/ui/OutsideWorldUi.h"
+#include "shell/core/Prompts.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TAboutBox.h"
+#include "shell/ui/TFormFreeware.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+struct OutsideState : QObject {
+    explicit OutsideState(TMainForm* w) : QObject(w), update(this) {
+        startScreen = new TFormFreeware(w);
+        about = new TAboutBox(w);
+    }
+    RecentFileList recent;
+    UpdateChecker update;
+    BrowserPaths browsers;
+    QString colorTool;
+    QString externalBrowser; // settings line 8, replaced by the browser menu for this run
+    TFormFreeware* startScreen = nullptr;
+    TAboutBox* about = nullptr;
+};
+
+const char* const kRecentEntries[4] = {"file11", "file21", "file31", "file41"};
+
+void refreshRecentMenu(TMainForm& w, const RecentFileList& recent) {
+    for (int i = 0; i < 4; ++i) {
+        const RecentMenuEntry e = recent.menuEntry(i);
+        QAction* a = w.action(QString::fromLatin1(kRecentEntries[i]));
+        // A slot blanked by loading the list (its file is gone, or the list replaced the
+        // document opened from the command line) must not keep an entry that opens nothing.
+        if (!e.visible) {
+            a->setVisible(false);
+            continue;
+        }
+        a->setText(e.caption);
+        a->setStatusTip(e.hint);
+        a->setToolTip(e.hint);
+        a->setVisible(true);
+    }
+    w.action(QStringLiteral("DelLast"))->setVisible(recent.delLastVisible());
+}
+
+void clearRecentMenu(TMainForm& w, RecentFileList& recent) {
+    recent.ClearRecentFiles();
+    for (const char* name : kRecentEntries) w.action(QString::fromLatin1(name))->setVisible(false);
+    w.action(QStringLiteral("DelLast"))->setVisible(false);
+}
+
+// The plain save both browser commands make before the browser reads the file.
+bool saveForBrowser(TMainForm& w) {
+    QString error;
+    if (!confirmLossyEncoding(w.buffer().text(), w.buffer().fileFormat().encoding)) return false;
+    if (w.buffer().saveLines(w.FFileName, &error)) return true;
+    prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
+                      withReason(uiMessage(24) + w.FFileName, error));
+    return false;
+}
+
+// Asks which browser, when there is a choice. False when the user closed the menu without
+// choosing.
+bool chooseBrowser(TMainForm& w, OutsideState& st) {
+    if (!st.browsers.any()) return true;
+    QAction* chosen = nullptr;
+    if (w.browserChoice)
+        chosen = w.browserChoice(*w.PopupMenu1);
+    else
+        chosen = w.PopupMenu1->exec(w.mapToGlobal(QPoint(40, 100)));
+    if (!chosen) return false;
+    // Each entry carries the browser it stands for; an action from anywhere else means the default.
+    bool known = false;
+    const int entry = chosen->data().toInt(&known);
+    st.externalBrowser = browserAfterChoice(st.browsers, known ? BrowserEntry(entry) : BrowserEntry::Standard,
+                                            st.externalBrowser);
+    return true;
+}
+
+} // namespace
+
+void attachOutsideWorld(TMainForm& w) {
+    auto* st = &w.part<OutsideState>();
+    installDesktopLauncher();
+
+    w.showHelp = [](int topic) { showHelp(topic); };
+
+    w.onRecentFile = [&w, st](const QString& path) {
+        st->recent.AddRecentFile(path);
+        refreshRecentMenu(w, st->recent);
+    };
+
+    w.onFormShowStarting = [&w, st] {
+        clearRecentMenu(w, st->recent);
+        st->browsers = findBrowsers();
+        w.action(QStringLiteral("Firefox1"))->setVisible(!st->browsers.firefox.isEmpty());
+        w.action(QStringLiteral("Chrome1"))->setVisible(!st->browsers.chrome.isEmpty());
+        w.action(QStringLiteral("Edge1"))->setVisible(!st->browsers.edge.isEmpty());
+        w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers));
+        st->colorTool = findColorTool(w.programFolder());
+        w.action(QStringLiteral("ColorPicker1"))->setVisible(!st->colorTool.isEmpty());
+    };
+
+    w.onSettingsLoaded = [&w, st] { st->externalBrowser = w.settings.externalBrowser; };
+    // The menu names the browser that was found, in either language.
+    w.onLanguageApplied = [&w, st] {
+        w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers));
+    };
+
+    w.onFormShowFinished = [&w, st] {
+        QString problem;
+        st->recent.LoadRecentFiles(w.dataFolder(), &problem);
+        if (!problem.isEmpty()) prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), problem);
+        refreshRecentMenu(w, st->recent);
+        ShowStartScreen(*st->startScreen, w.programFolder());
+        st->update.StartVersionCheck(findCheckup(w.programFolder()),
+                                     QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    };
+
+    w.onFormClose = [&w, st](bool settingsSaved) {
+        if (settingsSaved) st->recent.SaveRecentFiles(w.dataFolder());
+        st->update.deleteResultFile();
+    };
+}
+
+static OutsideState& partOf(const CommandContext& c) {
+    return c.window.part<OutsideState>();
+}
+
+void openRecentFile(const CommandContext& c) {
+    const QString path = partOf(c).recent.pathToOpen(c.argument);
+    if (!path.isEmpty()) c.window.PerformFileOpen(path);
+}
+
+void clearRecentFiles(const CommandContext& c) {
+    OutsideState& st = partOf(c);
+    st.recent.DelLastClick(c.window.dataFolder());
+    clearRecentMenu(c.window, st.recent);
+}
+
+// A browser that cannot be started must not leave the user waiting for a page that never
+// comes: they learn what was tried and where to choose another.
+static void reportNoBrowser(const OutsideState& st) {
+    prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
+                      noBrowserMessage(uiLanguage(), st.externalBrowser, st.browsers), MsgButtons::Ok);
+}
+
+void showPageInBrowser(const CommandContext& c) {
+    TMainForm& w = c.window;
+    OutsideState& st = partOf(c);
+    if (refuseWithoutFile(w.FFileName)) return;
+    if (!saveForBrowser(w) || !chooseBrowser(w, st)) return;
+    bool started = false;
+    openInBrowser(st.externalBrowser, w.FFileName, &started);
+    if (!started) reportNoBrowser(st);
+}
+
+void editInBrowser(const CommandContext& c) {
+    TMainForm& w = c.window;
+    if (refuseWithoutFile(w.FFileName)) return;
+    c.document.setText(markBodyEditable(c.document.text()));
+    // No browser menu here: editing goes to the browser in force (the settings' one, or
+    // the one last chosen for the preview), else to the desktop's program.
+    if (!saveForBrowser(w)) return;
+    OutsideState& st = partOf(c);
+    bool started = false;
+    w.EditInBrowserPending = openInBrowser(st.externalBrowser, w.FFileName, &started);
+    if (!started) reportNoBrowser(st);
+}
+
+void startColorPicker(const CommandContext& c) {
+    startColorTool(partOf(c).colorTool);
+}
+
+void showAbout(const CommandContext& c) {
+    HelpAbout(*partOf(c).about);
+}

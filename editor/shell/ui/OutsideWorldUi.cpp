@@ -1,0 +1,64 @@
+#include "shell/ui/OutsideWorldUi.h"
+
+#include "shell/ui/HelpWindowUi.h"
+#include "shell/core/Prompts.h"
+#include "shell/ui/TAboutBox.h"
+#include "shell/ui/TFormFreeware.h"
+#include "shell/core/UiMessages.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+class DesktopLauncher : public ProcessLauncher {
+public:
+    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+};
+
+QPointer<HelpWindow> g_help;
+
+} // namespace
+
+void installDesktopLauncher() {
+    static DesktopLauncher desktop;
+    setLauncher(&desktop);
+}
+
+void showHelp(int topic) { showHelp(topic, QCoreApplication::applicationDirPath() + u'/', uiLanguage()); }
+
+void showHelp(int topic, const QString& programFolder, int language) {
+    const QString page = helpPagePath(programFolder, language, topic);
+    if (!QFileInfo(page).isFile()) {
+        prompts().message(MsgKind::Error, byLanguage(language, QStringLiteral("Hilfe"), QStringLiteral("Help")),
+                          byLanguage(language, QStringLiteral("Die Hilfeseiten fehlen: "),
+                                     QStringLiteral("The help pages are missing: ")) + page,
+                          MsgButtons::Ok);
+        return;
+    }
+    // Owned by the window F1 was pressed in, so that a modal dialog does not lock it out.
+    QWidget* owner = QApplication::activeWindow();
+    if (g_help && owner == g_help.data()) owner = g_help->parentWidget();
+    if (!g_help) g_help = new HelpWindow(owner);
+    else if (g_help->parentWidget() != owner) g_help->setParent(owner, g_help->windowFlags());
+    g_help->showTopic(programFolder, language, topic);
+}
+
+HelpWindow* helpWindow() { return g_help; }
+
+bool ShowStartScreen(TFormFreeware& form, const QString& programFolder) {
+    if (siblingProgramInstalled(programFolder)) return false;
+    form.LabelTitle->setText(QStringLiteral("Tagwright"));
+    form.Language = uiLanguage();
+    prompts().execDialog(form);
+    return true;
+}
+
+void HelpAbout(TAboutBox& box) {
+    box.LabelVersion->setText(programVersionText());
+    box.ALanguage = uiLanguage();
+    prompts().execDialog(box);
+}

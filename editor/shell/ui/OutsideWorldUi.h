@@ -1,0 +1,46 @@
+#pragma once
+// Everything the main window calls to reach outside itself, in one place:
+//
+//   start-up (FormShow)   installDesktopLauncher(); browsers = findBrowsers();
+//                         colorTool = findColorTool(ProgramFolder); recent.ClearRecentFiles();
+//                         recent.LoadRecentFiles(DataFolder);
+//                         ShowStartScreen(formFreeware, ProgramFolder);
+//                         updateChecker.StartVersionCheck();
+//   closing (FormClose)   recent.SaveRecentFiles(DataFolder); updateChecker.deleteResultFile();
+//   File menu             recent.menuEntry(i), recent.delLastVisible(), recent.pathToOpen(i),
+//                         recent.DelLastClick(DataFolder), Deletebackupfiles1Click(FFileName)
+//   browser commands      refuseWithoutFile(FFileName), browsers.any() (menu needed?),
+//                         browser = browserAfterChoice(browsers, entry, browser),
+//                         openInBrowser(browser, FFileName),
+//                         markBodyEditable(text) / removeEditableMarker(text)
+//   Extra and Help menus  startColorTool(colorTool), openOwnWebsite(line 19),
+//                         openHtmlReference / openTutorial / openUpdatePage(uiLanguage()),
+//                         showHelp(topic), HelpAbout(aboutBox)
+
+#include "shell/core/BackupFiles.h"
+#include "shell/core/ExternalPrograms.h"
+#include "shell/core/HelpPages.h"
+#include "shell/core/Launcher.h"
+#include "shell/core/RecentFiles.h"
+#include "shell/core/UpdateCheck.h"
+
+class HelpWindow;
+class TAboutBox;
+class TFormFreeware;
+
+// Hands documents and addresses to QDesktopServices from now on.
+void installDesktopLauncher();
+
+// The help window at the page of the topic, in the current language, from the pages beside
+// the program (ProgramFolder + "help/"). One window serves every call.
+void showHelp(int topic);
+void showHelp(int topic, const QString& programFolder, int language);
+// The help window, once it was opened (for tests and for closing it with the main window).
+HelpWindow* helpWindow();
+
+// The start screen, modally, unless the sibling program is installed beside the editor; the
+// title is "Tagwright" and the language the current one. False when it was skipped.
+bool ShowStartScreen(TFormFreeware& form, const QString& programFolder);
+
+// The about box with the program version, in the current language, modally.
+void HelpAbout(TAboutBox& box);

@@ -1,0 +1,97 @@
+#include "shell/ui/WiringUi.h"
+
+#include "commands/core/MarkupCommands.h"
+#include "commands/core/SearchCommands.h"
+#include "commands/ui/TFindDialog.h"
+#include "commands/ui/TFormSpecial.h"
+#include "shell/ui/CommandTable.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/core/UiMessages.h"
+#include "sitetools/ui/TFormText.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+// Everything these commands keep between uses, owned by the main window.
+struct MarkupPart : QObject {
+    explicit MarkupPart(TMainForm* w) : QObject(w) {
+        EditorBuffer& buf = w->buffer();
+        find = new TFindDialog(&buf, &search, w);
+        replace = new TReplaceDialog(&buf, w);
+        // The number of matches "highlight all" marked; shown only while there are marks.
+        auto* matchCount = new QLabel(w->statusBar());
+        matchCount->setObjectName(QStringLiteral("StatusMatchCount"));
+        matchCount->setFrameShape(QFrame::StyledPanel);
+        matchCount->setFrameShadow(QFrame::Sunken);
+        matchCount->hide();
+        w->statusBar()->addPermanentWidget(matchCount);
+        auto showCount = [matchCount](int n) {
+            matchCount->setVisible(n >= 0);
+            if (n < 0) return;
+            if (uiGerman())
+                matchCount->setText(QStringLiteral("%1 Treffer").arg(n));
+            else
+                matchCount->setText(n == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(n));
+        };
+        QObject::connect(find, &TFindDialog::matchesMarked, matchCount, showCount);
+        QObject::connect(replace, &TReplaceDialog::matchesMarked, matchCount, showCount);
+        special = new TFormSpecial(w);
+        text = new TFormText(w);
+        auto help = [w](int topic) {
+            if (w->showHelp) w->showHelp(topic);
+        };
+        QObject::connect(special, &TFormSpecial::helpRequested, w, help);
+        QObject::connect(text, &TFormText::helpRequested, w, help);
+    }
+    SearchState search;
+    TFindDialog* find = nullptr;
+    TReplaceDialog* replace = nullptr;
+    TFormSpecial* special = nullptr;
+    TFormText* text = nullptr;
+};
+
+MarkupPart& partOf(const CommandContext& c) {
+    return c.window.part<MarkupPart>();
+}
+
+} // namespace
+
+void attachMarkupCommands(TMainForm& w) {
+    w.part<MarkupPart>();
+    EditorBuffer& buf = w.buffer();
+    QObject::connect(&w.buffer(), &ScintillaBuffer::gutterClicked, &w,
+                     [&buf](int line) { BookmarkGutterClick(buf, line); });
+}
+
+void showFindDialog(const CommandContext& c) {
+    MarkupPart& p = partOf(c);
+    p.find->Language = uiLanguage();
+    p.find->Find1Click();
+}
+
+void findAgain(const CommandContext& c) {
+    FindAgain(c.buffer, partOf(c).search);
+}
+
+void showReplaceDialog(const CommandContext& c) {
+    MarkupPart& p = partOf(c);
+    p.replace->Language = uiLanguage();
+    p.replace->Replace1Click();
+}
+
+void insertSpecialCharacter(const CommandContext& c) {
+    MarkupPart& p = partOf(c);
+    p.special->Language = uiLanguage();
+    InsertSpecialCharacter(c.buffer, *p.special);
+}
+
+void showPageText(const CommandContext& c) {
+    partOf(c).text->showText(FilterText1Click(c.buffer), uiLanguage());
+}
+
+void showTextWindow(const CommandContext& c) {
+    partOf(c).text->Startsimpletexteditor1Click(uiLanguage());
+}

@@ -1,0 +1,632 @@
+#include "sitetools/core/SitemapBuilder.h"
+
+#include "shell/core/FileAccess.h"
+#include "shell/core/SafeWrite.h"
+#include "shell/core/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QUrl>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <dirent.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString SitemapNs = QStringLiteral("http://www.sitemaps.org/schemas/sitemap/0.9");
+const QString XsiNs = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+
+QString withScheme(const QString& typed) {
+    return typed.startsWith(QLatin1String("www"), Qt::CaseInsensitive) ? QStringLiteral("http://") + typed
+                                                                       : typed;
+}
+
+// Joins an address and a path below it with exactly one "/" between them, however the
+// address was typed.
+QString joinAddress(const QString& address, const QString& below) {
+    QString a = address;
+    if (a.endsWith(QLatin1Char('/'))) a.chop(1);
+    return a + QLatin1Char('/') + below;
+}
+
+QString escapeMarkup(const QString& text, const QString& apostrophe) {
+    const auto special = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'';
+    };
+    if (std::none_of(text.cbegin(), text.cend(), special)) return text;
+    QString r;
+    r.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            r += QLatin1String("&amp;");
+            break;
+        case '<':
+            r += QLatin1String("&lt;");
+            break;
+        case '>':
+            r += QLatin1String("&gt;");
+            break;
+        case '"':
+            r += QLatin1String("&quot;");
+            break;
+        case '\'':
+            r += apostrophe;
+            break;
+        default:
+            r += c;
+        }
+    }
+    return r;
+}
+
+// A page file of a folder: the name as the lists and the map show it, and the bytes the file
+// system holds, which its address is made of.
+struct PageFile {
+    QString name;
+    QByteArray bytes;
+};
+
+// The name of a file as a text: as it is when it is valid UTF-8; otherwise every byte that
+// does not belong to a valid sequence is written as "%" and two hex digits, so that the list
+// still shows the file and two such names stay apart.
+QString fileNameText(const QByteArray& bytes, bool* valid) {
+    QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = whole(bytes);
+    *valid = !whole.hasError();
+    if (*valid) return text;
+    text.clear();
+    for (qsizetype i = 0; i < bytes.size();) {
+        const uchar lead = uchar(bytes[i]);
+        const qsizetype length = lead < 0x80                    ? 1
+                                 : lead >= 0xC2 && lead <= 0xDF ? 2
+                                 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                : 0;
+        if (length > 0 && i + length <= bytes.size()) {
+            QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString c = one(QByteArrayView(bytes.constData() + i, length));
+            if (!one.hasError()) {
+                text += c;
+                i += length;
+                continue;
+            }
+        }
+        text += QLatin1Char('%') + QString::number(lead, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        ++i;
+    }
+    return text;
+}
+
+bool isPageFileName(const QByteArray& name) {
+    static const char* const suffixes[] = {".html", ".htm", ".xml", ".phtml"};
+    for (const char* suffix : suffixes) {
+        const qsizetype n = qsizetype(std::strlen(suffix));
+        if (name.size() >= n && qstrnicmp(name.constData() + name.size() - n, suffix, n) == 0) return true;
+    }
+    return false;
+}
+
+// The page files of a folder in the order the folder listing of the file dialogs gives them
+// (by name, letters compared in lower case), read straight from the file system so that a
+// name that is not valid UTF-8 is listed too instead of being skipped.
+QList<PageFile> pageFilesOf(const QString& folder, const QSet<QString>& removed) {
+    if (folder.trimmed().isEmpty()) return {};
+    const QByteArray dirPath = QFile::encodeName(folder);
+    DIR* dir = ::opendir(dirPath.constData());
+    if (!dir) return {};
+    struct Entry {
+        QString key; // the name in lower case; ties keep the order of the folder
+        PageFile file;
+    };
+    std::vector<Entry> entries;
+    QByteArray path = dirPath;
+    if (!path.endsWith('/')) path += '/';
+    const qsizetype stem = path.size();
+    while (const dirent* e = ::readdir(dir)) {
+        // Hidden files (and "." and "..") are no pages of the site.
+        if (e->d_name[0] == '.') continue;
+        const QByteArray name(e->d_name);
+        if (!isPageFileName(name)) continue;
+        if (e->d_type != DT_REG) {
+            // A link counts as the file it points to; anything but a plain file is left out.
+            path.truncate(stem);
+            path += name;
+            struct stat st;
+            if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        }
+        bool valid = true;
+        const QString text = fileNameText(name, &valid);
+        entries.push_back({text.toLower(), {text, name}});
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int r = a.key.compare(b.key);
+        return r != 0 ? r < 0 : &a < &b;
+    });
+    QList<PageFile> pages;
+    pages.reserve(qsizetype(entries.size()));
+    for (Entry& e : entries)
+        if (!isBackupCopyName(e.file.name) && !removed.contains(e.file.name)) pages.append(std::move(e.file));
+    return pages;
+}
+
+// Ends a line of a file in CR LF where the text has a line break; up to `crs` CRs just before
+// it belong to that line end.
+void endLine(QByteArray& bytes, int crs) {
+    for (int i = 0; i < crs && bytes.endsWith('\r'); ++i)
+        bytes.chop(1);
+    bytes.append("\r\n", 2);
+}
+
+// The address piece of a file name: its bytes percent-encoded as encodeSitePath does.
+QString encodeFileName(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toPercentEncoding("/!$&'()*+,;=:@"));
+}
+
+} // namespace
+
+bool isBackupCopyName(const QString& fileName) {
+    // Most names hold no ".b" at all; only those go through the case-folding comparison.
+    const QStringView name(fileName);
+    for (qsizetype i = name.indexOf(QLatin1Char('.')); i >= 0 && i + 3 < name.size();
+         i = name.indexOf(QLatin1Char('.'), i + 1))
+        if (name.mid(i, 4).compare(QLatin1String(".bak"), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QStringList sitemapPageFiles(const QString& folder, const QSet<QString>& removed) {
+    QStringList names;
+    for (const PageFile& f : pageFilesOf(folder, removed))
+        names << f.name;
+    return names;
+}
+
+QString siteRelativeFolder(const QString& root, const QString& folder) {
+    const QString r = QDir::cleanPath(root);
+    const QString f = QDir::cleanPath(folder);
+    if (f.compare(r, Qt::CaseInsensitive) == 0) return {};
+    const QString inside = r.endsWith(QLatin1Char('/')) ? r : r + QLatin1Char('/');
+    if (f.startsWith(inside, Qt::CaseInsensitive)) return f.mid(inside.size());
+    // Outside the root: the whole path, never a piece of a folder name that merely starts
+    // like the root ("/w/site2" below "/w/site").
+    return f.startsWith(QLatin1Char('/')) ? f.mid(1) : f;
+}
+
+QString encodeSitePath(const QString& path) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(path, "/!$&'()*+,;=:@"));
+}
+
+QString escapeXmlText(const QString& text) {
+    return escapeMarkup(text, QStringLiteral("&apos;"));
+}
+QString escapeHtmlText(const QString& text) {
+    return escapeMarkup(text, QStringLiteral("&#39;"));
+}
+
+namespace {
+
+using FolderPages = std::vector<QList<PageFile>>;
+
+// The folders are read on several threads at once, each taking the next folder not yet taken;
+// every folder's pages land in its own place, so the order is that of the list.
+FolderPages pagesOf(const QList<SitemapFolder>& folders) {
+    FolderPages pages(size_t(folders.size()));
+    std::atomic<qsizetype> next{0};
+    auto work = [&] {
+        for (qsizetype i = next++; i < folders.size(); i = next++)
+            pages[size_t(i)] = pageFilesOf(folders[i].path, folders[i].removed);
+    };
+    const qsizetype threads = std::min<qsizetype>(
+        {qsizetype(std::max(1u, std::thread::hardware_concurrency())), 8, folders.size() / 16});
+    std::vector<std::thread> helpers;
+    for (qsizetype t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers)
+        h.join();
+    return pages;
+}
+
+QString xmlSitemapHead() {
+    return QStringList{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?> "),
+                       QStringLiteral("<urlset "),
+                       QStringLiteral("xmlns=\"") + SitemapNs + QStringLiteral("\" "),
+                       QStringLiteral("xmlns:xsi=\"") + XsiNs + QStringLiteral("\" "),
+                       QStringLiteral("xsi:schemaLocation=\"") + SitemapNs + QLatin1Char(' '),
+                       SitemapNs + QStringLiteral("/sitemap.xsd\">")}
+        .join(CrLf);
+}
+
+QString xmlStamp(const QDateTime& now) {
+    return now.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + QLatin1Char('Z');
+}
+
+// What every entry of a folder has before and after its file's address.
+struct XmlFolderParts {
+    QString loc;
+    QString rest;
+};
+XmlFolderParts xmlFolderParts(const QString& base, const QList<SitemapFolder>& folders, qsizetype i,
+                              const QString& stamp) {
+    QString address = base;
+    if (i > 0) {
+        address += encodeSitePath(siteRelativeFolder(folders.first().path, folders[i].path));
+        if (!address.endsWith(QLatin1Char('/'))) address += QLatin1Char('/');
+    }
+    return {QStringLiteral("<url>\r\n<loc>") + escapeXmlText(address),
+            QStringLiteral("</loc>\r\n<lastmod>") + stamp +
+                QStringLiteral("</lastmod>\r\n<priority>0.5000</priority>\r\n</url>")};
+}
+
+std::optional<QStringList> xmlSitemapOf(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                                        const FolderPages& pages, const QDateTime& now) {
+    const QString stamp = xmlStamp(now);
+    QString base = withScheme(typedUrl.trimmed());
+    qsizetype total = 0;
+    for (const QList<PageFile>& p : pages)
+        total += p.size();
+    if (base.isEmpty() || total == 0) return std::nullopt;
+
+    QStringList items;
+    items.reserve(total + 2);
+    items << xmlSitemapHead();
+    if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const XmlFolderParts parts = xmlFolderParts(base, folders, i, stamp);
+        for (const PageFile& file : pages[size_t(i)])
+            items << parts.loc + escapeXmlText(encodeFileName(file.bytes)) + parts.rest;
+    }
+    items << QStringLiteral("</urlset>");
+    return items;
+}
+
+QStringList htmlSitemapOf(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                          const FolderPages& pages, const QDateTime& now) {
+    const QString typed = typedUrl.trimmed();
+    const QString home = withScheme(typed);
+    QString name = typed;
+    const qsizetype scheme = name.indexOf(QLatin1String("http://"), 0, Qt::CaseInsensitive);
+    if (scheme >= 0) name.remove(scheme, 7);
+    const QString when = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+
+    const QString head =
+        QStringList{QStringLiteral("<!doctype html public -//w3c//dtd html 4.01 transitional//en>"),
+                    QStringLiteral("<html><head><title>Site Map  ") + escapeHtmlText(name) +
+                        QStringLiteral("</title>"),
+                    QStringLiteral("<meta content=\"text/html; charset=utf-8\" http-equiv=\"Content-type\">"),
+                    QStringLiteral("<STYLE type=text/css>"),
+                    QStringLiteral("<!--"),
+                    QStringLiteral(".content{"),
+                    QStringLiteral("  font-family: Arial, Verdana, sans-serif;"),
+                    QStringLiteral("  font-style: normal;"),
+                    QStringLiteral("  font-size: 12px;"),
+                    QStringLiteral("  font-weight: normal;"),
+                    QStringLiteral("  text-decoration: none;"),
+                    QStringLiteral("}"),
+                    QStringLiteral("-->"),
+                    QStringLiteral("</STYLE>"),
+                    QStringLiteral("<meta name=\"GENERATOR\" content=\"Tagwright\"></head>"),
+                    QStringLiteral("<body>")}
+            .join(CrLf);
+    const QString top =
+        QStringList{
+            QStringLiteral(
+                "<table cellspacing=\"0\" cellpadding=\"0\" width=\"500\" align=\"center\" border=\"0\">"),
+            QStringLiteral("<tbody>"),
+            QStringLiteral("<tr>"),
+            QStringLiteral("<td align=\"center\"  bgcolor=\"#E5E5E5\" class=\"content\"><br />"),
+            QStringLiteral("<h1><span style=\"color:#800000\">Site Map</span></h1>"),
+            QStringLiteral("</td></tr>"),
+            QStringLiteral("<tr><td align=\"left\" valign=\"top\" class=\"content\">"),
+            QStringLiteral("<h3><a href=\"") + escapeHtmlText(home) + QStringLiteral("\">") +
+                escapeHtmlText(name) + QStringLiteral("</a></h3>"),
+            QStringLiteral("Last modified: ") + when + QStringLiteral(" <br />"),
+            QStringLiteral("<br /></td></tr>")}
+            .join(CrLf);
+
+    QStringList items{head + top};
+    const QString root = folders.isEmpty() ? QString() : folders.first().path;
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        QString prefix = home;
+        if (i > 0) {
+            const QString rel = siteRelativeFolder(root, folders[i].path);
+            if (!rel.isEmpty()) prefix = joinAddress(home, encodeSitePath(rel));
+            items << QStringList{QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"500\" "
+                                                "align=\"center\">"),
+                                 QStringLiteral("<tbody>"),
+                                 QStringLiteral("<tr>"),
+                                 QStringLiteral("<td align=\"center\" bgcolor=\"#E5E5E5\"> <br />"),
+                                 QStringLiteral("<h4><span style=\"color:#000080\">") + escapeHtmlText(rel) +
+                                     QStringLiteral("</span></h4></td></tr>"),
+                                 QStringLiteral("<tr><td align=\"left\" valign=\"top\"><br /></td></tr>")}
+                         .join(CrLf);
+        }
+        const QString link = QStringLiteral("<tr><td class=\"content\"><a href=\"") +
+                             escapeHtmlText(joinAddress(prefix, QString()));
+        for (const PageFile& file : pages[size_t(i)]) {
+            items << link + escapeHtmlText(encodeFileName(file.bytes)) + QStringLiteral("\">") +
+                         escapeHtmlText(file.name) + QStringLiteral("</a></td></tr>");
+        }
+        items << QStringLiteral("</tbody></table>");
+    }
+    items << QStringLiteral("</body></html>");
+    return items;
+}
+
+// Appends the address piece of a file name, escaped for the markup, as bytes: what
+// escapeXmlText(encodeFileName(name)) gives, without a string between. Of the characters the
+// percent-encoding leaves, only "&" and "'" need an entity.
+void appendXmlFileAddress(QByteArray& out, const QByteArray& name) {
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char ch : name) {
+        const uchar c = uchar(ch);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           std::strchr("-._~/!$()*+,;=:@", c) != nullptr;
+        if (c != 0 && plain) {
+            out.append(ch);
+        } else if (c == '&') {
+            out.append("&amp;", 5);
+        } else if (c == '\'') {
+            out.append("&apos;", 6);
+        } else {
+            const char esc[3] = {'%', hex[c >> 4], hex[c & 15]};
+            out.append(esc, 3);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                                           const QDateTime& now) {
+    return xmlSitemapOf(typedUrl, folders, pagesOf(folders), now);
+}
+
+QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                             const QDateTime& now) {
+    return htmlSitemapOf(typedUrl, folders, pagesOf(folders), now);
+}
+
+Sitemaps BuildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& folders, const QDateTime& now) {
+    const FolderPages pages = pagesOf(folders);
+    Sitemaps maps;
+    // The two maps are made side by side from the same pages.
+    auto html = std::async(std::launch::async, [&] { return htmlSitemapOf(typedUrl, folders, pages, now); });
+    maps.xml = xmlSitemapOf(typedUrl, folders, pages, now);
+    QStringList htmlItems = html.get();
+    if (maps.xml) maps.html = std::move(htmlItems);
+    return maps;
+}
+
+QString sitemapMemoText(const QStringList& items) {
+    QString t = items.join(QLatin1Char('\n'));
+    // CR LF becomes LF in one pass over the text, read from left to right.
+    qsizetype cr = t.indexOf(QLatin1String("\r\n"));
+    if (cr < 0) return t;
+    QChar* base = t.data();
+    qsizetype out = cr;
+    qsizetype in = cr + 1; // the LF stays, the CR before it goes
+    while (in < t.size()) {
+        qsizetype next = t.indexOf(QLatin1String("\r\n"), in);
+        if (next < 0) next = t.size();
+        std::memmove(base + out, base + in, size_t(next - in) * sizeof(QChar));
+        out += next - in;
+        in = next + 1;
+    }
+    t.truncate(out);
+    return t;
+}
+
+namespace {
+
+// Appends text to bytes with every line break made CR LF, each taking up to `crs` CRs before
+// it. A CR at the very end is kept: the next line break may still take it.
+void appendCrLfLines(QByteArray& bytes, const QByteArray& utf8, int crs) {
+    const char* p = utf8.constData();
+    const char* const end = p + utf8.size();
+    while (p < end) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        if (!lf) {
+            bytes.append(p, end - p);
+            return;
+        }
+        bytes.append(p, lf - p);
+        endLine(bytes, crs);
+        p = lf + 1;
+    }
+}
+
+} // namespace
+
+QByteArray sitemapFileBytes(const QString& memoText) {
+    QByteArray bytes;
+    const QByteArray utf8 = memoText.toUtf8();
+    bytes.reserve(utf8.size() + utf8.size() / 16 + 2);
+    // A CR LF of the text is one line end.
+    appendCrLfLines(bytes, utf8, 1);
+    bytes.append("\r\n", 2);
+    return bytes;
+}
+
+QByteArray sitemapFileBytes(const QStringList& items) {
+    qsizetype size = 2;
+    for (const QString& item : items)
+        size += item.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size + size / 8);
+    // The memo text takes one CR before each line break, and its file bytes one more.
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0) endLine(bytes, 2);
+        appendCrLfLines(bytes, items[i].toUtf8(), 2);
+    }
+    bytes.append("\r\n", 2);
+    return bytes;
+}
+
+namespace {
+
+// The bytes sitemapFileBytes(*xmlSitemapOf(...)) gives, made straight from the pages: the parts
+// every entry of a folder shares are converted once, and each page puts its address bytes
+// between them. The items are joined as that routine joins them.
+std::optional<QByteArray> xmlSitemapBytesOf(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                                            const FolderPages& pages, const QDateTime& now) {
+    QString base = withScheme(typedUrl.trimmed());
+    qsizetype total = 0;
+    for (const QList<PageFile>& p : pages)
+        total += p.size();
+    if (base.isEmpty() || total == 0) return std::nullopt;
+    if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+    const QString stamp = xmlStamp(now);
+    QByteArray out;
+    out.reserve(total * 160 + 1024);
+    appendCrLfLines(out, xmlSitemapHead().toUtf8(), 2);
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        if (pages[size_t(i)].isEmpty()) continue;
+        const XmlFolderParts parts = xmlFolderParts(base, folders, i, stamp);
+        QByteArray loc, rest;
+        appendCrLfLines(loc, parts.loc.toUtf8(), 2);
+        appendCrLfLines(rest, parts.rest.toUtf8(), 2);
+        for (const PageFile& file : pages[size_t(i)]) {
+            endLine(out, 2);
+            out.append(loc);
+            appendXmlFileAddress(out, file.bytes);
+            out.append(rest);
+        }
+    }
+    endLine(out, 2);
+    out.append("</urlset>\r\n");
+    return out;
+}
+
+} // namespace
+
+SitemapFiles BuildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                               const QDateTime& now, bool withHtml) {
+    const FolderPages pages = pagesOf(folders);
+    SitemapFiles files;
+    std::future<QByteArray> html;
+    if (withHtml)
+        html = std::async(std::launch::async,
+                          [&] { return sitemapFileBytes(htmlSitemapOf(typedUrl, folders, pages, now)); });
+    files.xml = xmlSitemapBytesOf(typedUrl, folders, pages, now);
+    if (withHtml) {
+        QByteArray h = html.get();
+        if (files.xml) files.html = std::move(h);
+    }
+    return files;
+}
+
+QString htmlSitemapName(const QString& xmlName) {
+    const QFileInfo info(xmlName);
+    const QString suffix = info.suffix();
+    QString html = suffix.isEmpty() ? xmlName : xmlName.left(xmlName.size() - suffix.size() - 1);
+    html += QStringLiteral(".html");
+    if (html.compare(xmlName, Qt::CaseInsensitive) == 0) html = xmlName + QStringLiteral(".html");
+    return html;
+}
+
+QString gzipSitemapName(const QString& xmlName) {
+    return QStringLiteral("google_") + xmlName + QStringLiteral(".gz");
+}
+
+QByteArray gzipSitemapBytes(const QByteArray& data, const QString& fileName, qint64 modified,
+                            QString* error) {
+    z_stream zs{};
+    if (deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        if (error) *error = QStringLiteral("deflateInit2 failed");
+        return {};
+    }
+    QByteArray name = QFile::encodeName(fileName);
+    gz_header header{};
+    header.name = reinterpret_cast<Bytef*>(name.data());
+    header.time = static_cast<uLong>(modified);
+    header.os = 3; // Unix
+    deflateSetHeader(&zs, &header);
+
+    QByteArray out;
+    out.resize(static_cast<qsizetype>(deflateBound(&zs, static_cast<uLong>(data.size()))) + 64 + name.size());
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    zs.avail_in = static_cast<uInt>(data.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    const int rc = deflate(&zs, Z_FINISH);
+    const uLong written = zs.total_out;
+    deflateEnd(&zs);
+    if (rc != Z_STREAM_END) {
+        if (error) *error = QStringLiteral("deflate failed (%1)").arg(rc);
+        return {};
+    }
+    out.truncate(static_cast<qsizetype>(written));
+    return out;
+}
+
+void setGzipModified(QByteArray& gzip, qint64 modified) {
+    // The time stands in bytes 4 to 7 of the header, least significant first; no checksum
+    // covers it.
+    if (gzip.size() < 8) return;
+    const quint32 t = static_cast<quint32>(modified);
+    for (int i = 0; i < 4; ++i)
+        gzip[4 + i] = char((t >> (8 * i)) & 0xFF);
+}
+
+bool GzipSitemap(const QString& source, const QString& gzPath, QString* error) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error) *error = in.errorString();
+        return false;
+    }
+    const QByteArray data = in.readAll();
+    in.close();
+    const QFileInfo info(source);
+    const QByteArray out =
+        gzipSitemapBytes(data, info.fileName(), info.lastModified().toSecsSinceEpoch(), error);
+    if (out.isEmpty()) return false;
+    return writeFileAtomically(gzPath, out, error);
+}
+
+QString pingSiteAddress(const QString& typedUrl) {
+    QString addr = withScheme(typedUrl.trimmed());
+    if (addr.isEmpty()) return {};
+    if (!addr.endsWith(QLatin1Char('/'))) addr += QLatin1Char('/');
+    return addr;
+}
+
+QString pingSitemapAddress(const QString& siteAddress, int choice) {
+    return siteAddress +
+           (choice == 1 ? QStringLiteral("sitemap.xml") : QStringLiteral("google_sitemap.xml.gz"));
+}
+
+QString sitemapPingAddress(const QString& searchHost, const QString& sitemapAddress) {
+    return QStringLiteral("http://") + searchHost + QStringLiteral("/webmasters/sitemaps/ping?sitemap=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(sitemapAddress));
+}
+
+bool rememberSiteAddress(const QString& listFile, const QString& address) {
+    const QString a = address.trimmed();
+    if (a.isEmpty() || listFile.isEmpty()) return true;
+    QString text;
+    if (QFileInfo::exists(listFile)) {
+        const FileRead list = readRegularFile(listFile, LargeFileLimit);
+        if (list.result != FileRead::Ok) return false;
+        text = decodeDocument(list.bytes).text;
+        const QStringList lines = text.split(CrLf);
+        for (const QString& line : lines)
+            if (line.trimmed().compare(a, Qt::CaseInsensitive) == 0) return true;
+    }
+    text.replace(CrLf, QLatin1String("\n"));
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+    text += a + QLatin1Char('\n');
+    return writeFileAtomically(listFile, text.toUtf8());
+}
