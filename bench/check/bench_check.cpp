@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     // and then into the temporary folder.
     const QString target = QDir::temp().filePath(QStringLiteral("bench_check.html"));
     timer.restart();
-    Paragraph1Click(buf, target, whole);
+    runHtmlCheck(buf, target, whole);
     std::printf("%-28s %6lld ms   %9lld -> %9lld characters, %lld problem markers\n", "whole check",
                 static_cast<long long>(timer.elapsed()), static_cast<long long>(page.size()),
                 static_cast<long long>(buf.text().size()),

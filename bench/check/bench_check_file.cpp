@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     // scratch one, never the input.
     const QString scratch = QDir::temp().filePath(
         QStringLiteral("bench_check_file-%1.html").arg(QCoreApplication::applicationPid()));
-    Paragraph1Click(buf, scratch, state);
+    runHtmlCheck(buf, scratch, state);
     QFile::remove(scratch);
     setPrompts(nullptr);
 

@@ -250,7 +250,7 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
         QDir().mkpath(QFileInfo(scratchPath).absolutePath());
         HtmlCheckState state;
         answers.clear();
-        Paragraph1Click(buf, scratchPath, state);
+        runHtmlCheck(buf, scratchPath, state);
         progress.clear();
 
         QString refusal = answers.refusal();

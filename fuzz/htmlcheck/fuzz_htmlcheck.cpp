@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         HtmlCheckState state;
         MemoryBuffer buf(text);
-        Paragraph1Click(buf, scratchFolder() + QStringLiteral("/page.html"), state);
+        runHtmlCheck(buf, scratchFolder() + QStringLiteral("/page.html"), state);
         CountProblems(buf, state);
         ShowNextProblem(buf, state);
     }

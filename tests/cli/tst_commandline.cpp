@@ -78,7 +78,7 @@ WindowCheck windowCheck(const QString& path, const QString& scratchFolder) {
     if (!buf.loadLines(path)) return w;
     HtmlCheckState state;
     const QString scratch = scratchFolder + u'/' + QFileInfo(path).fileName();
-    Paragraph1Click(buf, scratch, state);
+    runHtmlCheck(buf, scratch, state);
     w.bytes = encodeDocument(buf.text(), buf.fileFormat());
     w.report = state.CheckReport;
     w.marked = state.ProblemsMarked;

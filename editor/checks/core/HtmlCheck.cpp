@@ -1378,8 +1378,8 @@ void trimInPlace(QString& s) {
 
 } // namespace
 
-void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState& state,
-                     const std::function<void(bool)>& busy) {
+void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& state,
+                  const std::function<void(bool)>& busy) {
     state.ProblemIndex = 0;
     state.ProblemsMarked = false;
     QString text = buf.text();

@@ -60,8 +60,8 @@ QString ExpandOpenMarkers(const QString& text, const QString& marker, bool& mark
 QList<ProblemMatch> FindProblemMarkers(const QString& text);
 
 // The command. busy is told when the long part starts and ends (the wait cursor).
-void Paragraph1Click(EditorBuffer& buf, const QString& fileName, HtmlCheckState& state,
-                     const std::function<void(bool busy)>& busy = {});
+void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& state,
+                  const std::function<void(bool busy)>& busy = {});
 
 // Counts the markers afresh and offers to show the first.
 void CountProblems(EditorBuffer& buf, HtmlCheckState& state);

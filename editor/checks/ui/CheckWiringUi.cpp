@@ -28,7 +28,7 @@ void attachChecks(TMainForm& w) {
 }
 
 void runHtmlCheck(const CommandContext& c) {
-    Paragraph1Click(c.buffer, c.window.FFileName, CheckState::of(c.window).html, [](bool busy) {
+    runHtmlCheck(c.buffer, c.window.FFileName, CheckState::of(c.window).html, [](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else

@@ -8,4 +8,5 @@ struct CommandContext;
 // Lets F4 walk the problems the last check marked.
 void attachChecks(TMainForm& w);
 
+// The menu entry: the check of the current document, under the wait cursor.
 void runHtmlCheck(const CommandContext& c);

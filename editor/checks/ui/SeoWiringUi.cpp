@@ -45,7 +45,7 @@ bool checkSiteOnline(SiteProbe& probe, const QString& address) {
     return ok;
 }
 
-void AnalyzePage(EditorBuffer& buf, TFormSEO& form, SiteProbe& probe) {
+void analyzePage(EditorBuffer& buf, TFormSEO& form, SiteProbe& probe) {
     const int language = uiLanguage();
     const QString keyword =
         askText(QStringLiteral("Google"),
@@ -75,7 +75,7 @@ void AnalyzePage(EditorBuffer& buf, TFormSEO& form, SiteProbe& probe) {
 
 } // namespace
 
-void SEOCheck1Click(EditorBuffer& buf, const QString& fileName, TFormSEO& form, SiteProbe& probe) {
+void rateStartPage(EditorBuffer& buf, const QString& fileName, TFormSEO& form, SiteProbe& probe) {
     const QString name = QFileInfo(fileName).fileName();
     if (buf.text().trimmed().isEmpty() || name.trimmed().isEmpty()) return;
     // A document that never had a file carries the placeholder name.
@@ -85,7 +85,7 @@ void SEOCheck1Click(EditorBuffer& buf, const QString& fileName, TFormSEO& form, 
                                               IndexPageQuestion(name, uiLanguage()), MsgButtons::YesNo);
         if (a == MsgAnswer::No) return;
     }
-    AnalyzePage(buf, form, probe);
+    analyzePage(buf, form, probe);
 }
 
 void attachSeoCheck(TMainForm& w) {
@@ -95,5 +95,5 @@ void attachSeoCheck(TMainForm& w) {
 void runSeoCheck(const CommandContext& c) {
     SeoState& st = c.window.part<SeoState>();
     SiteProbe* probe = installedSiteProbe();
-    SEOCheck1Click(c.buffer, c.window.FFileName, *st.form, probe ? *probe : st.network);
+    rateStartPage(c.buffer, c.window.FFileName, *st.form, probe ? *probe : st.network);
 }

@@ -11,9 +11,10 @@ struct CommandContext;
 
 // Makes the result and info windows once (children of w).
 void attachSeoCheck(TMainForm& w);
+// The menu entry: the check of the current document with the window made once.
 void runSeoCheck(const CommandContext& c);
 
 // The command: asks whether the file is the site's start page (unless it is named so), then
 // for the keyword and the site address, rates the page in form, and inserts the meta tag
 // templates when the form asks for them. Nothing happens without text or without a file.
-void SEOCheck1Click(EditorBuffer& buf, const QString& fileName, TFormSEO& form, SiteProbe& probe);
+void rateStartPage(EditorBuffer& buf, const QString& fileName, TFormSEO& form, SiteProbe& probe);

@@ -359,7 +359,7 @@ private slots:
         MemoryBuffer buf(input);
         buf.setModified(false);
         HtmlCheckState state;
-        Paragraph1Click(buf, path, state);
+        runHtmlCheck(buf, path, state);
         QCOMPARE(buf.text(), expected);
         QVERIFY(buf.isModified());
         QVERIFY(!p.messages().isEmpty());
@@ -374,7 +374,7 @@ private slots:
         MemoryBuffer buf(readFixture(QStringLiteral(TW_FIXTURES "/check-page/input.html")));
         HtmlCheckState state;
         p.messageAnswers << MsgAnswer::Ok << MsgAnswer::Cancel;
-        Paragraph1Click(buf, dir.filePath("page.htm"), state);
+        runHtmlCheck(buf, dir.filePath("page.htm"), state);
         QCOMPARE(p.messages(), QStringList({
                                    "Code check finished.\r\n"
                                    "\r\nFor <div  closing Tag(s) missing."
@@ -410,7 +410,7 @@ private slots:
         buf.setModified(false);
         HtmlCheckState state;
         state.ProblemIndex = 3;
-        Paragraph1Click(buf, file, state);
+        runHtmlCheck(buf, file, state);
         QCOMPARE(p.messages(), messages);
         QCOMPARE(buf.text(), text);
         QVERIFY(!buf.isModified());
@@ -422,7 +422,7 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer buf(Head + "<span>a</span></span><span> </span>" + Tail);
         HtmlCheckState state;
-        Paragraph1Click(buf, dir.filePath("de.html"), state);
+        runHtmlCheck(buf, dir.filePath("de.html"), state);
         QCOMPARE(p.messages(), QStringList{QString::fromUtf8("Codeprüfung abgeschlossen.\r\n"
                                                              "\r\n1 überzählige </span> gelöscht.\r\n"
                                                              "Leere Tags entfernt.")});
