@@ -1,16 +1,16 @@
 #include "checks/ui/SeoWiringUi.h"
 
 #include "checks/core/SeoCheck.h"
+#include "checks/ui/SeoCheckWindow.h"
+#include "checks/ui/SeoRulesWindow.h"
 #include "checks/ui/SiteReachUi.h"
-#include "checks/ui/TFormInfo.h"
 #include "checks/ui/TFormInfoE.h"
-#include "checks/ui/TFormSEO.h"
-#include "shell/ui/CommandTable.h"
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
+#include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "shell/core/UiMessages.h"
 
 #include <QApplication>
 #include <QFileInfo>

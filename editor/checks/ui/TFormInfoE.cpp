@@ -1,6 +1,6 @@
 #include "checks/ui/TFormInfoE.h"
 
-#include "checks/ui/TFormInfo.h"
+#include "checks/ui/SeoRulesWindow.h"
 
 TFormInfoE::TFormInfoE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormInfoE"));

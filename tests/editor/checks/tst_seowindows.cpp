@@ -1,13 +1,13 @@
 // The search-engine check in the main window: the questions it asks, the result window's rows
 // and score, the info windows, and the meta tag templates it inserts.
 #include "checks/core/SeoCheck.h"
+#include "checks/ui/SeoCheckWindow.h"
+#include "checks/ui/SeoRulesWindow.h"
 #include "checks/ui/SeoWiringUi.h"
-#include "checks/ui/TFormInfo.h"
 #include "checks/ui/TFormInfoE.h"
-#include "checks/ui/TFormSEO.h"
+#include "shell/core/UiMessages.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 

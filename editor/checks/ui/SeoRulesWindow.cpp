@@ -1,4 +1,4 @@
-#include "checks/ui/TFormInfo.h"
+#include "checks/ui/SeoRulesWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

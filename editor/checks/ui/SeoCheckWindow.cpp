@@ -1,6 +1,6 @@
-#include "checks/ui/TFormSEO.h"
+#include "checks/ui/SeoCheckWindow.h"
 
-#include "checks/ui/TFormInfo.h"
+#include "checks/ui/SeoRulesWindow.h"
 #include "checks/ui/TFormInfoE.h"
 #include "shell/core/Prompts.h"
 
