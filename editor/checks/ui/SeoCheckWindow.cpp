@@ -1,7 +1,6 @@
 #include "checks/ui/SeoCheckWindow.h"
 
 #include "checks/ui/SeoRulesWindow.h"
-#include "checks/ui/TFormInfoE.h"
 #include "shell/core/Prompts.h"
 
 #include <QCheckBox>
@@ -47,126 +46,76 @@ QPixmap markPixmap(bool tick) {
     return pm;
 }
 
-QLabel* mark(QWidget* parent, bool tick, const char* name) {
+QLabel* mark(QWidget* parent, bool tick) {
     static const QPixmap tickPm = markPixmap(true);
     static const QPixmap crossPm = markPixmap(false);
     auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
     l->setPixmap(tick ? tickPm : crossPm);
     l->setFixedSize(MarkSize, MarkSize);
     l->hide();
     return l;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text = QString()) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
 } // namespace
 
-TFormSEO::TFormSEO(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormSEO"));
+SeoCheckWindow::SeoCheckWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("SEO Check"));
 
-    Label5 = label(this, "Label5");
-    QFont headFont = Label5->font();
+    m_headingLabel = new QLabel(this);
+    QFont headFont = m_headingLabel->font();
     headFont.setPointSizeF(headFont.pointSizeF() * 1.4);
     headFont.setBold(true);
-    Label5->setFont(headFont);
+    m_headingLabel->setFont(headFont);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
-    SpeedButton1->setIconSize(QSize(22, 22));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setToolTip(QStringLiteral("SEO Info"));
+    m_rulesButton = new QToolButton(this);
+    m_rulesButton->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
+    m_rulesButton->setIconSize(QSize(22, 22));
+    m_rulesButton->setAutoRaise(true);
+    m_rulesButton->setToolTip(QStringLiteral("SEO Info"));
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(26);
-    Panel1->setMinimumWidth(300);
-    Panel1->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: #e6e6e6; }"));
-    Balken = new QWidget(Panel1);
-    Balken->setObjectName(QStringLiteral("Balken"));
-    Balken->setAttribute(Qt::WA_StyledBackground);
-    Balken->setGeometry(0, 0, 0, Panel1->height());
+    m_scorePanel = new QFrame(this);
+    m_scorePanel->setObjectName(QStringLiteral("scorePanel"));
+    m_scorePanel->setFixedHeight(26);
+    m_scorePanel->setMinimumWidth(300);
+    m_scorePanel->setStyleSheet(QStringLiteral("QFrame#scorePanel { background: #e6e6e6; }"));
+    m_scoreBar = new QWidget(m_scorePanel);
+    m_scoreBar->setObjectName(QStringLiteral("scoreBar"));
+    m_scoreBar->setAttribute(Qt::WA_StyledBackground);
+    m_scoreBar->setGeometry(0, 0, 0, m_scorePanel->height());
 
-    LabelProzent = label(this, "LabelProzent", QStringLiteral("0%"));
-    QFont scoreFont = LabelProzent->font();
+    m_scoreLabel = new QLabel(QStringLiteral("0%"), this);
+    QFont scoreFont = m_scoreLabel->font();
     scoreFont.setBold(true);
     scoreFont.setPointSizeF(scoreFont.pointSizeF() * 1.2);
-    LabelProzent->setFont(scoreFont);
-    LabelProzent->setMinimumWidth(LabelProzent->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
-    LabelProzent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_scoreLabel->setFont(scoreFont);
+    m_scoreLabel->setMinimumWidth(m_scoreLabel->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    m_scoreLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    LabelResult = label(this, "LabelResult");
-    EditResult = new QLineEdit(this);
-    EditResult->setObjectName(QStringLiteral("EditResult"));
-    EditResult->setReadOnly(true);
-    EditResult->setFocusPolicy(Qt::ClickFocus);
+    m_ratingLabel = new QLabel(this);
+    m_ratingEdit = new QLineEdit(this);
+    m_ratingEdit->setReadOnly(true);
+    m_ratingEdit->setFocusPolicy(Qt::ClickFocus);
 
-    LabelSeite = label(this, "LabelSeite");
-    LabelAccess = label(this, "LabelAccess");
-    Label1 = label(this, "Label1");
-    LabelTitleL = label(this, "LabelTitleL", QStringLiteral("0"));
-    Label6 = label(this, "Label6");
-    Label2 = label(this, "Label2");
-    LabelTextL = label(this, "LabelTextL", QStringLiteral("0"));
-    Label7 = label(this, "Label7");
-    Label3 = label(this, "Label3");
-    Label11 = label(this, "Label11");
-    Label10 = label(this, "Label10");
-    LabelDescL = label(this, "LabelDescL", QStringLiteral("0"));
-    Label8 = label(this, "Label8");
-    Label4 = label(this, "Label4");
-    Label9 = label(this, "Label9");
-    LabelH1 = label(this, "LabelH1");
-    LabelTitle2 = label(this, "LabelTitle2");
-    LabelDesc2 = label(this, "LabelDesc2");
-    LabelKey1 = label(this, "LabelKey1");
-    LabelKey2 = label(this, "LabelKey2");
-    LabelKey3 = label(this, "LabelKey3");
-    LabelHttp = label(this, "LabelHttp");
-    LabelLinks = label(this, "LabelLinks", QStringLiteral("0"));
-    LabelImg = label(this, "LabelImg");
-    LabelImgCount = label(this, "LabelImgCount", QStringLiteral("0"));
-    Label12 = label(this, "Label12");
-    Label13 = label(this, "Label13");
-    CheckBox1 = new QCheckBox(this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox(this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    // Rows that measure something show "0" until the first run; links and images give no advice.
+    for (int r = 0; r < SeoRuleCount; ++r) {
+        const auto rule = SeoRule(r);
+        Row& row = m_rows[r];
+        row.tick = mark(this, true);
+        row.cross = mark(this, false);
+        row.name = new QLabel(this);
+        if (rule == SeoRule::TitleLength || rule == SeoRule::WordCount ||
+            rule == SeoRule::DescriptionLength || rule == SeoRule::Links || rule == SeoRule::Images)
+            row.value = new QLabel(QStringLiteral("0"), this);
+        if (rule != SeoRule::Links && rule != SeoRule::Images) row.advice = new QLabel(this);
+    }
+    m_sitemapLabel = new QLabel(this);
+    m_sitemapCheck = new QCheckBox(this);
+    m_mobileLabel = new QLabel(this);
+    m_mobileCheck = new QCheckBox(this);
 
-    ImageAcc = mark(this, true, "ImageAcc");
-    ImageNoAcc = mark(this, false, "ImageNoAcc");
-    ImageTitle1 = mark(this, true, "ImageTitle1");
-    ImageTitle2 = mark(this, false, "ImageTitle2");
-    ImageText1 = mark(this, true, "ImageText1");
-    ImageText2 = mark(this, false, "ImageText2");
-    ImageDesc1 = mark(this, true, "ImageDesc1");
-    ImageDesc2 = mark(this, false, "ImageDesc2");
-    ImageContent1 = mark(this, true, "ImageContent1");
-    ImageContent2 = mark(this, false, "ImageContent2");
-    ImageKey1 = mark(this, true, "ImageKey1");
-    ImageKey2 = mark(this, false, "ImageKey2");
-    ImageH2 = mark(this, true, "ImageH2");
-    ImageH1 = mark(this, false, "ImageH1");
-    ImageT2 = mark(this, true, "ImageT2");
-    ImageT1 = mark(this, false, "ImageT1");
-    ImageD2 = mark(this, true, "ImageD2");
-    ImageD1 = mark(this, false, "ImageD1");
-    ImageLinks = mark(this, true, "ImageLinks");
-    ImageNoLinks = mark(this, false, "ImageNoLinks");
-    ImageImg = mark(this, true, "ImageImg");
-    ImageNoImg = mark(this, false, "ImageNoImg");
-
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    m_createMetaButton = new QPushButton(this);
 
     // Layout: heading, score, then one row per rule: picture, rule, measured value, advice.
     auto* top = new QVBoxLayout(this);
@@ -174,19 +123,19 @@ TFormSEO::TFormSEO(QWidget* parent) : QDialog(parent) {
     top->setSpacing(10);
 
     auto* head = new QHBoxLayout;
-    head->addWidget(Label5);
+    head->addWidget(m_headingLabel);
     head->addStretch(1);
-    head->addWidget(SpeedButton1);
+    head->addWidget(m_rulesButton);
     top->addLayout(head);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(Panel1, 1);
-    bar->addWidget(LabelProzent);
+    bar->addWidget(m_scorePanel, 1);
+    bar->addWidget(m_scoreLabel);
     top->addLayout(bar);
 
     auto* result = new QHBoxLayout;
-    result->addWidget(LabelResult);
-    result->addWidget(EditResult, 1);
+    result->addWidget(m_ratingLabel);
+    result->addWidget(m_ratingEdit, 1);
     top->addLayout(result);
 
     auto* line = new QFrame(this);
@@ -197,33 +146,22 @@ TFormSEO::TFormSEO(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(7);
-    int row = 0;
-    auto addRow = [&](QLabel* tick, QLabel* cross, QLabel* name, QLabel* value, QWidget* advice) {
-        if (tick) grid->addWidget(tick, row, 0, Qt::AlignCenter);
-        if (cross) grid->addWidget(cross, row, 0, Qt::AlignCenter);
-        grid->addWidget(name, row, 1);
-        if (value) {
-            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->addWidget(value, row, 2);
+    int gridRow = 0;
+    for (const Row& row : m_rows) {
+        grid->addWidget(row.tick, gridRow, 0, Qt::AlignCenter);
+        grid->addWidget(row.cross, gridRow, 0, Qt::AlignCenter);
+        grid->addWidget(row.name, gridRow, 1);
+        if (row.value) {
+            row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(row.value, gridRow, 2);
         }
-        if (advice) grid->addWidget(advice, row, 3);
-        ++row;
-    };
-    addRow(ImageAcc, ImageNoAcc, LabelSeite, nullptr, LabelAccess);
-    addRow(ImageTitle1, ImageTitle2, Label1, LabelTitleL, Label6);
-    addRow(ImageText1, ImageText2, Label2, LabelTextL, Label7);
-    addRow(ImageDesc1, ImageDesc2, Label3, nullptr, Label11);
-    addRow(ImageContent1, ImageContent2, Label10, LabelDescL, Label8);
-    addRow(ImageKey1, ImageKey2, Label4, nullptr, Label9);
-    addRow(ImageH2, ImageH1, LabelH1, nullptr, LabelKey1);
-    addRow(ImageT2, ImageT1, LabelTitle2, nullptr, LabelKey2);
-    addRow(ImageD2, ImageD1, LabelDesc2, nullptr, LabelKey3);
-    addRow(ImageLinks, ImageNoLinks, LabelHttp, LabelLinks, nullptr);
-    addRow(ImageImg, ImageNoImg, LabelImg, LabelImgCount, nullptr);
-    grid->addWidget(Label12, row, 1);
-    grid->addWidget(CheckBox1, row++, 2, 1, 2);
-    grid->addWidget(Label13, row, 1);
-    grid->addWidget(CheckBox2, row++, 2, 1, 2);
+        if (row.advice) grid->addWidget(row.advice, gridRow, 3);
+        ++gridRow;
+    }
+    grid->addWidget(m_sitemapLabel, gridRow, 1);
+    grid->addWidget(m_sitemapCheck, gridRow++, 2, 1, 2);
+    grid->addWidget(m_mobileLabel, gridRow, 1);
+    grid->addWidget(m_mobileCheck, gridRow++, 2, 1, 2);
     grid->setColumnMinimumWidth(0, MarkSize);
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     grid->setColumnStretch(3, 1);
@@ -232,68 +170,60 @@ TFormSEO::TFormSEO(QWidget* parent) : QDialog(parent) {
     top->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(m_createMetaButton);
+    buttons->addWidget(m_okButton);
     top->addLayout(buttons);
 
-    setTabOrder(CheckBox1, CheckBox2);
-    setTabOrder(CheckBox2, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn1);
-    setTabOrder(BitBtn1, SpeedButton1);
+    setTabOrder(m_sitemapCheck, m_mobileCheck);
+    setTabOrder(m_mobileCheck, m_createMetaButton);
+    setTabOrder(m_createMetaButton, m_okButton);
+    setTabOrder(m_okButton, m_rulesButton);
 
-    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-    connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(ResultOk); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(ResultCreateMeta); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(m_sitemapCheck, &QCheckBox::clicked, this, [this] { updateScore(); });
+    connect(m_mobileCheck, &QCheckBox::clicked, this, [this] { updateScore(); });
+    connect(m_okButton, &QPushButton::clicked, this, [this] { done(ResultOk); });
+    connect(m_createMetaButton, &QPushButton::clicked, this, [this] { done(ResultCreateMeta); });
+    connect(m_rulesButton, &QToolButton::clicked, this, [this] { showRules(); });
 }
 
-void TFormSEO::setInfoWindows(TFormInfo* german, TFormInfoE* english) {
-    m_info = german;
-    m_infoE = english;
+void SeoCheckWindow::showMark(SeoRule rule, bool ok) {
+    row(rule).tick->setVisible(ok);
+    row(rule).cross->setVisible(!ok);
 }
 
-void TFormSEO::showPair(QLabel* tick, QLabel* cross, bool ok) {
-    tick->setVisible(ok);
-    cross->setVisible(!ok);
-}
-
-void TFormSEO::setMeasures(const SeoMeasures& m) {
+void SeoCheckWindow::setMeasures(const SeoMeasures& m) {
     m_measures = m;
-    isOnline = m.isOnline;
-    UrlHasKey = m.urlHasKey;
-    DescKey = m.descKey;
-    LabelTitleL->setText(QString::number(m.titleMeasure));
-    LabelTextL->setText(QString::number(m.wordCount));
-    LabelDescL->setText(QString::number(m.descLength));
-    LabelLinks->setText(QString::number(m.linkCount));
-    LabelImgCount->setText(QString::number(m.imageCount));
-    showPair(ImageTitle1, ImageTitle2, m.titleOk);
-    showPair(ImageText1, ImageText2, m.wordsOk);
-    showPair(ImageDesc1, ImageDesc2, m.descPresent);
-    showPair(ImageContent1, ImageContent2, m.descLengthOk);
-    showPair(ImageKey1, ImageKey2, m.keywordsPresent);
-    showPair(ImageH2, ImageH1, m.headingHasKey);
-    showPair(ImageT2, ImageT1, m.titleHasKey);
-    showPair(ImageLinks, ImageNoLinks, m.linkCount > 0);
-    showPair(ImageImg, ImageNoImg, m.imageCount > 0);
+    valueLabel(SeoRule::TitleLength)->setText(QString::number(m.titleMeasure));
+    valueLabel(SeoRule::WordCount)->setText(QString::number(m.wordCount));
+    valueLabel(SeoRule::DescriptionLength)->setText(QString::number(m.descLength));
+    valueLabel(SeoRule::Links)->setText(QString::number(m.linkCount));
+    valueLabel(SeoRule::Images)->setText(QString::number(m.imageCount));
+    showMark(SeoRule::TitleLength, m.titleOk);
+    showMark(SeoRule::WordCount, m.wordsOk);
+    showMark(SeoRule::Description, m.descPresent);
+    showMark(SeoRule::DescriptionLength, m.descLengthOk);
+    showMark(SeoRule::Keywords, m.keywordsPresent);
+    showMark(SeoRule::HeadingKeyword, m.headingHasKey);
+    showMark(SeoRule::TitleKeyword, m.titleHasKey);
+    showMark(SeoRule::Links, m.linkCount > 0);
+    showMark(SeoRule::Images, m.imageCount > 0);
 }
 
-int TFormSEO::barWidth() const {
-    return Balken->width();
+int SeoCheckWindow::barWidth() const {
+    return m_scoreBar->width();
 }
 
-void TFormSEO::showEvent(QShowEvent* event) {
+void SeoCheckWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) prepareForShow();
 }
 
-void TFormSEO::hideEvent(QHideEvent* event) {
+void SeoCheckWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    if (!event->spontaneous()) FormClose();
+    if (!event->spontaneous()) clearAfterClose();
 }
 
-void TFormSEO::keyPressEvent(QKeyEvent* event) {
+void SeoCheckWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         emit helpRequested(HelpTopic);
         return;
@@ -301,117 +231,114 @@ void TFormSEO::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFormSEO::resizeEvent(QResizeEvent* event) {
+void SeoCheckWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     QPainterPath rounded;
-    rounded.addRoundedRect(QRectF(Panel1->rect()), 10, 10);
-    Panel1->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
-    ShowScoreBar(m_score, m_barClass);
+    rounded.addRoundedRect(QRectF(m_scorePanel->rect()), 10, 10);
+    m_scorePanel->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    showScoreBar(m_score, m_barClass);
 }
 
-void TFormSEO::FormShow() {
-    // The fields may have been set after the measures; the fields win.
-    m_measures.isOnline = isOnline;
-    m_measures.urlHasKey = UrlHasKey;
-    m_measures.descKey = DescKey;
-    showPair(ImageAcc, ImageNoAcc, UrlHasKey && isOnline);
-    showPair(ImageD2, ImageD1, DescKey);
-    ShowScoreBar(0, 1);
-    LabelProzent->setText(QStringLiteral("0%"));
-    CheckBox1->setChecked(false);
-    setLanguageTexts();
-    UpdateScore();
+void SeoCheckWindow::prepareForShow() {
+    showMark(SeoRule::Access, m_measures.accessOk());
+    showMark(SeoRule::DescriptionKeyword, m_measures.descKey);
+    showScoreBar(0, 1);
+    m_scoreLabel->setText(QStringLiteral("0%"));
+    m_sitemapCheck->setChecked(false);
+    showTexts();
+    updateScore();
 }
 
-void TFormSEO::FormClose() {
-    CheckBox1->setChecked(false);
-    CheckBox2->setChecked(false);
-    LabelLinks->setText(QStringLiteral("0"));
-    LabelImgCount->setText(QStringLiteral("0"));
-    for (QLabel* tick : {ImageTitle1, ImageText1, ImageDesc1, ImageKey1, ImageContent1})
-        tick->hide();
+void SeoCheckWindow::clearAfterClose() {
+    m_sitemapCheck->setChecked(false);
+    m_mobileCheck->setChecked(false);
+    valueLabel(SeoRule::Links)->setText(QStringLiteral("0"));
+    valueLabel(SeoRule::Images)->setText(QStringLiteral("0"));
+    for (SeoRule rule : {SeoRule::TitleLength, SeoRule::WordCount, SeoRule::Description, SeoRule::Keywords,
+                         SeoRule::DescriptionLength})
+        tickMark(rule)->hide();
 }
 
-void TFormSEO::setLanguageTexts() {
-    const bool de = Language == 0;
+void SeoCheckWindow::showTexts() {
+    const bool de = m_language == GermanLanguage;
     auto tr2 = [de](const char* g, const char* e) {
         return de ? QString::fromUtf8(g) : QString::fromUtf8(e);
     };
-    LabelSeite->setText(QStringLiteral("Url"));
-    if (isOnline && UrlHasKey)
-        LabelAccess->setText(tr2("erreichbar. Enthält Suchbegriff", "accessible and contains keyword"));
-    else if (isOnline)
-        LabelAccess->setText(
-            tr2("erreichbar, aber Suchbegriff nicht enthalten", "accessible but does not contain keyword"));
+    const SeoMeasures& m = m_measures;
+    ruleLabel(SeoRule::Access)->setText(QStringLiteral("Url"));
+    if (m.isOnline && m.urlHasKey)
+        adviceLabel(SeoRule::Access)
+            ->setText(tr2("erreichbar. Enthält Suchbegriff", "accessible and contains keyword"));
+    else if (m.isOnline)
+        adviceLabel(SeoRule::Access)
+            ->setText(tr2("erreichbar, aber Suchbegriff nicht enthalten",
+                          "accessible but does not contain keyword"));
     else
-        LabelAccess->setText(tr2("nicht erreichbar", "Not accessible"));
-    Label1->setText(tr2("Title Länge", "Title Length"));
-    Label6->setText(tr2("Sollten 30 bis 60 Zeichen sein", "Should have 30 up to 60 chars"));
-    Label2->setText(tr2("Text Länge", "Text Length"));
-    Label7->setText(tr2("Sollten mehr als 300 Wörter sein", "Should have more than 300 words"));
-    Label3->setText(tr2("Meta-Tag description", "Meta Tag Description"));
-    Label11->setText(tr2("Sollte vorhanden sein", "Should be available"));
-    Label10->setText(tr2("Description Länge", "Description Length"));
-    Label8->setText(tr2("Sollte 100 bis 160 Zeichen umfassen", "Should have 100 up to 160 chars"));
-    Label4->setText(tr2("Meta-Tag keywords", "Meta Tag Keywords"));
-    Label9->setText(
-        DescKey ? tr2("Enthält Suchbegriff", "Contains keyword")
-                : tr2("Vorhanden, aber enthält nicht Suchbegriff", "Exists but does not contains keyword"));
-    LabelH1->setText(QStringLiteral("H1 Tag"));
-    LabelTitle2->setText(tr2("Title-Tag", "Title Tag"));
-    LabelDesc2->setText(tr2("Beschreibung", "Description"));
-    auto keyRow = [&](bool tick) {
-        return de ? (tick ? QStringLiteral("Enthält Suchbegriff")
-                          : QStringLiteral("fehlt oder Suchbegriff nicht enthalten"))
-                  : QStringLiteral("Contains keyword");
-    };
-    LabelKey1->setText(keyRow(!ImageH2->isHidden()));
-    LabelKey2->setText(keyRow(!ImageT2->isHidden()));
-    LabelKey3->setText(keyRow(!ImageD2->isHidden()));
-    LabelHttp->setText(tr2("Externe Links", "External links"));
-    LabelImg->setText(tr2("Bilder", "Images"));
-    Label12->setText(tr2("Sitemap vorhanden?", "Sitemap available?"));
-    Label13->setText(tr2("Mobile Version verfügbar?", "Mobile Version available?"));
+        adviceLabel(SeoRule::Access)->setText(tr2("nicht erreichbar", "Not accessible"));
+    ruleLabel(SeoRule::TitleLength)->setText(tr2("Title Länge", "Title Length"));
+    adviceLabel(SeoRule::TitleLength)
+        ->setText(tr2("Sollten 30 bis 60 Zeichen sein", "Should have 30 up to 60 chars"));
+    ruleLabel(SeoRule::WordCount)->setText(tr2("Text Länge", "Text Length"));
+    adviceLabel(SeoRule::WordCount)
+        ->setText(tr2("Sollten mehr als 300 Wörter sein", "Should have more than 300 words"));
+    ruleLabel(SeoRule::Description)->setText(tr2("Meta-Tag description", "Meta Tag Description"));
+    adviceLabel(SeoRule::Description)->setText(tr2("Sollte vorhanden sein", "Should be available"));
+    ruleLabel(SeoRule::DescriptionLength)->setText(tr2("Description Länge", "Description Length"));
+    adviceLabel(SeoRule::DescriptionLength)
+        ->setText(tr2("Sollte 100 bis 160 Zeichen umfassen", "Should have 100 up to 160 chars"));
+    ruleLabel(SeoRule::Keywords)->setText(tr2("Meta-Tag keywords", "Meta Tag Keywords"));
+    // The keywords row has always told whether the description carries the keyword.
+    adviceLabel(SeoRule::Keywords)
+        ->setText(m.descKey ? tr2("Enthält Suchbegriff", "Contains keyword")
+                            : tr2("Vorhanden, aber enthält nicht Suchbegriff",
+                                  "Exists but does not contains keyword"));
+    ruleLabel(SeoRule::HeadingKeyword)->setText(QStringLiteral("H1 Tag"));
+    ruleLabel(SeoRule::TitleKeyword)->setText(tr2("Title-Tag", "Title Tag"));
+    ruleLabel(SeoRule::DescriptionKeyword)->setText(tr2("Beschreibung", "Description"));
+    for (SeoRule rule : {SeoRule::HeadingKeyword, SeoRule::TitleKeyword, SeoRule::DescriptionKeyword}) {
+        const bool tick = !tickMark(rule)->isHidden();
+        adviceLabel(rule)->setText(de ? (tick ? QStringLiteral("Enthält Suchbegriff")
+                                              : QStringLiteral("fehlt oder Suchbegriff nicht enthalten"))
+                                      : QStringLiteral("Contains keyword"));
+    }
+    ruleLabel(SeoRule::Links)->setText(tr2("Externe Links", "External links"));
+    ruleLabel(SeoRule::Images)->setText(tr2("Bilder", "Images"));
+    m_sitemapLabel->setText(tr2("Sitemap vorhanden?", "Sitemap available?"));
+    m_mobileLabel->setText(tr2("Mobile Version verfügbar?", "Mobile Version available?"));
     const QString blanks(16, QLatin1Char(' '));
-    CheckBox1->setText(blanks + tr2("Sollte vorhanden sein", "Should be available"));
-    CheckBox2->setText(blanks + tr2("Sollte vorhanden sein", "Should be available"));
-    Label5->setText(tr2("Suchmaschinen-Optimierung", "Search Engine Optimization"));
-    LabelResult->setText(tr2("Ergebnis:", "Result:"));
-    BitBtn1->setText(QStringLiteral("OK"));
-    BitBtn2->setText(tr2("META Tags erstellen", "Create META Tags"));
-    SpeedButton1->setToolTip(QStringLiteral("SEO Info"));
+    m_sitemapCheck->setText(blanks + tr2("Sollte vorhanden sein", "Should be available"));
+    m_mobileCheck->setText(blanks + tr2("Sollte vorhanden sein", "Should be available"));
+    m_headingLabel->setText(tr2("Suchmaschinen-Optimierung", "Search Engine Optimization"));
+    m_ratingLabel->setText(tr2("Ergebnis:", "Result:"));
+    m_okButton->setText(QStringLiteral("OK"));
+    m_createMetaButton->setText(tr2("META Tags erstellen", "Create META Tags"));
+    m_rulesButton->setToolTip(QStringLiteral("SEO Info"));
 }
 
-void TFormSEO::CheckBox1Click() {
-    UpdateScore();
+void SeoCheckWindow::updateScore() {
+    const SeoRating r = RateSeoScore(
+        SeoItemCount(m_measures, m_sitemapCheck->isChecked(), m_mobileCheck->isChecked()), m_language);
+    m_ratingEdit->setText(r.text);
+    m_ratingEdit->setCursorPosition(0);
+    m_scoreLabel->setText(QString::number(r.score) + QStringLiteral("%"));
+    showScoreBar(r.score, r.barClass);
 }
 
-void TFormSEO::UpdateScore() {
-    const SeoRating r =
-        RateSeoScore(SeoItemCount(m_measures, CheckBox1->isChecked(), CheckBox2->isChecked()), Language);
-    EditResult->setText(r.text);
-    EditResult->setCursorPosition(0);
-    LabelProzent->setText(QString::number(r.score) + QStringLiteral("%"));
-    ShowScoreBar(r.score, r.barClass);
-}
-
-void TFormSEO::ShowScoreBar(int score, int barClass) {
+void SeoCheckWindow::showScoreBar(int score, int barClass) {
     m_score = qBound(0, score, 100);
     m_barClass = barClass;
     static const char* const colours[3][2] = {
         {"#BFFFDF", "#003F7D"}, {"#D5D5FF", "#00376F"}, {"#FFD9FF", "#5E002F"}};
     const int c = qBound(1, barClass, 3) - 1;
-    Balken->setStyleSheet(
-        QStringLiteral("QWidget#Balken { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+    m_scoreBar->setStyleSheet(
+        QStringLiteral("QWidget#scoreBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                        "stop:0 %1, stop:1 %2); }")
             .arg(QLatin1String(colours[c][0]), QLatin1String(colours[c][1])));
-    Balken->setGeometry(0, 0, qRound(m_score * Panel1->width() / 100.0), Panel1->height());
+    m_scoreBar->setGeometry(0, 0, qRound(m_score * m_scorePanel->width() / 100.0), m_scorePanel->height());
 }
 
-void TFormSEO::SpeedButton1Click() {
-    if (Language != 0) {
-        if (m_infoE) prompts().execDialog(*m_infoE);
-    } else if (m_info) {
-        prompts().execDialog(*m_info);
-    }
+void SeoCheckWindow::showRules() {
+    if (!m_rulesWindow) return;
+    m_rulesWindow->setLanguage(m_language);
+    prompts().execDialog(*m_rulesWindow);
 }

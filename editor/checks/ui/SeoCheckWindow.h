@@ -1,9 +1,10 @@
 #pragma once
 // The search-engine check's result window: a tick or a cross per rule, the user's own two
 // answers (sitemap, mobile version), and the overall score with its bar. The caller sets the
-// public fields and the measures before the show; modal result 2 asks for the meta tag
-// templates.
+// language and the measures before the show; modal result ResultCreateMeta asks for the meta
+// tag templates.
 
+#include "Translations.h"
 #include "checks/core/SeoCheck.h"
 
 #include <QDialog>
@@ -14,98 +15,62 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class TFormInfo;
-class TFormInfoE;
+class SeoRulesWindow;
 
-class TFormSEO : public QDialog {
+// The rows of the window, top to bottom; each has a tick and a cross of which one is shown.
+enum class SeoRule {
+    Access, // the address is reachable and carries the keyword
+    TitleLength,
+    WordCount,
+    Description, // the description meta tag is there
+    DescriptionLength,
+    Keywords,       // the keywords meta tag is there
+    HeadingKeyword, // the first-level heading carries the keyword
+    TitleKeyword,
+    DescriptionKeyword,
+    Links, // external links
+    Images,
+};
+constexpr int SeoRuleCount = int(SeoRule::Images) + 1;
+
+class SeoCheckWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormSEO(QWidget* parent = nullptr);
+    explicit SeoCheckWindow(QWidget* parent = nullptr);
 
-    int Language = 1;
-    bool isOnline = false;
-    bool UrlHasKey = false;
-    bool DescKey = false;
+    // The language the window speaks when it is next shown: GermanLanguage or EnglishLanguage.
+    void setLanguage(int language) { m_language = language; }
+    int language() const { return m_language; }
 
     // The window's modal results.
     static constexpr int ResultOk = 1;
     static constexpr int ResultCreateMeta = 2;
 
-    // Puts one run's measures into the result controls and the public fields.
+    // Puts one run's measures into the rows.
     void setMeasures(const SeoMeasures& m);
-    // The two info windows SpeedButton1 opens.
-    void setInfoWindows(TFormInfo* german, TFormInfoE* english);
+    // The info window the help button opens, in the window's language.
+    void setRulesWindow(SeoRulesWindow* rules) { m_rulesWindow = rules; }
 
     int score() const { return m_score; }
     int barClass() const { return m_barClass; }
     int barWidth() const;
 
-    QLabel* LabelSeite;
-    QLabel* LabelAccess;
-    QLabel* Label1;
-    QLabel* LabelTitleL;
-    QLabel* Label6;
-    QLabel* Label2;
-    QLabel* LabelTextL;
-    QLabel* Label7;
-    QLabel* Label3;
-    QLabel* Label11;
-    QLabel* Label10;
-    QLabel* LabelDescL;
-    QLabel* Label8;
-    QLabel* Label4;
-    QLabel* Label9;
-    QLabel* LabelH1;
-    QLabel* LabelTitle2;
-    QLabel* LabelDesc2;
-    QLabel* LabelKey1;
-    QLabel* LabelKey2;
-    QLabel* LabelKey3;
-    QLabel* LabelHttp;
-    QLabel* LabelLinks;
-    QLabel* LabelImg;
-    QLabel* LabelImgCount;
-    QLabel* Label12;
-    QLabel* Label13;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
-    QLabel* Label5;
-    QLabel* LabelResult;
-    QLineEdit* EditResult;
-    QLabel* LabelProzent;
-    QFrame* Panel1;
-    QWidget* Balken;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QToolButton* SpeedButton1;
+    // A row's pictures and texts: its name, the measured value and the advice beside it (null
+    // where the row has none).
+    QLabel* tickMark(SeoRule rule) const { return row(rule).tick; }
+    QLabel* crossMark(SeoRule rule) const { return row(rule).cross; }
+    QLabel* ruleLabel(SeoRule rule) const { return row(rule).name; }
+    QLabel* valueLabel(SeoRule rule) const { return row(rule).value; }
+    QLabel* adviceLabel(SeoRule rule) const { return row(rule).advice; }
 
-    // Tick and cross of each row; exactly one of a pair is shown.
-    QLabel* ImageTitle1;
-    QLabel* ImageTitle2;
-    QLabel* ImageText1;
-    QLabel* ImageText2;
-    QLabel* ImageDesc1;
-    QLabel* ImageDesc2;
-    QLabel* ImageContent1;
-    QLabel* ImageContent2;
-    QLabel* ImageKey1;
-    QLabel* ImageKey2;
-    QLabel* ImageH2;
-    QLabel* ImageH1;
-    QLabel* ImageT2;
-    QLabel* ImageT1;
-    QLabel* ImageD2;
-    QLabel* ImageD1;
-    QLabel* ImageAcc;
-    QLabel* ImageNoAcc;
-    QLabel* ImageLinks;
-    QLabel* ImageNoLinks;
-    QLabel* ImageImg;
-    QLabel* ImageNoImg;
-
-    void CheckBox1Click();
-    void SpeedButton1Click();
-    void UpdateScore();
+    QCheckBox* sitemapCheck() const { return m_sitemapCheck; }
+    QCheckBox* mobileCheck() const { return m_mobileCheck; }
+    QLineEdit* ratingEdit() const { return m_ratingEdit; }
+    QLabel* scoreLabel() const { return m_scoreLabel; }
+    QFrame* scorePanel() const { return m_scorePanel; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* createMetaButton() const { return m_createMetaButton; }
+    QToolButton* rulesButton() const { return m_rulesButton; }
 
 signals:
     void helpRequested(int topic);
@@ -117,15 +82,41 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void FormShow();
-    void FormClose();
-    void ShowScoreBar(int score, int barClass);
-    void setLanguageTexts();
-    void showPair(QLabel* tick, QLabel* cross, bool ok);
+    struct Row {
+        QLabel* tick = nullptr;
+        QLabel* cross = nullptr;
+        QLabel* name = nullptr;
+        QLabel* value = nullptr;
+        QLabel* advice = nullptr;
+    };
+    const Row& row(SeoRule rule) const { return m_rows[int(rule)]; }
+    void showMark(SeoRule rule, bool ok);
 
+    void prepareForShow();
+    void clearAfterClose();
+    void showTexts();
+    void updateScore();
+    void showScoreBar(int score, int barClass);
+    void showRules();
+
+    int m_language = EnglishLanguage;
     SeoMeasures m_measures;
     int m_score = 0;
     int m_barClass = 1;
-    TFormInfo* m_info = nullptr;
-    TFormInfoE* m_infoE = nullptr;
+    SeoRulesWindow* m_rulesWindow = nullptr;
+
+    Row m_rows[SeoRuleCount];
+    QLabel* m_headingLabel;
+    QToolButton* m_rulesButton;
+    QFrame* m_scorePanel;
+    QWidget* m_scoreBar;
+    QLabel* m_scoreLabel;
+    QLabel* m_ratingLabel;
+    QLineEdit* m_ratingEdit;
+    QLabel* m_sitemapLabel;
+    QCheckBox* m_sitemapCheck;
+    QLabel* m_mobileLabel;
+    QCheckBox* m_mobileCheck;
+    QPushButton* m_okButton;
+    QPushButton* m_createMetaButton;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// The German info window of the search-engine check: what a start page should offer, as
-// thirteen numbered rules. TFormInfoE is its English twin.
+// The info window of the search-engine check: what a start page should offer, as thirteen
+// numbered rules under a title line, in the language it is shown in.
+
+#include "Translations.h"
 
 #include <QDialog>
 #include <QList>
@@ -8,16 +10,27 @@
 class QLabel;
 class QPushButton;
 
-class TFormInfo : public QDialog {
+class SeoRulesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormInfo(QWidget* parent = nullptr);
+    explicit SeoRulesWindow(QWidget* parent = nullptr);
 
-    QLabel* LabelTitle;
-    QList<QLabel*> Rules; // "1." to "13."
-    QPushButton* ButtonOk;
+    // The language the window speaks when it is next shown: GermanLanguage or EnglishLanguage.
+    void setLanguage(int language) { m_language = language; }
+    int language() const { return m_language; }
+
+    QLabel* titleLabel() const { return m_titleLabel; }
+    const QList<QLabel*>& ruleLabels() const { return m_ruleLabels; } // "1." to "13."
+    QPushButton* okButton() const { return m_okButton; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showTexts();
+
+    int m_language = EnglishLanguage;
+    QLabel* m_titleLabel = nullptr;
+    QList<QLabel*> m_ruleLabels;
+    QPushButton* m_okButton = nullptr;
 };
-
-// Lays out an info window: the title line, the numbered rules and an "Ok" button that closes it.
-void buildSeoInfoWindow(QDialog& window, const QString& title, const QStringList& rules, QLabel*& titleLabel,
-                        QList<QLabel*>& ruleLabels, QPushButton*& okButton);

@@ -4,7 +4,6 @@
 #include "checks/ui/SeoCheckWindow.h"
 #include "checks/ui/SeoRulesWindow.h"
 #include "checks/ui/SiteReachUi.h"
-#include "checks/ui/TFormInfoE.h"
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/Prompts.h"
 #include "shell/core/UiMessages.h"
@@ -20,14 +19,14 @@ namespace {
 
 struct SeoState : QObject {
     explicit SeoState(TMainForm* w) : QObject(w) {
-        form = new TFormSEO(w);
-        form->setInfoWindows(new TFormInfo(w), new TFormInfoE(w));
-        QObject::connect(form, &TFormSEO::helpRequested, w, [w](int topic) {
+        form = new SeoCheckWindow(w);
+        form->setRulesWindow(new SeoRulesWindow(w));
+        QObject::connect(form, &SeoCheckWindow::helpRequested, w, [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         });
     }
     NetworkSiteProbe network;
-    TFormSEO* form = nullptr;
+    SeoCheckWindow* form = nullptr;
 };
 
 QString askText(const QString& caption, const QString& prompt) {
@@ -45,7 +44,7 @@ bool checkSiteOnline(SiteProbe& probe, const QString& address) {
     return ok;
 }
 
-void analyzePage(EditorBuffer& buf, TFormSEO& form, SiteProbe& probe) {
+void analyzePage(EditorBuffer& buf, SeoCheckWindow& form, SiteProbe& probe) {
     const int language = uiLanguage();
     const QString keyword =
         askText(QStringLiteral("Google"),
@@ -56,11 +55,11 @@ void analyzePage(EditorBuffer& buf, TFormSEO& form, SiteProbe& probe) {
 
     SeoMeasures m = MeasurePage(buf.text(), keyword, site);
     m.isOnline = online;
-    form.Language = language;
+    form.setLanguage(language);
     form.setMeasures(m);
     form.setWindowTitle(QStringLiteral("SEO Check: ") + site);
     // Only the button asks for the templates; closing the window leaves the page alone.
-    if (prompts().execDialog(form) != TFormSEO::ResultCreateMeta) return;
+    if (prompts().execDialog(form) != SeoCheckWindow::ResultCreateMeta) return;
 
     int start = -1;
     const QString text = buf.text();
@@ -75,7 +74,7 @@ void analyzePage(EditorBuffer& buf, TFormSEO& form, SiteProbe& probe) {
 
 } // namespace
 
-void rateStartPage(EditorBuffer& buf, const QString& fileName, TFormSEO& form, SiteProbe& probe) {
+void rateStartPage(EditorBuffer& buf, const QString& fileName, SeoCheckWindow& form, SiteProbe& probe) {
     const QString name = QFileInfo(fileName).fileName();
     if (buf.text().trimmed().isEmpty() || name.trimmed().isEmpty()) return;
     // A document that never had a file carries the placeholder name.

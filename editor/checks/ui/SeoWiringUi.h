@@ -3,8 +3,8 @@
 
 class EditorBuffer;
 class QString;
+class SeoCheckWindow;
 class SiteProbe;
-class TFormSEO;
 class TMainForm;
 
 struct CommandContext;
@@ -17,4 +17,4 @@ void runSeoCheck(const CommandContext& c);
 // The command: asks whether the file is the site's start page (unless it is named so), then
 // for the keyword and the site address, rates the page in form, and inserts the meta tag
 // templates when the form asks for them. Nothing happens without text or without a file.
-void rateStartPage(EditorBuffer& buf, const QString& fileName, TFormSEO& form, SiteProbe& probe);
+void rateStartPage(EditorBuffer& buf, const QString& fileName, SeoCheckWindow& form, SiteProbe& probe);

@@ -4,7 +4,6 @@
 #include "checks/ui/SeoCheckWindow.h"
 #include "checks/ui/SeoRulesWindow.h"
 #include "checks/ui/SeoWiringUi.h"
-#include "checks/ui/TFormInfoE.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
@@ -127,30 +126,38 @@ private slots:
         int scoreSitemap = -1;
         bool ticks = false;
         QStringList values;
-        TFormSEO* used = nullptr;
+        SeoCheckWindow* used = nullptr;
         QString rating, caption, access, percent;
         bool fullBar = false;
         p.dialogAnswers << [&](QDialog& d) {
-            auto& f = static_cast<TFormSEO&>(d);
+            auto& f = static_cast<SeoCheckWindow&>(d);
             used = &f;
             caption = f.windowTitle();
-            access = f.LabelAccess->text();
-            ticks = !f.ImageAcc->isHidden() && f.ImageNoAcc->isHidden() && !f.ImageTitle1->isHidden() &&
-                    !f.ImageText1->isHidden() && !f.ImageDesc1->isHidden() && !f.ImageContent1->isHidden() &&
-                    !f.ImageKey1->isHidden() && !f.ImageH2->isHidden() && !f.ImageT2->isHidden() &&
-                    !f.ImageD2->isHidden() && !f.ImageLinks->isHidden() && !f.ImageImg->isHidden() &&
-                    f.ImageTitle2->isHidden() && f.ImageD1->isHidden();
-            values << f.LabelLinks->text() << f.LabelImgCount->text() << f.LabelTextL->text()
-                   << f.LabelTitleL->text() << f.LabelDescL->text();
+            access = f.adviceLabel(SeoRule::Access)->text();
+            ticks = !f.tickMark(SeoRule::Access)->isHidden() && f.crossMark(SeoRule::Access)->isHidden() &&
+                    !f.tickMark(SeoRule::TitleLength)->isHidden() &&
+                    !f.tickMark(SeoRule::WordCount)->isHidden() &&
+                    !f.tickMark(SeoRule::Description)->isHidden() &&
+                    !f.tickMark(SeoRule::DescriptionLength)->isHidden() &&
+                    !f.tickMark(SeoRule::Keywords)->isHidden() &&
+                    !f.tickMark(SeoRule::HeadingKeyword)->isHidden() &&
+                    !f.tickMark(SeoRule::TitleKeyword)->isHidden() &&
+                    !f.tickMark(SeoRule::DescriptionKeyword)->isHidden() &&
+                    !f.tickMark(SeoRule::Links)->isHidden() && !f.tickMark(SeoRule::Images)->isHidden() &&
+                    f.crossMark(SeoRule::TitleLength)->isHidden() &&
+                    f.crossMark(SeoRule::DescriptionKeyword)->isHidden();
+            values << f.valueLabel(SeoRule::Links)->text() << f.valueLabel(SeoRule::Images)->text()
+                   << f.valueLabel(SeoRule::WordCount)->text() << f.valueLabel(SeoRule::TitleLength)->text()
+                   << f.valueLabel(SeoRule::DescriptionLength)->text();
             scoreBefore = f.score();
-            f.CheckBox1->click();
+            f.sitemapCheck()->click();
             scoreSitemap = f.score();
-            f.CheckBox2->click();
+            f.mobileCheck()->click();
             scoreAfter = f.score();
-            rating = f.EditResult->text();
-            percent = f.LabelProzent->text();
-            fullBar = f.barWidth() == f.Panel1->width() && f.Panel1->width() > 0;
-            f.BitBtn2->click();
+            rating = f.ratingEdit()->text();
+            percent = f.scoreLabel()->text();
+            fullBar = f.barWidth() == f.scorePanel()->width() && f.scorePanel()->width() > 0;
+            f.createMetaButton()->click();
             return f.result();
         };
         QVERIFY(runCheck(*w));
@@ -160,7 +167,7 @@ private slots:
         QCOMPARE(p.asked[0].text, QString("Keyword:"));
         QCOMPARE(p.asked[1].caption, QString("Url"));
         QCOMPARE(p.asked[1].text, QString("Honepage:"));
-        QCOMPARE(p.asked[2].text, QString("TFormSEO"));
+        QCOMPARE(p.asked[2].text, QString("SeoCheckWindow"));
         QCOMPARE(probe.asked, QStringList{"www.hotel-berlin.de"});
         QCOMPARE(caption, QString("SEO Check: www.hotel-berlin.de"));
         QCOMPARE(access, QString("accessible and contains keyword"));
@@ -183,8 +190,8 @@ private slots:
 
         // Closing cleared the user's answers for the next run.
         QVERIFY(used);
-        QVERIFY(!used->CheckBox1->isChecked());
-        QVERIFY(!used->CheckBox2->isChecked());
+        QVERIFY(!used->sitemapCheck()->isChecked());
+        QVERIFY(!used->mobileCheck()->isChecked());
     }
 
     void poorPageInGermanWithoutAddress() {
@@ -197,14 +204,19 @@ private slots:
         int score = -1;
         bool crosses = false;
         p.dialogAnswers << [&](QDialog& d) {
-            auto& f = static_cast<TFormSEO&>(d);
-            texts << f.LabelAccess->text() << f.Label9->text() << f.LabelKey1->text() << f.LabelKey2->text()
-                  << f.Label1->text() << f.LabelTitleL->text() << f.LabelLinks->text() << f.CheckBox1->text()
-                  << f.BitBtn2->text() << f.EditResult->text() << f.LabelProzent->text();
-            crosses = f.ImageAcc->isHidden() && !f.ImageNoAcc->isHidden() && !f.ImageNoLinks->isHidden() &&
-                      !f.ImageTitle2->isHidden() && !f.ImageDesc2->isHidden() && !f.ImageNoImg->isHidden();
+            auto& f = static_cast<SeoCheckWindow&>(d);
+            texts << f.adviceLabel(SeoRule::Access)->text() << f.adviceLabel(SeoRule::Keywords)->text()
+                  << f.adviceLabel(SeoRule::HeadingKeyword)->text()
+                  << f.adviceLabel(SeoRule::TitleKeyword)->text() << f.ruleLabel(SeoRule::TitleLength)->text()
+                  << f.valueLabel(SeoRule::TitleLength)->text() << f.valueLabel(SeoRule::Links)->text()
+                  << f.sitemapCheck()->text() << f.createMetaButton()->text() << f.ratingEdit()->text()
+                  << f.scoreLabel()->text();
+            crosses =
+                f.tickMark(SeoRule::Access)->isHidden() && !f.crossMark(SeoRule::Access)->isHidden() &&
+                !f.crossMark(SeoRule::Links)->isHidden() && !f.crossMark(SeoRule::TitleLength)->isHidden() &&
+                !f.crossMark(SeoRule::Description)->isHidden() && !f.crossMark(SeoRule::Images)->isHidden();
             score = f.score();
-            return int(TFormSEO::ResultOk);
+            return int(SeoCheckWindow::ResultOk);
         };
         const QString before = w->buffer().text();
         QVERIFY(runCheck(*w));
@@ -229,11 +241,11 @@ private slots:
         int score = -1;
         bool cross = false;
         p.dialogAnswers << [&](QDialog& d) {
-            auto& f = static_cast<TFormSEO&>(d);
-            access = f.LabelAccess->text();
-            cross = !f.ImageNoAcc->isHidden();
+            auto& f = static_cast<SeoCheckWindow&>(d);
+            access = f.adviceLabel(SeoRule::Access)->text();
+            cross = !f.crossMark(SeoRule::Access)->isHidden();
             score = f.score();
-            return int(TFormSEO::ResultOk);
+            return int(SeoCheckWindow::ResultOk);
         };
         runCheck(*w);
         QCOMPARE(access, QString("accessible but does not contain keyword"));
@@ -259,7 +271,7 @@ private slots:
         p.inputAnswers << QString() << QString();
         QVERIFY(runCheck(*w));
         QCOMPARE(p.asked.size(), 4);
-        QCOMPARE(p.asked[3].text, QString("TFormSEO"));
+        QCOMPARE(p.asked[3].text, QString("SeoCheckWindow"));
     }
 
     void nothingWithoutTextOrFile() {
@@ -293,16 +305,13 @@ private slots:
 
     void infoWindowAndHelp_data() {
         QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("cls");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("rule13");
         QTest::newRow("English")
-            << 1 << "TFormInfoE"
-            << "Requirements (index.html)"
+            << 1 << "Requirements (index.html)"
             << "An optimnized version of your website for mobile divices should be available.";
         QTest::newRow("German")
-            << 0 << "TFormInfo"
-            << "Anforderungen an Ihre Startseite (meist Index.html)"
+            << 0 << "Anforderungen an Ihre Startseite (meist Index.html)"
             << "Ihre Webseite sollte über eine für mobile Endgeräte optimierte Version verfügen.";
     }
     void infoWindowAndHelp() {
@@ -317,31 +326,55 @@ private slots:
         QString infoTitle, infoCaption, rule13, hint;
         int rules = 0;
         p.dialogAnswers << [&](QDialog& d) {
-            auto& f = static_cast<TFormSEO&>(d);
-            hint = f.SpeedButton1->toolTip();
+            auto& f = static_cast<SeoCheckWindow&>(d);
+            hint = f.rulesButton()->toolTip();
             QTest::keyClick(&f, Qt::Key_F1);
-            f.SpeedButton1->click();
-            return int(TFormSEO::ResultOk);
+            f.rulesButton()->click();
+            return int(SeoCheckWindow::ResultOk);
         };
         p.dialogAnswers << [&](QDialog& d) {
-            infoCaption = d.windowTitle();
-            auto* title = d.findChild<QLabel*>("LabelTitle");
-            auto* last = d.findChild<QLabel*>("Rule13");
-            infoTitle = title ? title->text() : QString();
-            rule13 = last ? last->text() : QString();
-            rules = d.findChildren<QLabel*>(QRegularExpression("^Rule\\d+$")).size();
-            d.findChild<QPushButton*>("ButtonOk")->click();
-            return d.result();
+            auto& info = static_cast<SeoRulesWindow&>(d);
+            infoCaption = info.windowTitle();
+            infoTitle = info.titleLabel()->text();
+            rules = int(info.ruleLabels().size());
+            rule13 = rules > 0 ? info.ruleLabels().last()->text() : QString();
+            info.okButton()->click();
+            return info.result();
         };
         runCheck(*w);
         QCOMPARE(p.asked.size(), 4);
-        QTEST(p.asked[3].text, "cls");
+        QCOMPARE(p.asked[3].text, QString("SeoRulesWindow"));
         QCOMPARE(infoCaption, QString("Info SEO"));
         QTEST(infoTitle, "title");
         QTEST(rule13, "rule13");
         QCOMPARE(rules, 13);
         QCOMPARE(hint, QString("SEO Info"));
         QCOMPARE(topic, 220);
+    }
+
+    // The window is made once: opened again after the language changed, it speaks the new one.
+    void rulesWindowFollowsTheLanguage() {
+        ScriptedPrompts p;
+        auto w = window("index.html", shortPage());
+        QStringList titles;
+        for (int language : {1, 0, 1}) {
+            setUiLanguage(language);
+            p.clear();
+            p.inputAnswers << QString() << QString();
+            p.dialogAnswers << [](QDialog& d) {
+                static_cast<SeoCheckWindow&>(d).rulesButton()->click();
+                return int(SeoCheckWindow::ResultOk);
+            };
+            p.dialogAnswers << [&](QDialog& d) {
+                titles << static_cast<SeoRulesWindow&>(d).titleLabel()->text();
+                return int(QDialog::Accepted);
+            };
+            runCheck(*w);
+        }
+        QCOMPARE(titles, QStringList({"Requirements (index.html)",
+                                      "Anforderungen an Ihre Startseite (meist Index.html)",
+                                      "Requirements (index.html)"}));
+        setUiLanguage(1);
     }
 };
 

@@ -2,7 +2,6 @@
 // designed sizes are larger than the screen: every window opens on it, frame and all.
 #include "checks/ui/SeoCheckWindow.h"
 #include "checks/ui/SeoRulesWindow.h"
-#include "checks/ui/TFormInfoE.h"
 #include "commands/core/SearchCommands.h"
 #include "commands/ui/TFindDialog.h"
 #include "commands/ui/TFormDocType.h"
@@ -59,6 +58,12 @@ QString describe(const QRect& r) {
 
 using DialogMaker = std::function<QDialog*(TMainForm&)>;
 
+// A window that speaks the language it is told, set to the interface's.
+template <typename Window> QDialog* languageOf(Window* window) {
+    window->setLanguage(uiLanguage());
+    return window;
+}
+
 // Every dialog of the editor, by class name.
 const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
     static SearchState search;
@@ -76,9 +81,8 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"TFormInsTR", [](TMainForm& w) { return new TFormInsTR(&w); }},
         {"TFormDIV", [](TMainForm& w) { return new TFormDIV(&w); }},
         {"TFormBlock", [](TMainForm& w) { return new TFormBlock(&w); }},
-        {"TFormInfo", [](TMainForm& w) { return new TFormInfo(&w); }},
-        {"TFormInfoE", [](TMainForm& w) { return new TFormInfoE(&w); }},
-        {"TFormSEO", [](TMainForm& w) { return new TFormSEO(&w); }},
+        {"SeoRulesWindow", [](TMainForm& w) { return languageOf(new SeoRulesWindow(&w)); }},
+        {"SeoCheckWindow", [](TMainForm& w) { return languageOf(new SeoCheckWindow(&w)); }},
         {"TFormSetup", [](TMainForm& w) { return new TFormSetup(&w); }},
         {"TFormFreeware", [](TMainForm& w) { return new TFormFreeware(&w); }},
         {"TAboutBox", [](TMainForm& w) { return new TAboutBox(&w); }},

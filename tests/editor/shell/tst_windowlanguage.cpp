@@ -2,7 +2,6 @@
 // shows no text of the other language.
 #include "checks/ui/SeoCheckWindow.h"
 #include "checks/ui/SeoRulesWindow.h"
-#include "checks/ui/TFormInfoE.h"
 #include "commands/ui/TFindDialog.h"
 #include "commands/ui/TFormDocType.h"
 #include "commands/ui/TFormSpecial.h"
@@ -104,7 +103,14 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("input") << dialog(&TFormInput::Sprache);
     QTest::newRow("object") << dialog(&TFormObject::Sprache);
     QTest::newRow("link settings") << dialog(&TFormSettings::DLanguage);
-    QTest::newRow("search-engine check") << dialog(&TFormSEO::Language);
+    QTest::newRow("search-engine check") << Opener([](int language) {
+        setUiLanguage(language);
+        auto d = std::make_unique<SeoCheckWindow>();
+        d->setLanguage(language);
+        d->show();
+        QCoreApplication::processEvents();
+        return std::unique_ptr<QWidget>(std::move(d));
+    });
     QTest::newRow("find in files") << dialog(&TFormFiles::Sprache);
     QTest::newRow("sitemap") << dialog(&TFormMap::Language);
     QTest::newRow("sitemap selection") << dialog(&TFormSelMap::Language);
@@ -160,12 +166,16 @@ void TestWindowLanguage::dialogs() {
 }
 
 void TestWindowLanguage::searchEngineInfo() {
-    // One information window per language.
-    TFormInfo german;
-    TFormInfoE english;
-    german.show();
-    english.show();
-    const QStringList faults = languageFaults(collect(&german), collect(&english));
+    SeoRulesWindow window;
+    window.setLanguage(0);
+    window.show();
+    const Texts german = collect(&window);
+    window.hide();
+    window.setLanguage(1);
+    window.show();
+    const Texts english = collect(&window);
+    QVERIFY(!german.isEmpty());
+    const QStringList faults = languageFaults(german, english);
     if (!faults.isEmpty()) QFAIL(qPrintable(faults.join(u'\n')));
 }
 
