@@ -2,6 +2,243 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>HtmlCheck</name>
+    <message>
+        <source>&lt;font tag is deprecated! Use CSS instead!</source>
+        <translation>&lt;font Tag ist veraltet! Verwenden Sie stattdessen CSS!</translation>
+    </message>
+    <message>
+        <source>Blank tags removed.</source>
+        <translation>Leere Tags entfernt.</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Keine Probleme gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 problems found. Press F4 to show next problem.</source>
+        <translation>%1 Probleme gefunden. F4 drücken um nächstes Problen anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>No further errors found.</source>
+        <translation>Keine weiteren Fehler vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>SeoCheck</name>
+    <message>
+        <source>Website needs optimization</source>
+        <translation>Webseite muss noch optimiert werden</translation>
+    </message>
+    <message>
+        <source>Website partially optimized</source>
+        <translation>Webseite ist teilweise optimiert</translation>
+    </message>
+    <message>
+        <source>Website optimized</source>
+        <translation>Webseite ist optimiert</translation>
+    </message>
+    <message>
+        <source>Website fully optimized</source>
+        <translation>Webseite ist sehr gut optimiert</translation>
+    </message>
+    <message>
+        <source>Is %1 the index page of our web site?</source>
+        <translation>Ist %1 die Index-Seite Ihrer Homepage?</translation>
+    </message>
+    <message>
+        <source>Keyword:</source>
+        <translation>Suchbegriff:</translation>
+    </message>
+    <message>
+        <source>Honepage:</source>
+        <translation>Webseite:</translation>
+    </message>
+</context>
+<context>
+    <name>SeoCheckWindow</name>
+    <message>
+        <source>Url</source>
+        <translation>Url</translation>
+    </message>
+    <message>
+        <source>accessible and contains keyword</source>
+        <translation>erreichbar. Enthält Suchbegriff</translation>
+    </message>
+    <message>
+        <source>accessible but does not contain keyword</source>
+        <translation>erreichbar, aber Suchbegriff nicht enthalten</translation>
+    </message>
+    <message>
+        <source>Not accessible</source>
+        <translation>nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Title Length</source>
+        <translation>Title Länge</translation>
+    </message>
+    <message>
+        <source>Should have 30 up to 60 chars</source>
+        <translation>Sollten 30 bis 60 Zeichen sein</translation>
+    </message>
+    <message>
+        <source>Text Length</source>
+        <translation>Text Länge</translation>
+    </message>
+    <message>
+        <source>Should have more than 300 words</source>
+        <translation>Sollten mehr als 300 Wörter sein</translation>
+    </message>
+    <message>
+        <source>Meta Tag Description</source>
+        <translation>Meta-Tag description</translation>
+    </message>
+    <message>
+        <source>Should be available</source>
+        <translation>Sollte vorhanden sein</translation>
+    </message>
+    <message>
+        <source>Description Length</source>
+        <translation>Description Länge</translation>
+    </message>
+    <message>
+        <source>Should have 100 up to 160 chars</source>
+        <translation>Sollte 100 bis 160 Zeichen umfassen</translation>
+    </message>
+    <message>
+        <source>Meta Tag Keywords</source>
+        <translation>Meta-Tag keywords</translation>
+    </message>
+    <message>
+        <source>Contains keyword</source>
+        <translation>Enthält Suchbegriff</translation>
+    </message>
+    <message>
+        <source>Exists but does not contains keyword</source>
+        <translation>Vorhanden, aber enthält nicht Suchbegriff</translation>
+    </message>
+    <message>
+        <source>H1 Tag</source>
+        <translation>H1 Tag</translation>
+    </message>
+    <message>
+        <source>Title Tag</source>
+        <translation>Title-Tag</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Contains keyword</source>
+        <comment>the row shows its cross</comment>
+        <translation>fehlt oder Suchbegriff nicht enthalten</translation>
+    </message>
+    <message>
+        <source>External links</source>
+        <translation>Externe Links</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Sitemap available?</source>
+        <translation>Sitemap vorhanden?</translation>
+    </message>
+    <message>
+        <source>Mobile Version available?</source>
+        <translation>Mobile Version verfügbar?</translation>
+    </message>
+    <message>
+        <source>Search Engine Optimization</source>
+        <translation>Suchmaschinen-Optimierung</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Create META Tags</source>
+        <translation>META Tags erstellen</translation>
+    </message>
+    <message>
+        <source>SEO Info</source>
+        <translation>SEO Info</translation>
+    </message>
+</context>
+<context>
+    <name>SeoRulesWindow</name>
+    <message>
+        <source>Url has to be acessible and should contain the keyword</source>
+        <translation>Ihre URL muss erreichbar sein und sie sollte den Suchbegriff enthalten.</translation>
+    </message>
+    <message>
+        <source>Length of ttile tag should be 30 - 60 chars</source>
+        <translation>Die Länge des Seitentitels (Title Tag) sollte zwischen 30 und 60 Zeichen liegen.</translation>
+    </message>
+    <message>
+        <source>Your index page should have a length of 300 - 500 words</source>
+        <translation>Die Länge des Textes auf Ihrer Webseite sollte zwischen 300 und 500 Wörter sein.</translation>
+    </message>
+    <message>
+        <source>Meta tag description should be available in head section of index page</source>
+        <translation>Der Meta Tag Description sollte im Head Ihrer Index Seite vorhanden sein.</translation>
+    </message>
+    <message>
+        <source>Length of description should be 130 - 160 chars</source>
+        <translation>Die Länge der Beschreibung (Description) sollte zwischen 130 und 160 Zecihen liegen.</translation>
+    </message>
+    <message>
+        <source>Meta tag keywords should be available in head section of index page.</source>
+        <translation>Der Meta Tag Keywords sollte im Head Ihrer Index Seite vorhanden sein.</translation>
+    </message>
+    <message>
+        <source>H1 headline should be found in index.html and contain the keyword .</source>
+        <translation>Eine H1 Überschrift sollte im Body der Seite vorhanden sein und den Suchbegriff enthalten.</translation>
+    </message>
+    <message>
+        <source>The keyword should be fount in title tag.</source>
+        <translation>Der Suchbegriff sollte im Seitentitel (Title Tag) der Indexseite vorkommen.</translation>
+    </message>
+    <message>
+        <source>The keyword should be found in the description tag.</source>
+        <translation>Der Suchbegriff sollte im Meta Tag Description vorkommen</translation>
+    </message>
+    <message>
+        <source>External links should be available.</source>
+        <translation>Externe Links sollten vorhanden sein.</translation>
+    </message>
+    <message>
+        <source>Images should be available.</source>
+        <translation>Bilder sollten auf der Seite vorhanden sein.</translation>
+    </message>
+    <message>
+        <source>A sitemap of your website should be available.</source>
+        <translation>Ihre Webseite sollte über eine Sitemap verfügen.</translation>
+    </message>
+    <message>
+        <source>An optimnized version of your website for mobile divices should be available.</source>
+        <translation>Ihre Webseite sollte über eine für mobile Endgeräte optimierte Version verfügen.</translation>
+    </message>
+    <message>
+        <source>Info SEO</source>
+        <translation>Info SEO</translation>
+    </message>
+    <message>
+        <source>Requirements (index.html)</source>
+        <translation>Anforderungen an Ihre Startseite (meist Index.html)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>UiMessages</name>
     <message>
         <source>Untitled</source>
