@@ -1,5 +1,6 @@
 #include "checks/core/HtmlCheck.h"
 
+#include "Translations.h"
 #include "shell/core/BufferRoutines.h"
 #include "shell/core/CheckedSave.h"
 #include "shell/core/DiskWatch.h"
@@ -960,6 +961,12 @@ QString messageCaption() {
     return u"Tagwright"_s;
 }
 
+// A text of the check in the interface's language; its English source is marked with
+// QT_TRANSLATE_NOOP for lupdate.
+QString checkText(const char* source) {
+    return translated(uiLanguage(), "HtmlCheck", source);
+}
+
 } // namespace
 
 QString NormalizeTag(QStringView text) {
@@ -1441,7 +1448,6 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
     }
     buf.repaint();
 
-    const bool german = uiLanguage() == 0;
     const bool deprecated = buf.text().contains("<font"_L1);
     if (busy) busy(false);
 
@@ -1458,14 +1464,14 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
     }
 
     if (deprecated)
-        state.CheckReport += CrLf + (german ? u"<font Tag ist veraltet! Verwenden Sie stattdessen CSS!"_s
-                                            : u"<font tag is deprecated! Use CSS instead!"_s);
+        state.CheckReport +=
+            CrLf + checkText(QT_TRANSLATE_NOOP("HtmlCheck", "<font tag is deprecated! Use CSS instead!"));
     if (!trimBlanks(state.CheckReport).isEmpty())
         state.CheckReport = uiMessage(32) + CrLf + state.CheckReport;
     else
         state.CheckReport = uiMessage(32);
     if (state.EmptyElementCount > 0)
-        state.CheckReport += CrLf + (german ? u"Leere Tags entfernt."_s : u"Blank tags removed."_s);
+        state.CheckReport += CrLf + checkText(QT_TRANSLATE_NOOP("HtmlCheck", "Blank tags removed."));
 
     prompts().message(MsgKind::Information, messageCaption(), state.CheckReport);
     buf.setModified(true);
@@ -1475,15 +1481,14 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
 void CountProblems(EditorBuffer& buf, HtmlCheckState& state) {
     state.ProblemMatches = FindProblemMarkers(buf.text());
     state.ProblemIndex = 0;
-    const bool german = uiLanguage() == 0;
     if (state.ProblemMatches.isEmpty()) {
         prompts().message(MsgKind::Information, messageCaption(),
-                          german ? u"Keine Probleme gefunden."_s : u"No problems found."_s);
+                          checkText(QT_TRANSLATE_NOOP("HtmlCheck", "No problems found.")));
         return;
     }
-    const QString text = QString::number(state.ProblemMatches.size()) +
-                         (german ? u" Probleme gefunden. F4 drücken um nächstes Problen anzuzeigen."_s
-                                 : u" problems found. Press F4 to show next problem."_s);
+    const QString text =
+        checkText(QT_TRANSLATE_NOOP("HtmlCheck", "%1 problems found. Press F4 to show next problem."))
+            .arg(state.ProblemMatches.size());
     if (prompts().message(MsgKind::Information, messageCaption(), text, MsgButtons::OkCancel) ==
         MsgAnswer::Ok)
         ShowNextProblem(buf, state);
@@ -1497,8 +1502,7 @@ void ShowNextProblem(EditorBuffer& buf, HtmlCheckState& state) {
         return;
     }
     prompts().message(MsgKind::Information, u"Penwick"_s,
-                      uiLanguage() == 0 ? u"Keine weiteren Fehler vorhanden."_s
-                                        : u"No further errors found."_s);
+                      checkText(QT_TRANSLATE_NOOP("HtmlCheck", "No further errors found.")));
     state.ProblemIndex = 0;
 }
 

@@ -1,5 +1,6 @@
 #include "checks/core/SeoCheck.h"
 
+#include "Translations.h"
 #include "text/SearchRoutines.h"
 
 #include <QRegularExpression>
@@ -40,6 +41,12 @@ QString trimControls(const QString& s) {
 }
 
 SiteProbe* g_probe = nullptr;
+
+// A text of the check in language; its English source is marked with QT_TRANSLATE_NOOP for
+// lupdate.
+QString checkText(int language, const char* source) {
+    return translated(language, "SeoCheck", source);
+}
 
 } // namespace
 
@@ -129,22 +136,18 @@ int SeoItemCount(const SeoMeasures& m, bool sitemapTicked, bool mobileTicked) {
 SeoRating RateSeoScore(int itemCount, int language) {
     SeoRating r;
     r.score = qBound(0, 7 * itemCount, 100);
-    const bool de = language == 0;
     if (r.score < 50) {
         r.barClass = 3;
-        r.text = de ? QStringLiteral("Webseite muss noch optimiert werden")
-                    : QStringLiteral("Website needs optimization");
+        r.text = checkText(language, QT_TRANSLATE_NOOP("SeoCheck", "Website needs optimization"));
     } else if (r.score <= 84) {
         r.barClass = 2;
-        r.text = de ? QStringLiteral("Webseite ist teilweise optimiert")
-                    : QStringLiteral("Website partially optimized");
+        r.text = checkText(language, QT_TRANSLATE_NOOP("SeoCheck", "Website partially optimized"));
     } else if (r.score <= 97) {
         r.barClass = 1;
-        r.text = de ? QStringLiteral("Webseite ist optimiert") : QStringLiteral("Website optimized");
+        r.text = checkText(language, QT_TRANSLATE_NOOP("SeoCheck", "Website optimized"));
     } else {
         r.barClass = 1;
-        r.text = de ? QStringLiteral("Webseite ist sehr gut optimiert")
-                    : QStringLiteral("Website fully optimized");
+        r.text = checkText(language, QT_TRANSLATE_NOOP("SeoCheck", "Website fully optimized"));
     }
     return r;
 }
@@ -154,9 +157,8 @@ bool IsIndexPageName(const QString& name) {
 }
 
 QString IndexPageQuestion(const QString& name, int language) {
-    if (language == 0)
-        return QStringLiteral("Ist ") + name + QStringLiteral(" die Index-Seite Ihrer Homepage?");
-    return QStringLiteral("Is ") + name + QStringLiteral(" the index page of our web site?");
+    return checkText(language, QT_TRANSLATE_NOOP("SeoCheck", "Is %1 the index page of our web site?"))
+        .arg(name);
 }
 
 QString InsertMetaTemplates(const QString& text, int& selectStart) {

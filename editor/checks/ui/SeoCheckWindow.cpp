@@ -71,7 +71,6 @@ SeoCheckWindow::SeoCheckWindow(QWidget* parent) : QDialog(parent) {
     m_rulesButton->setIcon(QIcon(QStringLiteral(":/icons/help.svg")));
     m_rulesButton->setIconSize(QSize(22, 22));
     m_rulesButton->setAutoRaise(true);
-    m_rulesButton->setToolTip(QStringLiteral("SEO Info"));
 
     m_scorePanel = new QFrame(this);
     m_scorePanel->setObjectName(QStringLiteral("scorePanel"));
@@ -113,7 +112,7 @@ SeoCheckWindow::SeoCheckWindow(QWidget* parent) : QDialog(parent) {
     m_mobileLabel = new QLabel(this);
     m_mobileCheck = new QCheckBox(this);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tx("OK"), this);
     m_okButton->setDefault(true);
     m_createMetaButton = new QPushButton(this);
 
@@ -260,59 +259,47 @@ void SeoCheckWindow::clearAfterClose() {
 }
 
 void SeoCheckWindow::showTexts() {
-    const bool de = m_language == GermanLanguage;
-    auto tr2 = [de](const char* g, const char* e) {
-        return de ? QString::fromUtf8(g) : QString::fromUtf8(e);
-    };
     const SeoMeasures& m = m_measures;
-    ruleLabel(SeoRule::Access)->setText(QStringLiteral("Url"));
+    ruleLabel(SeoRule::Access)->setText(tx("Url"));
     if (m.isOnline && m.urlHasKey)
-        adviceLabel(SeoRule::Access)
-            ->setText(tr2("erreichbar. Enthält Suchbegriff", "accessible and contains keyword"));
+        adviceLabel(SeoRule::Access)->setText(tx("accessible and contains keyword"));
     else if (m.isOnline)
-        adviceLabel(SeoRule::Access)
-            ->setText(tr2("erreichbar, aber Suchbegriff nicht enthalten",
-                          "accessible but does not contain keyword"));
+        adviceLabel(SeoRule::Access)->setText(tx("accessible but does not contain keyword"));
     else
-        adviceLabel(SeoRule::Access)->setText(tr2("nicht erreichbar", "Not accessible"));
-    ruleLabel(SeoRule::TitleLength)->setText(tr2("Title Länge", "Title Length"));
-    adviceLabel(SeoRule::TitleLength)
-        ->setText(tr2("Sollten 30 bis 60 Zeichen sein", "Should have 30 up to 60 chars"));
-    ruleLabel(SeoRule::WordCount)->setText(tr2("Text Länge", "Text Length"));
-    adviceLabel(SeoRule::WordCount)
-        ->setText(tr2("Sollten mehr als 300 Wörter sein", "Should have more than 300 words"));
-    ruleLabel(SeoRule::Description)->setText(tr2("Meta-Tag description", "Meta Tag Description"));
-    adviceLabel(SeoRule::Description)->setText(tr2("Sollte vorhanden sein", "Should be available"));
-    ruleLabel(SeoRule::DescriptionLength)->setText(tr2("Description Länge", "Description Length"));
-    adviceLabel(SeoRule::DescriptionLength)
-        ->setText(tr2("Sollte 100 bis 160 Zeichen umfassen", "Should have 100 up to 160 chars"));
-    ruleLabel(SeoRule::Keywords)->setText(tr2("Meta-Tag keywords", "Meta Tag Keywords"));
+        adviceLabel(SeoRule::Access)->setText(tx("Not accessible"));
+    ruleLabel(SeoRule::TitleLength)->setText(tx("Title Length"));
+    adviceLabel(SeoRule::TitleLength)->setText(tx("Should have 30 up to 60 chars"));
+    ruleLabel(SeoRule::WordCount)->setText(tx("Text Length"));
+    adviceLabel(SeoRule::WordCount)->setText(tx("Should have more than 300 words"));
+    ruleLabel(SeoRule::Description)->setText(tx("Meta Tag Description"));
+    adviceLabel(SeoRule::Description)->setText(tx("Should be available"));
+    ruleLabel(SeoRule::DescriptionLength)->setText(tx("Description Length"));
+    adviceLabel(SeoRule::DescriptionLength)->setText(tx("Should have 100 up to 160 chars"));
+    ruleLabel(SeoRule::Keywords)->setText(tx("Meta Tag Keywords"));
     // The keywords row has always told whether the description carries the keyword.
     adviceLabel(SeoRule::Keywords)
-        ->setText(m.descKey ? tr2("Enthält Suchbegriff", "Contains keyword")
-                            : tr2("Vorhanden, aber enthält nicht Suchbegriff",
-                                  "Exists but does not contains keyword"));
-    ruleLabel(SeoRule::HeadingKeyword)->setText(QStringLiteral("H1 Tag"));
-    ruleLabel(SeoRule::TitleKeyword)->setText(tr2("Title-Tag", "Title Tag"));
-    ruleLabel(SeoRule::DescriptionKeyword)->setText(tr2("Beschreibung", "Description"));
-    for (SeoRule rule : {SeoRule::HeadingKeyword, SeoRule::TitleKeyword, SeoRule::DescriptionKeyword}) {
-        const bool tick = !tickMark(rule)->isHidden();
-        adviceLabel(rule)->setText(de ? (tick ? QStringLiteral("Enthält Suchbegriff")
-                                              : QStringLiteral("fehlt oder Suchbegriff nicht enthalten"))
-                                      : QStringLiteral("Contains keyword"));
-    }
-    ruleLabel(SeoRule::Links)->setText(tr2("Externe Links", "External links"));
-    ruleLabel(SeoRule::Images)->setText(tr2("Bilder", "Images"));
-    m_sitemapLabel->setText(tr2("Sitemap vorhanden?", "Sitemap available?"));
-    m_mobileLabel->setText(tr2("Mobile Version verfügbar?", "Mobile Version available?"));
+        ->setText(m.descKey ? tx("Contains keyword") : tx("Exists but does not contains keyword"));
+    ruleLabel(SeoRule::HeadingKeyword)->setText(tx("H1 Tag"));
+    ruleLabel(SeoRule::TitleKeyword)->setText(tx("Title Tag"));
+    ruleLabel(SeoRule::DescriptionKeyword)->setText(tx("Description"));
+    // In English a keyword row without its tick says the same as one with it; in German it
+    // says what is missing.
+    for (SeoRule rule : {SeoRule::HeadingKeyword, SeoRule::TitleKeyword, SeoRule::DescriptionKeyword})
+        adviceLabel(rule)->setText(!tickMark(rule)->isHidden()
+                                       ? tx("Contains keyword")
+                                       : tx("Contains keyword", "the row shows its cross"));
+    ruleLabel(SeoRule::Links)->setText(tx("External links"));
+    ruleLabel(SeoRule::Images)->setText(tx("Images"));
+    m_sitemapLabel->setText(tx("Sitemap available?"));
+    m_mobileLabel->setText(tx("Mobile Version available?"));
     const QString blanks(16, QLatin1Char(' '));
-    m_sitemapCheck->setText(blanks + tr2("Sollte vorhanden sein", "Should be available"));
-    m_mobileCheck->setText(blanks + tr2("Sollte vorhanden sein", "Should be available"));
-    m_headingLabel->setText(tr2("Suchmaschinen-Optimierung", "Search Engine Optimization"));
-    m_ratingLabel->setText(tr2("Ergebnis:", "Result:"));
-    m_okButton->setText(QStringLiteral("OK"));
-    m_createMetaButton->setText(tr2("META Tags erstellen", "Create META Tags"));
-    m_rulesButton->setToolTip(QStringLiteral("SEO Info"));
+    m_sitemapCheck->setText(blanks + tx("Should be available"));
+    m_mobileCheck->setText(blanks + tx("Should be available"));
+    m_headingLabel->setText(tx("Search Engine Optimization"));
+    m_ratingLabel->setText(tx("Result:"));
+    m_okButton->setText(tx("OK"));
+    m_createMetaButton->setText(tx("Create META Tags"));
+    m_rulesButton->setToolTip(tx("SEO Info"));
 }
 
 void SeoCheckWindow::updateScore() {

@@ -63,8 +63,12 @@ public:
     QLabel* valueLabel(SeoRule rule) const { return row(rule).value; }
     QLabel* adviceLabel(SeoRule rule) const { return row(rule).advice; }
 
+    QLabel* headingLabel() const { return m_headingLabel; }
+    QLabel* sitemapLabel() const { return m_sitemapLabel; }
     QCheckBox* sitemapCheck() const { return m_sitemapCheck; }
+    QLabel* mobileLabel() const { return m_mobileLabel; }
     QCheckBox* mobileCheck() const { return m_mobileCheck; }
+    QLabel* ratingLabel() const { return m_ratingLabel; }
     QLineEdit* ratingEdit() const { return m_ratingEdit; }
     QLabel* scoreLabel() const { return m_scoreLabel; }
     QFrame* scorePanel() const { return m_scorePanel; }
@@ -89,6 +93,10 @@ private:
         QLabel* value = nullptr;
         QLabel* advice = nullptr;
     };
+    // A text of this window in its language; lupdate reads tx() as tr().
+    QString tx(const char* source, const char* disambiguation = nullptr) const {
+        return translated(m_language, staticMetaObject.className(), source, disambiguation);
+    }
     const Row& row(SeoRule rule) const { return m_rows[int(rule)]; }
     void showMark(SeoRule rule, bool ok);
 

@@ -27,6 +27,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A text of this window in its language; lupdate reads tx() as tr().
+    QString tx(const char* source) const {
+        return translated(m_language, staticMetaObject.className(), source);
+    }
     void showTexts();
 
     int m_language = EnglishLanguage;

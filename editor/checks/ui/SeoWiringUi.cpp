@@ -1,5 +1,6 @@
 #include "checks/ui/SeoWiringUi.h"
 
+#include "Translations.h"
 #include "checks/core/SeoCheck.h"
 #include "checks/ui/SeoCheckWindow.h"
 #include "checks/ui/SeoRulesWindow.h"
@@ -48,9 +49,9 @@ void analyzePage(EditorBuffer& buf, SeoCheckWindow& form, SiteProbe& probe) {
     const int language = uiLanguage();
     const QString keyword =
         askText(QStringLiteral("Google"),
-                byLanguage(language, QStringLiteral("Suchbegriff:"), QStringLiteral("Keyword:")));
-    const QString site = askText(QStringLiteral("Url"), byLanguage(language, QStringLiteral("Webseite:"),
-                                                                   QStringLiteral("Honepage:")));
+                translated(language, "SeoCheck", QT_TRANSLATE_NOOP("SeoCheck", "Keyword:")));
+    const QString site = askText(
+        QStringLiteral("Url"), translated(language, "SeoCheck", QT_TRANSLATE_NOOP("SeoCheck", "Honepage:")));
     const bool online = checkSiteOnline(probe, site);
 
     SeoMeasures m = MeasurePage(buf.text(), keyword, site);

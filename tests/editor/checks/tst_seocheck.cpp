@@ -226,6 +226,9 @@ private slots:
                  QString("Ist start.html die Index-Seite Ihrer Homepage?"));
         QCOMPARE(IndexPageQuestion("start.html", 1),
                  QString("Is start.html the index page of our web site?"));
+        // The name goes into the question as it is, even one that looks like a place holder.
+        QCOMPARE(IndexPageQuestion("%1 %2.html", 0),
+                 QString("Ist %1 %2.html die Index-Seite Ihrer Homepage?"));
     }
 
     void metaTemplates() {

@@ -352,6 +352,97 @@ private slots:
         QCOMPARE(topic, 220);
     }
 
+    // Every text the window shows for one run, in each language: the German ones word for word
+    // as the German interface has always had them.
+    void windowTexts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("English") << 1
+                                 << QStringList{"Search Engine Optimization",
+                                                "Result:",
+                                                "Website needs optimization",
+                                                "Url",
+                                                "accessible but does not contain keyword",
+                                                "Title Length",
+                                                "Should have 30 up to 60 chars",
+                                                "Text Length",
+                                                "Should have more than 300 words",
+                                                "Meta Tag Description",
+                                                "Should be available",
+                                                "Description Length",
+                                                "Should have 100 up to 160 chars",
+                                                "Meta Tag Keywords",
+                                                "Exists but does not contains keyword",
+                                                "H1 Tag",
+                                                "Contains keyword",
+                                                "Title Tag",
+                                                "Contains keyword",
+                                                "Description",
+                                                "Contains keyword",
+                                                "External links",
+                                                "Images",
+                                                "Sitemap available?",
+                                                "                Should be available",
+                                                "Mobile Version available?",
+                                                "                Should be available",
+                                                "OK",
+                                                "Create META Tags",
+                                                "SEO Info"};
+        QTest::newRow("German") << 0
+                                << QStringList{"Suchmaschinen-Optimierung",
+                                               "Ergebnis:",
+                                               "Webseite muss noch optimiert werden",
+                                               "Url",
+                                               "erreichbar, aber Suchbegriff nicht enthalten",
+                                               "Title Länge",
+                                               "Sollten 30 bis 60 Zeichen sein",
+                                               "Text Länge",
+                                               "Sollten mehr als 300 Wörter sein",
+                                               "Meta-Tag description",
+                                               "Sollte vorhanden sein",
+                                               "Description Länge",
+                                               "Sollte 100 bis 160 Zeichen umfassen",
+                                               "Meta-Tag keywords",
+                                               "Vorhanden, aber enthält nicht Suchbegriff",
+                                               "H1 Tag",
+                                               "Enthält Suchbegriff",
+                                               "Title-Tag",
+                                               "fehlt oder Suchbegriff nicht enthalten",
+                                               "Beschreibung",
+                                               "fehlt oder Suchbegriff nicht enthalten",
+                                               "Externe Links",
+                                               "Bilder",
+                                               "Sitemap vorhanden?",
+                                               "                Sollte vorhanden sein",
+                                               "Mobile Version verfügbar?",
+                                               "                Sollte vorhanden sein",
+                                               "OK",
+                                               "META Tags erstellen",
+                                               "SEO Info"};
+    }
+    void windowTexts() {
+        QFETCH(int, language);
+        ScriptedPrompts p;
+        SeoCheckWindow f;
+        SeoMeasures m;
+        m.isOnline = true;
+        m.headingHasKey = true;
+        f.setLanguage(language);
+        f.setMeasures(m);
+        f.show();
+        QStringList shown;
+        shown << f.headingLabel()->text() << f.ratingLabel()->text() << f.ratingEdit()->text();
+        for (int r = 0; r < SeoRuleCount; ++r) {
+            const auto rule = SeoRule(r);
+            shown << f.ruleLabel(rule)->text();
+            if (f.adviceLabel(rule)) shown << f.adviceLabel(rule)->text();
+        }
+        shown << f.sitemapLabel()->text() << f.sitemapCheck()->text() << f.mobileLabel()->text()
+              << f.mobileCheck()->text() << f.okButton()->text() << f.createMetaButton()->text()
+              << f.rulesButton()->toolTip();
+        QTEST(shown, "texts");
+    }
+
     // The window is made once: opened again after the language changed, it speaks the new one.
     void rulesWindowFollowsTheLanguage() {
         ScriptedPrompts p;

@@ -428,6 +428,32 @@ private slots:
                                                              "Leere Tags entfernt.")});
     }
 
+    // The check's own texts in German, word for word as the German interface has always had them.
+    void germanMessages() {
+        setUiLanguage(0);
+        ScriptedPrompts p;
+        MemoryBuffer page(Head + "<font color=red>a</font>" + Tail);
+        HtmlCheckState state;
+        runHtmlCheck(page, dir.filePath("font.html"), state);
+        QCOMPARE(p.messages(), QStringList{QString::fromUtf8("Codeprüfung abgeschlossen.\r\n"
+                                                             "\r\n<font Tag ist veraltet! Verwenden Sie "
+                                                             "stattdessen CSS!")});
+
+        MemoryBuffer buf(QStringLiteral("a<!/div>b<!b>c"));
+        p.clear();
+        p.messageAnswers << MsgAnswer::Ok;
+        NextProblemKey(buf, state);
+        NextProblemKey(buf, state);
+        NextProblemKey(buf, state);
+        buf.setText(QStringLiteral("clean"));
+        NextProblemKey(buf, state);
+        QCOMPARE(
+            p.messages(),
+            QStringList({QString::fromUtf8("2 Probleme gefunden. F4 drücken um nächstes Problen anzuzeigen."),
+                         QString::fromUtf8("Keine weiteren Fehler vorhanden."),
+                         QString::fromUtf8("Keine Probleme gefunden.")}));
+    }
+
     // F4 counts, walks the markers of that count, says when none is left, then counts again.
     void navigation() {
         ScriptedPrompts p;
