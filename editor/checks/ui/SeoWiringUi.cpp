@@ -20,14 +20,14 @@ namespace {
 
 struct SeoState : QObject {
     explicit SeoState(TMainForm* w) : QObject(w) {
-        form = new SeoCheckWindow(w);
-        form->setRulesWindow(new SeoRulesWindow(w));
-        QObject::connect(form, &SeoCheckWindow::helpRequested, w, [w](int topic) {
+        window = new SeoCheckWindow(w);
+        window->setRulesWindow(new SeoRulesWindow(w));
+        QObject::connect(window, &SeoCheckWindow::helpRequested, w, [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         });
     }
     NetworkSiteProbe network;
-    SeoCheckWindow* form = nullptr;
+    SeoCheckWindow* window = nullptr;
 };
 
 QString askText(const QString& caption, const QString& prompt) {
@@ -45,7 +45,7 @@ bool checkSiteOnline(SiteProbe& probe, const QString& address) {
     return ok;
 }
 
-void analyzePage(EditorBuffer& buf, SeoCheckWindow& form, SiteProbe& probe) {
+void analyzePage(EditorBuffer& buf, SeoCheckWindow& window, SiteProbe& probe) {
     const int language = uiLanguage();
     const QString keyword =
         askText(QStringLiteral("Google"),
@@ -56,11 +56,11 @@ void analyzePage(EditorBuffer& buf, SeoCheckWindow& form, SiteProbe& probe) {
 
     SeoMeasures m = MeasurePage(buf.text(), keyword, site);
     m.isOnline = online;
-    form.setLanguage(language);
-    form.setMeasures(m);
-    form.setWindowTitle(QStringLiteral("SEO Check: ") + site);
+    window.setLanguage(language);
+    window.setMeasures(m);
+    window.setWindowTitle(QStringLiteral("SEO Check: ") + site);
     // Only the button asks for the templates; closing the window leaves the page alone.
-    if (prompts().execDialog(form) != SeoCheckWindow::ResultCreateMeta) return;
+    if (prompts().execDialog(window) != SeoCheckWindow::ResultCreateMeta) return;
 
     int start = -1;
     const QString text = buf.text();
@@ -75,7 +75,7 @@ void analyzePage(EditorBuffer& buf, SeoCheckWindow& form, SiteProbe& probe) {
 
 } // namespace
 
-void rateStartPage(EditorBuffer& buf, const QString& fileName, SeoCheckWindow& form, SiteProbe& probe) {
+void rateStartPage(EditorBuffer& buf, const QString& fileName, SeoCheckWindow& window, SiteProbe& probe) {
     const QString name = QFileInfo(fileName).fileName();
     if (buf.text().trimmed().isEmpty() || name.trimmed().isEmpty()) return;
     // A document that never had a file carries the placeholder name.
@@ -85,7 +85,7 @@ void rateStartPage(EditorBuffer& buf, const QString& fileName, SeoCheckWindow& f
                                               IndexPageQuestion(name, uiLanguage()), MsgButtons::YesNo);
         if (a == MsgAnswer::No) return;
     }
-    analyzePage(buf, form, probe);
+    analyzePage(buf, window, probe);
 }
 
 void attachSeoCheck(TMainForm& w) {
@@ -95,5 +95,5 @@ void attachSeoCheck(TMainForm& w) {
 void runSeoCheck(const CommandContext& c) {
     SeoState& st = c.window.part<SeoState>();
     SiteProbe* probe = installedSiteProbe();
-    rateStartPage(c.buffer, c.window.FFileName, *st.form, probe ? *probe : st.network);
+    rateStartPage(c.buffer, c.window.FFileName, *st.window, probe ? *probe : st.network);
 }

@@ -15,6 +15,6 @@ void attachSeoCheck(TMainForm& w);
 void runSeoCheck(const CommandContext& c);
 
 // The command: asks whether the file is the site's start page (unless it is named so), then
-// for the keyword and the site address, rates the page in form, and inserts the meta tag
-// templates when the form asks for them. Nothing happens without text or without a file.
-void rateStartPage(EditorBuffer& buf, const QString& fileName, SeoCheckWindow& form, SiteProbe& probe);
+// for the keyword and the site address, rates the page in window, and inserts the meta tag
+// templates when the window asks for them. Nothing happens without text or without a file.
+void rateStartPage(EditorBuffer& buf, const QString& fileName, SeoCheckWindow& window, SiteProbe& probe);
