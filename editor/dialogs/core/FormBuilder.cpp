@@ -6,7 +6,7 @@ namespace {
 const QString NL = QStringLiteral("\r\n");
 }
 
-QString MakeForm(const FormFields& f) {
+QString formMarkup(const FormFields& f) {
     QString onSubmit;
     if (!trimBlanks(f.onSubmit).isEmpty()) onSubmit = QStringLiteral("  onsubmit=\"") + f.onSubmit + u'"';
 

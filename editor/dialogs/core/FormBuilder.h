@@ -17,4 +17,4 @@ struct FormFields {
 
 // The whole form with its sample controls, framed by line breaks so that it stands on lines of
 // its own in front of whatever follows it.
-QString MakeForm(const FormFields& f);
+QString formMarkup(const FormFields& f);

@@ -29,13 +29,13 @@ QString openingTag(const char* layout, const QString& border) {
 
 } // namespace
 
-QString FramesetFallbackText(int language) {
+QString noFramesText(int language) {
     return language == 0
                ? QStringLiteral("<p>Wird angezeigt, wenn der Browser keine Frames darstellen kann.</p>")
                : QStringLiteral("<p>Will be displayed if browser is unabled to handle frames.</p>");
 }
 
-QString BasicFrameset(const FramesetFields& f, int language) {
+QString framesetPage(const FramesetFields& f, int language) {
     const QString border = f.borders ? QStringLiteral("1") : QStringLiteral("0");
     const auto& fr = f.frames;
     QString page = DoctypeText(3) + nl;
@@ -58,14 +58,14 @@ QString BasicFrameset(const FramesetFields& f, int language) {
                 frameLine(fr[1], "Right", border);
         break;
     }
-    page += QStringLiteral("<noframes>") + nl + QStringLiteral("<body>") + nl +
-            FramesetFallbackText(language) + nl + QStringLiteral("</body>") + nl +
-            QStringLiteral("</noframes>") + nl + QStringLiteral("</frameset>");
+    page += QStringLiteral("<noframes>") + nl + QStringLiteral("<body>") + nl + noFramesText(language) + nl +
+            QStringLiteral("</body>") + nl + QStringLiteral("</noframes>") + nl +
+            QStringLiteral("</frameset>");
     page += QStringLiteral("</html>");
     return page;
 }
 
-QString MakeFrame(const IFrameFields& f) {
+QString inlineFrameMarkup(const IFrameFields& f) {
     // The fallback stays English whatever the dialog's language: it is page content.
     return QStringLiteral("<iframe src=\"") + f.source + QStringLiteral("\" width=\"") + f.width +
            QStringLiteral("\" height=\"") + f.height + QStringLiteral("\" name=\"") + f.name +

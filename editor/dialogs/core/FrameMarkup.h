@@ -26,10 +26,10 @@ struct FramesetFields {
 };
 
 // The paragraph a browser without frames shows, in the dialog's language (0 German).
-QString FramesetFallbackText(int language);
+QString noFramesText(int language);
 
 // The complete frameset page, CR LF between lines, ending in "</frameset></html>".
-QString BasicFrameset(const FramesetFields& f, int language);
+QString framesetPage(const FramesetFields& f, int language);
 
 // The inline frame dialog's fields.
 struct IFrameFields {
@@ -40,4 +40,4 @@ struct IFrameFields {
 };
 
 // The iframe element with its fallback link, ending in a line break.
-QString MakeFrame(const IFrameFields& f);
+QString inlineFrameMarkup(const IFrameFields& f);

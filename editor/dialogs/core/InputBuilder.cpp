@@ -2,7 +2,7 @@
 
 #include "text/SearchRoutines.h"
 
-const QStringList& InputTypeNames() {
+const QStringList& inputTypeNames() {
     static const QStringList names = {
         QStringLiteral("button"),   QStringLiteral("checkbox"), QStringLiteral("color"),
         QStringLiteral("date"),     QStringLiteral("datetime"), QStringLiteral("datetime-local"),
@@ -16,11 +16,11 @@ const QStringList& InputTypeNames() {
     return names;
 }
 
-int InputTypeIndex(const QString& text) {
-    return InputTypeNames().indexOf(asciiLower(text));
+int inputTypeIndex(const QString& text) {
+    return inputTypeNames().indexOf(asciiLower(text));
 }
 
-bool InputTypeNeedsHtml5(int index) {
+bool inputTypeNeedsHtml5(int index) {
     static const QStringList html5 = {
         QStringLiteral("color"),    QStringLiteral("date"),
         QStringLiteral("datetime"), QStringLiteral("datetime-local"),
@@ -30,10 +30,10 @@ bool InputTypeNeedsHtml5(int index) {
         QStringLiteral("time"),     QStringLiteral("url"),
         QStringLiteral("week"),
     };
-    return index >= 0 && index < InputTypeNames().size() && html5.contains(InputTypeNames().at(index));
+    return index >= 0 && index < inputTypeNames().size() && html5.contains(inputTypeNames().at(index));
 }
 
-QString MakeInputCode(const InputFields& f) {
+QString inputControlMarkup(const InputFields& f) {
     const QString t = asciiLower(f.type);
     const QString& T = f.type;
     const QString nameType = QStringLiteral("<input name=\"") + f.name + QStringLiteral("\" type=\"") + T;
@@ -73,7 +73,7 @@ QString MakeInputCode(const InputFields& f) {
     if (t == QLatin1String("radio") || t == QLatin1String("checkbox"))
         return QStringLiteral("<br>") + nameType + valued + QStringLiteral("\" />") + f.value +
                QStringLiteral("<br>");
-    if (t == QLatin1String("button") && f.notInput)
+    if (t == QLatin1String("button") && f.asButtonElement)
         return QStringLiteral("<br><button name=\"") + f.name + QStringLiteral("\" type=\"") + T + valued +
                QStringLiteral("\" onclick=\"") + f.onClick + QStringLiteral("\">\r\n<img src=\"") + f.image +
                QStringLiteral("\"  alt=\"") + f.value + QStringLiteral("\"><br>\r\n</button><br>");

@@ -13,15 +13,15 @@ struct InputFields {
     QString value;
     QString onClick;
     QString image;         // picture of an image button
-    bool notInput = false; // a "button" becomes a button element holding the picture
+    bool asButtonElement = false; // a "button" becomes a button element holding the picture
 };
 
 // The 24 control types of the dialog's type list, in list order.
-const QStringList& InputTypeNames();
+const QStringList& inputTypeNames();
 // Index of the type list's item matching text (letter case ignored), or -1.
-int InputTypeIndex(const QString& text);
+int inputTypeIndex(const QString& text);
 // Whether the type at this list index needs an HTML 5 document.
-bool InputTypeNeedsHtml5(int index);
+bool inputTypeNeedsHtml5(int index);
 
 // The control's markup; empty for a type the list does not know.
-QString MakeInputCode(const InputFields& f);
+QString inputControlMarkup(const InputFields& f);

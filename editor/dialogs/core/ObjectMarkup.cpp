@@ -38,7 +38,7 @@ QString attribute(const QString& name, const QString& value) {
 
 } // namespace
 
-void ClearObjectFields(ObjectFields& f) {
+void clearObjectFields(ObjectFields& f) {
     f.classId.clear();
     f.code.clear();
     f.name.clear();
@@ -47,8 +47,8 @@ void ClearObjectFields(ObjectFields& f) {
     f.map = QStringLiteral("#");
 }
 
-void ApplyObjectKind(ObjectFields& f, ObjectKind kind) {
-    ClearObjectFields(f);
+void applyObjectKind(ObjectFields& f, ObjectKind kind) {
+    clearObjectFields(f);
     f.classLabel = QStringLiteral("classid");
     f.codeLabel = QStringLiteral("codebase");
     f.nameLabel = QStringLiteral("name");
@@ -82,21 +82,21 @@ void ApplyObjectKind(ObjectFields& f, ObjectKind kind) {
     }
 }
 
-void ApplyMimeType(ObjectFields& f, int kind, const QString& mimeType) {
+void applyMimeType(ObjectFields& f, int kind, const QString& mimeType) {
     if (kind == int(ObjectKind::Data))
         f.code = mimeType;
     else if (kind == int(ObjectKind::Java))
         f.name = mimeType;
 }
 
-QString AppendParamLine(const QString& params, const QString& name, const QString& value) {
+QString appendParamLine(const QString& params, const QString& name, const QString& value) {
     const QString line = QStringLiteral("<param name=\"") + name + QStringLiteral("\" value=\"") + value +
                          QStringLiteral("\">");
     if (params.isEmpty() || params.endsWith(u'\n')) return params + line;
     return params + crlf + line;
 }
 
-QString MakeObjectTag(const ObjectFields& f) {
+QString objectMarkup(const ObjectFields& f) {
     QString tag = crlf + QStringLiteral("<object");
     tag += attribute(f.nameLabel, f.name);
     tag += attribute(f.classLabel, f.classId);

@@ -25,20 +25,20 @@ struct ObjectFields {
 };
 
 // Empties every field but width and height; the image map goes back to "#".
-void ClearObjectFields(ObjectFields& f);
+void clearObjectFields(ObjectFields& f);
 
 // Clears the fields and fills in the example of the kind, sized by the current width and height.
-void ApplyObjectKind(ObjectFields& f, ObjectKind kind);
+void applyObjectKind(ObjectFields& f, ObjectKind kind);
 
 // A MIME type goes into the type attribute for data and the codetype attribute for Java;
 // the other kinds (or none chosen, kind < 0) ignore it.
-void ApplyMimeType(ObjectFields& f, int kind, const QString& mimeType);
+void applyMimeType(ObjectFields& f, int kind, const QString& mimeType);
 
 // The parameter text with one more param line at its end.
-QString AppendParamLine(const QString& params, const QString& name, const QString& value);
+QString appendParamLine(const QString& params, const QString& name, const QString& value);
 
 // The object element, framed by line breaks.
-QString MakeObjectTag(const ObjectFields& f);
+QString objectMarkup(const ObjectFields& f);
 
 // The kinds and the MIME types, in the order of the dialog's lists.
 QStringList objectKindNames();

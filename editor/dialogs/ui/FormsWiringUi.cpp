@@ -21,15 +21,15 @@ bool InsertFormElement(EditorBuffer& buf, TFormFormular& dialog) {
 }
 
 bool InsertInputControl(EditorBuffer& buf, TFormInput& dialog, std::optional<int> type,
-                        std::optional<bool> notInput, bool warnHtml5) {
+                        std::optional<bool> asButtonElement, bool warnHtml5) {
     dialog.Sprache = uiLanguage();
     if (type) dialog.InpTyp = *type;
-    if (notInput) dialog.NotInput = *notInput;
+    if (asButtonElement) dialog.NotInput = *asButtonElement;
     if (prompts().execDialog(dialog) == QDialog::Rejected) return false;
     buf.setSelLength(0);
     if (!dialog.HTMCode.isEmpty()) buf.replaceSelection(dialog.HTMCode);
     // Said after the control is in place, so the user sees what the warning is about.
-    if (warnHtml5 && InputTypeNeedsHtml5(dialog.SelType))
+    if (warnHtml5 && inputTypeNeedsHtml5(dialog.SelType))
         prompts().message(
             MsgKind::Warning, QStringLiteral("Penwick"),
             uiLanguage() == 0
@@ -62,7 +62,7 @@ FormsPart& partOf(const CommandContext& c) {
 
 struct InputCommand {
     const char* type; // nullptr: the type of the last use
-    std::optional<bool> notInput;
+    std::optional<bool> asButtonElement;
     bool warnHtml5;
 };
 // In the order of insertInputControl's argument.
@@ -91,6 +91,6 @@ void insertForm(const CommandContext& c) {
 void insertInputControl(const CommandContext& c) {
     const InputCommand& command = kInputCommands[c.argument];
     std::optional<int> type;
-    if (command.type) type = InputTypeIndex(QString::fromLatin1(command.type));
-    InsertInputControl(c.buffer, *partOf(c).input, type, command.notInput, command.warnHtml5);
+    if (command.type) type = inputTypeIndex(QString::fromLatin1(command.type));
+    InsertInputControl(c.buffer, *partOf(c).input, type, command.asButtonElement, command.warnHtml5);
 }

@@ -27,4 +27,4 @@ bool InsertFormElement(EditorBuffer& buf, TFormFormular& dialog);
 // warnHtml5, a type that needs an HTML 5 document is pointed out after the insertion.
 // False when cancelled.
 bool InsertInputControl(EditorBuffer& buf, TFormInput& dialog, std::optional<int> type,
-                        std::optional<bool> notInput, bool warnHtml5);
+                        std::optional<bool> asButtonElement, bool warnHtml5);

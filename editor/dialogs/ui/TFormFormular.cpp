@@ -130,7 +130,7 @@ void TFormFormular::MakeForm() {
     f.upload = m_uploadCheck->isChecked();
     f.submit = m_submitCheck->isChecked();
     f.reset = m_resetCheck->isChecked();
-    FormCode = ::MakeForm(f);
+    FormCode = formMarkup(f);
 }
 
 void TFormFormular::keyPressEvent(QKeyEvent* event) {

@@ -281,7 +281,7 @@ void TFormFrames::OpenSourceFile(QPushButton* button) {
 }
 
 void TFormFrames::BasicFrameset() {
-    FrameSeite = ::BasicFrameset(fields(), Sprache);
+    FrameSeite = framesetPage(fields(), Sprache);
 }
 
 void TFormFrames::acceptFields() {

@@ -150,7 +150,7 @@ void TFormIFrame::chooseSourceFile() {
 }
 
 void TFormIFrame::MakeFrame() {
-    iFrameSource = ::MakeFrame(fields());
+    iFrameSource = inlineFrameMarkup(fields());
 }
 
 void TFormIFrame::acceptFields() {

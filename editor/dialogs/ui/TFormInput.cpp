@@ -35,8 +35,8 @@ TFormInput::TFormInput(QWidget* parent) : QDialog(parent) {
     // typed "Text" for the item "text" before OK reads the box.
     m_typeBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
     m_typeBox->setMaxVisibleItems(24);
-    m_typeBox->addItems(InputTypeNames());
-    m_typeBox->setCurrentIndex(InputTypeIndex(QStringLiteral("text")));
+    m_typeBox->addItems(inputTypeNames());
+    m_typeBox->setCurrentIndex(inputTypeIndex(QStringLiteral("text")));
     m_nameEdit = new QLineEdit(QStringLiteral("Input1"), this);
     m_sizeEdit = new QLineEdit(QStringLiteral("50"), this);
     m_maxLengthEdit = new QLineEdit(QStringLiteral("50"), this);
@@ -162,7 +162,7 @@ void TFormInput::typeChanged() {
     m_maxLengthLabel->setText(QStringLiteral("&MaxLength"));
     m_maxLengthEdit->setText(QStringLiteral("50"));
     // The typed text picks the item it matches, if any.
-    const int index = InputTypeIndex(m_typeBox->currentText());
+    const int index = inputTypeIndex(m_typeBox->currentText());
     m_nameEdit->setText(index >= 0 ? m_typeBox->itemText(index) : QString());
     SelType = index;
 }
@@ -190,8 +190,8 @@ void TFormInput::acceptFields() {
     f.value = m_valueEdit->text();
     f.onClick = m_onClickEdit->text();
     f.image = m_imageEdit->text();
-    f.notInput = NotInput;
-    HTMCode = MakeInputCode(f);
+    f.asButtonElement = NotInput;
+    HTMCode = inputControlMarkup(f);
     accept();
 }
 

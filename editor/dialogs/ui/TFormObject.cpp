@@ -265,7 +265,7 @@ void TFormObject::setFields(const ObjectFields& f) {
 
 void TFormObject::ClearAll() {
     ObjectFields f = fields();
-    ClearObjectFields(f);
+    clearObjectFields(f);
     setFields(f);
     m_paramNameEdit->clear();
     m_paramValueEdit->clear();
@@ -275,19 +275,19 @@ void TFormObject::kindChosen() {
     if (m_kindBox->currentIndex() < 0) return;
     ClearAll();
     ObjectFields f = fields();
-    ApplyObjectKind(f, ObjectKind(m_kindBox->currentIndex()));
+    applyObjectKind(f, ObjectKind(m_kindBox->currentIndex()));
     setFields(f);
 }
 
 void TFormObject::mimeTypeChosen() {
     ObjectFields f = fields();
-    ApplyMimeType(f, m_kindBox->currentIndex(), m_mimeTypeBox->currentText());
+    applyMimeType(f, m_kindBox->currentIndex(), m_mimeTypeBox->currentText());
     setFields(f);
 }
 
 void TFormObject::addParam() {
     setMemoText(m_paramsEdit,
-                AppendParamLine(memoText(m_paramsEdit), m_paramNameEdit->text(), m_paramValueEdit->text()));
+                appendParamLine(memoText(m_paramsEdit), m_paramNameEdit->text(), m_paramValueEdit->text()));
 }
 
 void TFormObject::clearParams() {
@@ -295,7 +295,7 @@ void TFormObject::clearParams() {
 }
 
 void TFormObject::MakeTag() {
-    ObjectTag = MakeObjectTag(fields());
+    ObjectTag = objectMarkup(fields());
 }
 
 void TFormObject::acceptFields() {

@@ -252,7 +252,7 @@ private slots:
         QVERIFY(w->runCommand(QStringLiteral("Frameset1")));
         QCOMPARE(dialogsAsked(p), QStringList{QStringLiteral("TFormFrames")}); // no document-type question
         QCOMPARE(language, 0);
-        QCOMPARE(w->buffer().text(), BasicFrameset(FramesetFields{}, 0));
+        QCOMPARE(w->buffer().text(), framesetPage(FramesetFields{}, 0));
         QVERIFY(w->buffer().isModified());
         QCOMPARE(w->FFileName, uiMessage(0));
         QCOMPARE(w->buffer().selStart(), 0);
@@ -308,7 +308,7 @@ private slots:
         w->buffer().select(15, 14);
         p.dialogAnswers.enqueue(clickOk);
         QVERIFY(w->runCommand(QStringLiteral("iFrame1")));
-        QCOMPARE(w->buffer().text(), QStringLiteral("<p>vorher</p>\r\n") + MakeFrame(IFrameFields{}) +
+        QCOMPARE(w->buffer().text(), QStringLiteral("<p>vorher</p>\r\n") + inlineFrameMarkup(IFrameFields{}) +
                                          QStringLiteral("<p>Auswahl</p>\r\nnachher"));
         QVERIFY(w->buffer().isModified());
 

@@ -96,7 +96,7 @@ private slots:
     void form() {
         QFETCH(FormFields, fields);
         QFETCH(QString, markup);
-        QCOMPARE(MakeForm(fields), markup);
+        QCOMPARE(formMarkup(fields), markup);
     }
 
     void input_data() {
@@ -136,7 +136,7 @@ private slots:
                                          "<br><input name=\"c\" type=\"checkbox\" value=\"Default text\" />"
                                          "Default text<br>");
         InputFields pic = defaultInput("button", "b");
-        pic.notInput = true;
+        pic.asButtonElement = true;
         pic.image = QStringLiteral("go.png");
         QTest::newRow("button element with picture")
             << pic
@@ -151,7 +151,7 @@ private slots:
         InputFields area = defaultInput("textarea", "t");
         area.size = QStringLiteral("40");
         area.maxLength = QStringLiteral("5");
-        area.notInput = true;
+        area.asButtonElement = true;
         QTest::newRow("textarea: 40 columns, 5 rows")
             << area
             << QStringLiteral("<br><textarea name=\"t\" cols=\"40\" rows=\"5\" wrap=\"hard\">Default "
@@ -171,11 +171,11 @@ private slots:
     void input() {
         QFETCH(InputFields, fields);
         QFETCH(QString, markup);
-        QCOMPARE(MakeInputCode(fields), markup);
+        QCOMPARE(inputControlMarkup(fields), markup);
     }
 
     void typeListOrderAndHtml5Types() {
-        const QStringList& names = InputTypeNames();
+        const QStringList& names = inputTypeNames();
         QCOMPARE(names.size(), 24);
         QCOMPARE(names.first(), QStringLiteral("button"));
         QCOMPARE(names.at(7), QStringLiteral("file"));
@@ -184,12 +184,12 @@ private slots:
         QCOMPARE(names.at(19), QStringLiteral("text"));
         QCOMPARE(names.at(20), QStringLiteral("textarea"));
         QCOMPARE(names.last(), QStringLiteral("week"));
-        QCOMPARE(InputTypeIndex(QStringLiteral("Email")), 6);
-        QCOMPARE(InputTypeIndex(QStringLiteral("foo")), -1);
+        QCOMPARE(inputTypeIndex(QStringLiteral("Email")), 6);
+        QCOMPARE(inputTypeIndex(QStringLiteral("foo")), -1);
 
         QStringList html5;
         for (int i = -1; i <= names.size(); ++i)
-            if (InputTypeNeedsHtml5(i)) html5 << names.at(i);
+            if (inputTypeNeedsHtml5(i)) html5 << names.at(i);
         QCOMPARE(html5, QStringList({"color", "date", "datetime", "datetime-local", "email", "month",
                                      "number", "range", "search", "tel", "time", "url", "week"}));
     }

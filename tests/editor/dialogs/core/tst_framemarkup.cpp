@@ -130,22 +130,22 @@ private slots:
         unused.frames[2].source = QStringLiteral("drei.htm");
         unused.frames[3].marginWidth.clear();
         unused.frames[3].noresize = false;
-        QTest::newRow("frames beyond the count are ignored") << unused << 1 << BasicFrameset(defaults, 1);
+        QTest::newRow("frames beyond the count are ignored") << unused << 1 << framesetPage(defaults, 1);
     }
 
     void frameset() {
         QFETCH(FramesetFields, fields);
         QFETCH(int, language);
         QFETCH(QString, expected);
-        const QString page = BasicFrameset(fields, language);
+        const QString page = framesetPage(fields, language);
         QCOMPARE(page, expected);
         QVERIFY(page.endsWith(QStringLiteral("\r\n</frameset></html>")));
     }
 
     void fallbackFollowsTheLanguage() {
-        QCOMPARE(FramesetFallbackText(0), QString::fromUtf8(german));
-        QCOMPARE(FramesetFallbackText(1), QString::fromUtf8(english));
-        QCOMPARE(FramesetFallbackText(7), QString::fromUtf8(english));
+        QCOMPARE(noFramesText(0), QString::fromUtf8(german));
+        QCOMPARE(noFramesText(1), QString::fromUtf8(english));
+        QCOMPARE(noFramesText(7), QString::fromUtf8(english));
     }
 
     void inlineFrame_data() {
@@ -167,7 +167,7 @@ private slots:
     void inlineFrame() {
         QFETCH(IFrameFields, fields);
         QFETCH(QString, expected);
-        QCOMPARE(MakeFrame(fields), expected);
+        QCOMPARE(inlineFrameMarkup(fields), expected);
     }
 };
 

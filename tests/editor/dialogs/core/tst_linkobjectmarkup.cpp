@@ -203,24 +203,24 @@ private slots:
         ObjectFields f;
         f.width = width;
         f.height = height;
-        if (kind >= 0) ApplyObjectKind(f, ObjectKind(kind));
+        if (kind >= 0) applyObjectKind(f, ObjectKind(kind));
         f.border = border;
         f.map = map;
-        QCOMPARE(MakeObjectTag(f), tag);
+        QCOMPARE(objectMarkup(f), tag);
     }
 
     void kindsRenameTheirAttributes() {
         ObjectFields f;
-        ApplyObjectKind(f, ObjectKind::Java);
+        applyObjectKind(f, ObjectKind::Java);
         QCOMPARE(f.nameLabel, QStringLiteral("codetype"));
         QVERIFY(!f.mapEnabled);
-        ApplyObjectKind(f, ObjectKind::Data);
+        applyObjectKind(f, ObjectKind::Data);
         QCOMPARE(QStringList({f.classLabel, f.codeLabel, f.nameLabel}),
                  QStringList({"data", "type", "name"}));
         QVERIFY(f.mapEnabled);
         f.map = QStringLiteral("#m");
         f.border = QStringLiteral("2");
-        ApplyObjectKind(f, ObjectKind::Flash);
+        applyObjectKind(f, ObjectKind::Flash);
         QCOMPARE(QStringList({f.classLabel, f.codeLabel, f.nameLabel}),
                  QStringList({"classid", "codebase", "name"}));
         QCOMPARE(f.map, QStringLiteral("#"));
@@ -244,12 +244,12 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, name);
         ObjectFields f;
-        ApplyMimeType(f, kind, QStringLiteral("image/png"));
+        applyMimeType(f, kind, QStringLiteral("image/png"));
         QCOMPARE(f.code, code);
         QCOMPARE(f.name, name);
     }
 
-    void appendParamLine_data() {
+    void paramLines_data() {
         QTest::addColumn<QString>("params");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
@@ -260,12 +260,12 @@ private slots:
             << "<x>" + crlf << "a" << "b" << "<x>" + crlf + "<param name=\"a\" value=\"b\">";
         QTest::newRow("empty fields as typed") << "" << "" << "" << "<param name=\"\" value=\"\">";
     }
-    void appendParamLine() {
+    void paramLines() {
         QFETCH(QString, params);
         QFETCH(QString, name);
         QFETCH(QString, value);
         QFETCH(QString, result);
-        QCOMPARE(AppendParamLine(params, name, value), result);
+        QCOMPARE(appendParamLine(params, name, value), result);
     }
 
     void lists() {
