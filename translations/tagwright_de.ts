@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ElementDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FrameMarkup</name>
+    <message>
+        <source>&lt;p&gt;Will be displayed if browser is unabled to handle frames.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wird angezeigt, wenn der Browser keine Frames darstellen kann.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FramesetDialog</name>
+    <message>
+        <source>Url/File to be loaded into the frame</source>
+        <translation>Datei angeben, die im aktuellen Frame angezeigt werden soll</translation>
+    </message>
+    <message>
+        <source>Margin height</source>
+        <translation>Randhöhe</translation>
+    </message>
+    <message>
+        <source>Margin width</source>
+        <translation>Randbreite</translation>
+    </message>
+    <message>
+        <source>Scrollbars on/off</source>
+        <translation>Scrollbalken ein/aus</translation>
+    </message>
+    <message>
+        <source>Not resizeable</source>
+        <translation>Grösse kann nicht verändert werden</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Show border</source>
+        <translation>Rahmen anzeigen</translation>
+    </message>
+    <message>
+        <source>Show/Hide border</source>
+        <translation>Rahmen anzeigen/ausblenden</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+</context>
+<context>
     <name>HtmlCheck</name>
     <message>
         <source>&lt;font tag is deprecated! Use CSS instead!</source>
@@ -22,6 +83,41 @@
     <message>
         <source>No further errors found.</source>
         <translation>Keine weiteren Fehler vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>InlineFrameDialog</name>
+    <message>
+        <source>Name of the iframe</source>
+        <translation>Name des iFrames</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite angeben</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe angeben</translation>
+    </message>
+    <message>
+        <source>&amp;Resource/Url</source>
+        <translation>&amp;Quelle/URL</translation>
+    </message>
+    <message>
+        <source>Resource/Url</source>
+        <translation>Datei/Url angeben, die im iFrame angezeigt werden soll</translation>
+    </message>
+    <message>
+        <source>&amp;Width</source>
+        <translation>&amp;Breite</translation>
+    </message>
+    <message>
+        <source>&amp;Height</source>
+        <translation>&amp;Höhe</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
     </message>
 </context>
 <context>
