@@ -1,5 +1,6 @@
 #include "dialogs/core/FrameMarkup.h"
 
+#include "Translations.h"
 #include "commands/core/DocTypes.h"
 #include "text/SearchRoutines.h"
 
@@ -30,9 +31,9 @@ QString openingTag(const char* layout, const QString& border) {
 } // namespace
 
 QString noFramesText(int language) {
-    return language == 0
-               ? QStringLiteral("<p>Wird angezeigt, wenn der Browser keine Frames darstellen kann.</p>")
-               : QStringLiteral("<p>Will be displayed if browser is unabled to handle frames.</p>");
+    return translated(language, "FrameMarkup",
+                      QT_TRANSLATE_NOOP("FrameMarkup", "<p>Will be displayed if browser is unabled to handle "
+                                                       "frames.</p>"));
 }
 
 QString framesetPage(const FramesetFields& f, int language) {

@@ -25,7 +25,7 @@ struct FramesetFields {
     bool borders = true;
 };
 
-// The paragraph a browser without frames shows, in the dialog's language (0 German).
+// The paragraph a browser without frames shows, in the dialog's language.
 QString noFramesText(int language);
 
 // The complete frameset page, CR LF between lines, ending in "</frameset></html>".

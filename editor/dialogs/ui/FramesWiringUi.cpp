@@ -1,33 +1,33 @@
 #include "dialogs/ui/FramesWiringUi.h"
 
-#include "dialogs/ui/TFormFrames.h"
-#include "dialogs/ui/TFormIFrame.h"
-#include "shell/ui/CommandTable.h"
+#include "dialogs/ui/FramesetDialog.h"
+#include "dialogs/ui/InlineFrameDialog.h"
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
+#include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "shell/core/UiMessages.h"
 
-bool Frameset1Click(TMainForm& w, TFormFrames& dialog) {
-    dialog.Sprache = uiLanguage();
-    if (prompts().execDialog(dialog) == QDialog::Rejected || dialog.FrameSeite.isEmpty()) return false;
+bool newFramesetFromDialog(TMainForm& w, FramesetDialog& dialog) {
+    dialog.setLanguage(uiLanguage());
+    if (prompts().execDialog(dialog) == QDialog::Rejected || dialog.markup().isEmpty()) return false;
     // New without the document-type question and the template.
     w.FileNew(false);
     // Cancelled at the save question, New keeps the old document; the page must not then be
     // written over it under its file name.
     if (w.SaveCancelled) return false;
     EditorBuffer& buf = w.buffer();
-    buf.setText(dialog.FrameSeite);
+    buf.setText(dialog.markup());
     buf.setModified(true);
     buf.setSelStart(0);
     return true;
 }
 
-bool iFrame1Click(EditorBuffer& buf, TFormIFrame& dialog) {
-    dialog.Sprache = uiLanguage();
-    if (prompts().execDialog(dialog) == QDialog::Rejected || dialog.iFrameSource.isEmpty()) return false;
-    buf.replaceSelection(dialog.iFrameSource + buf.selText());
+bool insertInlineFrameFromDialog(EditorBuffer& buf, InlineFrameDialog& dialog) {
+    dialog.setLanguage(uiLanguage());
+    if (prompts().execDialog(dialog) == QDialog::Rejected || dialog.markup().isEmpty()) return false;
+    buf.replaceSelection(dialog.markup() + buf.selText());
     return true;
 }
 
@@ -35,16 +35,16 @@ namespace {
 
 struct FramesPart : QObject {
     explicit FramesPart(TMainForm* w) : QObject(w) {
-        frames = new TFormFrames(w);
-        iframe = new TFormIFrame(w);
+        frameset = new FramesetDialog(w);
+        inlineFrame = new InlineFrameDialog(w);
         auto help = [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         };
-        QObject::connect(frames, &TFormFrames::helpRequested, w, help);
-        QObject::connect(iframe, &TFormIFrame::helpRequested, w, help);
+        QObject::connect(frameset, &ElementDialog::helpRequested, w, help);
+        QObject::connect(inlineFrame, &ElementDialog::helpRequested, w, help);
     }
-    TFormFrames* frames = nullptr;
-    TFormIFrame* iframe = nullptr;
+    FramesetDialog* frameset = nullptr;
+    InlineFrameDialog* inlineFrame = nullptr;
 };
 
 } // namespace
@@ -54,9 +54,9 @@ void attachFrames(TMainForm& w) {
 }
 
 void newFrameset(const CommandContext& c) {
-    Frameset1Click(c.window, *c.window.part<FramesPart>().frames);
+    newFramesetFromDialog(c.window, *c.window.part<FramesPart>().frameset);
 }
 
 void insertInlineFrame(const CommandContext& c) {
-    iFrame1Click(c.buffer, *c.window.part<FramesPart>().iframe);
+    insertInlineFrameFromDialog(c.buffer, *c.window.part<FramesPart>().inlineFrame);
 }

@@ -2,8 +2,8 @@
 // The frameset and inline frame commands of the main window.
 
 class EditorBuffer;
-class TFormFrames;
-class TFormIFrame;
+class FramesetDialog;
+class InlineFrameDialog;
 class TMainForm;
 
 struct CommandContext;
@@ -16,7 +16,7 @@ void insertInlineFrame(const CommandContext& c);
 
 // The frameset command: the page from the dialog becomes a new, untitled, modified document.
 // Returns whether a page was made.
-bool Frameset1Click(TMainForm& w, TFormFrames& dialog);
+bool newFramesetFromDialog(TMainForm& w, FramesetDialog& dialog);
 
 // The inline frame command: the iframe goes in front of the selected text, which stays.
-bool iFrame1Click(EditorBuffer& buf, TFormIFrame& dialog);
+bool insertInlineFrameFromDialog(EditorBuffer& buf, InlineFrameDialog& dialog);

@@ -1,10 +1,10 @@
 // The frameset and inline frame dialogs, offscreen, and the main-window commands that show them.
 #include "dialogs/ui/FramesWiringUi.h"
-#include "dialogs/ui/TFormFrames.h"
-#include "dialogs/ui/TFormIFrame.h"
+#include "dialogs/ui/FramesetDialog.h"
+#include "dialogs/ui/InlineFrameDialog.h"
+#include "shell/core/UiMessages.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 
@@ -21,16 +21,15 @@
 
 namespace {
 
-TFormFrames& frames(QDialog& d) {
-    return dynamic_cast<TFormFrames&>(d);
+FramesetDialog& frames(QDialog& d) {
+    return dynamic_cast<FramesetDialog&>(d);
 }
-TFormIFrame& iframe(QDialog& d) {
-    return dynamic_cast<TFormIFrame&>(d);
+InlineFrameDialog& iframe(QDialog& d) {
+    return dynamic_cast<InlineFrameDialog&>(d);
 }
 
 int clickOk(QDialog& d) {
-    if (auto* f = dynamic_cast<TFormFrames*>(&d)) f->okButton()->click();
-    if (auto* f = dynamic_cast<TFormIFrame*>(&d)) f->okButton()->click();
+    dynamic_cast<ElementDialog&>(d).okButton()->click();
     return d.result();
 }
 
@@ -54,9 +53,9 @@ private slots:
 
     void framesetComesFromTheControls() {
         ScriptedPrompts p;
-        TFormFrames dlg;
+        FramesetDialog dlg;
         p.dialogAnswers.enqueue([](QDialog& d) {
-            TFormFrames& f = frames(d);
+            FramesetDialog& f = frames(d);
             f.threeFramesRadio()->click();
             f.sourceEdit(0)->setText(QStringLiteral("kopf.htm"));
             f.widthEdit(1)->clear();
@@ -68,7 +67,7 @@ private slots:
             return clickOk(d);
         });
         QCOMPARE(p.execDialog(dlg), int(QDialog::Accepted));
-        const QStringList lines = dlg.FrameSeite.split(QStringLiteral("\r\n"));
+        const QStringList lines = dlg.markup().split(QStringLiteral("\r\n"));
         QCOMPARE(
             lines.at(5),
             QStringLiteral("<frameset rows=\"20%,80%\" frameborder=\"0\" framespacing=\"0\" border=\"0\">"));
@@ -82,14 +81,14 @@ private slots:
         QCOMPARE(lines.at(9),
                  QStringLiteral("<frame src=\"Frame3.htm\" name=\"Right\" scrolling=\"no\" marginwidth=\"5\" "
                                 "marginheight=\"5\" frameborder=\"0\" >"));
-        QVERIFY(!dlg.FrameSeite.contains(QStringLiteral("unused.htm")));
-        QVERIFY(dlg.FrameSeite.endsWith(QStringLiteral("</frameset></html>")));
+        QVERIFY(!dlg.markup().contains(QStringLiteral("unused.htm")));
+        QVERIFY(dlg.markup().endsWith(QStringLiteral("</frameset></html>")));
 
         // The next show empties only the result; the choices carry over, also after Cancel.
         bool kept = false;
         p.dialogAnswers.enqueue([&kept](QDialog& d) {
-            TFormFrames& f = frames(d);
-            kept = f.FrameSeite.isEmpty() && f.threeFramesRadio()->isChecked() &&
+            FramesetDialog& f = frames(d);
+            kept = f.markup().isEmpty() && f.threeFramesRadio()->isChecked() &&
                    f.sourceEdit(0)->text() == QLatin1String("kopf.htm") && !f.bordersCheck()->isChecked() &&
                    !f.noResizeCheck(2)->isChecked();
             f.cancelButton()->click();
@@ -97,11 +96,11 @@ private slots:
         });
         QCOMPARE(p.execDialog(dlg), int(QDialog::Rejected));
         QVERIFY(kept);
-        QVERIFY(dlg.FrameSeite.isEmpty());
+        QVERIFY(dlg.markup().isEmpty());
     }
 
     void defaultsAndPictures() {
-        TFormFrames dlg;
+        FramesetDialog dlg;
         QVERIFY(dlg.twoFramesRadio()->isChecked());
         QVERIFY(dlg.bordersCheck()->isChecked());
         for (int i = 0; i < 4; ++i) {
@@ -144,10 +143,10 @@ private slots:
     void framesTexts() {
         QFETCH(int, language);
         ScriptedPrompts p;
-        TFormFrames dlg;
-        dlg.Sprache = 1 - language; // the show must set every text from the field as it then is
+        FramesetDialog dlg;
+        dlg.setLanguage(1 - language); // the show must set every text from the field as it then is
         p.execDialog(dlg);
-        dlg.Sprache = language;
+        dlg.setLanguage(language);
         p.dialogAnswers.enqueue(clickOk);
         p.execDialog(dlg);
         QTEST(dlg.sourceButton(0)->text(), "source1");
@@ -157,12 +156,12 @@ private slots:
         QTEST(dlg.noResizeCheck(1)->toolTip(), "noresizeHint");
         QFETCH(QString, fallback);
         QVERIFY(
-            dlg.FrameSeite.contains(QStringLiteral("<body>\r\n") + fallback + QStringLiteral("\r\n</body>")));
+            dlg.markup().contains(QStringLiteral("<body>\r\n") + fallback + QStringLiteral("\r\n</body>")));
     }
 
     void sourceButtonsFillTheirOwnFrame() {
         ScriptedPrompts p;
-        TFormFrames dlg;
+        FramesetDialog dlg;
         p.fileAnswers.enqueue(dir.path() + QStringLiteral("/site/sub/menu.html"));
         dlg.sourceButton(2)->click();
         QCOMPARE(dlg.sourceEdit(2)->text(), QStringLiteral("menu.html"));
@@ -176,10 +175,10 @@ private slots:
     }
 
     void f1AsksForTheFramesHelp() {
-        TFormFrames frames;
-        TFormIFrame inline_;
-        QSignalSpy a(&frames, &TFormFrames::helpRequested);
-        QSignalSpy b(&inline_, &TFormIFrame::helpRequested);
+        FramesetDialog frames;
+        InlineFrameDialog inline_;
+        QSignalSpy a(&frames, &FramesetDialog::helpRequested);
+        QSignalSpy b(&inline_, &InlineFrameDialog::helpRequested);
         frames.show();
         inline_.show();
         QTest::keyClick(&frames, Qt::Key_F1);
@@ -194,12 +193,12 @@ private slots:
 
     void inlineFrameComesFromTheFields() {
         ScriptedPrompts p;
-        TFormIFrame dlg;
-        dlg.Sprache = 0;
+        InlineFrameDialog dlg;
+        dlg.setLanguage(0);
         QString label;
         p.fileAnswers.enqueue(dir.path() + QStringLiteral("/news/aktuell.htm"));
         p.dialogAnswers.enqueue([&label](QDialog& d) {
-            TFormIFrame& f = iframe(d);
+            InlineFrameDialog& f = iframe(d);
             label = f.sourceLabel()->text();
             f.nameEdit()->setText(QStringLiteral("News"));
             f.widthEdit()->setText(QStringLiteral("300"));
@@ -209,17 +208,17 @@ private slots:
         });
         QCOMPARE(p.execDialog(dlg), int(QDialog::Accepted));
         QCOMPARE(label, QStringLiteral("&Quelle/URL"));
-        QCOMPARE(dlg.iFrameSource,
+        QCOMPARE(dlg.markup(),
                  QStringLiteral(
                      "<iframe src=\"aktuell.htm\" width=\"300\" height=\"150\" name=\"News\">\r\n"
                      "<p>Your browser is unable to display inline frames:\r\n"
                      "Use a simple link instead:<a href=\"aktuell.htm\">News</a></p>\r\n</iframe>\r\n"));
 
-        dlg.Sprache = 1;
+        dlg.setLanguage(1);
         bool emptied = false;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormIFrame& f = iframe(d);
-            emptied = f.iFrameSource.isEmpty() && f.nameEdit()->text() == QLatin1String("News");
+            InlineFrameDialog& f = iframe(d);
+            emptied = f.markup().isEmpty() && f.nameEdit()->text() == QLatin1String("News");
             label = f.sourceLabel()->text();
             f.cancelButton()->click();
             return d.result();
@@ -228,7 +227,7 @@ private slots:
         QVERIFY(emptied);
         QCOMPARE(label, QStringLiteral("&Resource/Url"));
         QCOMPARE(dlg.cancelButton()->text(), QStringLiteral("Cancel"));
-        QVERIFY(dlg.iFrameSource.isEmpty());
+        QVERIFY(dlg.markup().isEmpty());
     }
 
     // Through the main window.
@@ -246,11 +245,11 @@ private slots:
         p.clear();
         int language = -1;
         p.dialogAnswers.enqueue([&language](QDialog& d) {
-            language = frames(d).Sprache;
+            language = frames(d).language();
             return clickOk(d);
         });
         QVERIFY(w->runCommand(QStringLiteral("Frameset1")));
-        QCOMPARE(dialogsAsked(p), QStringList{QStringLiteral("TFormFrames")}); // no document-type question
+        QCOMPARE(dialogsAsked(p), QStringList{QStringLiteral("FramesetDialog")}); // no document-type question
         QCOMPARE(language, 0);
         QCOMPARE(w->buffer().text(), framesetPage(FramesetFields{}, 0));
         QVERIFY(w->buffer().isModified());

@@ -6,10 +6,10 @@
 #include "commands/ui/TFindDialog.h"
 #include "commands/ui/TFormDocType.h"
 #include "commands/ui/TFormSpecial.h"
+#include "dialogs/ui/FramesetDialog.h"
+#include "dialogs/ui/InlineFrameDialog.h"
 #include "dialogs/ui/TFormCss.h"
 #include "dialogs/ui/TFormFormular.h"
-#include "dialogs/ui/TFormFrames.h"
-#include "dialogs/ui/TFormIFrame.h"
 #include "dialogs/ui/TFormImage.h"
 #include "dialogs/ui/TFormInput.h"
 #include "dialogs/ui/TFormObject.h"
@@ -71,9 +71,9 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"TFormSpecial", [](TMainForm& w) { return new TFormSpecial(&w); }},
         {"TFormCss", [](TMainForm& w) { return new TFormCss(&w); }},
         {"TFormObject", [](TMainForm& w) { return new TFormObject(&w); }},
-        {"TFormFrames", [](TMainForm& w) { return new TFormFrames(&w); }},
+        {"FramesetDialog", [](TMainForm& w) { return new FramesetDialog(&w); }},
         {"TFormImage", [](TMainForm& w) { return new TFormImage(&w); }},
-        {"TFormIFrame", [](TMainForm& w) { return new TFormIFrame(&w); }},
+        {"InlineFrameDialog", [](TMainForm& w) { return new InlineFrameDialog(&w); }},
         {"TFormFormular", [](TMainForm& w) { return new TFormFormular(&w); }},
         {"TFormInput", [](TMainForm& w) { return new TFormInput(&w); }},
         {"TFormSettings", [](TMainForm& w) { return new TFormSettings(&w); }},

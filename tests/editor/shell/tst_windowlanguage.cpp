@@ -5,10 +5,10 @@
 #include "commands/ui/TFindDialog.h"
 #include "commands/ui/TFormDocType.h"
 #include "commands/ui/TFormSpecial.h"
+#include "dialogs/ui/FramesetDialog.h"
+#include "dialogs/ui/InlineFrameDialog.h"
 #include "dialogs/ui/TFormCss.h"
 #include "dialogs/ui/TFormFormular.h"
-#include "dialogs/ui/TFormFrames.h"
-#include "dialogs/ui/TFormIFrame.h"
 #include "dialogs/ui/TFormImage.h"
 #include "dialogs/ui/TFormInput.h"
 #include "dialogs/ui/TFormObject.h"
@@ -61,6 +61,17 @@ template <typename Dialog, typename Field> Opener dialog(Field Dialog::*field) {
     };
 }
 
+template <typename Dialog> Opener elementDialog() {
+    return [](int language) {
+        setUiLanguage(language);
+        auto d = std::make_unique<Dialog>();
+        d->setLanguage(language);
+        d->show();
+        QCoreApplication::processEvents();
+        return std::unique_ptr<QWidget>(std::move(d));
+    };
+}
+
 } // namespace
 
 class TestWindowLanguage : public QObject {
@@ -97,8 +108,8 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("special characters") << dialog(&TFormSpecial::Language);
     QTest::newRow("css") << dialog(&TFormCss::Sprache);
     QTest::newRow("form") << dialog(&TFormFormular::Sprache);
-    QTest::newRow("frames") << dialog(&TFormFrames::Sprache);
-    QTest::newRow("inline frame") << dialog(&TFormIFrame::Sprache);
+    QTest::newRow("frames") << elementDialog<FramesetDialog>();
+    QTest::newRow("inline frame") << elementDialog<InlineFrameDialog>();
     QTest::newRow("image") << dialog(&TFormImage::Sprache);
     QTest::newRow("input") << dialog(&TFormInput::Sprache);
     QTest::newRow("object") << dialog(&TFormObject::Sprache);
@@ -221,13 +232,13 @@ Texts TestWindowLanguage::askedIn(int language) {
     files.show();
     files.BitBtn1Click();
     noteAs(QStringLiteral("find in files"));
-    TFormFrames frames;
-    frames.Sprache = language;
+    FramesetDialog frames;
+    frames.setLanguage(language);
     frames.show();
     frames.sourceButton(0)->click();
     noteAs(QStringLiteral("frames"));
-    TFormIFrame inlineFrame;
-    inlineFrame.Sprache = language;
+    InlineFrameDialog inlineFrame;
+    inlineFrame.setLanguage(language);
     inlineFrame.show();
     inlineFrame.chooseSourceFile();
     noteAs(QStringLiteral("inline frame"));

@@ -1,22 +1,18 @@
 #pragma once
 // The inline frame dialog: name, size and source of one iframe. OK leaves the element in
-// iFrameSource (empty: nothing to insert).
+// markup() (empty: nothing to insert).
 
 #include "dialogs/core/FrameMarkup.h"
-
-#include <QDialog>
+#include "dialogs/ui/ElementDialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFormIFrame : public QDialog {
+class InlineFrameDialog : public ElementDialog {
     Q_OBJECT
 public:
-    explicit TFormIFrame(QWidget* parent = nullptr);
-
-    int Sprache = 1;
-    QString iFrameSource;
+    explicit InlineFrameDialog(QWidget* parent = nullptr);
 
     QLabel* nameLabel() const { return m_nameLabel; }
     QLineEdit* nameEdit() const { return m_nameEdit; }
@@ -27,27 +23,17 @@ public:
     QLabel* sourceLabel() const { return m_sourceLabel; }
     QLineEdit* sourceEdit() const { return m_sourceEdit; }
     QPushButton* browseButton() const { return m_browseButton; }
-    QPushButton* okButton() const { return m_okButton; }
-    QPushButton* cancelButton() const { return m_cancelButton; }
 
     void chooseSourceFile();
-    void acceptFields();
-    void MakeFrame();
 
     IFrameFields fields() const;
     void setFields(const IFrameFields& f);
-
-signals:
-    void helpRequested(int topic);
+    QString composeMarkup() const override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void prepareForShow() override;
 
 private:
-    void prepareForShow();
-    void ApplyLanguage();
-
     QLabel* m_nameLabel;
     QLineEdit* m_nameEdit;
     QLabel* m_widthLabel;
@@ -57,6 +43,4 @@ private:
     QLabel* m_sourceLabel;
     QLineEdit* m_sourceEdit;
     QPushButton* m_browseButton; // file dialog for the source
-    QPushButton* m_okButton;
-    QPushButton* m_cancelButton;
 };

@@ -1,4 +1,4 @@
-#include "dialogs/ui/TFormFrames.h"
+#include "dialogs/ui/FramesetDialog.h"
 
 #include "shell/core/Prompts.h"
 #include "shell/core/UiMessages.h"
@@ -9,13 +9,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,12 +82,11 @@ private:
     QRadioButton* m_button;
 };
 
-TFormFrames::TFormFrames(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormFrames"));
+FramesetDialog::FramesetDialog(QWidget* parent) : ElementDialog(HelpTopic, parent) {
+    setObjectName(QStringLiteral("FramesetDialog"));
     setWindowTitle(QStringLiteral("Frameset"));
-    Sprache = uiLanguage();
 
-    m_layoutBox = new QGroupBox(QStringLiteral("Typ"), this);
+    m_layoutBox = new QGroupBox(this);
     m_twoFramesRadio = new QRadioButton(QStringLiteral("&2 Frames"), m_layoutBox);
     m_threeFramesRadio = new QRadioButton(QStringLiteral("&3 Frames"), m_layoutBox);
     m_fourFramesRadio = new QRadioButton(QStringLiteral("&4 Frames"), m_layoutBox);
@@ -157,22 +154,13 @@ TFormFrames::TFormFrames(QWidget* parent) : QDialog(parent) {
         grid->addWidget(m_sourceEdit[i], 5, 1);
         frames->addWidget(g);
 
-        connect(m_sourceButton[i], &QPushButton::clicked, this,
-                [this, i] { OpenSourceFile(m_sourceButton[i]); });
+        connect(m_sourceButton[i], &QPushButton::clicked, this, [this, i] { chooseSourceFile(i); });
     }
 
     m_bordersCheck = new QCheckBox(this);
     m_bordersCheck->setChecked(true);
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(this);
-    m_cancelButton->setAutoDefault(false);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_bordersCheck);
-    bottom->addStretch();
-    bottom->addWidget(m_okButton);
-    bottom->addWidget(m_cancelButton);
+    QHBoxLayout* bottom = buttonRow();
+    bottom->insertWidget(0, m_bordersCheck);
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(m_layoutBox);
@@ -182,60 +170,32 @@ TFormFrames::TFormFrames(QWidget* parent) : QDialog(parent) {
     main->addLayout(bottom);
 
     setFields(defaults);
-
-    connect(m_okButton, &QPushButton::clicked, this, &TFormFrames::acceptFields);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFormFrames::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) prepareForShow();
-    QDialog::showEvent(event);
-}
-
-void TFormFrames::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        emit helpRequested(HelpTopic);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TFormFrames::prepareForShow() {
-    FrameSeite.clear();
-    ApplyLanguage();
-    m_okButton->setFocus();
-}
-
-void TFormFrames::ApplyLanguage() {
-    const bool de = Sprache == 0;
-    auto t = [de](const char* german, const char* english) {
-        return de ? QString::fromUtf8(german) : QString::fromUtf8(english);
-    };
-    const QString sourceHint = t("Datei angeben, die im aktuellen Frame angezeigt werden soll",
-                                 "Url/File to be loaded into the frame");
+void FramesetDialog::prepareForShow() {
+    const QString sourceHint = tx("Url/File to be loaded into the frame");
+    const QString heightHint = tx("Margin height");
+    const QString widthHint = tx("Margin width");
+    const QString scrollHint = tx("Scrollbars on/off");
     for (int i = 0; i < 4; ++i) {
-        m_noResizeCheck[i]->setToolTip(t("Grösse kann nicht verändert werden", "Not resizeable"));
-        const QString heightHint = t("Randhöhe", "Margin height");
-        const QString widthHint = t("Randbreite", "Margin width");
-        const QString scrollHint = t("Scrollbalken ein/aus", "Scrollbars on/off");
+        m_noResizeCheck[i]->setToolTip(tx("Not resizeable"));
         m_heightLabel[i]->setToolTip(heightHint);
         m_heightEdit[i]->setToolTip(heightHint);
         m_widthLabel[i]->setToolTip(widthHint);
         m_widthEdit[i]->setToolTip(widthHint);
         m_scrollingLabel[i]->setToolTip(scrollHint);
         m_scrollingBox[i]->setToolTip(scrollHint);
-        m_sourceButton[i]->setText(i == 0 ? t("Quelle", "Source") : t("Datei", "File"));
+        m_sourceButton[i]->setText(i == 0 ? tx("Source") : tx("File"));
         m_sourceButton[i]->setToolTip(sourceHint);
         m_sourceEdit[i]->setToolTip(sourceHint);
     }
-    m_layoutBox->setTitle(t("Typ", "Type"));
-    m_bordersCheck->setText(t("Rahmen anzeigen", "Show border"));
-    m_bordersCheck->setToolTip(t("Rahmen anzeigen/ausblenden", "Show/Hide border"));
-    m_cancelButton->setText(t("Abbrechen", "Cancel"));
+    m_layoutBox->setTitle(tx("Type"));
+    m_bordersCheck->setText(tx("Show border"));
+    m_bordersCheck->setToolTip(tx("Show/Hide border"));
+    okButton()->setFocus();
 }
 
-FramesetFields TFormFrames::fields() const {
+FramesetFields FramesetDialog::fields() const {
     FramesetFields f;
     f.count = m_fourFramesRadio->isChecked() ? 4 : m_threeFramesRadio->isChecked() ? 3 : 2;
     for (int i = 0; i < 4; ++i) {
@@ -250,7 +210,7 @@ FramesetFields TFormFrames::fields() const {
     return f;
 }
 
-void TFormFrames::setFields(const FramesetFields& f) {
+void FramesetDialog::setFields(const FramesetFields& f) {
     (f.count == 4   ? m_fourFramesRadio
      : f.count == 3 ? m_threeFramesRadio
                     : m_twoFramesRadio)
@@ -266,25 +226,17 @@ void TFormFrames::setFields(const FramesetFields& f) {
     m_bordersCheck->setChecked(f.borders);
 }
 
-void TFormFrames::OpenSourceFile(QPushButton* button) {
-    int frame = 0;
-    while (frame < 4 && m_sourceButton[frame] != button)
-        ++frame;
-    if (frame == 4) return;
+void FramesetDialog::chooseSourceFile(int frame) {
+    if (frame < 0 || frame >= 4) return;
     FileRequest r;
-    r.caption = Sprache == 0 ? QStringLiteral("Datei öffnen") : QStringLiteral("Open file");
-    r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php);;") + allFilesFilter(Sprache);
+    r.caption = tx("Open file");
+    r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php);;") + allFilesFilter(language());
     QString path;
     if (!prompts().openFileName(r, path) || path.isEmpty()) return;
     // The frames of the page are looked for beside it, so only the name goes in.
     m_sourceEdit[frame]->setText(QFileInfo(path).fileName());
 }
 
-void TFormFrames::BasicFrameset() {
-    FrameSeite = framesetPage(fields(), Sprache);
-}
-
-void TFormFrames::acceptFields() {
-    BasicFrameset();
-    accept();
+QString FramesetDialog::composeMarkup() const {
+    return framesetPage(fields(), language());
 }

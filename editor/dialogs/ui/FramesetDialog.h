@@ -1,10 +1,9 @@
 #pragma once
 // The frameset dialog: a whole page of two, three or four frames, each with its own source,
-// margins, scrolling and resize choice. OK leaves the page in FrameSeite (empty: nothing).
+// margins, scrolling and resize choice. OK leaves the page in markup() (empty: nothing).
 
 #include "dialogs/core/FrameMarkup.h"
-
-#include <QDialog>
+#include "dialogs/ui/ElementDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,13 +13,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TFormFrames : public QDialog {
+class FramesetDialog : public ElementDialog {
     Q_OBJECT
 public:
-    explicit TFormFrames(QWidget* parent = nullptr);
-
-    int Sprache = 1;
-    QString FrameSeite;
+    explicit FramesetDialog(QWidget* parent = nullptr);
 
     QGroupBox* layoutBox() const { return m_layoutBox; }
     QWidget* twoFramesPicture() const { return m_twoFramesPicture; }
@@ -43,29 +39,19 @@ public:
     QLineEdit* sourceEdit(int frame) const { return m_sourceEdit[frame]; }
 
     QCheckBox* bordersCheck() const { return m_bordersCheck; }
-    QPushButton* okButton() const { return m_okButton; }
-    QPushButton* cancelButton() const { return m_cancelButton; }
 
-    void OpenSourceFile(QPushButton* button);
-    void acceptFields();
-    void BasicFrameset();
+    // Asks for the page that frame (0 the first) shows.
+    void chooseSourceFile(int frame);
 
     // The dialog's fields as the page builder takes them, and back.
     FramesetFields fields() const;
     void setFields(const FramesetFields& f);
-
-signals:
-    void helpRequested(int topic);
+    QString composeMarkup() const override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void prepareForShow() override;
 
 private:
-    void prepareForShow();
-    void ApplyLanguage();
-    void layoutChosen();
-
     QGroupBox* m_layoutBox;
     QWidget* m_twoFramesPicture; // the pictures of the three layouts; a click chooses one
     QWidget* m_threeFramesPicture;
@@ -74,8 +60,6 @@ private:
     QRadioButton* m_threeFramesRadio;
     QRadioButton* m_fourFramesRadio;
     QCheckBox* m_bordersCheck;
-    QPushButton* m_okButton;
-    QPushButton* m_cancelButton;
     // Per frame, the first at 0.
     QGroupBox* m_frameBox[4];
     QCheckBox* m_noResizeCheck[4];
