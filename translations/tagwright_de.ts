@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>FormDialog</name>
+    <message>
+        <source>Insert input</source>
+        <translation>Eingabefeld einfügen</translation>
+    </message>
+    <message>
+        <source>Insert file upload</source>
+        <translation>Datei Upload einfügen</translation>
+    </message>
+    <message>
+        <source>Insert submit button</source>
+        <translation>Submit Button einfügen</translation>
+    </message>
+    <message>
+        <source>Insert reset button</source>
+        <translation>Reset Button einfügen</translation>
+    </message>
+    <message>
+        <source>Forms</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&amp;Action (Mail/URL)</source>
+        <translation>&amp;Aktion (Mail/URL)</translation>
+    </message>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Methode</translation>
+    </message>
+</context>
+<context>
     <name>FrameMarkup</name>
     <message>
         <source>&lt;p&gt;Will be displayed if browser is unabled to handle frames.&lt;/p&gt;</source>
@@ -118,6 +149,69 @@
     <message>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>InputControlDialog</name>
+    <message>
+        <source>Name attribute</source>
+        <translation>Name des Feldes</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grösse</translation>
+    </message>
+    <message>
+        <source>Max length(number of characters)</source>
+        <translation>Maximale Anzahl Zeichen</translation>
+    </message>
+    <message>
+        <source>Type attribute</source>
+        <translation>Typ des Feldes</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Define OnClick event</source>
+        <translation>OnClick Ereignis definieren</translation>
+    </message>
+    <message>
+        <source>Use button image (optional)</source>
+        <translation>Bild für Schaltfläche verwenden (optional)</translation>
+    </message>
+    <message>
+        <source>&amp;Button graphics</source>
+        <translation>&amp;Grafik Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabefeld</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Typ</translation>
+    </message>
+    <message>
+        <source>&amp;Value/Alt</source>
+        <translation>&amp;Wert/Alt</translation>
+    </message>
+    <message>
+        <source>This input type requires HTML 5 and IE as of version 10. Change doctype if necessary.</source>
+        <translation>Dieser input type erfordert HTML 5 und IE ab Version 10. Ändern Sie ggf. den Doctype</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Grösse</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>All(*.*) (*)</source>
+        <translation>Alle(*.*) (*)</translation>
     </message>
 </context>
 <context>
