@@ -1,42 +1,36 @@
 #include "dialogs/ui/FormsWiringUi.h"
 
 #include "dialogs/core/InputBuilder.h"
-#include "dialogs/ui/TFormFormular.h"
-#include "dialogs/ui/TFormInput.h"
+#include "dialogs/ui/FormDialog.h"
+#include "dialogs/ui/InputControlDialog.h"
 #include "shell/core/BufferRoutines.h"
-#include "shell/ui/CommandTable.h"
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
+#include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "shell/core/UiMessages.h"
 #include "text/SearchRoutines.h"
 
-bool InsertFormElement(EditorBuffer& buf, TFormFormular& dialog) {
+bool insertFormFromDialog(EditorBuffer& buf, FormDialog& dialog) {
     TrimBlankSelection(buf);
-    dialog.Sprache = uiLanguage();
+    dialog.setLanguage(uiLanguage());
     if (prompts().execDialog(dialog) == QDialog::Rejected) return false;
-    buf.replaceSelection(dialog.FormCode + buf.selText());
+    buf.replaceSelection(dialog.markup() + buf.selText());
     return true;
 }
 
-bool InsertInputControl(EditorBuffer& buf, TFormInput& dialog, std::optional<int> type,
-                        std::optional<bool> asButtonElement, bool warnHtml5) {
-    dialog.Sprache = uiLanguage();
-    if (type) dialog.InpTyp = *type;
-    if (asButtonElement) dialog.NotInput = *asButtonElement;
+bool insertInputControlFromDialog(EditorBuffer& buf, InputControlDialog& dialog, std::optional<int> type,
+                                  std::optional<bool> asButtonElement, bool warnHtml5) {
+    dialog.setLanguage(uiLanguage());
+    if (type) dialog.setInitialType(*type);
+    if (asButtonElement) dialog.setButtonElement(*asButtonElement);
     if (prompts().execDialog(dialog) == QDialog::Rejected) return false;
     buf.setSelLength(0);
-    if (!dialog.HTMCode.isEmpty()) buf.replaceSelection(dialog.HTMCode);
+    if (!dialog.markup().isEmpty()) buf.replaceSelection(dialog.markup());
     // Said after the control is in place, so the user sees what the warning is about.
-    if (warnHtml5 && inputTypeNeedsHtml5(dialog.SelType))
-        prompts().message(
-            MsgKind::Warning, QStringLiteral("Penwick"),
-            uiLanguage() == 0
-                ? QStringLiteral("Dieser input type erfordert HTML 5 und IE ab Version 10. Ändern "
-                                 "Sie ggf. den Doctype")
-                : QStringLiteral("This input type requires HTML 5 and IE as of version 10. Change "
-                                 "doctype if necessary."));
+    if (warnHtml5 && inputTypeNeedsHtml5(dialog.chosenType()))
+        prompts().message(MsgKind::Warning, QStringLiteral("Penwick"), dialog.html5Notice());
     return true;
 }
 
@@ -44,16 +38,16 @@ namespace {
 
 struct FormsPart : QObject {
     explicit FormsPart(TMainForm* w) : QObject(w) {
-        formular = new TFormFormular(w);
-        input = new TFormInput(w);
+        form = new FormDialog(w);
+        input = new InputControlDialog(w);
         auto help = [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         };
-        QObject::connect(formular, &TFormFormular::helpRequested, w, help);
-        QObject::connect(input, &TFormInput::helpRequested, w, help);
+        QObject::connect(form, &ElementDialog::helpRequested, w, help);
+        QObject::connect(input, &ElementDialog::helpRequested, w, help);
     }
-    TFormFormular* formular = nullptr;
-    TFormInput* input = nullptr;
+    FormDialog* form = nullptr;
+    InputControlDialog* input = nullptr;
 };
 
 FormsPart& partOf(const CommandContext& c) {
@@ -85,12 +79,13 @@ void attachForms(TMainForm& w) {
 }
 
 void insertForm(const CommandContext& c) {
-    InsertFormElement(c.buffer, *partOf(c).formular);
+    insertFormFromDialog(c.buffer, *partOf(c).form);
 }
 
 void insertInputControl(const CommandContext& c) {
     const InputCommand& command = kInputCommands[c.argument];
     std::optional<int> type;
     if (command.type) type = inputTypeIndex(QString::fromLatin1(command.type));
-    InsertInputControl(c.buffer, *partOf(c).input, type, command.asButtonElement, command.warnHtml5);
+    insertInputControlFromDialog(c.buffer, *partOf(c).input, type, command.asButtonElement,
+                                 command.warnHtml5);
 }

@@ -5,8 +5,8 @@
 #include <optional>
 
 class EditorBuffer;
-class TFormFormular;
-class TFormInput;
+class FormDialog;
+class InputControlDialog;
 class TMainForm;
 
 struct CommandContext;
@@ -20,11 +20,11 @@ void insertForm(const CommandContext& c);
 void insertInputControl(const CommandContext& c);
 
 // The Form command: the new form goes in front of the selection. False when cancelled.
-bool InsertFormElement(EditorBuffer& buf, TFormFormular& dialog);
+bool insertFormFromDialog(EditorBuffer& buf, FormDialog& dialog);
 
 // The input-control commands: the dialog opens on the given type (none: the type of its last
-// use) with NotInput set when given; the control goes in front of the selection. With
-// warnHtml5, a type that needs an HTML 5 document is pointed out after the insertion.
-// False when cancelled.
-bool InsertInputControl(EditorBuffer& buf, TFormInput& dialog, std::optional<int> type,
-                        std::optional<bool> asButtonElement, bool warnHtml5);
+// use) making a button element of a "button" when asButtonElement says so (none: as at its
+// last use); the control goes in front of the selection. With warnHtml5, a type that needs an
+// HTML 5 document is pointed out after the insertion. False when cancelled.
+bool insertInputControlFromDialog(EditorBuffer& buf, InputControlDialog& dialog, std::optional<int> type,
+                                  std::optional<bool> asButtonElement, bool warnHtml5);

@@ -1,11 +1,11 @@
 // The form and input dialogs worked as a user would, alone and through the main window.
+#include "dialogs/ui/FormDialog.h"
 #include "dialogs/ui/FormsWiringUi.h"
-#include "dialogs/ui/TFormFormular.h"
-#include "dialogs/ui/TFormInput.h"
+#include "dialogs/ui/InputControlDialog.h"
 #include "shell/core/MemoryBuffer.h"
+#include "shell/core/UiMessages.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -16,16 +16,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-TFormFormular& formular(QDialog& d) {
-    return dynamic_cast<TFormFormular&>(d);
+FormDialog& formular(QDialog& d) {
+    return dynamic_cast<FormDialog&>(d);
 }
-TFormInput& input(QDialog& d) {
-    return dynamic_cast<TFormInput&>(d);
+InputControlDialog& input(QDialog& d) {
+    return dynamic_cast<InputControlDialog&>(d);
+}
+
+// Leaves markup from an OK behind, for the next show to empty.
+void acceptOnce(ScriptedPrompts& p, ElementDialog& dlg) {
+    p.dialogAnswers.enqueue([](QDialog& d) {
+        dynamic_cast<ElementDialog&>(d).okButton()->click();
+        return d.result();
+    });
+    p.execDialog(dlg);
+    p.asked.clear();
 }
 
 const QString kDefaultForm = QStringLiteral(
@@ -79,33 +90,34 @@ private slots:
 
     void formGoesInFrontOfTheSelection() {
         ScriptedPrompts p;
-        TFormFormular dlg;
-        dlg.FormCode = QStringLiteral("stale");
+        FormDialog dlg;
+        acceptOnce(p, dlg);
+        QVERIFY(!dlg.markup().isEmpty());
         MemoryBuffer doc(QStringLiteral("<p>abc</p>"));
         doc.select(3, 3);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            TFormFormular& f = formular(d);
-            if (!f.FormCode.isEmpty() || f.nameEdit()->text() != QLatin1String("MyForm")) return -1;
+            FormDialog& f = formular(d);
+            if (!f.markup().isEmpty() || f.nameEdit()->text() != QLatin1String("MyForm")) return -1;
             f.actionEdit()->setText(QStringLiteral("/send"));
             f.okButton()->click();
             return d.result();
         });
-        QVERIFY(InsertFormElement(doc, dlg));
-        QCOMPARE(dlg.FormCode, kDefaultForm);
+        QVERIFY(insertFormFromDialog(doc, dlg));
+        QCOMPARE(dlg.markup(), kDefaultForm);
         QCOMPARE(doc.text(), QStringLiteral("<p>") + kDefaultForm + QStringLiteral("abc</p>"));
     }
 
     void formCancelKeepsTheDocumentAndTheFields() {
         ScriptedPrompts p;
-        TFormFormular dlg;
+        FormDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         p.dialogAnswers.enqueue([](QDialog& d) {
             formular(d).nameEdit()->setText(QStringLiteral("Order"));
             formular(d).cancelButton()->click();
             return d.result();
         });
-        QVERIFY(!InsertFormElement(doc, dlg));
-        QCOMPARE(dlg.FormCode, QString());
+        QVERIFY(!insertFormFromDialog(doc, dlg));
+        QCOMPARE(dlg.markup(), QString());
         QCOMPARE(doc.text(), QStringLiteral("abc"));
         QVERIFY(!doc.isModified());
         QCOMPARE(dlg.nameEdit()->text(), QStringLiteral("Order"));
@@ -113,10 +125,10 @@ private slots:
 
     void uploadSwitchesMethodAndEncoding() {
         ScriptedPrompts p;
-        TFormFormular dlg;
+        FormDialog dlg;
         MemoryBuffer doc;
         p.dialogAnswers.enqueue([](QDialog& d) {
-            TFormFormular& f = formular(d);
+            FormDialog& f = formular(d);
             f.uploadCheck()->click();
             if (f.methodBox()->currentText() != QLatin1String("post") ||
                 f.encodingBox()->currentText() != QLatin1String("multipart/form-data"))
@@ -132,7 +144,7 @@ private slots:
             f.okButton()->click();
             return d.result();
         });
-        QVERIFY(InsertFormElement(doc, dlg));
+        QVERIFY(insertFormFromDialog(doc, dlg));
         QCOMPARE(doc.text(),
                  QStringLiteral("\r\n<form name=\"MyForm\" action=\"") + dlg.actionEdit()->text() +
                      QStringLiteral("\" method=\"\" enctype=\"application/x-www-form-urlencoded\"   "
@@ -142,7 +154,7 @@ private slots:
 
     void blankSelectionIsNotSwallowed() {
         ScriptedPrompts p;
-        TFormFormular dlg;
+        FormDialog dlg;
         MemoryBuffer doc(QStringLiteral("a  b"));
         doc.select(1, 2);
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -150,39 +162,39 @@ private slots:
             formular(d).okButton()->click();
             return d.result();
         });
-        QVERIFY(InsertFormElement(doc, dlg));
+        QVERIFY(insertFormFromDialog(doc, dlg));
         QCOMPARE(doc.text(), QStringLiteral("a") + kDefaultForm + QStringLiteral("  b"));
     }
 
     void formCaptionsByLanguageAndHelp() {
         ScriptedPrompts p;
-        TFormFormular dlg;
+        FormDialog dlg;
         MemoryBuffer doc;
         setUiLanguage(0);
         QStringList seen;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormFormular& f = formular(d);
+            FormDialog& f = formular(d);
             seen << f.windowTitle() << f.inputCheck()->text() << f.uploadCheck()->text()
                  << f.submitCheck()->text() << f.resetCheck()->text() << f.cancelButton()->text();
             return int(QDialog::Rejected);
         });
-        InsertFormElement(doc, dlg);
+        insertFormFromDialog(doc, dlg);
         QCOMPARE(seen, QStringList({"Formular", "Eingabefeld einfügen", "Datei Upload einfügen",
                                     "Submit Button einfügen", "Reset Button einfügen", "Abbrechen"}));
         setUiLanguage(1);
         seen.clear();
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormFormular& f = formular(d);
+            FormDialog& f = formular(d);
             seen << f.windowTitle() << f.inputCheck()->text() << f.uploadCheck()->text()
                  << f.submitCheck()->text() << f.resetCheck()->text() << f.cancelButton()->text();
             return int(QDialog::Rejected);
         });
-        InsertFormElement(doc, dlg);
+        insertFormFromDialog(doc, dlg);
         QCOMPARE(seen, QStringList({"Forms", "Insert input", "Insert file upload", "Insert submit button",
                                     "Insert reset button", "Cancel"}));
 
         QList<int> topics;
-        connect(&dlg, &TFormFormular::helpRequested, this, [&](int t) { topics << t; });
+        connect(&dlg, &FormDialog::helpRequested, this, [&](int t) { topics << t; });
         dlg.show();
         QTest::keyClick(dlg.actionEdit(), Qt::Key_F1);
         QCOMPARE(topics, QList<int>{150});
@@ -192,22 +204,23 @@ private slots:
 
     void textLineResetsTypeNameAndLength() {
         ScriptedPrompts p;
-        TFormInput dlg;
-        dlg.HTMCode = QStringLiteral("stale");
+        InputControlDialog dlg;
+        acceptOnce(p, dlg);
+        QVERIFY(!dlg.markup().isEmpty());
         dlg.maxLengthEdit()->setText(QStringLiteral("7"));
         dlg.typeBox()->setEditText(QStringLiteral("foo"));
         MemoryBuffer doc(QStringLiteral("<p>abc</p>"));
         doc.select(3, 3);
         QStringList seen;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormInput& f = input(d);
+            InputControlDialog& f = input(d);
             seen << f.typeBox()->currentText() << f.nameEdit()->text() << f.maxLengthEdit()->text()
-                 << QString::number(f.SelType) << f.HTMCode;
+                 << QString::number(f.chosenType()) << f.markup();
             f.sizeEdit()->setText(QStringLiteral("20"));
             f.okButton()->click();
             return d.result();
         });
-        QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
+        QVERIFY(insertInputControlFromDialog(doc, dlg, 19, false, true));
         QCOMPARE(seen, QStringList({"text", "text", "50", "19", ""}));
         QCOMPARE(doc.text(),
                  QStringLiteral("<p><br>Enter text:<br><input name=\"text\" type=\"text\" size=\"20\" "
@@ -243,12 +256,12 @@ private slots:
         QFETCH(QString, inserted);
         QFETCH(bool, warned);
         ScriptedPrompts p;
-        TFormInput dlg;
+        InputControlDialog dlg;
         MemoryBuffer doc(QStringLiteral("xy"));
         doc.select(1, 1);
         QString nameShown;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormInput& f = input(d);
+            InputControlDialog& f = input(d);
             f.maxLengthEdit()->setText(QStringLiteral("9"));
             f.typeBox()->lineEdit()->selectAll();
             QTest::keyClicks(f.typeBox()->lineEdit(), typed);
@@ -258,8 +271,8 @@ private slots:
             f.okButton()->click();
             return d.result();
         });
-        QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
-        QCOMPARE(dlg.SelType, selType);
+        QVERIFY(insertInputControlFromDialog(doc, dlg, 19, false, true));
+        QCOMPARE(dlg.chosenType(), selType);
         QCOMPARE(nameShown, name);
         QCOMPARE(doc.text(), QStringLiteral("x") + inserted + QStringLiteral("y"));
         QCOMPARE(doc.isModified(), !inserted.isEmpty());
@@ -279,22 +292,22 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, inserted);
         ScriptedPrompts p;
-        TFormInput dlg;
+        InputControlDialog dlg;
         MemoryBuffer doc;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormInput& f = input(d);
+            InputControlDialog& f = input(d);
             f.typeBox()->lineEdit()->selectAll();
             QTest::keyClicks(f.typeBox()->lineEdit(), typed);
             QTest::keyClick(f.typeBox()->lineEdit(), Qt::Key_Return);
             return d.result();
         });
-        QVERIFY(InsertInputControl(doc, dlg, 19, false, true));
+        QVERIFY(insertInputControlFromDialog(doc, dlg, 19, false, true));
         QCOMPARE(doc.text(), inserted);
     }
 
     void cancelInsertsAndWarnsNothing() {
         ScriptedPrompts p;
-        TFormInput dlg;
+        InputControlDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         doc.select(0, 2);
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -302,16 +315,32 @@ private slots:
             input(d).cancelButton()->click();
             return d.result();
         });
-        QVERIFY(!InsertInputControl(doc, dlg, 19, false, true));
-        QCOMPARE(dlg.HTMCode, QString());
+        QVERIFY(!insertInputControlFromDialog(doc, dlg, 19, false, true));
+        QCOMPARE(dlg.markup(), QString());
         QCOMPARE(doc.text(), QStringLiteral("abc"));
         QCOMPARE(doc.selLength(), 2);
         QVERIFY(p.asked.size() == 1);
     }
 
+    // A show by the window system, as after minimising, keeps what the user typed; only a show
+    // the program asks for starts on the preset type.
+    void windowSystemShowKeepsTheTypedFields() {
+        ScriptedPrompts p;
+        InputControlDialog dlg;
+        dlg.show();
+        dlg.typeBox()->setEditText(QStringLiteral("email"));
+        dlg.nameEdit()->setText(QStringLiteral("contact"));
+        QShowEvent again;
+        QSpontaneKeyEvent::setSpontaneous(&again);
+        qApp->notify(&dlg, &again); // as QTest delivers input: sendEvent would unmark it
+        QCOMPARE(dlg.typeBox()->currentText(), QStringLiteral("email"));
+        QCOMPARE(dlg.nameEdit()->text(), QStringLiteral("contact"));
+        QCOMPARE(dlg.chosenType(), 6);
+    }
+
     void imagePickerKeepsOnlyTheFileName() {
         ScriptedPrompts p;
-        TFormInput dlg;
+        InputControlDialog dlg;
         dlg.imageEdit()->setText(QStringLiteral("old.gif"));
         p.fileAnswers.enqueue(QStringLiteral("/home/u/site/img/go.png"));
         p.fileAnswers.enqueue(std::nullopt);
@@ -355,22 +384,22 @@ private slots:
         QFETCH(QStringList, texts);
         ScriptedPrompts p;
         setUiLanguage(language);
-        TFormInput dlg;
+        InputControlDialog dlg;
         MemoryBuffer doc;
         QStringList seen;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormInput& f = input(d);
+            InputControlDialog& f = input(d);
             for (QLabel* l : {f.nameLabel(), f.sizeLabel(), f.maxLengthLabel(), f.typeLabel(), f.valueLabel(),
                               f.onClickLabel(), f.imageLabel()})
                 seen << l->toolTip();
             seen << f.imageLabel()->text().remove(u'&') << f.cancelButton()->text() << f.windowTitle();
             return int(QDialog::Rejected);
         });
-        InsertInputControl(doc, dlg, 0, true, false);
+        insertInputControlFromDialog(doc, dlg, 0, true, false);
         QCOMPARE(seen, texts);
 
         QList<int> topics;
-        connect(&dlg, &TFormInput::helpRequested, this, [&](int t) { topics << t; });
+        connect(&dlg, &InputControlDialog::helpRequested, this, [&](int t) { topics << t; });
         dlg.show();
         QTest::keyClick(dlg.valueEdit(), Qt::Key_F1);
         QCOMPARE(topics, QList<int>{150});
@@ -390,8 +419,8 @@ private slots:
         w->buffer().setText(QStringLiteral("<body>\r\n</body>"));
         w->buffer().setSelStart(8);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            TFormFormular& f = formular(d);
-            if (f.Sprache != 1) return -1;
+            FormDialog& f = formular(d);
+            if (f.language() != 1) return -1;
             f.actionEdit()->setText(QStringLiteral("/send"));
             f.okButton()->click();
             return d.result();

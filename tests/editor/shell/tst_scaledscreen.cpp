@@ -6,12 +6,12 @@
 #include "commands/ui/TFindDialog.h"
 #include "commands/ui/TFormDocType.h"
 #include "commands/ui/TFormSpecial.h"
+#include "dialogs/ui/FormDialog.h"
 #include "dialogs/ui/FramesetDialog.h"
 #include "dialogs/ui/InlineFrameDialog.h"
+#include "dialogs/ui/InputControlDialog.h"
 #include "dialogs/ui/TFormCss.h"
-#include "dialogs/ui/TFormFormular.h"
 #include "dialogs/ui/TFormImage.h"
-#include "dialogs/ui/TFormInput.h"
 #include "dialogs/ui/TFormObject.h"
 #include "dialogs/ui/TFormSettings.h"
 #include "shell/core/UiMessages.h"
@@ -74,8 +74,8 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"FramesetDialog", [](TMainForm& w) { return new FramesetDialog(&w); }},
         {"TFormImage", [](TMainForm& w) { return new TFormImage(&w); }},
         {"InlineFrameDialog", [](TMainForm& w) { return new InlineFrameDialog(&w); }},
-        {"TFormFormular", [](TMainForm& w) { return new TFormFormular(&w); }},
-        {"TFormInput", [](TMainForm& w) { return new TFormInput(&w); }},
+        {"FormDialog", [](TMainForm& w) { return new FormDialog(&w); }},
+        {"InputControlDialog", [](TMainForm& w) { return new InputControlDialog(&w); }},
         {"TFormSettings", [](TMainForm& w) { return new TFormSettings(&w); }},
         {"TFormTable", [](TMainForm& w) { return new TFormTable(&w); }},
         {"TFormInsTR", [](TMainForm& w) { return new TFormInsTR(&w); }},

@@ -5,12 +5,12 @@
 #include "commands/ui/TFindDialog.h"
 #include "commands/ui/TFormDocType.h"
 #include "commands/ui/TFormSpecial.h"
+#include "dialogs/ui/FormDialog.h"
 #include "dialogs/ui/FramesetDialog.h"
 #include "dialogs/ui/InlineFrameDialog.h"
+#include "dialogs/ui/InputControlDialog.h"
 #include "dialogs/ui/TFormCss.h"
-#include "dialogs/ui/TFormFormular.h"
 #include "dialogs/ui/TFormImage.h"
-#include "dialogs/ui/TFormInput.h"
 #include "dialogs/ui/TFormObject.h"
 #include "dialogs/ui/TFormSettings.h"
 #include "shell/core/MemoryBuffer.h"
@@ -107,11 +107,11 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("document type") << dialog(&TFormDocType::Language);
     QTest::newRow("special characters") << dialog(&TFormSpecial::Language);
     QTest::newRow("css") << dialog(&TFormCss::Sprache);
-    QTest::newRow("form") << dialog(&TFormFormular::Sprache);
+    QTest::newRow("form") << elementDialog<FormDialog>();
     QTest::newRow("frames") << elementDialog<FramesetDialog>();
     QTest::newRow("inline frame") << elementDialog<InlineFrameDialog>();
     QTest::newRow("image") << dialog(&TFormImage::Sprache);
-    QTest::newRow("input") << dialog(&TFormInput::Sprache);
+    QTest::newRow("input") << elementDialog<InputControlDialog>();
     QTest::newRow("object") << dialog(&TFormObject::Sprache);
     QTest::newRow("link settings") << dialog(&TFormSettings::DLanguage);
     QTest::newRow("search-engine check") << Opener([](int language) {
@@ -242,8 +242,8 @@ Texts TestWindowLanguage::askedIn(int language) {
     inlineFrame.show();
     inlineFrame.chooseSourceFile();
     noteAs(QStringLiteral("inline frame"));
-    TFormInput input;
-    input.Sprache = language;
+    InputControlDialog input;
+    input.setLanguage(language);
     input.show();
     input.chooseImage();
     noteAs(QStringLiteral("input"));

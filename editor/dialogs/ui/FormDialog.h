@@ -1,22 +1,18 @@
 #pragma once
-// The form dialog: a complete form element with optional sample controls. After OK, FormCode
-// holds the markup; every show empties it, and Cancel leaves it empty.
+// The form dialog: a complete form element with optional sample controls. After OK, markup()
+// holds it; every show empties it, and Cancel leaves it empty.
 
-#include <QDialog>
+#include "dialogs/ui/ElementDialog.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
-class TFormFormular : public QDialog {
+class FormDialog : public ElementDialog {
     Q_OBJECT
 public:
-    explicit TFormFormular(QWidget* parent = nullptr);
-
-    int Sprache = 1;
-    QString FormCode;
+    explicit FormDialog(QWidget* parent = nullptr);
 
     QLabel* nameLabel() const { return m_nameLabel; }
     QLineEdit* nameEdit() const { return m_nameEdit; }
@@ -32,23 +28,14 @@ public:
     QCheckBox* uploadCheck() const { return m_uploadCheck; }
     QCheckBox* submitCheck() const { return m_submitCheck; }
     QCheckBox* resetCheck() const { return m_resetCheck; }
-    QPushButton* okButton() const { return m_okButton; }
-    QPushButton* cancelButton() const { return m_cancelButton; }
 
     void uploadToggled();
-    void acceptFields();
-    void MakeForm();
-
-signals:
-    void helpRequested(int topic);
+    QString composeMarkup() const override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void prepareForShow() override;
 
 private:
-    void prepareForShow();
-
     QLabel* m_nameLabel;
     QLineEdit* m_nameEdit;
     QLabel* m_actionLabel;
@@ -63,6 +50,4 @@ private:
     QCheckBox* m_uploadCheck;
     QCheckBox* m_submitCheck;
     QCheckBox* m_resetCheck;
-    QPushButton* m_okButton;
-    QPushButton* m_cancelButton;
 };

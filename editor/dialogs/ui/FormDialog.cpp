@@ -1,4 +1,4 @@
-#include "dialogs/ui/TFormFormular.h"
+#include "dialogs/ui/FormDialog.h"
 
 #include "dialogs/core/FormBuilder.h"
 
@@ -7,15 +7,16 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-TFormFormular::TFormFormular(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormFormular"));
-    setWindowTitle(QStringLiteral("Forms"));
+namespace {
+constexpr int HelpTopic = 150;
+}
+
+FormDialog::FormDialog(QWidget* parent) : ElementDialog(HelpTopic, parent) {
+    setObjectName(QStringLiteral("FormDialog"));
 
     m_nameEdit = new QLineEdit(QStringLiteral("MyForm"), this);
     m_actionEdit = new QLineEdit(QStringLiteral("mailto:info@example.com"), this);
@@ -27,8 +28,8 @@ TFormFormular::TFormFormular(QWidget* parent) : QDialog(parent) {
     m_onSubmitEdit = new QLineEdit(this);
 
     m_nameLabel = new QLabel(QStringLiteral("&Name"), this);
-    m_actionLabel = new QLabel(QStringLiteral("&Action (Mail/URL)"), this);
-    m_methodLabel = new QLabel(QStringLiteral("&Method"), this);
+    m_actionLabel = new QLabel(this);
+    m_methodLabel = new QLabel(this);
     m_encodingLabel = new QLabel(QStringLiteral("&Enctype"), this);
     m_onSubmitLabel = new QLabel(QStringLiteral("on&Submit (optional)"), this);
     m_nameLabel->setBuddy(m_nameEdit);
@@ -59,53 +60,31 @@ TFormFormular::TFormFormular(QWidget* parent) : QDialog(parent) {
     checks->addWidget(m_submitCheck);
     checks->addWidget(m_resetCheck);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(this);
-    m_cancelButton->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-
     auto* main = new QVBoxLayout(this);
     main->addLayout(fields);
     main->addSpacing(4);
     main->addWidget(samples);
     main->addSpacing(4);
-    main->addLayout(buttons);
+    main->addLayout(buttonRow());
     setMinimumWidth(460);
 
-    connect(m_uploadCheck, &QCheckBox::clicked, this, &TFormFormular::uploadToggled);
-    connect(m_okButton, &QPushButton::clicked, this, &TFormFormular::acceptFields);
-    connect(m_cancelButton, &QPushButton::clicked, this, &TFormFormular::reject);
+    connect(m_uploadCheck, &QCheckBox::clicked, this, &FormDialog::uploadToggled);
 }
 
-void TFormFormular::showEvent(QShowEvent* event) {
-    prepareForShow();
-    QDialog::showEvent(event);
-}
-
-void TFormFormular::prepareForShow() {
-    FormCode.clear();
-    const bool de = Sprache == 0;
-    m_inputCheck->setText(de ? QStringLiteral("Eingabefeld einfügen") : QStringLiteral("Insert input"));
-    m_uploadCheck->setText(de ? QStringLiteral("Datei Upload einfügen")
-                              : QStringLiteral("Insert file upload"));
-    m_submitCheck->setText(de ? QStringLiteral("Submit Button einfügen")
-                              : QStringLiteral("Insert submit button"));
-    m_resetCheck->setText(de ? QStringLiteral("Reset Button einfügen")
-                             : QStringLiteral("Insert reset button"));
-    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    setWindowTitle(de ? QStringLiteral("Formular") : QStringLiteral("Forms"));
-    m_actionLabel->setText(de ? QStringLiteral("&Aktion (Mail/URL)") : QStringLiteral("&Action (Mail/URL)"));
-    m_methodLabel->setText(de ? QStringLiteral("&Methode") : QStringLiteral("&Method"));
+void FormDialog::prepareForShow() {
+    m_inputCheck->setText(tx("Insert input"));
+    m_uploadCheck->setText(tx("Insert file upload"));
+    m_submitCheck->setText(tx("Insert submit button"));
+    m_resetCheck->setText(tx("Insert reset button"));
+    setWindowTitle(tx("Forms"));
+    m_actionLabel->setText(tx("&Action (Mail/URL)"));
+    m_methodLabel->setText(tx("&Method"));
     m_nameEdit->setFocus();
     m_nameEdit->selectAll();
 }
 
 // An upload needs a posted multipart body; taking it away restores only the encoding.
-void TFormFormular::uploadToggled() {
+void FormDialog::uploadToggled() {
     if (m_uploadCheck->isChecked()) {
         m_methodBox->setCurrentIndex(1);
         m_encodingBox->setCurrentIndex(1);
@@ -114,12 +93,7 @@ void TFormFormular::uploadToggled() {
     }
 }
 
-void TFormFormular::acceptFields() {
-    MakeForm();
-    accept();
-}
-
-void TFormFormular::MakeForm() {
+QString FormDialog::composeMarkup() const {
     FormFields f;
     f.name = m_nameEdit->text();
     f.action = m_actionEdit->text();
@@ -130,13 +104,5 @@ void TFormFormular::MakeForm() {
     f.upload = m_uploadCheck->isChecked();
     f.submit = m_submitCheck->isChecked();
     f.reset = m_resetCheck->isChecked();
-    FormCode = formMarkup(f);
-}
-
-void TFormFormular::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        emit helpRequested(150);
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return formMarkup(f);
 }

@@ -1,4 +1,4 @@
-#include "dialogs/ui/TFormInput.h"
+#include "dialogs/ui/InputControlDialog.h"
 
 #include "dialogs/core/InputBuilder.h"
 #include "shell/core/Prompts.h"
@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +16,8 @@
 
 namespace {
 
+constexpr int HelpTopic = 150;
+
 void hint(QLabel* label, const QString& text) {
     label->setToolTip(text);
     if (QWidget* buddy = label->buddy()) buddy->setToolTip(text);
@@ -24,9 +25,8 @@ void hint(QLabel* label, const QString& text) {
 
 } // namespace
 
-TFormInput::TFormInput(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormInput"));
-    setWindowTitle(QStringLiteral("Input"));
+InputControlDialog::InputControlDialog(QWidget* parent) : ElementDialog(HelpTopic, parent) {
+    setObjectName(QStringLiteral("InputControlDialog"));
 
     m_typeBox = new QComboBox(this);
     m_typeBox->setEditable(true);
@@ -47,11 +47,11 @@ TFormInput::TFormInput(QWidget* parent) : QDialog(parent) {
     m_chooseImageButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     m_chooseImageButton->setAutoDefault(false);
 
-    m_typeLabel = new QLabel(QStringLiteral("&Type"), this);
+    m_typeLabel = new QLabel(this);
     m_nameLabel = new QLabel(QStringLiteral("&Name"), this);
-    m_sizeLabel = new QLabel(QStringLiteral("&Size"), this);
+    m_sizeLabel = new QLabel(this);
     m_maxLengthLabel = new QLabel(QStringLiteral("&MaxLength"), this);
-    m_valueLabel = new QLabel(QStringLiteral("&Value/Alt"), this);
+    m_valueLabel = new QLabel(this);
     m_onClickLabel = new QLabel(QStringLiteral("on&click"), this);
     m_imageLabel = new QLabel(this);
     m_typeLabel->setBuddy(m_typeBox);
@@ -90,19 +90,10 @@ TFormInput::TFormInput(QWidget* parent) : QDialog(parent) {
     grid->addWidget(m_imageLabel, 5, 0);
     grid->addLayout(image, 5, 1);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(this);
-    m_cancelButton->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
     main->addSpacing(8);
-    main->addLayout(buttons);
+    main->addLayout(buttonRow());
     setMinimumWidth(440);
 
     setTabOrder(m_typeBox, m_nameEdit);
@@ -112,76 +103,66 @@ TFormInput::TFormInput(QWidget* parent) : QDialog(parent) {
     setTabOrder(m_valueEdit, m_onClickEdit);
     setTabOrder(m_onClickEdit, m_imageEdit);
     setTabOrder(m_imageEdit, m_chooseImageButton);
-    setTabOrder(m_chooseImageButton, m_okButton);
-    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_chooseImageButton, okButton());
+    setTabOrder(okButton(), cancelButton());
 
     // A picked item and a typed text both count as a change of type.
     connect(m_typeBox, &QComboBox::currentIndexChanged, this, [this] { typeChanged(); });
     connect(m_typeBox, &QComboBox::editTextChanged, this, [this] { typeChanged(); });
-    connect(m_chooseImageButton, &QPushButton::clicked, this, &TFormInput::chooseImage);
-    connect(m_okButton, &QPushButton::clicked, this, &TFormInput::acceptFields);
-    connect(m_cancelButton, &QPushButton::clicked, this, &TFormInput::cancel);
+    connect(m_chooseImageButton, &QPushButton::clicked, this, &InputControlDialog::chooseImage);
 }
 
-void TFormInput::showEvent(QShowEvent* event) {
-    prepareForShow();
-    QDialog::showEvent(event);
-}
-
-void TFormInput::prepareForShow() {
-    SelType = -1;
-    const bool de = Sprache == 0;
-    hint(m_nameLabel, de ? QStringLiteral("Name des Feldes") : QStringLiteral("Name attribute"));
-    hint(m_sizeLabel, de ? QStringLiteral("Grösse") : QStringLiteral("Size"));
-    hint(m_maxLengthLabel,
-         de ? QStringLiteral("Maximale Anzahl Zeichen") : QStringLiteral("Max length(number of characters)"));
-    hint(m_typeLabel, de ? QStringLiteral("Typ des Feldes") : QStringLiteral("Type attribute"));
-    hint(m_valueLabel, de ? QStringLiteral("Wert") : QStringLiteral("Value"));
-    hint(m_onClickLabel,
-         de ? QStringLiteral("OnClick Ereignis definieren") : QStringLiteral("Define OnClick event"));
-    hint(m_imageLabel, de ? QStringLiteral("Bild für Schaltfläche verwenden (optional)")
-                          : QStringLiteral("Use button image (optional)"));
+void InputControlDialog::prepareForShow() {
+    m_chosenType = -1;
+    hint(m_nameLabel, tx("Name attribute"));
+    hint(m_sizeLabel, tx("Size"));
+    hint(m_maxLengthLabel, tx("Max length(number of characters)"));
+    hint(m_typeLabel, tx("Type attribute"));
+    hint(m_valueLabel, tx("Value"));
+    hint(m_onClickLabel, tx("Define OnClick event"));
+    hint(m_imageLabel, tx("Use button image (optional)"));
     m_chooseImageButton->setToolTip(m_imageLabel->toolTip());
-    m_imageLabel->setText(de ? QStringLiteral("&Grafik Schaltfläche") : QStringLiteral("&Button graphics"));
-    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    setWindowTitle(de ? QStringLiteral("Eingabefeld") : QStringLiteral("Input"));
-    m_typeLabel->setText(de ? QStringLiteral("&Typ") : QStringLiteral("&Type"));
-    m_valueLabel->setText(de ? QStringLiteral("&Wert/Alt") : QStringLiteral("&Value/Alt"));
-    HTMCode.clear();
+    m_imageLabel->setText(tx("&Button graphics"));
+    setWindowTitle(tx("Input"));
+    m_typeLabel->setText(tx("&Type"));
+    m_valueLabel->setText(tx("&Value/Alt"));
     // The show resets a typed text too, and runs the type change even when the item stays.
-    const bool known = InpTyp >= 0 && InpTyp < m_typeBox->count();
-    m_typeBox->setCurrentIndex(known ? InpTyp : -1);
-    m_typeBox->setEditText(known ? m_typeBox->itemText(InpTyp) : QString());
+    const bool known = m_initialType >= 0 && m_initialType < m_typeBox->count();
+    m_typeBox->setCurrentIndex(known ? m_initialType : -1);
+    m_typeBox->setEditText(known ? m_typeBox->itemText(m_initialType) : QString());
     typeChanged();
     m_typeBox->setFocus();
     m_typeBox->lineEdit()->selectAll();
 }
 
-void TFormInput::typeChanged() {
-    m_sizeLabel->setText(Sprache == 0 ? QStringLiteral("&Grösse") : QStringLiteral("&Size"));
+QString InputControlDialog::html5Notice() const {
+    return tx("This input type requires HTML 5 and IE as of version 10. Change doctype if necessary.");
+}
+
+void InputControlDialog::typeChanged() {
+    m_sizeLabel->setText(tx("&Size"));
     m_maxLengthLabel->setText(QStringLiteral("&MaxLength"));
     m_maxLengthEdit->setText(QStringLiteral("50"));
     // The typed text picks the item it matches, if any.
     const int index = inputTypeIndex(m_typeBox->currentText());
     m_nameEdit->setText(index >= 0 ? m_typeBox->itemText(index) : QString());
-    SelType = index;
+    m_chosenType = index;
 }
 
-void TFormInput::chooseImage() {
+void InputControlDialog::chooseImage() {
     FileRequest r;
     r.caption = windowTitle();
     r.fileName = m_imageEdit->text();
-    const bool de = Sprache == 0;
     r.filter =
-        (de ? QStringLiteral("Bilder") : QStringLiteral("Pictures")) +
+        tx("Pictures") +
         QStringLiteral("(*.gif,*.jpg,*.png,*.bmp ...) (*.gif *jpg *.jpeg *.png *.bmp *.ico *.pcx *.ani "
                        "*.wmf *.cur);;") +
-        (de ? QStringLiteral("Alle(*.*) (*)") : QStringLiteral("All(*.*) (*)"));
+        tx("All(*.*) (*)");
     QString path;
     if (prompts().openFileName(r, path)) m_imageEdit->setText(QFileInfo(path).fileName());
 }
 
-void TFormInput::acceptFields() {
+QString InputControlDialog::composeMarkup() const {
     InputFields f;
     f.type = m_typeBox->currentText();
     f.name = m_nameEdit->text();
@@ -190,24 +171,6 @@ void TFormInput::acceptFields() {
     f.value = m_valueEdit->text();
     f.onClick = m_onClickEdit->text();
     f.image = m_imageEdit->text();
-    f.asButtonElement = NotInput;
-    HTMCode = inputControlMarkup(f);
-    accept();
-}
-
-void TFormInput::cancel() {
-    reject();
-}
-
-void TFormInput::reject() {
-    HTMCode.clear();
-    QDialog::reject();
-}
-
-void TFormInput::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        emit helpRequested(150);
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    f.asButtonElement = m_buttonElement;
+    return inputControlMarkup(f);
 }

@@ -1,25 +1,32 @@
 #pragma once
-// The input dialog: one form control of a type from its list. The caller sets InpTyp (the
-// type to preselect) and NotInput; after OK, HTMCode holds the markup (empty for a type the
-// list does not know) and SelType the type chosen at the last type change (-1: none).
+// The input dialog: one form control of a type from its list. The caller sets the type to
+// preselect and whether a "button" becomes a button element; after OK, markup() holds the
+// control (empty for a type the list does not know) and chosenType() the type chosen at the
+// last type change (-1: none).
 
-#include <QDialog>
+#include "dialogs/ui/ElementDialog.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFormInput : public QDialog {
+class InputControlDialog : public ElementDialog {
     Q_OBJECT
 public:
-    explicit TFormInput(QWidget* parent = nullptr);
+    explicit InputControlDialog(QWidget* parent = nullptr);
 
-    int Sprache = 1;
-    int InpTyp = 19; // "text"
-    int SelType = -1;
-    QString HTMCode;
-    bool NotInput = false;
+    // The index in the type list shown at the next show; one outside the list shows no type.
+    int initialType() const { return m_initialType; }
+    void setInitialType(int type) { m_initialType = type; }
+    // The list index of the type at the last type change; -1 for a type the list does not know.
+    int chosenType() const { return m_chosenType; }
+    // Whether the type "button" makes a button element holding the picture.
+    bool buttonElement() const { return m_buttonElement; }
+    void setButtonElement(bool on) { m_buttonElement = on; }
+
+    // Said after a control whose type needs an HTML 5 document has gone in.
+    QString html5Notice() const;
 
     QLabel* nameLabel() const { return m_nameLabel; }
     QLineEdit* nameEdit() const { return m_nameEdit; }
@@ -36,24 +43,18 @@ public:
     QLabel* imageLabel() const { return m_imageLabel; }
     QLineEdit* imageEdit() const { return m_imageEdit; }
     QPushButton* chooseImageButton() const { return m_chooseImageButton; }
-    QPushButton* okButton() const { return m_okButton; }
-    QPushButton* cancelButton() const { return m_cancelButton; }
 
     void typeChanged();
     void chooseImage();
-    void acceptFields();
-    void cancel();
-    void reject() override;
-
-signals:
-    void helpRequested(int topic);
+    QString composeMarkup() const override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void prepareForShow() override;
 
 private:
-    void prepareForShow();
+    int m_initialType = 19; // "text"
+    int m_chosenType = -1;
+    bool m_buttonElement = false;
 
     QLabel* m_nameLabel;
     QLineEdit* m_nameEdit;
@@ -70,6 +71,4 @@ private:
     QLabel* m_imageLabel; // button graphics
     QLineEdit* m_imageEdit;
     QPushButton* m_chooseImageButton; // picks the image
-    QPushButton* m_okButton;
-    QPushButton* m_cancelButton;
 };
