@@ -215,6 +215,92 @@
     </message>
 </context>
 <context>
+    <name>LinkMarkup</name>
+    <message>
+        <source>It seems you have entered an external Url for an internal anchor. Continue anyway?</source>
+        <translation>Es scheint, Sie haben eine externe URL für einen internen Anchor angegeben. Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>This is an anchor:</source>
+        <translation>Dies ist der interner Link:</translation>
+    </message>
+    <message>
+        <source>[place this link anywhere in your page]</source>
+        <translation>[plazieren Sie diesen Anchor irgendwo auf Ihrer Seite]</translation>
+    </message>
+    <message>
+        <source>Enter a description pls.</source>
+        <translation>Bitte eine Beschreibung eingeben.</translation>
+    </message>
+    <message>
+        <source>Enter a valid email please.</source>
+        <translation>Bitte geben Sie eine gültige Emailadresse ein.</translation>
+    </message>
+    <message>
+        <source>Enter a URL pls!</source>
+        <translation>Geben Sie bitte ein Ziel für den Link an!</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectDialog</name>
+    <message>
+        <source>Select object type</source>
+        <translation>Objecttyp auswählen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>MIME types</source>
+        <translation>MIME-Typen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Unique ID of the object class</source>
+        <translation>Eindeutige ID der Objektklasse</translation>
+    </message>
+    <message>
+        <source>Code base</source>
+        <translation>Codebasis</translation>
+    </message>
+    <message>
+        <source>Image map name</source>
+        <translation>Imagemap Name</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Parameter name</source>
+        <translation>Parametername</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>List of parameters</source>
+        <translation>Liste Parameter</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+</context>
+<context>
     <name>SeoCheck</name>
     <message>
         <source>Website needs optimization</source>
