@@ -1,5 +1,6 @@
 #include "dialogs/core/LinkMarkup.h"
 
+#include "Translations.h"
 #include "text/SearchRoutines.h"
 
 namespace {
@@ -78,26 +79,29 @@ LinkOutcome address(const LinkFields& f) {
 } // namespace
 
 QString linkText(LinkText which, int language) {
-    const bool de = language == 0;
+    const char* source = nullptr;
     switch (which) {
     case LinkText::ExternalAnchorQuestion:
-        return de ? QStringLiteral("Es scheint, Sie haben eine externe URL für einen internen Anchor angegeben. "
-                                   "Trotzdem fortfahren?")
-                  : QStringLiteral("It seems you have entered an external Url for an internal anchor. Continue anyway?");
+        source = QT_TRANSLATE_NOOP("LinkMarkup", "It seems you have entered an external Url for an internal "
+                                                 "anchor. Continue anyway?");
+        break;
     case LinkText::DefaultAnchorText:
-        return de ? QStringLiteral("Dies ist der interner Link:") : QStringLiteral("This is an anchor:");
+        source = QT_TRANSLATE_NOOP("LinkMarkup", "This is an anchor:");
+        break;
     case LinkText::AnchorTargetText:
-        return de ? QStringLiteral("[plazieren Sie diesen Anchor irgendwo auf Ihrer Seite]")
-                  : QStringLiteral("[place this link anywhere in your page]");
+        source = QT_TRANSLATE_NOOP("LinkMarkup", "[place this link anywhere in your page]");
+        break;
     case LinkText::MissingText:
-        return de ? QStringLiteral("Bitte eine Beschreibung eingeben.") : QStringLiteral("Enter a description pls.");
+        source = QT_TRANSLATE_NOOP("LinkMarkup", "Enter a description pls.");
+        break;
     case LinkText::InvalidMail:
-        return de ? QStringLiteral("Bitte geben Sie eine gültige Emailadresse ein.")
-                  : QStringLiteral("Enter a valid email please.");
+        source = QT_TRANSLATE_NOOP("LinkMarkup", "Enter a valid email please.");
+        break;
     case LinkText::MissingAddress:
-        return de ? QStringLiteral("Geben Sie bitte ein Ziel für den Link an!") : QStringLiteral("Enter a URL pls!");
+        source = QT_TRANSLATE_NOOP("LinkMarkup", "Enter a URL pls!");
+        break;
     }
-    return QString();
+    return source ? translated(language, "LinkMarkup", source) : QString();
 }
 
 bool anchorLooksExternal(const LinkFields& f) {

@@ -20,7 +20,7 @@ struct LinkFields {
     QString target;
 };
 
-// The dialog's fixed texts, German for language 0 and English otherwise.
+// The dialog's fixed texts, in the language given (GermanLanguage, EnglishLanguage).
 enum class LinkText {
     ExternalAnchorQuestion,
     DefaultAnchorText,

@@ -1,6 +1,6 @@
 #include "dialogs/ui/LinkObjectWiringUi.h"
 
-#include "dialogs/ui/TFormObject.h"
+#include "dialogs/ui/ObjectDialog.h"
 #include "dialogs/ui/TFormSettings.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
@@ -11,15 +11,15 @@ namespace {
 struct LinkObjectPart : QObject {
     explicit LinkObjectPart(TMainForm* w) : QObject(w) {
         link = new TFormSettings(w);
-        object = new TFormObject(w);
+        object = new ObjectDialog(w);
         auto help = [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         };
         QObject::connect(link, &TFormSettings::helpRequested, w, help);
-        QObject::connect(object, &TFormObject::helpRequested, w, help);
+        QObject::connect(object, &ElementDialog::helpRequested, w, help);
     }
     TFormSettings* link = nullptr;
-    TFormObject* object = nullptr;
+    ObjectDialog* object = nullptr;
 };
 
 LinkObjectPart& partOf(const CommandContext& c) {

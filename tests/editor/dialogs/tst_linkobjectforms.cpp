@@ -1,6 +1,6 @@
 // The link and object dialogs, offscreen, and the main-window commands that show them.
 #include "dialogs/ui/LinkObjectWiringUi.h"
-#include "dialogs/ui/TFormObject.h"
+#include "dialogs/ui/ObjectDialog.h"
 #include "dialogs/ui/TFormSettings.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/ui/ScintillaBufferUi.h"
@@ -25,7 +25,9 @@ namespace {
 const QString crlf = QStringLiteral("\r\n");
 
 TFormSettings& link(QDialog& d) { return dynamic_cast<TFormSettings&>(d); }
-TFormObject& object(QDialog& d) { return dynamic_cast<TFormObject&>(d); }
+ObjectDialog& object(QDialog& d) {
+    return dynamic_cast<ObjectDialog&>(d);
+}
 
 // What a user's pick from a pick-only list does.
 void pick(QComboBox* box, int index) {
@@ -33,7 +35,7 @@ void pick(QComboBox* box, int index) {
     emit box->activated(index);
 }
 
-QString memo(const TFormObject& f) {
+QString memo(const ObjectDialog& f) {
     return f.paramsEdit()->toPlainText();
 }
 } // namespace
@@ -281,18 +283,18 @@ private slots:
 
     void showClearsAllButTheSizes() {
         ScriptedPrompts p;
-        TFormObject dlg;
+        ObjectDialog dlg;
         dlg.show();
         pick(dlg.kindBox(), 2); // Java renames the name label
         dlg.widthEdit()->setText(QStringLiteral("120"));
         dlg.borderEdit()->setText(QStringLiteral("1"));
         dlg.paramNameEdit()->setText(QStringLiteral("p"));
         dlg.okButton()->click();
-        QVERIFY(!dlg.ObjectTag.isEmpty());
+        QVERIFY(!dlg.markup().isEmpty());
         dlg.show();
         QCOMPARE(dlg.kindBox()->currentIndex(), -1);
         QCOMPARE(dlg.mimeTypeBox()->currentIndex(), -1);
-        QVERIFY(dlg.ObjectTag.isEmpty());
+        QVERIFY(dlg.markup().isEmpty());
         for (QLineEdit* e : {dlg.classEdit(), dlg.codeEdit(), dlg.nameEdit(), dlg.borderEdit(),
                              dlg.paramNameEdit(), dlg.paramValueEdit()})
             QVERIFY(e->text().isEmpty());
@@ -306,11 +308,11 @@ private slots:
 
     void kindFillsTheExampleAndOkBuildsIt() {
         ScriptedPrompts p;
-        TFormObject dlg;
+        ObjectDialog dlg;
         MemoryBuffer doc(QStringLiteral("Film"));
         doc.select(0, 4);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            TFormObject& f = object(d);
+            ObjectDialog& f = object(d);
             pick(f.kindBox(), 3);
             f.okButton()->click();
             return d.result();
@@ -324,7 +326,7 @@ private slots:
 
     void dataKindTakesMimeTypeAndImageMap() {
         ScriptedPrompts p;
-        TFormObject dlg;
+        ObjectDialog dlg;
         dlg.show();
         pick(dlg.kindBox(), 1);
         QVERIFY(dlg.mapEdit()->isEnabled());
@@ -334,9 +336,11 @@ private slots:
         QCOMPARE(dlg.codeEdit()->text(), QStringLiteral("text/html"));
         dlg.mapEdit()->setText(QStringLiteral("#nav"));
         dlg.okButton()->click();
-        QCOMPARE(dlg.ObjectTag, crlf +
-                                    "<object data=\"MyFile.txt\" type=\"text/html\" width=\"300\" height=\"300\" usemap=\"#nav\">" +
-                                    crlf + "<param name=\"src\" value=\"MyFile.txt\">" + crlf + "</object>" + crlf);
+        QCOMPARE(dlg.markup(), crlf +
+                                   "<object data=\"MyFile.txt\" type=\"text/html\" width=\"300\" "
+                                   "height=\"300\" usemap=\"#nav\">" +
+                                   crlf + "<param name=\"src\" value=\"MyFile.txt\">" + crlf + "</object>" +
+                                   crlf);
 
         pick(dlg.kindBox(), 0); // Flash: the map field goes, a MIME type changes nothing
         QVERIFY(!dlg.mapEdit()->isEnabled());
@@ -350,7 +354,7 @@ private slots:
 
     void javaUsesTheSizesTypedBeforeTheKind() {
         ScriptedPrompts p;
-        TFormObject dlg;
+        ObjectDialog dlg;
         dlg.show();
         dlg.widthEdit()->setText(QStringLiteral("400"));
         dlg.heightEdit()->setText(QStringLiteral("200"));
@@ -362,7 +366,7 @@ private slots:
 
     void parametersAreAddedAndDeleted() {
         ScriptedPrompts p;
-        TFormObject dlg;
+        ObjectDialog dlg;
         dlg.show();
         pick(dlg.kindBox(), 3);
         dlg.paramNameEdit()->setText(QStringLiteral("autostart"));
@@ -371,29 +375,31 @@ private slots:
         QCOMPARE(memo(dlg), QStringLiteral("<param name=\"filename\" value=\"MyVideo.mpg\">\n"
                                            "<param name=\"autostart\" value=\"false\">"));
         dlg.okButton()->click();
-        QVERIFY(dlg.ObjectTag.contains("<param name=\"filename\" value=\"MyVideo.mpg\">" + crlf +
-                                       "<param name=\"autostart\" value=\"false\">" + crlf + "</object>"));
+        QVERIFY(dlg.markup().contains("<param name=\"filename\" value=\"MyVideo.mpg\">" + crlf +
+                                      "<param name=\"autostart\" value=\"false\">" + crlf + "</object>"));
         dlg.show();
         dlg.addParamButton()->click();
         dlg.clearParamsButton()->click();
         QVERIFY(memo(dlg).isEmpty());
         dlg.okButton()->click();
-        QCOMPARE(dlg.ObjectTag, crlf + "<object width=\"300\" height=\"300\">" + crlf + "</object>" + crlf);
+        QCOMPARE(dlg.markup(), crlf + "<object width=\"300\" height=\"300\">" + crlf + "</object>" + crlf);
     }
 
     void cancelInsertsNothing() {
         ScriptedPrompts p;
-        TFormObject dlg;
+        ObjectDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
-        p.dialogAnswers.enqueue([](QDialog& d) {
-            TFormObject& f = object(d);
+        QString built;
+        p.dialogAnswers.enqueue([&built](QDialog& d) {
+            ObjectDialog& f = object(d);
             pick(f.kindBox(), 0);
-            f.MakeTag();
+            built = f.composeMarkup();
             f.cancelButton()->click();
             return d.result();
         });
         insertObjectFromDialog(doc, dlg);
-        QVERIFY(dlg.ObjectTag.isEmpty());
+        QVERIFY(!built.isEmpty());
+        QVERIFY(dlg.markup().isEmpty());
         QCOMPARE(doc.text(), QStringLiteral("abc"));
         QVERIFY(!doc.isModified());
     }
@@ -421,8 +427,8 @@ private slots:
         QFETCH(QString, remove);
         QFETCH(QString, heightHint);
         QFETCH(QString, title);
-        TFormObject dlg;
-        dlg.Sprache = language;
+        ObjectDialog dlg;
+        dlg.setLanguage(language);
         dlg.show();
         QCOMPARE(dlg.windowTitle(), title);
         QCOMPARE(dlg.kindLabel()->text(), select);
@@ -431,7 +437,7 @@ private slots:
         QCOMPARE(dlg.heightLabel()->toolTip(), heightHint);
         QCOMPARE(dlg.cancelButton()->text(),
                  language == 0 ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-        QSignalSpy help(&dlg, &TFormObject::helpRequested);
+        QSignalSpy help(&dlg, &ObjectDialog::helpRequested);
         QTest::keyClick(dlg.paramsEdit(), Qt::Key_F1);
         QCOMPARE(help.size(), 1);
         QCOMPARE(help.at(0).at(0).toInt(), 140);

@@ -10,9 +10,9 @@
 #include "dialogs/ui/FramesetDialog.h"
 #include "dialogs/ui/InlineFrameDialog.h"
 #include "dialogs/ui/InputControlDialog.h"
+#include "dialogs/ui/ObjectDialog.h"
 #include "dialogs/ui/TFormCss.h"
 #include "dialogs/ui/TFormImage.h"
-#include "dialogs/ui/TFormObject.h"
 #include "dialogs/ui/TFormSettings.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/HelpWindowUi.h"
@@ -70,7 +70,7 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
     static const QList<QPair<const char*, DialogMaker>> all = {
         {"TFormSpecial", [](TMainForm& w) { return new TFormSpecial(&w); }},
         {"TFormCss", [](TMainForm& w) { return new TFormCss(&w); }},
-        {"TFormObject", [](TMainForm& w) { return new TFormObject(&w); }},
+        {"ObjectDialog", [](TMainForm& w) { return new ObjectDialog(&w); }},
         {"FramesetDialog", [](TMainForm& w) { return new FramesetDialog(&w); }},
         {"TFormImage", [](TMainForm& w) { return new TFormImage(&w); }},
         {"InlineFrameDialog", [](TMainForm& w) { return new InlineFrameDialog(&w); }},

@@ -9,9 +9,9 @@
 #include "dialogs/ui/FramesetDialog.h"
 #include "dialogs/ui/InlineFrameDialog.h"
 #include "dialogs/ui/InputControlDialog.h"
+#include "dialogs/ui/ObjectDialog.h"
 #include "dialogs/ui/TFormCss.h"
 #include "dialogs/ui/TFormImage.h"
-#include "dialogs/ui/TFormObject.h"
 #include "dialogs/ui/TFormSettings.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
@@ -112,7 +112,7 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("inline frame") << elementDialog<InlineFrameDialog>();
     QTest::newRow("image") << dialog(&TFormImage::Sprache);
     QTest::newRow("input") << elementDialog<InputControlDialog>();
-    QTest::newRow("object") << dialog(&TFormObject::Sprache);
+    QTest::newRow("object") << elementDialog<ObjectDialog>();
     QTest::newRow("link settings") << dialog(&TFormSettings::DLanguage);
     QTest::newRow("search-engine check") << Opener([](int language) {
         setUiLanguage(language);

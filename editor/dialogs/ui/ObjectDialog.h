@@ -1,10 +1,9 @@
 #pragma once
 // The object builder: an object element for Flash, data, Java or ActiveX content. Choosing a
-// kind fills in a ready example; OK leaves the markup in ObjectTag (empty: nothing to insert).
+// kind fills in a ready example; OK leaves the markup in markup() (empty: nothing to insert).
 
 #include "dialogs/core/ObjectMarkup.h"
-
-#include <QDialog>
+#include "dialogs/ui/ElementDialog.h"
 
 class EditorBuffer;
 class QComboBox;
@@ -13,13 +12,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class TFormObject : public QDialog {
+class ObjectDialog : public ElementDialog {
     Q_OBJECT
 public:
-    explicit TFormObject(QWidget* parent = nullptr);
-
-    int Sprache = 1;
-    QString ObjectTag;
+    explicit ObjectDialog(QWidget* parent = nullptr);
 
     QLabel* kindLabel() const { return m_kindLabel; }
     QComboBox* kindBox() const { return m_kindBox; }
@@ -47,32 +43,23 @@ public:
     QLabel* paramsLabel() const { return m_paramsLabel; }
     QPlainTextEdit* paramsEdit() const { return m_paramsEdit; }
     QPushButton* clearParamsButton() const { return m_clearParamsButton; }
-    QPushButton* okButton() const { return m_okButton; }
-    QPushButton* cancelButton() const { return m_cancelButton; }
 
     void kindChosen();
     void mimeTypeChosen();
     void addParam();
     void clearParams();
-    void acceptFields();
-    void cancel();
-    void MakeTag();
-    void ClearAll();
 
     // The dialog's fields as the markup builder takes them, and back.
     ObjectFields fields() const;
     void setFields(const ObjectFields& f);
-
-signals:
-    void helpRequested(int topic);
+    QString composeMarkup() const override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void prepareForShow() override;
 
 private:
-    void prepareForShow();
-    void ApplyLanguage();
+    // Empties every field but the sizes, the parameter line with them.
+    void clearFields();
 
     QLabel* m_kindLabel;
     QComboBox* m_kindBox;
@@ -100,9 +87,7 @@ private:
     QLabel* m_paramsLabel;
     QPlainTextEdit* m_paramsEdit;
     QPushButton* m_clearParamsButton; // empties the parameters
-    QPushButton* m_okButton;
-    QPushButton* m_cancelButton;
 };
 
 // The Object command: shows the dialog and puts the object in front of the selected text.
-void insertObjectFromDialog(EditorBuffer& buf, TFormObject& dialog);
+void insertObjectFromDialog(EditorBuffer& buf, ObjectDialog& dialog);

@@ -1,4 +1,4 @@
-#include "dialogs/ui/TFormObject.h"
+#include "dialogs/ui/ObjectDialog.h"
 
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/Prompts.h"
@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QKeyEvent>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,24 +30,16 @@ void setMemoText(QPlainTextEdit* memo, const QString& text) {
     memo->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-QLineEdit* field(QWidget* parent, QLabel* label) {
-    auto* e = new QLineEdit(parent);
-    label->setBuddy(e);
-    return e;
-}
-
 } // namespace
 
-TFormObject::TFormObject(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormObject"));
-    setWindowTitle(QStringLiteral("Object"));
-    Sprache = uiLanguage();
+ObjectDialog::ObjectDialog(QWidget* parent) : ElementDialog(HelpTopic, parent) {
+    setObjectName(QStringLiteral("ObjectDialog"));
 
     m_kindLabel = new QLabel(this);
     m_kindBox = new QComboBox(this);
     m_kindBox->addItems(objectKindNames());
     m_kindLabel->setBuddy(m_kindBox);
-    m_mimeTypeLabel = new QLabel(QStringLiteral("MIME types"), this);
+    m_mimeTypeLabel = new QLabel(this);
     m_mimeTypeBox = new QComboBox(this);
     m_mimeTypeBox->addItems(objectMimeTypes());
     m_mimeTypeBox->setMaxVisibleItems(20);
@@ -57,30 +47,30 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent) {
 
     const ObjectFields defaults;
     m_classLabel = new QLabel(defaults.classLabel, this);
-    m_classEdit = field(this, m_classLabel);
+    m_classEdit = lineEditFor(m_classLabel);
     m_codeLabel = new QLabel(defaults.codeLabel, this);
-    m_codeEdit = field(this, m_codeLabel);
+    m_codeEdit = lineEditFor(m_codeLabel);
     m_nameLabel = new QLabel(defaults.nameLabel, this);
-    m_nameEdit = field(this, m_nameLabel);
+    m_nameEdit = lineEditFor(m_nameLabel);
     m_borderLabel = new QLabel(QStringLiteral("border"), this);
-    m_borderEdit = field(this, m_borderLabel);
+    m_borderEdit = lineEditFor(m_borderLabel);
     m_widthLabel = new QLabel(QStringLiteral("width"), this);
-    m_widthEdit = field(this, m_widthLabel);
+    m_widthEdit = lineEditFor(m_widthLabel);
     m_widthEdit->setText(defaults.width);
     m_heightLabel = new QLabel(QStringLiteral("height"), this);
-    m_heightEdit = field(this, m_heightLabel);
+    m_heightEdit = lineEditFor(m_heightLabel);
     m_heightEdit->setText(defaults.height);
     m_mapLabel = new QLabel(QStringLiteral("usemap"), this);
-    m_mapEdit = field(this, m_mapLabel);
+    m_mapEdit = lineEditFor(m_mapLabel);
     m_mapEdit->setText(defaults.map);
     m_mapEdit->setEnabled(false);
     for (QLineEdit* e : {m_borderEdit, m_widthEdit, m_heightEdit})
         e->setMaximumWidth(90);
 
     m_paramNameLabel = new QLabel(QStringLiteral("param name"), this);
-    m_paramNameEdit = field(this, m_paramNameLabel);
+    m_paramNameEdit = lineEditFor(m_paramNameLabel);
     m_paramValueLabel = new QLabel(QStringLiteral("value"), this);
-    m_paramValueEdit = field(this, m_paramValueLabel);
+    m_paramValueEdit = lineEditFor(m_paramValueLabel);
     m_addParamButton = new QPushButton(this);
     m_addParamButton->setAutoDefault(false);
 
@@ -96,11 +86,6 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent) {
     m_paramsLabel->setBuddy(m_paramsEdit);
     m_clearParamsButton = new QPushButton(this);
     m_clearParamsButton->setAutoDefault(false);
-
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(this);
-    m_cancelButton->setAutoDefault(false);
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(m_kindLabel);
@@ -142,11 +127,6 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent) {
     memoHead->addStretch();
     memoHead->addWidget(m_clearParamsButton);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-
     auto* main = new QVBoxLayout(this);
     main->addLayout(choice);
     main->addSpacing(8);
@@ -157,7 +137,7 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent) {
     main->addLayout(memoHead);
     main->addWidget(m_paramsEdit, 1);
     main->addSpacing(6);
-    main->addLayout(buttons);
+    main->addLayout(buttonRow());
 
     setTabOrder(m_kindBox, m_mimeTypeBox);
     setTabOrder(m_mimeTypeBox, m_classEdit);
@@ -172,66 +152,41 @@ TFormObject::TFormObject(QWidget* parent) : QDialog(parent) {
     setTabOrder(m_paramValueEdit, m_addParamButton);
     setTabOrder(m_addParamButton, m_paramsEdit);
     setTabOrder(m_paramsEdit, m_clearParamsButton);
-    setTabOrder(m_clearParamsButton, m_okButton);
-    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_clearParamsButton, okButton());
+    setTabOrder(okButton(), cancelButton());
 
-    connect(m_kindBox, &QComboBox::activated, this, &TFormObject::kindChosen);
-    connect(m_mimeTypeBox, &QComboBox::activated, this, &TFormObject::mimeTypeChosen);
-    connect(m_addParamButton, &QPushButton::clicked, this, &TFormObject::addParam);
-    connect(m_clearParamsButton, &QPushButton::clicked, this, &TFormObject::clearParams);
-    connect(m_okButton, &QPushButton::clicked, this, &TFormObject::acceptFields);
-    connect(m_cancelButton, &QPushButton::clicked, this, &TFormObject::cancel);
+    connect(m_kindBox, &QComboBox::activated, this, &ObjectDialog::kindChosen);
+    connect(m_mimeTypeBox, &QComboBox::activated, this, &ObjectDialog::mimeTypeChosen);
+    connect(m_addParamButton, &QPushButton::clicked, this, &ObjectDialog::addParam);
+    connect(m_clearParamsButton, &QPushButton::clicked, this, &ObjectDialog::clearParams);
 }
 
-void TFormObject::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) prepareForShow();
-    QDialog::showEvent(event);
-}
+void ObjectDialog::prepareForShow() {
+    m_kindLabel->setText(tx("Select object type"));
+    m_addParamButton->setText(tx("Add"));
+    setWindowTitle(tx("Object"));
+    m_mimeTypeLabel->setText(tx("MIME types"));
+    m_clearParamsButton->setText(tx("Delete"));
+    m_classLabel->setToolTip(tx("Unique ID of the object class"));
+    m_codeLabel->setToolTip(tx("Code base"));
+    m_mapLabel->setToolTip(tx("Image map name"));
+    m_widthLabel->setToolTip(tx("Width"));
+    m_heightLabel->setToolTip(tx("Height"));
+    m_paramNameLabel->setToolTip(tx("Parameter name"));
+    m_paramValueLabel->setToolTip(tx("Value"));
+    m_paramsLabel->setToolTip(tx("List of parameters"));
+    m_borderLabel->setToolTip(tx("Border"));
 
-void TFormObject::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        emit helpRequested(HelpTopic);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TFormObject::prepareForShow() {
-    ApplyLanguage();
     m_kindBox->setCurrentIndex(-1);
     m_mimeTypeBox->setCurrentIndex(-1);
-    ObjectTag.clear();
     m_classLabel->setText(QStringLiteral("classid"));
     m_codeLabel->setText(QStringLiteral("codebase"));
     m_mapEdit->setEnabled(false);
-    ClearAll();
+    clearFields();
     m_kindBox->setFocus();
 }
 
-void TFormObject::ApplyLanguage() {
-    const bool de = Sprache == 0;
-    auto t = [de](const char* german, const char* english) {
-        return de ? QString::fromUtf8(german) : QString::fromUtf8(english);
-    };
-    m_kindLabel->setText(t("Objecttyp auswählen", "Select object type"));
-    m_addParamButton->setText(t("Hinzufügen", "Add"));
-    setWindowTitle(t("Objekt", "Object"));
-    m_mimeTypeLabel->setText(t("MIME-Typen", "MIME types"));
-    m_clearParamsButton->setText(t("Löschen", "Delete"));
-    m_cancelButton->setText(t("Abbrechen", "Cancel"));
-    m_classLabel->setToolTip(t("Eindeutige ID der Objektklasse", "Unique ID of the object class"));
-    m_codeLabel->setToolTip(t("Codebasis", "Code base"));
-    m_mapLabel->setToolTip(t("Imagemap Name", "Image map name"));
-    m_widthLabel->setToolTip(t("Breite", "Width"));
-    m_heightLabel->setToolTip(t("Höhe", "Height"));
-    m_paramNameLabel->setToolTip(t("Parametername", "Parameter name"));
-    m_paramValueLabel->setToolTip(t("Wert", "Value"));
-    m_paramsLabel->setToolTip(t("Liste Parameter", "List of parameters"));
-    m_borderLabel->setToolTip(t("Rahmen", "Border"));
-}
-
-ObjectFields TFormObject::fields() const {
+ObjectFields ObjectDialog::fields() const {
     ObjectFields f;
     f.classLabel = m_classLabel->text();
     f.codeLabel = m_codeLabel->text();
@@ -248,7 +203,7 @@ ObjectFields TFormObject::fields() const {
     return f;
 }
 
-void TFormObject::setFields(const ObjectFields& f) {
+void ObjectDialog::setFields(const ObjectFields& f) {
     m_classLabel->setText(f.classLabel);
     m_codeLabel->setText(f.codeLabel);
     m_nameLabel->setText(f.nameLabel);
@@ -263,7 +218,7 @@ void TFormObject::setFields(const ObjectFields& f) {
     setMemoText(m_paramsEdit, f.params);
 }
 
-void TFormObject::ClearAll() {
+void ObjectDialog::clearFields() {
     ObjectFields f = fields();
     clearObjectFields(f);
     setFields(f);
@@ -271,47 +226,37 @@ void TFormObject::ClearAll() {
     m_paramValueEdit->clear();
 }
 
-void TFormObject::kindChosen() {
+void ObjectDialog::kindChosen() {
     if (m_kindBox->currentIndex() < 0) return;
-    ClearAll();
+    clearFields();
     ObjectFields f = fields();
     applyObjectKind(f, ObjectKind(m_kindBox->currentIndex()));
     setFields(f);
 }
 
-void TFormObject::mimeTypeChosen() {
+void ObjectDialog::mimeTypeChosen() {
     ObjectFields f = fields();
     applyMimeType(f, m_kindBox->currentIndex(), m_mimeTypeBox->currentText());
     setFields(f);
 }
 
-void TFormObject::addParam() {
+void ObjectDialog::addParam() {
     setMemoText(m_paramsEdit,
                 appendParamLine(memoText(m_paramsEdit), m_paramNameEdit->text(), m_paramValueEdit->text()));
 }
 
-void TFormObject::clearParams() {
+void ObjectDialog::clearParams() {
     m_paramsEdit->clear();
 }
 
-void TFormObject::MakeTag() {
-    ObjectTag = objectMarkup(fields());
+QString ObjectDialog::composeMarkup() const {
+    return objectMarkup(fields());
 }
 
-void TFormObject::acceptFields() {
-    MakeTag();
-    accept();
-}
-
-void TFormObject::cancel() {
-    ObjectTag.clear();
-    reject();
-}
-
-void insertObjectFromDialog(EditorBuffer& buf, TFormObject& dialog) {
-    dialog.Sprache = uiLanguage();
+void insertObjectFromDialog(EditorBuffer& buf, ObjectDialog& dialog) {
+    dialog.setLanguage(uiLanguage());
     prompts().execDialog(dialog);
-    if (trimBlanks(dialog.ObjectTag).isEmpty()) return;
-    buf.replaceSelection(dialog.ObjectTag + buf.selText());
+    if (trimBlanks(dialog.markup()).isEmpty()) return;
+    buf.replaceSelection(dialog.markup() + buf.selText());
     buf.repaint();
 }
