@@ -37,22 +37,22 @@ int main(int argc, char** argv) {
     page.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
     std::printf("%s: %lld characters\n", qPrintable(path), static_cast<long long>(page.size()));
 
-    timeIt("remove line breaks", page, NoLineFeed1Click);
-    timeIt("insert line breaks", page, InsertLineFeeds1Click);
-    timeIt("entities", page, Replace3Click);
+    timeIt("remove line breaks", page, removeLineBreaksInDocument);
+    timeIt("insert line breaks", page, insertLineBreaksInDocument);
+    timeIt("entities", page, replaceSpecialLettersWithEntities);
     timeIt("lower case (all selected)", page, [](EditorBuffer& b) {
         b.selectAll();
-        UppertoLower1Click(b);
+        convertUpperToLower(b);
     });
     timeIt("upper case (all selected)", page, [](EditorBuffer& b) {
         b.selectAll();
-        LowertoUpper1Click(b);
+        convertLowerToUpper(b);
     });
     timeIt("remove hyphens (no message)", page, [](EditorBuffer& b) {
         int count = 0;
         b.setText(RemoveHyphens(b.text(), count));
         std::printf("  (%d hyphens removed)\n", count);
     });
-    timeIt("extract page text", page, [](EditorBuffer& b) { (void)FilterText1Click(b); });
+    timeIt("extract page text", page, [](EditorBuffer& b) { (void)filteredPageText(b); });
     return 0;
 }

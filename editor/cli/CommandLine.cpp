@@ -745,22 +745,22 @@ const QList<WholeTextCommand>& wholeTextCommands() {
     };
     static const QList<WholeTextCommand> list{
         {"entities", "Umlaute und Sonderzeichen als Entities", "special letters as entities",
-         [](EditorBuffer& b) { Replace3Click(b); }},
+         [](EditorBuffer& b) { replaceSpecialLettersWithEntities(b); }},
         {"remove-line-breaks", "Zeilenumbrüche entfernen", "remove line breaks",
-         [](EditorBuffer& b) { NoLineFeed1Click(b); }},
+         [](EditorBuffer& b) { removeLineBreaksInDocument(b); }},
         {"insert-line-breaks", "Zeilenumbrüche einfügen", "insert line breaks",
-         [](EditorBuffer& b) { InsertLineFeeds1Click(b); }},
+         [](EditorBuffer& b) { insertLineBreaksInDocument(b); }},
         {"remove-hyphenation", "Silbentrennung entfernen", "remove hyphenation",
-         [](EditorBuffer& b) { RemoveHyphenation1Click(b); }},
+         [](EditorBuffer& b) { removeHyphenation(b); }},
         {"lower-case", "Groß- zu Kleinschreibung", "upper to lower case",
          [](EditorBuffer& b) {
              b.selectAll();
-             UppertoLower1Click(b);
+             convertUpperToLower(b);
          }},
         {"upper-case", "Klein- zu Großschreibung", "lower to upper case",
          [](EditorBuffer& b) {
              b.selectAll();
-             LowertoUpper1Click(b);
+             convertLowerToUpper(b);
          }},
         {"remove-formatting", "Schriftformatierung im ganzen Text entfernen",
          "remove font formatting in the whole text",

@@ -14,55 +14,55 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     buf.select(data[1] * 257 % n, data[2] * 263 % n);
     switch (command % 24) {
     case 0:
-        BoldButtonClick(buf);
+        wrapInBold(buf);
         break;
     case 1:
-        UnderlineButtonClick(buf, command & 0x20);
+        wrapInUnderline(buf, command & 0x20);
         break;
     case 2:
-        HeadingClick(buf, 1 + command / 24 % 6);
+        wrapInHeading(buf, 1 + command / 24 % 6);
         break;
     case 3:
-        Kommentar1Click(buf);
+        wrapInComment(buf);
         break;
     case 4:
-        ToolButtonIndentClick(buf);
+        indentSelection(buf);
         break;
     case 5:
-        Linebreak1Click(buf);
+        insertLineBreak(buf);
         break;
     case 6:
-        BulletsButtonClick(buf, command & 0x20);
+        toggleList(buf, command & 0x20);
         break;
     case 7:
-        AlignButtonClick(buf, command / 24 % 4);
+        alignSelection(buf, command / 24 % 4);
         break;
     case 8:
-        RemoveFormat1Click(buf);
+        removeFormattingAtCaret(buf);
         break;
     case 9:
-        MakeEntitie1Click(buf);
+        makeCharacterReference(buf);
         break;
     case 10:
-        NoLineFeed1Click(buf);
+        removeLineBreaksInDocument(buf);
         break;
     case 11:
-        InsertLineFeeds1Click(buf);
+        insertLineBreaksInDocument(buf);
         break;
     case 12:
-        RemoveHyphenation1Click(buf);
+        removeHyphenation(buf);
         break;
     case 13:
-        UppertoLower1Click(buf);
+        convertUpperToLower(buf);
         break;
     case 14:
-        LowertoUpper1Click(buf);
+        convertLowerToUpper(buf);
         break;
     case 15:
-        MakeStringVariable1Click(buf);
+        makeJavaScriptStringVariable(buf);
         break;
     case 16:
-        FilterText1Click(buf);
+        filteredPageText(buf);
         break;
     case 17:
         ExpandSelectionToElement(buf);
@@ -89,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case 23:
-        Script1Click(buf);
-        Horizontalline1Click(buf);
-        Sup1Click(buf);
+        insertScriptBlock(buf);
+        insertHorizontalLine(buf);
+        wrapInSuperscript(buf);
         break;
     }
     FUZZ_CHECK(buf.selStart() >= 0 && buf.selStart() + buf.selLength() <= buf.text().size());

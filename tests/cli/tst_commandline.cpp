@@ -405,12 +405,10 @@ private slots:
                 f(b);
             });
         };
-        const std::function<void(EditorBuffer&)> entities = Replace3Click;
-        const std::function<void(EditorBuffer&)> noBreaks = NoLineFeed1Click;
-        const std::function<void(EditorBuffer&)> breaks = InsertLineFeeds1Click;
-        const std::function<void(EditorBuffer&)> hyphens = [](EditorBuffer& b) {
-            RemoveHyphenation1Click(b);
-        };
+        const std::function<void(EditorBuffer&)> entities = replaceSpecialLettersWithEntities;
+        const std::function<void(EditorBuffer&)> noBreaks = removeLineBreaksInDocument;
+        const std::function<void(EditorBuffer&)> breaks = insertLineBreaksInDocument;
+        const std::function<void(EditorBuffer&)> hyphens = [](EditorBuffer& b) { removeHyphenation(b); };
         const std::function<void(EditorBuffer&)> format = [](EditorBuffer& b) {
             b.setText(RemoveFontFormatting(b.text()));
         };
@@ -420,8 +418,8 @@ private slots:
             QTest::addRow("remove-line-breaks %s", f) << QByteArray("remove-line-breaks") << fx << noBreaks;
             QTest::addRow("insert-line-breaks %s", f) << QByteArray("insert-line-breaks") << fx << breaks;
             QTest::addRow("remove-hyphenation %s", f) << QByteArray("remove-hyphenation") << fx << hyphens;
-            QTest::addRow("lower-case %s", f) << QByteArray("lower-case") << fx << all(UppertoLower1Click);
-            QTest::addRow("upper-case %s", f) << QByteArray("upper-case") << fx << all(LowertoUpper1Click);
+            QTest::addRow("lower-case %s", f) << QByteArray("lower-case") << fx << all(convertUpperToLower);
+            QTest::addRow("upper-case %s", f) << QByteArray("upper-case") << fx << all(convertLowerToUpper);
             QTest::addRow("remove-formatting %s", f) << QByteArray("remove-formatting") << fx << format;
         }
         const struct {

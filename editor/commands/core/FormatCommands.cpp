@@ -73,7 +73,7 @@ int& lastColorChoice() {
     return c;
 }
 
-void BulletsButtonClick(EditorBuffer& buf, bool numbered) {
+void toggleList(EditorBuffer& buf, bool numbered) {
     TrimBlankSelection(buf);
     const QString open = numbered ? QStringLiteral("<ol type=\"1\">") : QStringLiteral("<ul type=\"disc\">");
     const QString close = numbered ? QStringLiteral("</ol>") : QStringLiteral("</ul>");
@@ -81,10 +81,10 @@ void BulletsButtonClick(EditorBuffer& buf, bool numbered) {
     buf.replaceSelection(containsAscii(sel, u"<li>") ? removeList(sel) : makeList(sel, open, close));
 }
 
-void AlignButtonClick(EditorBuffer& buf, int tagNumber) {
+void alignSelection(EditorBuffer& buf, int alignment) {
     TrimBlankSelection(buf);
     QString open;
-    switch (tagNumber) {
+    switch (alignment) {
     case 0:
         open = QStringLiteral("<div align=\"left\">");
         break;
@@ -101,7 +101,7 @@ void AlignButtonClick(EditorBuffer& buf, int tagNumber) {
     buf.replaceSelection(open + buf.selText() + QStringLiteral(" </div>"));
 }
 
-void Font3Click(EditorBuffer& buf) {
+void wrapInChosenFont(EditorBuffer& buf) {
     TrimBlankSelection(buf);
     FontChoice f = lastFontChoice();
     if (!prompts().chooseFont(f)) return;
@@ -113,7 +113,7 @@ void Font3Click(EditorBuffer& buf) {
                          QStringLiteral(" </span>"));
 }
 
-void Color1Click(EditorBuffer& buf) {
+void insertChosenColor(EditorBuffer& buf) {
     const QString s = trimBlanks(buf.selText());
     int preset = 0;
     if (s.size() > 5 && colorFromCode(s, preset)) lastColorChoice() = preset;
@@ -123,12 +123,12 @@ void Color1Click(EditorBuffer& buf) {
     buf.replaceSelection(Color2HTML(color));
 }
 
-void Selectbox1Click(EditorBuffer& buf) {
+void insertSelectList(EditorBuffer& buf) {
     buf.setSelLength(0);
     buf.replaceSelection(fixedSelectList(QStringLiteral("Selectbox1"), QStringLiteral("3")));
 }
 
-void Dropdownlist1Click(EditorBuffer& buf) {
+void insertDropDownList(EditorBuffer& buf) {
     buf.setSelLength(0);
     buf.replaceSelection(fixedSelectList(QStringLiteral("Dropbox1"), QStringLiteral("1")));
 }

@@ -14,38 +14,32 @@ class EditorBuffer;
 
 // --- Wrapping the selection in fixed tags, fixed snippets ------------------------------------
 
-void BoldButtonClick(EditorBuffer& buf);
-void ItalicButtonClick(EditorBuffer& buf);
+void wrapInBold(EditorBuffer& buf);
+void wrapInItalic(EditorBuffer& buf);
 // Underline, or strike-through for the strike-through button.
-void UnderlineButtonClick(EditorBuffer& buf, bool strikeThrough = false);
-void Sup1Click(EditorBuffer& buf);
-void Sub1Click(EditorBuffer& buf);
-// Heading of level 1..6 around the selection; h11Click .. h61Click are its six menu entries.
-void HeadingClick(EditorBuffer& buf, int level);
-void h11Click(EditorBuffer& buf);
-void h21Click(EditorBuffer& buf);
-void h31Click(EditorBuffer& buf);
-void h41Click(EditorBuffer& buf);
-void h51Click(EditorBuffer& buf);
-void h61Click(EditorBuffer& buf);
-void Kommentar1Click(EditorBuffer& buf);
-void ToolButtonIndentClick(EditorBuffer& buf);
-void Linebreak1Click(EditorBuffer& buf);
-void Horizontalline1Click(EditorBuffer& buf);
-void Script1Click(EditorBuffer& buf);
+void wrapInUnderline(EditorBuffer& buf, bool strikeThrough = false);
+void wrapInSuperscript(EditorBuffer& buf);
+void wrapInSubscript(EditorBuffer& buf);
+// Heading of level 1..6 around the selection.
+void wrapInHeading(EditorBuffer& buf, int level);
+void wrapInComment(EditorBuffer& buf);
+void indentSelection(EditorBuffer& buf);
+void insertLineBreak(EditorBuffer& buf);
+void insertHorizontalLine(EditorBuffer& buf);
+void insertScriptBlock(EditorBuffer& buf);
 
 // --- Lists, alignment, font span, colour code, fixed select lists ------------------------------
 
 // Makes a list of the selected lines, or removes the list when the selection holds "<li>".
-void BulletsButtonClick(EditorBuffer& buf, bool numbered);
-// tagNumber: 0 left, 1 right, 2 justify, anything else centre.
-void AlignButtonClick(EditorBuffer& buf, int tagNumber);
+void toggleList(EditorBuffer& buf, bool numbered);
+// Wraps the selection in a div aligned by alignment: 0 left, 1 right, 2 justify, anything else centre.
+void alignSelection(EditorBuffer& buf, int alignment);
 // Asks prompts().chooseFont, preset with the font chosen last time.
-void Font3Click(EditorBuffer& buf);
+void wrapInChosenFont(EditorBuffer& buf);
 // Asks prompts().chooseColor, preset from a selected colour code or else the last colour.
-void Color1Click(EditorBuffer& buf);
-void Selectbox1Click(EditorBuffer& buf);
-void Dropdownlist1Click(EditorBuffer& buf);
+void insertChosenColor(EditorBuffer& buf);
+void insertSelectList(EditorBuffer& buf);
+void insertDropDownList(EditorBuffer& buf);
 
 // What the font and colour dialogs show next; they keep their last choice like the dialogs do.
 FontChoice& lastFontChoice();
@@ -53,19 +47,19 @@ int& lastColorChoice();
 
 // --- Text transformations -----------------------------------------------------------------------
 
-void RemoveFormat1Click(EditorBuffer& buf);
-void Replace3Click(EditorBuffer& buf);
+void removeFormattingAtCaret(EditorBuffer& buf);
+void replaceSpecialLettersWithEntities(EditorBuffer& buf);
 // Shows message 38 through prompts() when nothing is selected.
-void MakeEntitie1Click(EditorBuffer& buf);
-void NoLineFeed1Click(EditorBuffer& buf);
-void InsertLineFeeds1Click(EditorBuffer& buf);
+void makeCharacterReference(EditorBuffer& buf);
+void removeLineBreaksInDocument(EditorBuffer& buf);
+void insertLineBreaksInDocument(EditorBuffer& buf);
 // Shows the count through prompts() and returns it.
-int RemoveHyphenation1Click(EditorBuffer& buf);
-void UppertoLower1Click(EditorBuffer& buf);
-void LowertoUpper1Click(EditorBuffer& buf);
-void MakeStringVariable1Click(EditorBuffer& buf);
+int removeHyphenation(EditorBuffer& buf);
+void convertUpperToLower(EditorBuffer& buf);
+void convertLowerToUpper(EditorBuffer& buf);
+void makeJavaScriptStringVariable(EditorBuffer& buf);
 // The page text for the plain text window; the window shows it.
-QString FilterText1Click(EditorBuffer& buf);
+QString filteredPageText(EditorBuffer& buf);
 
 // --- Routines behind them ----------------------------------------------------------------------
 

@@ -130,7 +130,7 @@ void RemoveFormatting(EditorBuffer& buf) {
     buf.setText(whole);
 }
 
-void RemoveFormat1Click(EditorBuffer& buf) {
+void removeFormattingAtCaret(EditorBuffer& buf) {
     const int s = buf.selStart();
     RemoveFormatting(buf);
     CenterNearOffset(buf, s);
@@ -189,12 +189,12 @@ QString EntitiesForSpecialLetters(const QString& text) {
     return out;
 }
 
-void Replace3Click(EditorBuffer& buf) {
+void replaceSpecialLettersWithEntities(EditorBuffer& buf) {
     const QString t = buf.text();
     setWholeText(buf, t, EntitiesForSpecialLetters(t));
 }
 
-void MakeEntitie1Click(EditorBuffer& buf) {
+void makeCharacterReference(EditorBuffer& buf) {
     const QString sel = buf.selText();
     if (sel.isEmpty()) {
         prompts().message(MsgKind::Confirmation, messageCaption(), uiMessage(38), MsgButtons::Ok);
@@ -279,12 +279,12 @@ QString InsertLineBreaks(const QString& text) {
     return outsideBlocks(text, [](const QString& t) { return replaceAllAscii(t, u">", u">\r\n", false); });
 }
 
-void NoLineFeed1Click(EditorBuffer& buf) {
+void removeLineBreaksInDocument(EditorBuffer& buf) {
     const QString t = buf.text();
     setWholeText(buf, t, RemoveLineBreaks(t));
 }
 
-void InsertLineFeeds1Click(EditorBuffer& buf) {
+void insertLineBreaksInDocument(EditorBuffer& buf) {
     const QString t = buf.text();
     setWholeText(buf, t, InsertLineBreaks(t));
 }
@@ -358,7 +358,7 @@ QString RemoveHyphens(const QString& text, int& count, qsizetype* lastRemovedAt)
     return out;
 }
 
-int RemoveHyphenation1Click(EditorBuffer& buf) {
+int removeHyphenation(EditorBuffer& buf) {
     int count = 0;
     qsizetype last = 0;
     const QString t = buf.text();
@@ -373,11 +373,11 @@ int RemoveHyphenation1Click(EditorBuffer& buf) {
 
 // --- Letter case, JavaScript string, page text ------------------------------------------------
 
-void UppertoLower1Click(EditorBuffer& buf) {
+void convertUpperToLower(EditorBuffer& buf) {
     if (buf.selLength() > 0) buf.replaceSelection(asciiLower(buf.selText()));
 }
 
-void LowertoUpper1Click(EditorBuffer& buf) {
+void convertLowerToUpper(EditorBuffer& buf) {
     if (buf.selLength() > 0) buf.replaceSelection(asciiUpper(buf.selText()));
 }
 
@@ -407,7 +407,7 @@ QString JavaScriptString(const QString& text) {
     return out;
 }
 
-void MakeStringVariable1Click(EditorBuffer& buf) {
+void makeJavaScriptStringVariable(EditorBuffer& buf) {
     const QString s = trimBlanks(buf.selText());
     if (s.isEmpty()) return;
     buf.replaceSelection(JavaScriptString(s));
@@ -427,6 +427,6 @@ QString ExtractPageText(const QString& text) {
     return trimBlanks(kept.join(crlf));
 }
 
-QString FilterText1Click(EditorBuffer& buf) {
+QString filteredPageText(EditorBuffer& buf) {
     return ExtractPageText(buf.text());
 }

@@ -23,59 +23,40 @@ void insertAtSelectionStart(EditorBuffer& buf, const QString& snippet) {
 
 } // namespace
 
-void BoldButtonClick(EditorBuffer& buf) {
+void wrapInBold(EditorBuffer& buf) {
     wrapTrimmed(buf, QStringLiteral("<b>"), QStringLiteral(" </b>"));
 }
 
-void ItalicButtonClick(EditorBuffer& buf) {
+void wrapInItalic(EditorBuffer& buf) {
     wrapTrimmed(buf, QStringLiteral("<i>"), QStringLiteral(" </i>"));
 }
 
-void UnderlineButtonClick(EditorBuffer& buf, bool strikeThrough) {
+void wrapInUnderline(EditorBuffer& buf, bool strikeThrough) {
     if (strikeThrough)
         wrapTrimmed(buf, QStringLiteral("<strike>"), QStringLiteral(" </strike>"));
     else
         wrapTrimmed(buf, QStringLiteral("<u>"), QStringLiteral(" </u>"));
 }
 
-void Sup1Click(EditorBuffer& buf) {
+void wrapInSuperscript(EditorBuffer& buf) {
     wrapTrimmed(buf, QStringLiteral("<sup>"), QStringLiteral(" </sup>"));
 }
 
-void Sub1Click(EditorBuffer& buf) {
+void wrapInSubscript(EditorBuffer& buf) {
     wrapTrimmed(buf, QStringLiteral("<sub>"), QStringLiteral(" </sub>"));
 }
 
-void HeadingClick(EditorBuffer& buf, int level) {
+void wrapInHeading(EditorBuffer& buf, int level) {
     level = qBound(1, level, 6);
     const QString n = QString::number(level);
     wrap(buf, QLatin1String("<h") + n + QLatin1Char('>'), QLatin1String("</h") + n + QLatin1Char('>'));
 }
 
-void h11Click(EditorBuffer& buf) {
-    HeadingClick(buf, 1);
-}
-void h21Click(EditorBuffer& buf) {
-    HeadingClick(buf, 2);
-}
-void h31Click(EditorBuffer& buf) {
-    HeadingClick(buf, 3);
-}
-void h41Click(EditorBuffer& buf) {
-    HeadingClick(buf, 4);
-}
-void h51Click(EditorBuffer& buf) {
-    HeadingClick(buf, 5);
-}
-void h61Click(EditorBuffer& buf) {
-    HeadingClick(buf, 6);
-}
-
-void Kommentar1Click(EditorBuffer& buf) {
+void wrapInComment(EditorBuffer& buf) {
     wrap(buf, QStringLiteral("<!-- "), QStringLiteral(" -->"));
 }
 
-void ToolButtonIndentClick(EditorBuffer& buf) {
+void indentSelection(EditorBuffer& buf) {
     // Reads before it trims: an all-blank selection is copied into the paragraph and stays
     // behind it as well.
     const QString sel = buf.selText();
@@ -84,17 +65,17 @@ void ToolButtonIndentClick(EditorBuffer& buf) {
                          QStringLiteral(" </p>"));
 }
 
-void Linebreak1Click(EditorBuffer& buf) {
+void insertLineBreak(EditorBuffer& buf) {
     insertAtSelectionStart(buf, QStringLiteral(" <br />"));
 }
 
-void Horizontalline1Click(EditorBuffer& buf) {
+void insertHorizontalLine(EditorBuffer& buf) {
     insertAtSelectionStart(buf, QStringLiteral(" <br /><hr style=\"width:300px; color:gray; "
                                                "background-color:gray; height:2px; text-align:center; "
                                                "border:1px\" />"));
 }
 
-void Script1Click(EditorBuffer& buf) {
+void insertScriptBlock(EditorBuffer& buf) {
     buf.replaceSelection(
         QStringLiteral("<script type=\"text/javascript\">\r\n<!--\r\n\r\n\r\n-->\r\n</script>"));
 }

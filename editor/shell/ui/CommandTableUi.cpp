@@ -75,28 +75,32 @@ void releaseButton(const CommandContext& c, const char* button) {
     if (QAction* a = c.window.action(QString::fromLatin1(button))) a->setChecked(false);
 }
 void makeBold(const CommandContext& c) {
-    BoldButtonClick(c.buffer);
+    wrapInBold(c.buffer);
     releaseButton(c, "BoldButton");
 }
 void makeItalic(const CommandContext& c) {
-    ItalicButtonClick(c.buffer);
+    wrapInItalic(c.buffer);
     releaseButton(c, "ItalicButton");
 }
 // Argument 1: struck through instead of underlined.
 void makeUnderlined(const CommandContext& c) {
-    UnderlineButtonClick(c.buffer, c.argument == 1);
+    wrapInUnderline(c.buffer, c.argument == 1);
     releaseButton(c, "UnderlineButton");
 }
 // Argument 1: a numbered list.
 void makeList(const CommandContext& c) {
-    BulletsButtonClick(c.buffer, c.argument == 1);
+    toggleList(c.buffer, c.argument == 1);
+}
+// Argument: the heading's level 1..6.
+void makeHeading(const CommandContext& c) {
+    wrapInHeading(c.buffer, c.argument);
 }
 // Argument: left 0, right 1, justified 2, centred 3.
 void alignText(const CommandContext& c) {
-    AlignButtonClick(c.buffer, c.argument);
+    alignSelection(c.buffer, c.argument);
 }
-void removeHyphenation(const CommandContext& c) {
-    RemoveHyphenation1Click(c.buffer);
+void removeHyphenationOfDocument(const CommandContext& c) {
+    removeHyphenation(c.buffer);
 }
 void changeDocumentType(const CommandContext& c) {
     ChangeDocumentType(c.buffer, c.window.docTypeDialog());
@@ -136,8 +140,8 @@ const QList<CommandRow> kRows = {
     {"FileOpenItem", onWindow<&TMainForm::FileOpen>, 0, "File", "Öffnen...", 133, nullptr, -1, "Ctrl+O", "open", 0},
     {"FileSaveItem", fileSave, 0, "File", "Speichern", 134, nullptr, -1, "Ctrl+S", "save", 0},
     {"FileSaveAsItem", fileSaveAs, 0, "File", "Speichern unter...", 135, nullptr, -1, nullptr, "saveas", 0},
-    {"ASCIITextspeichern1", onWindow<&TMainForm::ASCIITextspeichern1Click>, 0, "File", "ASCII Text speichern", 136, nullptr, -1, nullptr, nullptr, Separator},
-    {"Utf8speichern1", onWindow<&TMainForm::Utf8speichern1Click>, 0, "File", "Utf-8 speichern", 137, nullptr, -1, nullptr, nullptr, 0},
+    {"ASCIITextspeichern1", onWindow<&TMainForm::saveAsAscii>, 0, "File", "ASCII Text speichern", 136, nullptr, -1, nullptr, nullptr, Separator},
+    {"Utf8speichern1", onWindow<&TMainForm::saveAsUtf8>, 0, "File", "Utf-8 speichern", 137, nullptr, -1, nullptr, nullptr, 0},
     {"Deletebackupfiles1", moveBackupFiles, 0, "File", "Bak Dateien löschen", 138, nullptr, -1, nullptr, nullptr, Separator},
     {"Browser1", showPageInBrowser, 0, "File", "Browser..", -1, nullptr, -1, "F2", "browser", 0},
     {"FilePrintItem", onWindow<&TMainForm::FilePrint>, 0, "File", "Drucken", 140, nullptr, -1, "Ctrl+P", "print", 0},
@@ -159,22 +163,22 @@ const QList<CommandRow> kRows = {
     {"Replace1", showReplaceDialog, 0, "Edit", "Ersetzen...", 149, nullptr, -1, "Ctrl+R", nullptr, 0},
     {"MultiReplace1", showFindInFiles, 0, "Edit", "Multi Suchen/Ersetzen...", 150, nullptr, -1, "Ctrl+M", nullptr, 0},
     {"GoToLine1", onBuffer<GoToLine>, 0, "Edit", "Gehe zu Zeile...", 151, nullptr, -1, "Ctrl+G", nullptr, 0},
-    {"NoLineFeed1", onBuffer<NoLineFeed1Click>, 0, "Edit", "Zeilenumbrüche entfernen", 152, nullptr, -1, nullptr, nullptr, Separator},
-    {"InsertLineFeeds1", onBuffer<InsertLineFeeds1Click>, 0, "Edit", "Zeilenumbrüche einfügen", 153, nullptr, -1, nullptr, nullptr, 0},
-    {"RemoveHyphenation1", removeHyphenation, 0, "Edit", "Silbentrennung entfernen", 154, nullptr, -1, nullptr, nullptr, 0},
-    {"UppertoLower1", onBuffer<UppertoLower1Click>, 0, "Edit", "Groß- zu Kleinschreibung", 155, nullptr, -1, "Ctrl+U", nullptr, 0},
-    {"LowertoUpper1", onBuffer<LowertoUpper1Click>, 0, "Edit", "Klein- zu Großschreibung", 156, nullptr, -1, "Ctrl+L", nullptr, 0},
+    {"NoLineFeed1", onBuffer<removeLineBreaksInDocument>, 0, "Edit", "Zeilenumbrüche entfernen", 152, nullptr, -1, nullptr, nullptr, Separator},
+    {"InsertLineFeeds1", onBuffer<insertLineBreaksInDocument>, 0, "Edit", "Zeilenumbrüche einfügen", 153, nullptr, -1, nullptr, nullptr, 0},
+    {"RemoveHyphenation1", removeHyphenationOfDocument, 0, "Edit", "Silbentrennung entfernen", 154, nullptr, -1, nullptr, nullptr, 0},
+    {"UppertoLower1", onBuffer<convertUpperToLower>, 0, "Edit", "Groß- zu Kleinschreibung", 155, nullptr, -1, "Ctrl+U", nullptr, 0},
+    {"LowertoUpper1", onBuffer<convertLowerToUpper>, 0, "Edit", "Klein- zu Großschreibung", 156, nullptr, -1, "Ctrl+L", nullptr, 0},
 
     // HTML
     {"Div1", wrapInDivision, 0, "HTML", "Div", -1, nullptr, -1, "Ctrl+Alt+D", nullptr, 0},
     {"Span1", wrapInDivision, 1, "HTML", "Span", -1, nullptr, -1, "Ctrl+Alt+A", nullptr, 0},
-    {"Script1", onBuffer<Script1Click>, 0, "HTML", "Script", -1, nullptr, -1, "Ctrl+Alt+C", nullptr, 0},
+    {"Script1", onBuffer<insertScriptBlock>, 0, "HTML", "Script", -1, nullptr, -1, "Ctrl+Alt+C", nullptr, 0},
     {"Link1", insertLink, 0, "HTML", "Link...", -1, nullptr, -1, "Ctrl+Alt+L", nullptr, Separator},
     {"Image1", insertImage, 0, "HTML", "Image...", -1, nullptr, -1, "Ctrl+Alt+M", nullptr, 0},
-    {"Color1", onBuffer<Color1Click>, 0, "HTML", "Color...", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"Linebreak1", onBuffer<Linebreak1Click>, 0, "HTML", "Linebreak", -1, nullptr, -1, "Ctrl+Alt+K", nullptr, 0},
+    {"Color1", onBuffer<insertChosenColor>, 0, "HTML", "Color...", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Linebreak1", onBuffer<insertLineBreak>, 0, "HTML", "Linebreak", -1, nullptr, -1, "Ctrl+Alt+K", nullptr, 0},
     {"Font2", insertStyle, 0, "HTML", "Style...", -1, nullptr, -1, "Ctrl+Alt+Y", nullptr, 0},
-    {"Horizontalline1", onBuffer<Horizontalline1Click>, 0, "HTML", "Horizontal line", -1, nullptr, -1, "Ctrl+Alt+H", nullptr, 0},
+    {"Horizontalline1", onBuffer<insertHorizontalLine>, 0, "HTML", "Horizontal line", -1, nullptr, -1, "Ctrl+Alt+H", nullptr, 0},
     {"Doctype1", changeDocumentType, 0, "HTML", "Doctype", -1, nullptr, -1, "Ctrl+Alt+T", nullptr, 0},
     {"Object1", insertObject, 0, "HTML", "Object...", -1, nullptr, -1, nullptr, nullptr, 0},
     {"Form1", insertForm, 0, "HTML/Forms...", "Form", -1, nullptr, -1, nullptr, nullptr, 0},
@@ -183,8 +187,8 @@ const QList<CommandRow> kRows = {
     {"Textarea1", insertInputControl, 8, "HTML/Forms...", "Textarea", -1, nullptr, -1, nullptr, nullptr, 0},
     {"Radiobutton1", insertInputControl, 5, "HTML/Forms...", "Radiobutton", -1, nullptr, -1, nullptr, nullptr, 0},
     {"CheckBox1", insertInputControl, 6, "HTML/Forms...", "CheckBox", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"Selectbox1", onBuffer<Selectbox1Click>, 0, "HTML/Forms...", "Selectbox", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"Dropdownlist1", onBuffer<Dropdownlist1Click>, 0, "HTML/Forms...", "Drop down list", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Selectbox1", onBuffer<insertSelectList>, 0, "HTML/Forms...", "Selectbox", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"Dropdownlist1", onBuffer<insertDropDownList>, 0, "HTML/Forms...", "Drop down list", -1, nullptr, -1, nullptr, nullptr, 0},
     {"iFrame1", insertInlineFrame, 0, "HTML/Frames...", "iFrame", -1, nullptr, -1, nullptr, nullptr, 0},
     {"Frameset1", newFrameset, 0, "HTML/Frames...", "Frameset", -1, nullptr, -1, nullptr, nullptr, 0},
     {"Table1", insertNewTable, 0, "HTML/Table...", "Neue Tabelle erstellen", 157, nullptr, -1, nullptr, nullptr, 0},
@@ -192,34 +196,34 @@ const QList<CommandRow> kRows = {
     {"InsertColumn1", insertTableCell, 0, "HTML/Table...", "Tabellenzelle (TD) einfügen", 159, nullptr, -1, nullptr, nullptr, 0},
     {"Mergecells1", onBuffer<mergeTableCells>, 0, "HTML/Table...", "Zellen zusammenfügen", 160, nullptr, -1, nullptr, nullptr, 0},
     {"Splitcell1", splitTableCell, 0, "HTML/Table...", "Zelle splitten", 161, nullptr, -1, nullptr, nullptr, 0},
-    {"Font3", onBuffer<Font3Click>, 0, "HTML/Format", "Font...", -1, nullptr, -1, "Ctrl+Alt+F", nullptr, 0},
+    {"Font3", onBuffer<wrapInChosenFont>, 0, "HTML/Format", "Font...", -1, nullptr, -1, "Ctrl+Alt+F", nullptr, 0},
     {"bold1", makeBold, 0, "HTML/Format", "Bold", -1, nullptr, -1, "Ctrl+Alt+B", nullptr, 0},
     {"italic1", makeItalic, 0, "HTML/Format", "Italic", -1, nullptr, -1, "Ctrl+Alt+I", nullptr, 0},
     {"underline1", makeUnderlined, 0, "HTML/Format", "Underline", -1, nullptr, -1, "Ctrl+Alt+U", nullptr, 0},
-    {"Sup1", onBuffer<Sup1Click>, 0, "HTML/Format", "Sup", -1, nullptr, -1, "Ctrl+Alt+P", nullptr, 0},
-    {"Sub1", onBuffer<Sub1Click>, 0, "HTML/Format", "Sub", -1, nullptr, -1, "Ctrl+Alt+S", nullptr, 0},
+    {"Sup1", onBuffer<wrapInSuperscript>, 0, "HTML/Format", "Sup", -1, nullptr, -1, "Ctrl+Alt+P", nullptr, 0},
+    {"Sub1", onBuffer<wrapInSubscript>, 0, "HTML/Format", "Sub", -1, nullptr, -1, "Ctrl+Alt+S", nullptr, 0},
     {"bulletlist1", makeList, 0, "HTML/Format", "Unordered List", -1, nullptr, -1, "Ctrl+Alt+N", nullptr, 0},
     {"OrderedList1", makeList, 1, "HTML/Format", "Ordered List", -1, nullptr, -1, "Ctrl+Alt+O", nullptr, 0},
-    {"h11", onBuffer<h11Click>, 0, "HTML/Format/Headline", "h1", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"h21", onBuffer<h21Click>, 0, "HTML/Format/Headline", "h2", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"h31", onBuffer<h31Click>, 0, "HTML/Format/Headline", "h3", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"h41", onBuffer<h41Click>, 0, "HTML/Format/Headline", "h4", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"h51", onBuffer<h51Click>, 0, "HTML/Format/Headline", "h5", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"h61", onBuffer<h61Click>, 0, "HTML/Format/Headline", "h6", -1, nullptr, -1, nullptr, nullptr, 0},
-    {"RemoveFormat1", onBuffer<RemoveFormat1Click>, 0, "HTML", "Schriftformatierung entfernen", 164, nullptr, -1, nullptr, nullptr, Separator},
-    {"Replace3", onBuffer<Replace3Click>, 0, "HTML", "Ersetze Umlaute...", 165, nullptr, -1, nullptr, nullptr, 0},
-    {"MakeEntitie1", onBuffer<MakeEntitie1Click>, 0, "HTML", "Zeichencode erstellen", 166, nullptr, -1, nullptr, nullptr, 0},
+    {"h11", makeHeading, 1, "HTML/Format/Headline", "h1", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h21", makeHeading, 2, "HTML/Format/Headline", "h2", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h31", makeHeading, 3, "HTML/Format/Headline", "h3", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h41", makeHeading, 4, "HTML/Format/Headline", "h4", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h51", makeHeading, 5, "HTML/Format/Headline", "h5", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"h61", makeHeading, 6, "HTML/Format/Headline", "h6", -1, nullptr, -1, nullptr, nullptr, 0},
+    {"RemoveFormat1", onBuffer<removeFormattingAtCaret>, 0, "HTML", "Schriftformatierung entfernen", 164, nullptr, -1, nullptr, nullptr, Separator},
+    {"Replace3", onBuffer<replaceSpecialLettersWithEntities>, 0, "HTML", "Ersetze Umlaute...", 165, nullptr, -1, nullptr, nullptr, 0},
+    {"MakeEntitie1", onBuffer<makeCharacterReference>, 0, "HTML", "Zeichencode erstellen", 166, nullptr, -1, nullptr, nullptr, 0},
     {"Paragraph1", runHtmlCheck, 0, "HTML", "Prüfe HTML", 167, nullptr, -1, nullptr, nullptr, 0},
     {"SEOCheck1", runSeoCheck, 0, "HTML", "SEO Check", -1, nullptr, -1, nullptr, nullptr, Hidden},
-    {"MakeStringVariable1", onBuffer<MakeStringVariable1Click>, 0, "HTML", "Erstelle Javascript String Variable", 168, nullptr, -1, nullptr, nullptr, 0},
-    {"Kommentar1", onBuffer<Kommentar1Click>, 0, "HTML", "Kommentar", 207, nullptr, -1, nullptr, nullptr, 0},
+    {"MakeStringVariable1", onBuffer<makeJavaScriptStringVariable>, 0, "HTML", "Erstelle Javascript String Variable", 168, nullptr, -1, nullptr, nullptr, 0},
+    {"Kommentar1", onBuffer<wrapInComment>, 0, "HTML", "Kommentar", 207, nullptr, -1, nullptr, nullptr, 0},
     {"Sonderzeichen1", insertSpecialCharacter, 0, "HTML", "Sonderzeichen", 208, nullptr, -1, nullptr, nullptr, 0},
     {"FilterText1", showPageText, 0, "HTML", "Filter Text", -1, nullptr, -1, nullptr, nullptr, 0},
 
     // Extra
-    {"Englisch1", onWindow<&TMainForm::Englisch1Click>, 0, "Extra/Sprache", "Englisch", 180, nullptr, -1, nullptr, nullptr, Checkable},
-    {"Deutsch1", onWindow<&TMainForm::Deutsch1Click>, 0, "Extra/Sprache", "Deutsch", 181, nullptr, -1, nullptr, nullptr, Checkable},
-    {"Settings2", onWindow<&TMainForm::Settings2Click>, 0, "Extra", "Einstellungen", 182, nullptr, -1, nullptr, nullptr, 0},
+    {"Englisch1", onWindow<&TMainForm::switchToEnglish>, 0, "Extra/Sprache", "Englisch", 180, nullptr, -1, nullptr, nullptr, Checkable},
+    {"Deutsch1", onWindow<&TMainForm::switchToGerman>, 0, "Extra/Sprache", "Deutsch", 181, nullptr, -1, nullptr, nullptr, Checkable},
+    {"Settings2", onWindow<&TMainForm::showSettings>, 0, "Extra", "Einstellungen", 182, nullptr, -1, nullptr, nullptr, 0},
     {"NachUpdatesuchen1", showUpdatePage, 0, "Extra", "Nach Update suchen", 183, nullptr, -1, nullptr, nullptr, 0},
     {"FTP1", startFtpClient, 0, "Extra", "FTP", 184, nullptr, -1, "F5", nullptr, 0},
     {"Startsimpletexteditor1", showTextWindow, 0, "Extra", "Einfachen Texteditor starten", 185, nullptr, -1, "F6", nullptr, 0},
@@ -242,9 +246,9 @@ const QList<CommandRow> kRows = {
     {"ToolButton1", fileNew, 0, "@Standard", "", -1, "Neue Datei erstellen", 56, nullptr, "new", 0},
     {"OpenButton", onWindow<&TMainForm::FileOpen>, 0, "@Standard", "", -1, "Datei öffnen", 57, nullptr, "open", 0},
     {"SaveButton", fileSave, 0, "@Standard", "", -1, "Aktuelle Datei speichern", 58, nullptr, "save", 0},
-    {"ButtonReload", onWindow<&TMainForm::ButtonReloadClick>, 0, "@Standard", "", -1, "Datei neu laden", 217, nullptr, "reload", 0},
+    {"ButtonReload", onWindow<&TMainForm::reloadFromDisk>, 0, "@Standard", "", -1, "Datei neu laden", 217, nullptr, "reload", 0},
     {"PrintButton", onWindow<&TMainForm::FilePrint>, 0, "@Standard", "", -1, "Aktuelle Datei drucken", 59, nullptr, "print", 0},
-    {"ToolButton3", onWindow<&TMainForm::ToolButton3Click>, 0, "@Standard", "", -1, "Zeilenbegrenzung ein/aus", 64, nullptr, "wrap-off", Separator},
+    {"ToolButton3", onWindow<&TMainForm::toggleWordWrap>, 0, "@Standard", "", -1, "Zeilenbegrenzung ein/aus", 64, nullptr, "wrap-off", Separator},
     {"BoldButton", makeBold, 0, "@Standard", "", -1, "Schrift fett setzen (Bold)", 65, nullptr, "bold", Checkable | Separator},
     {"ItalicButton", makeItalic, 0, "@Standard", "", -1, "Schrift kursiv setzen (Italic)", 66, nullptr, "italic", Checkable},
     {"UnderlineButton", makeUnderlined, 0, "@Standard", "", -1, "Schrift unterstrichen", 67, nullptr, "underline", Checkable},
@@ -255,17 +259,17 @@ const QList<CommandRow> kRows = {
     {"CenterAlign", alignText, 3, "@Standard", "", -1, "Zentriert", 72, nullptr, "align-center", 0},
     {"ButtonJustify", alignText, 2, "@Standard", "", -1, "Blocksatz", 73, nullptr, "align-justify", 0},
     {"RightAlign", alignText, 1, "@Standard", "", -1, "Rechtsbündig", 74, nullptr, "align-right", 0},
-    {"ToolButtonIndent", onBuffer<ToolButtonIndentClick>, 0, "@Standard", "", -1, "Einrücken", 75, nullptr, "indent", Separator},
-    {"ToolButtonMulti", onBuffer<Linebreak1Click>, 0, "@Standard", "", -1, "Zeilenumbruch (BR) einfügen", 89, nullptr, "linebreak", 0},
+    {"ToolButtonIndent", onBuffer<indentSelection>, 0, "@Standard", "", -1, "Einrücken", 75, nullptr, "indent", Separator},
+    {"ToolButtonMulti", onBuffer<insertLineBreak>, 0, "@Standard", "", -1, "Zeilenumbruch (BR) einfügen", 89, nullptr, "linebreak", 0},
     {"ToolButtonStyle", insertStyle, 0, "@Standard", "", -1, "Style definieren", 90, nullptr, "style", 0},
-    {"ToolButtonSup", onBuffer<Sup1Click>, 0, "@Standard", "", -1, "Hochgestellt", 91, nullptr, "sup", Separator},
-    {"ToolButtonSub", onBuffer<Sub1Click>, 0, "@Standard", "", -1, "Tiefgestellt", 92, nullptr, "sub", 0},
-    {"ToolButtonLine", onBuffer<Horizontalline1Click>, 0, "@Standard", "", -1, "Horizontale Linie einfügen", 93, nullptr, "hline", 0},
+    {"ToolButtonSup", onBuffer<wrapInSuperscript>, 0, "@Standard", "", -1, "Hochgestellt", 91, nullptr, "sup", Separator},
+    {"ToolButtonSub", onBuffer<wrapInSubscript>, 0, "@Standard", "", -1, "Tiefgestellt", 92, nullptr, "sub", 0},
+    {"ToolButtonLine", onBuffer<insertHorizontalLine>, 0, "@Standard", "", -1, "Horizontale Linie einfügen", 93, nullptr, "hline", 0},
     {"ToolButtonLink", insertLink, 0, "@Standard", "", -1, "Link erstellen", 96, nullptr, "link", Separator},
     {"ToolButtonImage", insertImage, 0, "@Standard", "", -1, "Bild einfügen", 97, nullptr, "image", 0},
-    {"ToolButtonColor", onBuffer<Color1Click>, 0, "@Standard", "", -1, "HTML Farbcode definieren", 94, nullptr, "color", 0},
-    {"ToolButtonRemoveF", onBuffer<RemoveFormat1Click>, 0, "@Standard", "", -1, "Textformatierung entfernen", 95, nullptr, "remove-format", Separator},
-    {"ToolButtonFont", onBuffer<Font3Click>, 0, "@Standard", "", -1, "Schriftattribute auswählen", 98, nullptr, "font", 0},
+    {"ToolButtonColor", onBuffer<insertChosenColor>, 0, "@Standard", "", -1, "HTML Farbcode definieren", 94, nullptr, "color", 0},
+    {"ToolButtonRemoveF", onBuffer<removeFormattingAtCaret>, 0, "@Standard", "", -1, "Textformatierung entfernen", 95, nullptr, "remove-format", Separator},
+    {"ToolButtonFont", onBuffer<wrapInChosenFont>, 0, "@Standard", "", -1, "Schriftattribute auswählen", 98, nullptr, "font", 0},
     {"ToolButtonFtp", startFtpClient, 0, "@Standard", "", -1, "FTP", 184, nullptr, "ftp", Separator},
 
     // Lower toolbar
@@ -288,8 +292,8 @@ const QList<CommandRow> kRows = {
     {"ToolButtonUpload", insertInputControl, 2, "@Lower", "", -1, "Dateiupload einfügen", 116, nullptr, "input-file", 0},
     {"ToolButtonHidden", insertInputControl, 3, "@Lower", "", -1, "Verdecktes Feld einfügen", 117, nullptr, "input-hidden", 0},
     {"ToolButtonArea", insertInputControl, 8, "@Lower", "", -1, "Mehrzeiliges Textfeld einfügen", 118, nullptr, "textarea", 0},
-    {"ToolButtonList", onBuffer<Selectbox1Click>, 0, "@Lower", "", -1, "Auswahlliste einfügen", 119, nullptr, "selectbox", 0},
-    {"ToolButtonDropdown", onBuffer<Dropdownlist1Click>, 0, "@Lower", "", -1, "Aufklappliste einfügen", 120, nullptr, "dropdown", 0},
+    {"ToolButtonList", onBuffer<insertSelectList>, 0, "@Lower", "", -1, "Auswahlliste einfügen", 119, nullptr, "selectbox", 0},
+    {"ToolButtonDropdown", onBuffer<insertDropDownList>, 0, "@Lower", "", -1, "Aufklappliste einfügen", 120, nullptr, "dropdown", 0},
     {"ToolButtonButton", insertInputControl, 7, "@Lower", "", -1, "Schaltfläche einfügen", 121, nullptr, "button", 0},
     {"ToolButtonRadio", insertInputControl, 5, "@Lower", "", -1, "Radiobutton einfügen", 122, nullptr, "radio", 0},
     {"ToolButtonCheck", insertInputControl, 6, "@Lower", "", -1, "Auswahlbox einfügen", 123, nullptr, "checkbox", 0},

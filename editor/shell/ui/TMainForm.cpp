@@ -676,7 +676,7 @@ TFormSetup& TMainForm::setupDialog() {
     return *m_setup;
 }
 
-void TMainForm::Settings2Click() {
+void TMainForm::showSettings() {
     TFormSetup& dlg = setupDialog();
     dlg.PLanguage = uiLanguage();
     const HtmlColors c = m_buffer->htmlColors();
@@ -1036,12 +1036,12 @@ void TMainForm::ApplyUiLanguage() {
     if (onLanguageApplied) onLanguageApplied();
 }
 
-void TMainForm::Englisch1Click() {
+void TMainForm::switchToEnglish() {
     setUiLanguage(1);
     ApplyUiLanguage();
 }
 
-void TMainForm::Deutsch1Click() {
+void TMainForm::switchToGerman() {
     setUiLanguage(0);
     ApplyUiLanguage();
 }
@@ -1455,11 +1455,11 @@ static void saveInEncoding(TMainForm& w, const QString& encoding, QString& lastF
     SaveWithEncoding(w.buffer(), p, encoding);
 }
 
-void TMainForm::ASCIITextspeichern1Click() {
+void TMainForm::saveAsAscii() {
     saveInEncoding(*this, QStringLiteral("ASCII"), m_lastSaveFolder, m_lastSaveName);
 }
 
-void TMainForm::Utf8speichern1Click() {
+void TMainForm::saveAsUtf8() {
     saveInEncoding(*this, QStringLiteral("UTF-8"), m_lastSaveFolder, m_lastSaveName);
 }
 
@@ -1495,7 +1495,7 @@ TFormDocType& TMainForm::docTypeDialog() {
     return *m_docType;
 }
 
-void TMainForm::ToolButton3Click() {
+void TMainForm::toggleWordWrap() {
     const bool on = !m_buffer->wordWrap();
     m_buffer->setWordWrap(on);
     m_panels[2]->setText(on ? QStringLiteral("WW=on") : QStringLiteral("WW=off"));
@@ -1503,7 +1503,7 @@ void TMainForm::ToolButton3Click() {
         ->setIcon(QIcon(on ? QStringLiteral(":/icons/wrap-on.svg") : QStringLiteral(":/icons/wrap-off.svg")));
 }
 
-void TMainForm::ButtonReloadClick() {
+void TMainForm::reloadFromDisk() {
     // The file's text replaces the editor's only once it has been read: a file that cannot be
     // read (a new document has none) must not leave the user with an empty editor.
     QString error;
@@ -1564,7 +1564,7 @@ void TMainForm::attachDiskWatch(DocumentPane& pane) {
             inPane([this] { m_buffer->setModified(true); });
         } else if (reloadSilentlySetting(m_dataFolder)) {
             inPane([this] {
-                if (!m_buffer->isModified()) ButtonReloadClick();
+                if (!m_buffer->isModified()) reloadFromDisk();
             });
             if (watch->state() == DiskChange::None) return;
         }
@@ -1575,7 +1575,7 @@ void TMainForm::attachDiskWatch(DocumentPane& pane) {
         bar->hide();
         showNote();
     });
-    connect(bar, &ChangedOnDiskBar::reloadClicked, this, [inPane, this] { inPane([this] { ButtonReloadClick(); }); });
+    connect(bar, &ChangedOnDiskBar::reloadClicked, this, [inPane, this] { inPane([this] { reloadFromDisk(); }); });
     connect(bar, &ChangedOnDiskBar::keepClicked, this, [bar, inPane, this] {
         // The text kept differs from the file now: it is unsaved work, and closing asks about it.
         inPane([this] { m_buffer->setModified(true); });

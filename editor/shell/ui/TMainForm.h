@@ -131,17 +131,17 @@ public:
     // Both return whether the document reached a file.
     bool FileSave();
     bool FileSaveAs();
-    void ASCIITextspeichern1Click();
-    void Utf8speichern1Click();
+    void saveAsAscii();
+    void saveAsUtf8();
     void FilePrint();
     void FileExit();
-    void ToolButton3Click();
-    void ButtonReloadClick();
-    void Englisch1Click();
-    void Settings2Click();
+    void toggleWordWrap();
+    void reloadFromDisk();
+    void switchToEnglish();
+    void showSettings();
     // Whether the documents open at the end come back at the next start (on unless switched off).
     void toggleSessionRestore();
-    void Deutsch1Click();
+    void switchToGerman();
 
     // Hooks filled by the subsystems that own them.
     std::function<void(int topic)> showHelp;          // F1 and the help menu

@@ -89,7 +89,7 @@ void insertSpecialCharacter(const CommandContext& c) {
 }
 
 void showPageText(const CommandContext& c) {
-    partOf(c).text->showText(FilterText1Click(c.buffer), uiLanguage());
+    partOf(c).text->showText(filteredPageText(c.buffer), uiLanguage());
 }
 
 void showTextWindow(const CommandContext& c) {

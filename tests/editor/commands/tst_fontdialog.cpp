@@ -51,7 +51,7 @@ private slots:
         });
         MemoryBuffer buf("x");
         buf.selectAll();
-        Font3Click(buf);
+        wrapInChosenFont(buf);
         QCOMPARE(shownFirst, QStringLiteral("Black"));
         QVERIFY2(buf.text().contains(QStringLiteral(" color:#FF0000;\">x </span>")), qPrintable(buf.text()));
 
@@ -61,7 +61,7 @@ private slots:
             dlg.reject();
         });
         MemoryBuffer other("y");
-        Font3Click(other);
+        wrapInChosenFont(other);
         QCOMPARE(shownNext, 0x0000FF);
         QCOMPARE(other.text(), QStringLiteral("y"));
     }
@@ -79,7 +79,7 @@ private slots:
             dlg.accept();
         });
         MemoryBuffer buf("");
-        Font3Click(buf);
+        wrapInChosenFont(buf);
         QCOMPARE(entry, QStringLiteral("Benutzerdefiniert"));
         QCOMPARE(label, QStringLiteral("&Farbe:"));
         QVERIFY2(buf.text().contains(QStringLiteral(" color:#563412;\">")), qPrintable(buf.text()));

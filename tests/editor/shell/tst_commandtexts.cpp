@@ -112,9 +112,9 @@ void TestCommandTexts::mainWindowEntries() {
     QStringList shown;
     for (int language : {0, 1}) {
         if (language == 0)
-            w->Deutsch1Click();
+            w->switchToGerman();
         else
-            w->Englisch1Click();
+            w->switchToEnglish();
         const QString code = language == 0 ? QStringLiteral("de") : QStringLiteral("en");
         for (const CommandRow& row : commandTable()) {
             const QString name = QString::fromLatin1(row.name);

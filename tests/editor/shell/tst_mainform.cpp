@@ -577,7 +577,7 @@ private slots:
             QVERIFY(w->runCommand("Settings2"));
             QCOMPARE(w->buffer().fontPointSize(), 14);
             QVERIFY(w->LineNumbers);
-            w->Deutsch1Click();
+            w->switchToGerman();
             w->FormClose();
         }
         setUiLanguage(1);

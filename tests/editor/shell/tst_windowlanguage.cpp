@@ -192,9 +192,9 @@ void TestWindowLanguage::searchEngineInfo() {
 
 void TestWindowLanguage::mainWindow() {
     auto w = makeTestWindow(home.path() + QStringLiteral("/main"));
-    w->Deutsch1Click();
+    w->switchToGerman();
     const Texts german = collect(w.get());
-    w->Englisch1Click();
+    w->switchToEnglish();
     const Texts english = collect(w.get());
     QVERIFY(german.size() > 100);
     const QStringList faults = languageFaults(german, english);

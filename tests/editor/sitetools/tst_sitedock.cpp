@@ -470,7 +470,7 @@ private slots:
             if (!a->isSeparator()) names << a->text();
         QCOMPARE(names, (QStringList{"Open", "New file...", "New folder...", "Rename...", "Move to trash...",
                                      "Open containing folder"}));
-        w->Deutsch1Click();
+        w->switchToGerman();
         names.clear();
         for (QAction* a : dock.contextMenu()->actions())
             if (!a->isSeparator()) names << a->text();

@@ -41,7 +41,7 @@ private slots:
         QFETCH(QString, expected);
         MemoryBuffer buf("[" + selection + "]");
         buf.select(1, int(selection.size()));
-        BulletsButtonClick(buf, numbered);
+        toggleList(buf, numbered);
         if (selection.trimmed().isEmpty()) {
             // An all-blank selection collapses and stays behind the new list.
             QCOMPARE(buf.text(), "[" + expected + selection + "]");
@@ -65,14 +65,14 @@ private slots:
         QFETCH(QString, expected);
         MemoryBuffer buf("x");
         buf.selectAll();
-        AlignButtonClick(buf, tagNumber);
+        alignSelection(buf, tagNumber);
         QCOMPARE(buf.text(), expected);
     }
 
     void alignmentCollapsesBlanks() {
         MemoryBuffer buf(" \r\n");
         buf.selectAll();
-        AlignButtonClick(buf, 0);
+        alignSelection(buf, 0);
         QCOMPARE(buf.text(), QStringLiteral("<div align=\"left\"> </div> \r\n"));
     }
 
@@ -100,7 +100,7 @@ private slots:
         p.fontAnswers.enqueue(f);
         MemoryBuffer buf("a sel b");
         buf.select(2, 3);
-        Font3Click(buf);
+        wrapInChosenFont(buf);
         QCOMPARE(buf.text(), "a <span style=\"" + style + "\">sel </span> b");
     }
 
@@ -110,11 +110,11 @@ private slots:
         f.family = QStringLiteral("Verdana");
         p.fontAnswers.enqueue(f);
         MemoryBuffer buf("x");
-        Font3Click(buf);
+        wrapInChosenFont(buf);
         p.fontAnswers.enqueue(std::nullopt);
         MemoryBuffer other("keep");
         other.selectAll();
-        Font3Click(other);
+        wrapInChosenFont(other);
         QCOMPARE(p.asked.size(), 2);
         QCOMPARE(p.asked.at(1).what, QStringLiteral("font"));
         QCOMPARE(p.asked.at(1).text, QStringLiteral("Verdana"));
@@ -141,7 +141,7 @@ private slots:
         p.colorAnswers.enqueue(0x0080FF);
         MemoryBuffer buf("c=" + selection + ";");
         buf.select(2, int(selection.size()));
-        Color1Click(buf);
+        insertChosenColor(buf);
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked.at(0).what, QStringLiteral("color"));
         QCOMPARE(p.asked.at(0).text, QString::number(preset));
@@ -154,7 +154,7 @@ private slots:
         p.colorAnswers.enqueue(std::nullopt);
         MemoryBuffer buf("#ff8000");
         buf.selectAll();
-        Color1Click(buf);
+        insertChosenColor(buf);
         QCOMPARE(buf.text(), QStringLiteral("#ff8000"));
         QVERIFY(!buf.isModified());
     }

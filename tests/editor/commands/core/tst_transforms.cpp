@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, expected);
         MemoryBuffer buf(text);
         buf.setSelStart(caret);
-        RemoveFormat1Click(buf);
+        removeFormattingAtCaret(buf);
         QCOMPARE(buf.text(), expected);
         QCOMPARE(buf.isModified(), expected != text);
     }
@@ -61,7 +61,7 @@ private slots:
             text += QStringLiteral("l%1\r\n").arg(i);
         MemoryBuffer buf(text);
         buf.setSelStart(8); // inside "bold" on line 2
-        RemoveFormat1Click(buf);
+        removeFormattingAtCaret(buf);
         QVERIFY(buf.text().startsWith(QStringLiteral("l1\r\nxbold\r\n")));
         QCOMPARE(buf.caretLine(), 5);
         QCOMPARE(buf.caretColumn(), 1);
@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         MemoryBuffer buf(text);
-        Replace3Click(buf);
+        replaceSpecialLettersWithEntities(buf);
         QCOMPARE(buf.text(), expected);
         QCOMPARE(buf.isModified(), text != expected);
     }
@@ -144,7 +144,7 @@ private slots:
         QFETCH(QString, expected);
         MemoryBuffer buf("x" + selection + "y");
         buf.select(1, int(selection.size()));
-        MakeEntitie1Click(buf);
+        makeCharacterReference(buf);
         QCOMPARE(buf.text(), expected);
     }
 
@@ -152,7 +152,7 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer buf("abc");
         buf.setSelStart(1);
-        MakeEntitie1Click(buf);
+        makeCharacterReference(buf);
         QCOMPARE(buf.text(), QStringLiteral("abc"));
         QVERIFY(!buf.isModified());
         QCOMPARE(p.asked.size(), 1);
@@ -225,9 +225,9 @@ private slots:
         QVERIFY(input.contains(QStringLiteral("\r\n")));
         MemoryBuffer buf(input);
         if (insert)
-            InsertLineFeeds1Click(buf);
+            insertLineBreaksInDocument(buf);
         else
-            NoLineFeed1Click(buf);
+            removeLineBreaksInDocument(buf);
         QCOMPARE(buf.text(), expected);
         QVERIFY(buf.isModified());
     }
@@ -286,7 +286,7 @@ private slots:
         setUiLanguage(language);
         ScriptedPrompts p;
         MemoryBuffer buf(text);
-        const int n = RemoveHyphenation1Click(buf);
+        const int n = removeHyphenation(buf);
         QCOMPARE(p.messages(), QStringList{message});
         QCOMPARE(buf.isModified(), n > 0);
         if (n > 0) QCOMPARE(buf.selStart(), 9); // where the hyphen stood
@@ -307,14 +307,14 @@ private slots:
         QFETCH(QString, expected);
         MemoryBuffer buf("[" + text + "]");
         buf.select(1, int(text.size()));
-        lower ? UppertoLower1Click(buf) : LowertoUpper1Click(buf);
+        lower ? convertUpperToLower(buf) : convertLowerToUpper(buf);
         QCOMPARE(buf.text(), "[" + expected + "]");
     }
 
     void letterCaseWithoutSelection() {
         MemoryBuffer buf("ABC");
         buf.setSelStart(1);
-        UppertoLower1Click(buf);
+        convertUpperToLower(buf);
         QCOMPARE(buf.text(), QStringLiteral("ABC"));
         QVERIFY(!buf.isModified());
     }
@@ -340,7 +340,7 @@ private slots:
         QFETCH(QString, expected);
         MemoryBuffer buf("<" + selection + ">");
         buf.select(1, int(selection.size()));
-        MakeStringVariable1Click(buf);
+        makeJavaScriptStringVariable(buf);
         QCOMPARE(buf.text(), "<" + expected + ">");
     }
 
@@ -364,7 +364,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         MemoryBuffer buf(text);
-        QCOMPARE(FilterText1Click(buf), expected);
+        QCOMPARE(filteredPageText(buf), expected);
         QCOMPARE(buf.text(), text);
     }
 };

@@ -12,22 +12,22 @@ using Command = std::function<void(EditorBuffer&)>;
 
 const QMap<QString, Command>& commands() {
     static const QMap<QString, Command> m{
-        {"bold", BoldButtonClick},
-        {"italic", ItalicButtonClick},
-        {"underline", [](EditorBuffer& b) { UnderlineButtonClick(b, false); }},
-        {"strike", [](EditorBuffer& b) { UnderlineButtonClick(b, true); }},
-        {"sup", Sup1Click},
-        {"sub", Sub1Click},
-        {"h1", h11Click},
-        {"h2", h21Click},
-        {"h6", h61Click},
-        {"comment", Kommentar1Click},
-        {"indent", ToolButtonIndentClick},
-        {"linebreak", Linebreak1Click},
-        {"hr", Horizontalline1Click},
-        {"script", Script1Click},
-        {"selectbox", Selectbox1Click},
-        {"dropdown", Dropdownlist1Click},
+        {"bold", wrapInBold},
+        {"italic", wrapInItalic},
+        {"underline", [](EditorBuffer& b) { wrapInUnderline(b, false); }},
+        {"strike", [](EditorBuffer& b) { wrapInUnderline(b, true); }},
+        {"sup", wrapInSuperscript},
+        {"sub", wrapInSubscript},
+        {"h1", [](EditorBuffer& b) { wrapInHeading(b, 1); }},
+        {"h2", [](EditorBuffer& b) { wrapInHeading(b, 2); }},
+        {"h6", [](EditorBuffer& b) { wrapInHeading(b, 6); }},
+        {"comment", wrapInComment},
+        {"indent", indentSelection},
+        {"linebreak", insertLineBreak},
+        {"hr", insertHorizontalLine},
+        {"script", insertScriptBlock},
+        {"selectbox", insertSelectList},
+        {"dropdown", insertDropDownList},
     };
     return m;
 }
@@ -111,9 +111,9 @@ private slots:
         // No detection of tags already there: a second click wraps again.
         MemoryBuffer buf("x");
         buf.select(0, 1);
-        BoldButtonClick(buf);
+        wrapInBold(buf);
         buf.selectAll();
-        BoldButtonClick(buf);
+        wrapInBold(buf);
         QCOMPARE(buf.text(), QStringLiteral("<b><b>x </b> </b>"));
     }
 
