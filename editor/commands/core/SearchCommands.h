@@ -4,10 +4,11 @@
 // EditorBuffer and asks the user only through prompts().
 //
 // The windows that belong to these commands live beside them:
-//   commands/TFindDialog.h   TFindDialog, TReplaceDialog (non-modal, standard layout)
-//   commands/TFormSpecial.h  TFormSpecial and InsertSpecialCharacter (menu "Special character")
-//   commands/TFormDocType.h  TFormDocType and ChangeDocumentType (menu "Doctype")
-//   sitetools/TFormText.h    TFormText, the plain text window
+//   commands/ui/SearchDialogs.h            FindDialog, ReplaceDialog (non-modal, standard layout)
+//   commands/ui/SpecialCharactersDialog.h  SpecialCharactersDialog and insertSpecialCharacter
+//                                          (menu "Special character")
+//   commands/ui/DocumentTypeDialog.h       DocumentTypeDialog and changeDocumentType (menu "Doctype")
+//   sitetools/ui/TFormText.h               TFormText, the plain text window
 
 #include "commands/core/PatternSearch.h"
 

@@ -4,7 +4,7 @@
 #include "checks/ui/SeoWiringUi.h"
 #include "commands/core/MarkupCommands.h"
 #include "commands/core/SearchCommands.h"
-#include "commands/ui/TFormDocType.h"
+#include "commands/ui/DocumentTypeDialog.h"
 #include "dialogs/ui/DialogsWiringUi.h"
 #include "dialogs/ui/FormsWiringUi.h"
 #include "dialogs/ui/FramesWiringUi.h"
@@ -103,7 +103,7 @@ void removeHyphenationOfDocument(const CommandContext& c) {
     removeHyphenation(c.buffer);
 }
 void changeDocumentType(const CommandContext& c) {
-    ChangeDocumentType(c.buffer, c.window.docTypeDialog());
+    ::changeDocumentType(c.buffer, c.window.docTypeDialog());
 }
 
 // Argument: the bookmark's number.

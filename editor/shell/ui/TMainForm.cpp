@@ -1,7 +1,7 @@
 #include "shell/ui/TMainForm.h"
 
 #include "commands/core/DocTypes.h"
-#include "commands/ui/TFormDocType.h"
+#include "commands/ui/DocumentTypeDialog.h"
 #include "shell/ui/ChangedOnDiskBarUi.h"
 #include "shell/core/CheckedSave.h"
 #include "shell/ui/CommandTable.h"
@@ -1159,10 +1159,10 @@ void TMainForm::FileNew(bool withTemplate) {
     m_buffer->setModified(false);
     m_buffer->setSelStart(0);
     if (!withTemplate) return;
-    TFormDocType& dlg = docTypeDialog();
-    dlg.Language = uiLanguage();
-    if (prompts().execDialog(dlg) != QDialog::Accepted || dlg.DType == 0) return;
-    m_buffer->setText(newDocumentTemplate(dlg.DType, DocCharset));
+    DocumentTypeDialog& dlg = docTypeDialog();
+    dlg.setLanguage(uiLanguage());
+    if (prompts().execDialog(dlg) != QDialog::Accepted || dlg.doctypeCode() == 0) return;
+    m_buffer->setText(newDocumentTemplate(dlg.doctypeCode(), DocCharset));
     m_buffer->setModified(true);
     m_buffer->setSelStart(0);
 }
@@ -1490,8 +1490,8 @@ void TMainForm::printDocument(QPrinter& printer) {
     doc.print(&printer);
 }
 
-TFormDocType& TMainForm::docTypeDialog() {
-    if (!m_docType) m_docType = new TFormDocType(this);
+DocumentTypeDialog& TMainForm::docTypeDialog() {
+    if (!m_docType) m_docType = new DocumentTypeDialog(this);
     return *m_docType;
 }
 

@@ -26,7 +26,7 @@ class ScintillaBuffer;
 class QtPrompts;
 class RecoveryKeeper;
 struct CommandRow;
-class TFormDocType;
+class DocumentTypeDialog;
 class TFormSetup;
 
 class TMainForm : public QMainWindow {
@@ -162,7 +162,7 @@ public:
     // Runs the start-up once (also from the first show).
     void FormShow();
     bool formShown() const { return m_shown; }
-    TFormDocType& docTypeDialog();
+    DocumentTypeDialog& docTypeDialog();
     TFormSetup& setupDialog();
     RecoveryKeeper& recovery() const { return *m_recovery; }
 
@@ -239,7 +239,7 @@ private:
 
     QString m_lastSaveFolder;
     QString m_lastSaveName;
-    TFormDocType* m_docType = nullptr;
+    DocumentTypeDialog* m_docType = nullptr;
     TFormSetup* m_setup = nullptr;
     RecoveryKeeper* m_recovery = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "commands/core/MarkupCommands.h"
 #include "commands/core/SearchCommands.h"
-#include "commands/ui/TFindDialog.h"
-#include "commands/ui/TFormSpecial.h"
+#include "commands/ui/SearchDialogs.h"
+#include "commands/ui/SpecialCharactersDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
@@ -19,8 +19,8 @@ namespace {
 struct MarkupPart : QObject {
     explicit MarkupPart(TMainForm* w) : QObject(w) {
         EditorBuffer& buf = w->buffer();
-        find = new TFindDialog(&buf, &search, w);
-        replace = new TReplaceDialog(&buf, w);
+        find = new FindDialog(&buf, &search, w);
+        replace = new ReplaceDialog(&buf, w);
         // The number of matches "highlight all" marked; shown only while there are marks.
         auto* matchCount = new QLabel(w->statusBar());
         matchCount->setObjectName(QStringLiteral("StatusMatchCount"));
@@ -36,20 +36,20 @@ struct MarkupPart : QObject {
             else
                 matchCount->setText(n == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(n));
         };
-        QObject::connect(find, &TFindDialog::matchesMarked, matchCount, showCount);
-        QObject::connect(replace, &TReplaceDialog::matchesMarked, matchCount, showCount);
-        special = new TFormSpecial(w);
+        QObject::connect(find, &FindDialog::matchesMarked, matchCount, showCount);
+        QObject::connect(replace, &ReplaceDialog::matchesMarked, matchCount, showCount);
+        special = new SpecialCharactersDialog(w);
         text = new TFormText(w);
         auto help = [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         };
-        QObject::connect(special, &TFormSpecial::helpRequested, w, help);
+        QObject::connect(special, &SpecialCharactersDialog::helpRequested, w, help);
         QObject::connect(text, &TFormText::helpRequested, w, help);
     }
     SearchState search;
-    TFindDialog* find = nullptr;
-    TReplaceDialog* replace = nullptr;
-    TFormSpecial* special = nullptr;
+    FindDialog* find = nullptr;
+    ReplaceDialog* replace = nullptr;
+    SpecialCharactersDialog* special = nullptr;
     TFormText* text = nullptr;
 };
 
@@ -68,8 +68,7 @@ void attachMarkupCommands(TMainForm& w) {
 
 void showFindDialog(const CommandContext& c) {
     MarkupPart& p = partOf(c);
-    p.find->Language = uiLanguage();
-    p.find->Find1Click();
+    p.find->startFind();
 }
 
 void findAgain(const CommandContext& c) {
@@ -78,14 +77,12 @@ void findAgain(const CommandContext& c) {
 
 void showReplaceDialog(const CommandContext& c) {
     MarkupPart& p = partOf(c);
-    p.replace->Language = uiLanguage();
-    p.replace->Replace1Click();
+    p.replace->startReplace();
 }
 
 void insertSpecialCharacter(const CommandContext& c) {
     MarkupPart& p = partOf(c);
-    p.special->Language = uiLanguage();
-    InsertSpecialCharacter(c.buffer, *p.special);
+    insertSpecialCharacter(c.buffer, *p.special);
 }
 
 void showPageText(const CommandContext& c) {

@@ -1,7 +1,7 @@
 // The special-character and document-type dialogs and the commands behind them.
 #include "commands/core/DocTypes.h"
-#include "commands/ui/TFormDocType.h"
-#include "commands/ui/TFormSpecial.h"
+#include "commands/ui/DocumentTypeDialog.h"
+#include "commands/ui/SpecialCharactersDialog.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
@@ -17,11 +17,11 @@
 #include <QToolButton>
 
 namespace {
-TFormSpecial& special(QDialog& d) {
-    return static_cast<TFormSpecial&>(d);
+SpecialCharactersDialog& special(QDialog& d) {
+    return static_cast<SpecialCharactersDialog&>(d);
 }
-TFormDocType& doctype(QDialog& d) {
-    return static_cast<TFormDocType&>(d);
+DocumentTypeDialog& doctype(QDialog& d) {
+    return static_cast<DocumentTypeDialog&>(d);
 }
 } // namespace
 
@@ -32,99 +32,99 @@ private slots:
 
     void characterButtonThenOkInserts() {
         ScriptedPrompts p;
-        TFormSpecial dlg;
+        SpecialCharactersDialog dlg;
         MemoryBuffer doc(QStringLiteral("Grsse"));
         doc.select(2, 3);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            special(d).CharButtons.at(5)->click(); // ü
-            special(d).BitBtnOk->click();
+            special(d).characterButtons().at(5)->click(); // ü
+            special(d).okButton()->click();
             return d.result();
         });
-        InsertSpecialCharacter(doc, dlg);
-        QCOMPARE(dlg.Edit1->text(), QStringLiteral("&uuml;"));
+        insertSpecialCharacter(doc, dlg);
+        QCOMPARE(dlg.referenceEdit()->text(), QStringLiteral("&uuml;"));
         QCOMPARE(doc.text(), QStringLiteral("Gr&uuml;sse"));
     }
 
     void characterButtonThenCloseInsertsNothing() {
         ScriptedPrompts p;
-        TFormSpecial dlg;
+        SpecialCharactersDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         p.dialogAnswers.enqueue([](QDialog& d) {
-            special(d).CharButtons.at(5)->click();
-            special(d).BitBtn2->click();
+            special(d).characterButtons().at(5)->click();
+            special(d).closeButton()->click();
             return d.result();
         });
-        InsertSpecialCharacter(doc, dlg);
+        insertSpecialCharacter(doc, dlg);
         QCOMPARE(doc.text(), QStringLiteral("abc"));
         QVERIFY(!doc.isModified());
     }
 
     void keyCodeOfTheSelectedCharacterSurvivesClose() {
         ScriptedPrompts p;
-        TFormSpecial dlg;
+        SpecialCharactersDialog dlg;
         MemoryBuffer doc(QStringLiteral("ab"));
         doc.setSelStart(1);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            TFormSpecial& f = special(d);
-            f.BitBtn3->click(); // nothing selected: nothing happens
-            if (!f.Edit1->text().isEmpty()) return -1;
-            f.SynMemo1->setPlainText(QString::fromUtf8("xç"));
-            QTextCursor c = f.SynMemo1->textCursor();
+            SpecialCharactersDialog& f = special(d);
+            f.keyCodeButton()->click(); // nothing selected: nothing happens
+            if (!f.referenceEdit()->text().isEmpty()) return -1;
+            f.characterEdit()->setPlainText(QString::fromUtf8("xç"));
+            QTextCursor c = f.characterEdit()->textCursor();
             c.setPosition(1);
             c.setPosition(2, QTextCursor::KeepAnchor);
-            f.SynMemo1->setTextCursor(c);
-            f.BitBtn3->click();
-            f.BitBtn2->click();
+            f.characterEdit()->setTextCursor(c);
+            f.keyCodeButton()->click();
+            f.closeButton()->click();
             return d.result();
         });
-        InsertSpecialCharacter(doc, dlg);
-        QCOMPARE(dlg.Edit1->text(), QStringLiteral("&#231;"));
+        insertSpecialCharacter(doc, dlg);
+        QCOMPARE(dlg.referenceEdit()->text(), QStringLiteral("&#231;"));
         QCOMPARE(doc.text(), QStringLiteral("a&#231;b"));
     }
 
     void keyCodeOfALineEndIsTheCarriageReturn() {
         ScriptedPrompts p;
-        TFormSpecial dlg;
+        SpecialCharactersDialog dlg;
         MemoryBuffer doc(QStringLiteral("ab"));
         p.dialogAnswers.enqueue([](QDialog& d) {
-            TFormSpecial& f = special(d);
-            f.SynMemo1->setPlainText(QStringLiteral("xy\nz"));
-            QTextCursor c = f.SynMemo1->textCursor();
+            SpecialCharactersDialog& f = special(d);
+            f.characterEdit()->setPlainText(QStringLiteral("xy\nz"));
+            QTextCursor c = f.characterEdit()->textCursor();
             c.setPosition(2); // the end of the first line
             c.setPosition(4, QTextCursor::KeepAnchor);
-            f.SynMemo1->setTextCursor(c);
-            f.BitBtn3->click();
-            f.BitBtnOk->click();
+            f.characterEdit()->setTextCursor(c);
+            f.keyCodeButton()->click();
+            f.okButton()->click();
             return d.result();
         });
-        InsertSpecialCharacter(doc, dlg);
+        insertSpecialCharacter(doc, dlg);
         QCOMPARE(doc.text(), QStringLiteral("&#13;ab"));
     }
 
     void okTrimsTheFieldAndEveryShowStartsEmpty() {
         ScriptedPrompts p;
-        TFormSpecial dlg;
+        SpecialCharactersDialog dlg;
         MemoryBuffer doc(QStringLiteral("x"));
         p.dialogAnswers.enqueue([](QDialog& d) {
-            special(d).Edit1->setText(QStringLiteral("  &copy; "));
-            special(d).BitBtnOk->click();
+            special(d).referenceEdit()->setText(QStringLiteral("  &copy; "));
+            special(d).okButton()->click();
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
-            special(d).BitBtn2->click();
+            special(d).closeButton()->click();
             return d.result();
         });
-        InsertSpecialCharacter(doc, dlg);
+        insertSpecialCharacter(doc, dlg);
         QCOMPARE(doc.text(), QStringLiteral("&copy;x"));
-        InsertSpecialCharacter(doc, dlg);
-        QCOMPARE(dlg.sCode, QString());
+        insertSpecialCharacter(doc, dlg);
+        QCOMPARE(dlg.chosenReference(), QString());
         QCOMPARE(doc.text(), QStringLiteral("&copy;x"));
     }
 
     void buttonsShowTheCharacterTheyInsert() {
-        TFormSpecial dlg;
-        QCOMPARE(dlg.CharButtons.size(), 24);
-        for (QToolButton* b : dlg.CharButtons) {
+        SpecialCharactersDialog dlg;
+        QCOMPARE(dlg.characterButtons().size(), 24);
+        for (QToolButton* b : dlg.characterButtons()) {
             const QString reference = b->toolTip();
             const QString shown = QTextDocumentFragment::fromHtml(reference).toPlainText();
             if (reference == QLatin1String("&nbsp;"))
@@ -136,19 +136,19 @@ private slots:
 
     void specialCaptionsByLanguage() {
         ScriptedPrompts p;
-        TFormSpecial dlg;
+        SpecialCharactersDialog dlg;
         MemoryBuffer doc;
         setUiLanguage(0);
         p.dialogAnswers.enqueue([](QDialog& d) { return d.result(); });
-        InsertSpecialCharacter(doc, dlg);
+        insertSpecialCharacter(doc, dlg);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Sonderzeichen"));
-        QCOMPARE(dlg.BitBtn2->text(), QStringLiteral("Schliessen"));
-        QCOMPARE(dlg.BitBtn3->text(), QStringLiteral("Zeichencode"));
+        QCOMPARE(dlg.closeButton()->text(), QStringLiteral("Schliessen"));
+        QCOMPARE(dlg.keyCodeButton()->text(), QStringLiteral("Zeichencode"));
         setUiLanguage(1);
         p.dialogAnswers.enqueue([](QDialog& d) { return d.result(); });
-        InsertSpecialCharacter(doc, dlg);
+        insertSpecialCharacter(doc, dlg);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Special character"));
-        QCOMPARE(dlg.Label1->text(), QStringLiteral("Key code"));
+        QCOMPARE(dlg.keyCodeLabel()->text(), QStringLiteral("Key code"));
     }
 
     void doctypeDialog_data() {
@@ -168,35 +168,42 @@ private slots:
         QFETCH(int, typNr);
         QFETCH(int, dtype);
         ScriptedPrompts p;
-        TFormDocType dlg;
-        dlg.TypNr = 7;
-        p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormDocType& f = doctype(d);
-            if (f.TypNr != -1 || !f.RadioGroup2->isVisible()) return -1;
-            if (variant >= 0) f.RadioGroup2Items->button(variant)->click();
-            if (document >= 0) f.RadioGroup1Items->button(document)->click();
-            if (f.RadioGroup2->isVisible() != (document != 2)) return -1;
-            f.BitBtn1->click();
+        DocumentTypeDialog dlg;
+        // A choice taken before is forgotten when the dialog shows again.
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            doctype(d).documentButtons()->button(1)->click();
+            doctype(d).okButton()->click();
             return d.result();
         });
         QCOMPARE(prompts().execDialog(dlg), int(QDialog::Accepted));
-        QCOMPARE(dlg.TypNr, typNr);
-        QCOMPARE(dlg.DType, dtype);
+        QCOMPARE(dlg.documentKind(), 1);
+        p.dialogAnswers.enqueue([&](QDialog& d) {
+            DocumentTypeDialog& f = doctype(d);
+            if (f.documentKind() != -1 || !f.variantGroup()->isVisible()) return -1;
+            if (variant >= 0) f.variantButtons()->button(variant)->click();
+            if (document >= 0) f.documentButtons()->button(document)->click();
+            if (f.variantGroup()->isVisible() != (document != 2)) return -1;
+            f.okButton()->click();
+            return d.result();
+        });
+        QCOMPARE(prompts().execDialog(dlg), int(QDialog::Accepted));
+        QCOMPARE(dlg.documentKind(), typNr);
+        QCOMPARE(dlg.doctypeCode(), dtype);
     }
 
     void doctypeCancelChangesNothing() {
         ScriptedPrompts p;
-        TFormDocType dlg;
+        DocumentTypeDialog dlg;
         const QString text = QStringLiteral("  <!DOCTYPE html>\r\n<html></html>\r\n");
         MemoryBuffer doc(text);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            doctype(d).RadioGroup1Items->button(1)->click();
-            doctype(d).BitBtn2->click();
+            doctype(d).documentButtons()->button(1)->click();
+            doctype(d).cancelButton()->click();
             return d.result();
         });
-        QVERIFY(!ChangeDocumentType(doc, dlg));
-        QCOMPARE(dlg.DType, 0);
-        QCOMPARE(dlg.TypNr, -1);
+        QVERIFY(!changeDocumentType(doc, dlg));
+        QCOMPARE(dlg.doctypeCode(), 0);
+        QCOMPARE(dlg.documentKind(), -1);
         QCOMPARE(doc.text(), text);
         QVERIFY(!doc.isModified());
     }
@@ -204,22 +211,22 @@ private slots:
     void doctypeOkChangesTheDocument() {
         ScriptedPrompts p;
         setUiLanguage(0);
-        TFormDocType dlg;
+        DocumentTypeDialog dlg;
         MemoryBuffer doc(QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n</html>"));
         p.dialogAnswers.enqueue([](QDialog& d) {
-            TFormDocType& f = doctype(d);
-            if (f.RadioGroup1->title() != QLatin1String("Dokument")) return -1;
-            f.RadioGroup1Items->button(1)->click();
-            f.BitBtn1->click();
+            DocumentTypeDialog& f = doctype(d);
+            if (f.documentGroup()->title() != QLatin1String("Dokument")) return -1;
+            f.documentButtons()->button(1)->click();
+            f.okButton()->click();
             return d.result();
         });
-        QVERIFY(ChangeDocumentType(doc, dlg));
+        QVERIFY(changeDocumentType(doc, dlg));
         QCOMPARE(p.asked.first().caption, QStringLiteral("DocType"));
         QCOMPARE(doc.text(),
                  DoctypeText(11) +
                      QStringLiteral("\r\n<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n</html>"));
         QCOMPARE(p.messages().size(), 1);
-        QCOMPARE(dlg.Label1->text(),
+        QCOMPARE(dlg.adviceLabel()->text(),
                  QStringLiteral("Wenn Sie sich nicht mit den DocType Spezifikationen auskennen, "
                                 "verwenden Sie die Voreinstellungen."));
     }

@@ -1,5 +1,5 @@
 // The find and replace windows: fields and options in, buttons, the document out.
-#include "commands/ui/TFindDialog.h"
+#include "commands/ui/SearchDialogs.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
@@ -24,18 +24,18 @@ private slots:
         MemoryBuffer doc(QStringLiteral("concat Cat cat"));
         doc.select(0, 5);
         SearchState st;
-        TFindDialog dlg(&doc, &st);
+        FindDialog dlg(&doc, &st);
         QGuiApplication::clipboard()->setText(QStringLiteral("cat"));
-        dlg.Find1Click();
+        dlg.startFind();
         QVERIFY(dlg.isVisible());
         QVERIFY(!dlg.isModal());
-        QCOMPARE(dlg.EditFind->text(), QStringLiteral("cat"));
+        QCOMPARE(dlg.findEdit()->text(), QStringLiteral("cat"));
         QCOMPARE(doc.selStart(), 1);
         QCOMPARE(doc.selLength(), 0);
 
-        dlg.CheckBoxWholeWord->setChecked(true);
-        dlg.CheckBoxMatchCase->setChecked(true);
-        dlg.ButtonFindNext->click();
+        dlg.wholeWordCheck()->setChecked(true);
+        dlg.matchCaseCheck()->setChecked(true);
+        dlg.findNextButton()->click();
         QCOMPARE(doc.selStart(), 11);
         QCOMPARE(doc.selLength(), 3);
         QCOMPARE(st.SearchText, QStringLiteral("cat"));
@@ -43,7 +43,7 @@ private slots:
         QVERIFY(st.WholeWord);
         QCOMPARE(st.NextSearchPos, 15);
 
-        dlg.ButtonFindNext->click();
+        dlg.findNextButton()->click();
         QCOMPARE(p.messages(), QStringList{QStringLiteral("Search string not found.")});
         QCOMPARE(doc.selStart(), 1);
     }
@@ -52,70 +52,70 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer doc(QStringLiteral("x"));
         SearchState st;
-        TFindDialog dlg(&doc, &st);
-        dlg.EditFind->setText(QStringLiteral("before"));
-        dlg.Find1Click();
-        QCOMPARE(dlg.EditFind->text(), QStringLiteral("before"));
-        dlg.EditFind->clear();
-        QVERIFY(!dlg.ButtonFindNext->isEnabled());
+        FindDialog dlg(&doc, &st);
+        dlg.findEdit()->setText(QStringLiteral("before"));
+        dlg.startFind();
+        QCOMPARE(dlg.findEdit()->text(), QStringLiteral("before"));
+        dlg.findEdit()->clear();
+        QVERIFY(!dlg.findNextButton()->isEnabled());
     }
 
     void captionsFollowTheLanguage() {
         ScriptedPrompts p;
         MemoryBuffer doc;
         SearchState st;
-        TFindDialog find(&doc, &st);
-        TReplaceDialog replace(&doc);
+        FindDialog find(&doc, &st);
+        ReplaceDialog replace(&doc);
         setUiLanguage(0);
-        find.Find1Click();
-        replace.Replace1Click();
+        find.startFind();
+        replace.startReplace();
         QCOMPARE(find.windowTitle(), QStringLiteral("Suchen"));
-        QCOMPARE(find.ButtonFindNext->text(), QStringLiteral("&Weitersuchen"));
+        QCOMPARE(find.findNextButton()->text(), QStringLiteral("&Weitersuchen"));
         QCOMPARE(replace.windowTitle(), QStringLiteral("Ersetzen"));
-        QCOMPARE(replace.ButtonReplaceAll->text(), QStringLiteral("&Alle ersetzen"));
+        QCOMPARE(replace.replaceAllButton()->text(), QStringLiteral("&Alle ersetzen"));
         setUiLanguage(1);
-        find.Find1Click();
-        replace.Replace1Click();
+        find.startFind();
+        replace.startReplace();
         QCOMPARE(find.windowTitle(), QStringLiteral("Find"));
-        QCOMPARE(replace.ButtonReplaceAll->text(), QStringLiteral("Replace &All"));
+        QCOMPARE(replace.replaceAllButton()->text(), QStringLiteral("Replace &All"));
     }
 
     void replaceOpensWithTheClipboardAndMarksTheDocument() {
         ScriptedPrompts p;
         MemoryBuffer doc(QStringLiteral("Aa aa"));
         doc.select(0, 2);
-        TReplaceDialog dlg(&doc);
-        dlg.EditFind->setText(QStringLiteral("old"));
-        dlg.EditReplace->setText(QStringLiteral("old too"));
+        ReplaceDialog dlg(&doc);
+        dlg.findEdit()->setText(QStringLiteral("old"));
+        dlg.replaceEdit()->setText(QStringLiteral("old too"));
         QGuiApplication::clipboard()->setText(QStringLiteral("a"));
-        dlg.Replace1Click();
+        dlg.startReplace();
         QVERIFY(dlg.isVisible());
-        QCOMPARE(dlg.EditFind->text(), QStringLiteral("a"));
-        QCOMPARE(dlg.EditReplace->text(), QString());
+        QCOMPARE(dlg.findEdit()->text(), QStringLiteral("a"));
+        QCOMPARE(dlg.replaceEdit()->text(), QString());
         QCOMPARE(doc.selStart(), 1);
         QCOMPARE(doc.selLength(), 0);
         QVERIFY(doc.isModified());
         // Match case, regular expression and highlight all; no whole-word option.
         QCOMPARE(dlg.findChildren<QCheckBox*>(),
-                 (QList<QCheckBox*>{dlg.CheckBoxMatchCase, dlg.CheckBoxRegex, dlg.CheckBoxHighlightAll}));
+                 (QList<QCheckBox*>{dlg.matchCaseCheck(), dlg.regexCheck(), dlg.highlightAllCheck()}));
     }
 
     void findNextThenReplace() {
         ScriptedPrompts p;
         MemoryBuffer doc(QStringLiteral("xAx"));
-        TReplaceDialog dlg(&doc);
-        dlg.Replace1Click();
-        dlg.EditFind->setText(QStringLiteral("a"));
-        dlg.EditReplace->setText(QStringLiteral("b"));
-        dlg.ButtonReplace->click(); // nothing selected: nothing replaced
+        ReplaceDialog dlg(&doc);
+        dlg.startReplace();
+        dlg.findEdit()->setText(QStringLiteral("a"));
+        dlg.replaceEdit()->setText(QStringLiteral("b"));
+        dlg.replaceButton()->click(); // nothing selected: nothing replaced
         QCOMPARE(doc.text(), QStringLiteral("xAx"));
-        dlg.ButtonFindNext->click();
+        dlg.findNextButton()->click();
         QCOMPARE(doc.selStart(), 1);
         QCOMPARE(doc.selLength(), 1);
-        dlg.ButtonReplace->click();
+        dlg.replaceButton()->click();
         QCOMPARE(doc.text(), QStringLiteral("xbx"));
-        dlg.CheckBoxMatchCase->setChecked(true);
-        dlg.ButtonFindNext->click();
+        dlg.matchCaseCheck()->setChecked(true);
+        dlg.findNextButton()->click();
         QCOMPARE(p.messages(), QStringList{QStringLiteral("Search string not found.")});
     }
 
@@ -123,11 +123,11 @@ private slots:
         ScriptedPrompts p;
         setUiLanguage(0);
         MemoryBuffer doc(QStringLiteral("Aa"));
-        TReplaceDialog dlg(&doc);
-        dlg.Replace1Click();
-        dlg.EditFind->setText(QStringLiteral("a"));
-        dlg.EditReplace->setText(QStringLiteral("b"));
-        dlg.ButtonReplaceAll->click();
+        ReplaceDialog dlg(&doc);
+        dlg.startReplace();
+        dlg.findEdit()->setText(QStringLiteral("a"));
+        dlg.replaceEdit()->setText(QStringLiteral("b"));
+        dlg.replaceAllButton()->click();
         QCOMPARE(doc.text(), QStringLiteral("bb"));
         QCOMPARE(p.messages(), QStringList{QStringLiteral("2 Treffer ersetzt.")});
     }

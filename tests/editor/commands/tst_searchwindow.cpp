@@ -1,5 +1,5 @@
 // Find and replace with regular expressions and "highlight all", worked in the real main window.
-#include "commands/ui/TFindDialog.h"
+#include "commands/ui/SearchDialogs.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
@@ -38,13 +38,13 @@ private slots:
         const QString before = QStringLiteral("<td width=10>ä</td>\r\n<td width=200>😀</td>\r\n");
         w->buffer().setText(before);
         QVERIFY(w->runCommand(QStringLiteral("Replace1")));
-        auto* dlg = w->findChild<TReplaceDialog*>();
+        auto* dlg = w->findChild<ReplaceDialog*>();
         QVERIFY(dlg && dlg->isVisible());
-        dlg->EditFind->setText(QStringLiteral("width=(\\d+)>(.)"));
-        dlg->EditReplace->setText(QStringLiteral("width=\"\\1\">[\\2]"));
-        dlg->CheckBoxRegex->setChecked(true);
+        dlg->findEdit()->setText(QStringLiteral("width=(\\d+)>(.)"));
+        dlg->replaceEdit()->setText(QStringLiteral("width=\"\\1\">[\\2]"));
+        dlg->regexCheck()->setChecked(true);
         p.clear();
-        dlg->ButtonReplaceAll->click();
+        dlg->replaceAllButton()->click();
         QCOMPARE(p.messages(), QStringList{QStringLiteral("2 matches replaced.")});
         QCOMPARE(w->buffer().text(),
                  QStringLiteral("<td width=\"10\">[ä]</td>\r\n<td width=\"200\">[😀]</td>\r\n"));
@@ -57,17 +57,17 @@ private slots:
         auto w = makeTestWindow(dir.filePath("replaceone"));
         w->buffer().setText(QStringLiteral("x <B>bold</B> <I>it</I>"));
         QVERIFY(w->runCommand(QStringLiteral("Replace1")));
-        auto* dlg = w->findChild<TReplaceDialog*>();
-        dlg->EditFind->setText(QStringLiteral("<([A-Z])>"));
-        dlg->EditReplace->setText(QStringLiteral("<\\1 class=\"k\">"));
-        dlg->CheckBoxRegex->setChecked(true);
-        dlg->CheckBoxMatchCase->setChecked(true);
-        dlg->ButtonFindNext->click();
+        auto* dlg = w->findChild<ReplaceDialog*>();
+        dlg->findEdit()->setText(QStringLiteral("<([A-Z])>"));
+        dlg->replaceEdit()->setText(QStringLiteral("<\\1 class=\"k\">"));
+        dlg->regexCheck()->setChecked(true);
+        dlg->matchCaseCheck()->setChecked(true);
+        dlg->findNextButton()->click();
         QCOMPARE(w->buffer().selText(), QStringLiteral("<B>"));
-        dlg->ButtonReplace->click();
-        dlg->ButtonFindNext->click();
+        dlg->replaceButton()->click();
+        dlg->findNextButton()->click();
         QCOMPARE(w->buffer().selText(), QStringLiteral("<I>"));
-        dlg->ButtonReplace->click();
+        dlg->replaceButton()->click();
         QCOMPARE(w->buffer().text(), QStringLiteral("x <B class=\"k\">bold</B> <I class=\"k\">it</I>"));
         QVERIFY(p.messages().isEmpty());
     }
@@ -77,11 +77,11 @@ private slots:
         auto w = makeTestWindow(dir.filePath("invalid"));
         w->buffer().setText(QStringLiteral("a(b"));
         QVERIFY(w->runCommand(QStringLiteral("Replace1")));
-        auto* dlg = w->findChild<TReplaceDialog*>();
-        dlg->EditFind->setText(QStringLiteral("a(b"));
-        dlg->CheckBoxRegex->setChecked(true);
+        auto* dlg = w->findChild<ReplaceDialog*>();
+        dlg->findEdit()->setText(QStringLiteral("a(b"));
+        dlg->regexCheck()->setChecked(true);
         p.clear();
-        dlg->ButtonReplaceAll->click();
+        dlg->replaceAllButton()->click();
         QCOMPARE(w->buffer().text(), QStringLiteral("a(b"));
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked.first().kind, MsgKind::Error);
@@ -93,10 +93,10 @@ private slots:
         auto w = makeTestWindow(dir.filePath("findagain"));
         w->buffer().setText(QStringLiteral("id1 id22 id333"));
         QVERIFY(w->runCommand(QStringLiteral("Find1")));
-        auto* dlg = w->findChild<TFindDialog*>();
-        dlg->EditFind->setText(QStringLiteral("id\\d+"));
-        dlg->CheckBoxRegex->setChecked(true);
-        dlg->ButtonFindNext->click();
+        auto* dlg = w->findChild<FindDialog*>();
+        dlg->findEdit()->setText(QStringLiteral("id\\d+"));
+        dlg->regexCheck()->setChecked(true);
+        dlg->findNextButton()->click();
         QCOMPARE(w->buffer().selText(), QStringLiteral("id1"));
         QVERIFY(w->runCommand(QStringLiteral("Findnext1")));
         QCOMPARE(w->buffer().selText(), QStringLiteral("id22"));
@@ -121,23 +121,23 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QVERIFY(w->runCommand(QStringLiteral("Find1")));
-        auto* dlg = w->findChild<TFindDialog*>();
+        auto* dlg = w->findChild<FindDialog*>();
         QLabel* count = countLabel(*w);
         QVERIFY(count);
-        dlg->EditFind->setText(QStringLiteral("<p>"));
-        dlg->ButtonFindNext->click();
+        dlg->findEdit()->setText(QStringLiteral("<p>"));
+        dlg->findNextButton()->click();
         QVERIFY(w->buffer().matchMarks().isEmpty());
         QVERIFY(!count->isVisible());
 
-        dlg->CheckBoxHighlightAll->setChecked(true);
-        dlg->ButtonFindNext->click();
+        dlg->highlightAllCheck()->setChecked(true);
+        dlg->findNextButton()->click();
         using R = EditorBuffer::Range;
         QCOMPARE(w->buffer().matchMarks(), (QList<R>{R{0, 3}, R{10, 3}}));
         QCOMPARE(count->text(), language == 0 ? QStringLiteral("2 Treffer") : QStringLiteral("2 matches"));
         QVERIFY(count->isVisible());
 
-        dlg->EditFind->setText(QStringLiteral("</?p>|<pre>"));
-        dlg->CheckBoxRegex->setChecked(true);
+        dlg->findEdit()->setText(QStringLiteral("</?p>|<pre>"));
+        dlg->regexCheck()->setChecked(true);
         QCOMPARE(w->buffer().matchMarks(), (QList<R>{R{0, 3}, R{4, 4}, R{10, 3}, R{15, 4}, R{20, 5}}));
         QCOMPARE(count->text(), status);
 
@@ -162,11 +162,11 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QVERIFY(w->runCommand(QStringLiteral("Find1")));
-        auto* dlg = w->findChild<TFindDialog*>();
+        auto* dlg = w->findChild<FindDialog*>();
         QTRY_COMPARE(QApplication::activeWindow(), dlg);
-        QCOMPARE(QApplication::focusWidget(), dlg->EditFind);
+        QCOMPARE(QApplication::focusWidget(), dlg->findEdit());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("two"));
-        QCOMPARE(dlg->EditFind->text(), QStringLiteral("two"));
+        QCOMPARE(dlg->findEdit()->text(), QStringLiteral("two"));
         // Each Enter goes where the user's key would go: to the widget that has the focus.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(w->buffer().selStart(), 4);

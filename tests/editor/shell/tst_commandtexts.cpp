@@ -1,9 +1,9 @@
 // Every entry of the main window's menus, toolbars and context menu, and every text of the
 // find, replace, document-type and special-character dialogs, reads in German and in English
 // exactly as recorded in tests/fixtures/command-texts/: caption, tooltip, status tip and key.
-#include "commands/ui/TFindDialog.h"
-#include "commands/ui/TFormDocType.h"
-#include "commands/ui/TFormSpecial.h"
+#include "commands/ui/DocumentTypeDialog.h"
+#include "commands/ui/SearchDialogs.h"
+#include "commands/ui/SpecialCharactersDialog.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
@@ -140,28 +140,28 @@ void TestCommandTexts::dialogs_data() {
     QTest::addColumn<Opener>("open");
     QTest::newRow("find") << QStringLiteral("find.tsv") << Opener([this](int language) {
         setUiLanguage(language);
-        auto d = std::make_unique<TFindDialog>(&buffer, &search);
-        d->Find1Click();
+        auto d = std::make_unique<FindDialog>(&buffer, &search);
+        d->startFind();
         return std::unique_ptr<QWidget>(std::move(d));
     });
     QTest::newRow("replace") << QStringLiteral("replace.tsv") << Opener([this](int language) {
         setUiLanguage(language);
-        auto d = std::make_unique<TReplaceDialog>(&buffer);
-        d->Replace1Click();
+        auto d = std::make_unique<ReplaceDialog>(&buffer);
+        d->startReplace();
         return std::unique_ptr<QWidget>(std::move(d));
     });
     QTest::newRow("document type") << QStringLiteral("document-type.tsv") << Opener([](int language) {
         setUiLanguage(language);
-        auto d = std::make_unique<TFormDocType>();
-        d->Language = language;
+        auto d = std::make_unique<DocumentTypeDialog>();
+        d->setLanguage(language);
         d->show();
         return std::unique_ptr<QWidget>(std::move(d));
     });
     QTest::newRow("special characters")
         << QStringLiteral("special-characters.tsv") << Opener([](int language) {
                setUiLanguage(language);
-               auto d = std::make_unique<TFormSpecial>();
-               d->Language = language;
+               auto d = std::make_unique<SpecialCharactersDialog>();
+               d->setLanguage(language);
                d->show();
                return std::unique_ptr<QWidget>(std::move(d));
            });

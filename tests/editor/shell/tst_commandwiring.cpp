@@ -1,9 +1,9 @@
 // The main window's markup, search, special-character, document-type and text-window commands,
 // run the way a user runs them: through their menu entries, toolbar buttons and keys, on the
 // real editor control, in both languages.
-#include "commands/ui/TFindDialog.h"
-#include "commands/ui/TFormDocType.h"
-#include "commands/ui/TFormSpecial.h"
+#include "commands/ui/DocumentTypeDialog.h"
+#include "commands/ui/SearchDialogs.h"
+#include "commands/ui/SpecialCharactersDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
@@ -49,11 +49,11 @@ const QString undoPage = QString::fromUtf8(
 // Answers whichever dialog a command shows as a user who takes what it offers and presses
 // OK; the document type becomes HTML 4.01 Transitional, a new row or cell goes behind.
 int acceptDialog(QDialog& d) {
-    if (auto* t = qobject_cast<TFormDocType*>(&d)) {
-        t->RadioGroup1Items->button(0)->click();
-        t->RadioGroup2Items->button(0)->click();
-    } else if (auto* s = qobject_cast<TFormSpecial*>(&d)) {
-        s->CharButtons.at(5)->click();
+    if (auto* t = qobject_cast<DocumentTypeDialog*>(&d)) {
+        t->documentButtons()->button(0)->click();
+        t->variantButtons()->button(0)->click();
+    } else if (auto* s = qobject_cast<SpecialCharactersDialog*>(&d)) {
+        s->characterButtons().at(5)->click();
     }
     if (auto* p = qobject_cast<TFormInsTR*>(&d)) {
         p->behindButton()->click();
@@ -413,13 +413,13 @@ private slots:
     void findDialogAndFindAgain() {
         setDocument(QStringLiteral("ab ab"), 0, 0);
         w().action(QStringLiteral("ToolButtonFind"))->trigger();
-        auto* find = w().findChild<TFindDialog*>();
+        auto* find = w().findChild<FindDialog*>();
         QVERIFY(find);
         QVERIFY(find->isVisible());
         QCOMPARE(buf().selStart(), 1);
         QCOMPARE(find->windowTitle(), QStringLiteral("Find"));
-        find->EditFind->setText(QStringLiteral("ab"));
-        find->ButtonFindNext->click();
+        find->findEdit()->setText(QStringLiteral("ab"));
+        find->findNextButton()->click();
         QCOMPARE(buf().selStart(), 0); // nothing selected: from the beginning
         QCOMPARE(buf().selLength(), 2);
         w().action(QStringLiteral("Findnext1"))->trigger();
@@ -435,9 +435,9 @@ private slots:
         w().ApplyUiLanguage();
         w().action(QStringLiteral("Find1"))->trigger();
         QCOMPARE(find->windowTitle(), QStringLiteral("Suchen"));
-        QCOMPARE(find->ButtonFindNext->text(), QStringLiteral("&Weitersuchen"));
-        find->EditFind->setText(QStringLiteral("zz"));
-        find->ButtonFindNext->click();
+        QCOMPARE(find->findNextButton()->text(), QStringLiteral("&Weitersuchen"));
+        find->findEdit()->setText(QStringLiteral("zz"));
+        find->findNextButton()->click();
         QCOMPARE(m_prompts->messages().last(), QStringLiteral("Suchbegriff nicht gefunden."));
         QCOMPARE(buf().selStart(), 1);
         find->hide();
@@ -447,20 +447,20 @@ private slots:
         setDocument(QStringLiteral("Aa xa"), 0, 0);
         buf().setModified(false);
         w().action(QStringLiteral("Ersetzen1"))->trigger();
-        auto* rep = w().findChild<TReplaceDialog*>();
+        auto* rep = w().findChild<ReplaceDialog*>();
         QVERIFY(rep);
         QVERIFY(rep->isVisible());
         QVERIFY(buf().isModified()); // marked when the dialog opens
         QCOMPARE(rep->windowTitle(), QStringLiteral("Replace"));
-        QVERIFY(rep->EditReplace->text().isEmpty());
-        rep->EditFind->setText(QStringLiteral("a"));
-        rep->EditReplace->setText(QStringLiteral("b"));
-        rep->ButtonFindNext->click();
+        QVERIFY(rep->replaceEdit()->text().isEmpty());
+        rep->findEdit()->setText(QStringLiteral("a"));
+        rep->replaceEdit()->setText(QStringLiteral("b"));
+        rep->findNextButton()->click();
         QCOMPARE(buf().selStart(), 0);
         QCOMPARE(buf().selLength(), 1);
-        rep->ButtonReplace->click();
+        rep->replaceButton()->click();
         QCOMPARE(buf().text(), QStringLiteral("ba xa"));
-        rep->ButtonReplaceAll->click();
+        rep->replaceAllButton()->click();
         QCOMPARE(buf().text(), QStringLiteral("bb xb"));
         QCOMPARE(m_prompts->messages().last(), QStringLiteral("2 matches replaced."));
         rep->hide();
@@ -469,10 +469,10 @@ private slots:
         w().ApplyUiLanguage();
         w().action(QStringLiteral("Replace1"))->trigger();
         QCOMPARE(rep->windowTitle(), QStringLiteral("Ersetzen"));
-        QCOMPARE(rep->ButtonReplaceAll->text(), QStringLiteral("&Alle ersetzen"));
-        rep->EditFind->setText(QStringLiteral("B"));
-        rep->EditReplace->setText(QStringLiteral("c"));
-        rep->ButtonReplaceAll->click();
+        QCOMPARE(rep->replaceAllButton()->text(), QStringLiteral("&Alle ersetzen"));
+        rep->findEdit()->setText(QStringLiteral("B"));
+        rep->replaceEdit()->setText(QStringLiteral("c"));
+        rep->replaceAllButton()->click();
         QCOMPARE(buf().text(), QStringLiteral("cc xc"));
         QCOMPARE(m_prompts->messages().last(), QStringLiteral("3 Treffer ersetzt."));
         rep->hide();
@@ -525,10 +525,10 @@ private slots:
     void specialCharacterDialog() {
         setDocument(QStringLiteral("x ab y"), 2, 2);
         m_prompts->dialogAnswers.enqueue([](QDialog& d) {
-            auto& s = static_cast<TFormSpecial&>(d);
+            auto& s = static_cast<SpecialCharactersDialog&>(d);
             if (s.windowTitle() != QStringLiteral("Special character")) return int(QDialog::Rejected);
-            s.CharButtons.at(5)->click(); // ü
-            s.BitBtnOk->click();
+            s.characterButtons().at(5)->click(); // ü
+            s.okButton()->click();
             return s.result();
         });
         w().action(QStringLiteral("Sonderzeichen1"))->trigger();
@@ -538,14 +538,14 @@ private slots:
         w().ApplyUiLanguage();
         setDocument(QStringLiteral("x"), 1, 0);
         m_prompts->dialogAnswers.enqueue([](QDialog& d) {
-            auto& s = static_cast<TFormSpecial&>(d);
+            auto& s = static_cast<SpecialCharactersDialog&>(d);
             if (s.windowTitle() != QStringLiteral("Sonderzeichen") ||
-                s.BitBtn2->text() != QStringLiteral("Schliessen"))
+                s.closeButton()->text() != QStringLiteral("Schliessen"))
                 return int(QDialog::Accepted);
-            s.SynMemo1->setPlainText(QString::fromUtf8("ç"));
-            s.SynMemo1->selectAll();
-            s.BitBtn3->click();
-            s.BitBtn2->click();
+            s.characterEdit()->setPlainText(QString::fromUtf8("ç"));
+            s.characterEdit()->selectAll();
+            s.keyCodeButton()->click();
+            s.closeButton()->click();
             return s.result();
         });
         w().action(QStringLiteral("Sonderzeichen1"))->trigger();
@@ -559,9 +559,9 @@ private slots:
                            "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n</head>\r\n</html>");
         setDocument(page, 0, 0);
         m_prompts->dialogAnswers.enqueue([](QDialog& d) {
-            auto& t = static_cast<TFormDocType&>(d);
-            t.RadioGroup1Items->buttons().at(2)->click(); // HTML 5
-            t.BitBtn1->click();
+            auto& t = static_cast<DocumentTypeDialog&>(d);
+            t.documentButtons()->buttons().at(2)->click(); // HTML 5
+            t.okButton()->click();
             return t.result();
         });
         w().action(QStringLiteral("Doctype1"))->trigger();
@@ -570,7 +570,7 @@ private slots:
                                 "content=\"IE=edge\">\r\n\r\n</head>\r\n</html>"));
         w().action(QStringLiteral("Doctype1"))->trigger(); // cancelled: nothing changes
         QVERIFY(buf().text().startsWith(QStringLiteral("<!DOCTYPE html>\r\n<html>")));
-        QCOMPARE(m_prompts->asked.last().text, QStringLiteral("TFormDocType"));
+        QCOMPARE(m_prompts->asked.last().text, QStringLiteral("DocumentTypeDialog"));
     }
 
     void plainTextWindow() {

@@ -1,5 +1,5 @@
 // The main window's document flows, answered through scripted prompts.
-#include "commands/ui/TFormDocType.h"
+#include "commands/ui/DocumentTypeDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/core/EditorSettings.h"
 #include "shell/ui/ScintillaBufferUi.h"
@@ -96,10 +96,10 @@ private slots:
         ScriptedPrompts p;
         auto w = makeWindow();
         p.dialogAnswers.enqueue([=](QDialog& d) {
-            auto& dt = dynamic_cast<TFormDocType&>(d);
-            dt.RadioGroup1Items->button(document)->setChecked(true);
-            dt.RadioGroup2Items->button(variant)->setChecked(true);
-            dt.BitBtn1Click();
+            auto& dt = dynamic_cast<DocumentTypeDialog&>(d);
+            dt.documentButtons()->button(document)->setChecked(true);
+            dt.variantButtons()->button(variant)->setChecked(true);
+            dt.acceptChoice();
             return d.result();
         });
         QVERIFY(w->runCommand("FileNewItem"));
@@ -134,7 +134,7 @@ private slots:
         w->buffer().setText("old");
         w->buffer().setModified(false);
         QVERIFY(w->runCommand("ToolButton1"));
-        QCOMPARE(p.asked.last().text, QString("TFormDocType"));
+        QCOMPARE(p.asked.last().text, QString("DocumentTypeDialog"));
         QCOMPARE(w->buffer().text(), QString(" "));
         QVERIFY(!w->buffer().isModified());
     }

@@ -3,9 +3,9 @@
 #include "checks/ui/SeoCheckWindow.h"
 #include "checks/ui/SeoRulesWindow.h"
 #include "commands/core/SearchCommands.h"
-#include "commands/ui/TFindDialog.h"
-#include "commands/ui/TFormDocType.h"
-#include "commands/ui/TFormSpecial.h"
+#include "commands/ui/DocumentTypeDialog.h"
+#include "commands/ui/SearchDialogs.h"
+#include "commands/ui/SpecialCharactersDialog.h"
 #include "dialogs/ui/FormDialog.h"
 #include "dialogs/ui/FramesetDialog.h"
 #include "dialogs/ui/InlineFrameDialog.h"
@@ -68,7 +68,7 @@ template <typename Window> QDialog* languageOf(Window* window) {
 const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
     static SearchState search;
     static const QList<QPair<const char*, DialogMaker>> all = {
-        {"TFormSpecial", [](TMainForm& w) { return new TFormSpecial(&w); }},
+        {"SpecialCharactersDialog", [](TMainForm& w) { return new SpecialCharactersDialog(&w); }},
         {"TFormCss", [](TMainForm& w) { return new TFormCss(&w); }},
         {"ObjectDialog", [](TMainForm& w) { return new ObjectDialog(&w); }},
         {"FramesetDialog", [](TMainForm& w) { return new FramesetDialog(&w); }},
@@ -92,9 +92,9 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"TFormUrl", [](TMainForm& w) { return new TFormUrl(&w); }},
         {"TFormFiles", [](TMainForm& w) { return new TFormFiles(&w); }},
         {"TFormSelMap", [](TMainForm& w) { return new TFormSelMap(&w); }},
-        {"TFormDocType", [](TMainForm& w) { return new TFormDocType(&w); }},
-        {"TFindDialog", [](TMainForm& w) { return new TFindDialog(&w.buffer(), &search, &w); }},
-        {"TReplaceDialog", [](TMainForm& w) { return new TReplaceDialog(&w.buffer(), &w); }},
+        {"DocumentTypeDialog", [](TMainForm& w) { return new DocumentTypeDialog(&w); }},
+        {"FindDialog", [](TMainForm& w) { return new FindDialog(&w.buffer(), &search, &w); }},
+        {"ReplaceDialog", [](TMainForm& w) { return new ReplaceDialog(&w.buffer(), &w); }},
     };
     return all;
 }
@@ -239,17 +239,17 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         setUiLanguage(language);
-        TFormSpecial d(w.get());
+        SpecialCharactersDialog d(w.get());
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCoreApplication::processEvents();
         auto* scroll = d.findChild<QScrollArea*>();
         QVERIFY(scroll);
-        for (QToolButton* b : d.CharButtons) {
+        for (QToolButton* b : d.characterButtons()) {
             QVERIFY2(b->isVisible(), qPrintable(b->text()));
             QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
             const QRect inBar = b->geometry();
-            QVERIFY2(d.ToolBar1->rect().contains(inBar), qPrintable(b->text()));
+            QVERIFY2(d.characterBar()->rect().contains(inBar), qPrintable(b->text()));
             const QRect inContent(b->mapTo(scroll->widget(), QPoint(0, 0)), b->size());
             QVERIFY2(scroll->widget()->rect().contains(inContent), qPrintable(b->text()));
         }

@@ -2,9 +2,9 @@
 // shows no text of the other language.
 #include "checks/ui/SeoCheckWindow.h"
 #include "checks/ui/SeoRulesWindow.h"
-#include "commands/ui/TFindDialog.h"
-#include "commands/ui/TFormDocType.h"
-#include "commands/ui/TFormSpecial.h"
+#include "commands/ui/DocumentTypeDialog.h"
+#include "commands/ui/SearchDialogs.h"
+#include "commands/ui/SpecialCharactersDialog.h"
 #include "dialogs/ui/FormDialog.h"
 #include "dialogs/ui/FramesetDialog.h"
 #include "dialogs/ui/InlineFrameDialog.h"
@@ -104,8 +104,8 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("about box") << dialog(&TAboutBox::ALanguage);
     QTest::newRow("start screen") << dialog(&TFormFreeware::Language);
     QTest::newRow("setup") << dialog(&TFormSetup::PLanguage);
-    QTest::newRow("document type") << dialog(&TFormDocType::Language);
-    QTest::newRow("special characters") << dialog(&TFormSpecial::Language);
+    QTest::newRow("document type") << elementDialog<DocumentTypeDialog>();
+    QTest::newRow("special characters") << elementDialog<SpecialCharactersDialog>();
     QTest::newRow("css") << dialog(&TFormCss::Sprache);
     QTest::newRow("form") << elementDialog<FormDialog>();
     QTest::newRow("frames") << elementDialog<FramesetDialog>();
@@ -133,9 +133,9 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("table") << dialog(&TFormTable::TLanguage);
     QTest::newRow("find") << Opener([this](int language) {
         setUiLanguage(language);
-        auto d = std::make_unique<TFindDialog>(&buffer, &search);
-        d->Language = language;
-        d->Find1Click();
+        auto d = std::make_unique<FindDialog>(&buffer, &search);
+        d->setLanguage(language);
+        d->startFind();
         QCoreApplication::processEvents();
         return std::unique_ptr<QWidget>(std::move(d));
     });
@@ -159,8 +159,8 @@ void TestWindowLanguage::dialogs_data() {
         return std::unique_ptr<QWidget>(std::move(d));
     });
     QTest::newRow("replace") << Opener([this](int language) {
-        auto d = std::make_unique<TReplaceDialog>(&buffer);
-        d->Language = language;
+        auto d = std::make_unique<ReplaceDialog>(&buffer);
+        d->setLanguage(language);
         d->show();
         QCoreApplication::processEvents();
         return std::unique_ptr<QWidget>(std::move(d));
