@@ -2,6 +2,197 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>Browser..</source>
+        <translation>Browser..</translation>
+    </message>
+    <message>
+        <source>Div</source>
+        <translation>Div</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Link...</source>
+        <translation>Link...</translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation>Bild...</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Farbe...</translation>
+    </message>
+    <message>
+        <source>Linebreak</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Style...</source>
+        <translation>Style...</translation>
+    </message>
+    <message>
+        <source>Horizontal line</source>
+        <translation>Horizontale Linie</translation>
+    </message>
+    <message>
+        <source>Doctype</source>
+        <translation>Doctype</translation>
+    </message>
+    <message>
+        <source>Object...</source>
+        <translation>Objekt...</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Inputbox</source>
+        <translation>Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Textarea</source>
+        <translation>Textarea</translation>
+    </message>
+    <message>
+        <source>Radiobutton</source>
+        <translation>Radiobutton</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>Auswahlbox</translation>
+    </message>
+    <message>
+        <source>Selectbox</source>
+        <translation>Auswahlliste</translation>
+    </message>
+    <message>
+        <source>Drop down list</source>
+        <translation>Aufklappliste</translation>
+    </message>
+    <message>
+        <source>iFrame</source>
+        <translation>iFrame</translation>
+    </message>
+    <message>
+        <source>Frameset</source>
+        <translation>Frameset</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Schrift...</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Sup</source>
+        <translation>Sup</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>Sub</translation>
+    </message>
+    <message>
+        <source>Unordered List</source>
+        <translation>Unsortierte Liste</translation>
+    </message>
+    <message>
+        <source>Ordered List</source>
+        <translation>Nummerierte Liste</translation>
+    </message>
+    <message>
+        <source>h1</source>
+        <translation>h1</translation>
+    </message>
+    <message>
+        <source>h2</source>
+        <translation>h2</translation>
+    </message>
+    <message>
+        <source>h3</source>
+        <translation>h3</translation>
+    </message>
+    <message>
+        <source>h4</source>
+        <translation>h4</translation>
+    </message>
+    <message>
+        <source>h5</source>
+        <translation>h5</translation>
+    </message>
+    <message>
+        <source>h6</source>
+        <translation>h6</translation>
+    </message>
+    <message>
+        <source>SEO Check</source>
+        <translation>SEO Check</translation>
+    </message>
+    <message>
+        <source>Filter Text</source>
+        <translation>Text filtern</translation>
+    </message>
+    <message>
+        <source>Sitemap Generator</source>
+        <translation>Sitemap Generator</translation>
+    </message>
+    <message>
+        <source>Choose site folder...</source>
+        <translation>Ordner der Webseite wählen...</translation>
+    </message>
+    <message>
+        <source>Site files</source>
+        <translation>Dateien der Webseite</translation>
+    </message>
+    <message>
+        <source>Reopen the open documents at start</source>
+        <translation>Geöffnete Dokumente beim Start wieder öffnen</translation>
+    </message>
+    <message>
+        <source>ColorPicker</source>
+        <translation>ColorPicker</translation>
+    </message>
+    <message>
+        <source>HTML reference</source>
+        <translation>HTML Referenz</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>Select DIV/SPAN</source>
+        <translation>DIV/SPAN auswählen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>DocumentTypeDialog</name>
     <message>
         <source>If you are not familiar with DocType specifications use the default setting.</source>
