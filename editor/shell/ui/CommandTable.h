@@ -52,22 +52,22 @@ enum class CommandMenu {
     BrowserChoice, // a menu button offering the browser choice beside its own command
 };
 
+// Captions and hints are written in English, marked for the translation tools (context
+// "CommandTable"); an entry that a numbered message captions names the number instead.
 struct CommandRow {
     const char* name;       // control name, unique ("FileNewItem", "BoldButton")
     CommandHandler handler; // the code it runs
     int argument;           // what the handler is told (alignment 0..3, list kind, slot ...)
     const char* place;      // "File", "HTML/Forms...", "@Standard", "@Lower", "#Editor"
-    const char* caption;    // designed caption (German as the window is designed)
-    int captionMsg;         // message number that re-captions it, or -1
-    const char* hint;       // designed hint, or nullptr
+    const char* caption;    // English caption, or nullptr
+    int captionMsg;         // message number of its caption, or -1
+    const char* hint;       // English hint of a toolbar button, or nullptr
     int hintMsg;            // message number of its hint, or -1
     const char* shortcut;   // portable key text ("Ctrl+Alt+B"), or nullptr
     const char* icon;       // icon name under :/icons/, or nullptr
     unsigned flags;
     CommandMenu menu = CommandMenu::None;
     const char* entryName = nullptr; // Bookmarks: the entries are named this and their number
-    const char* captionDe = nullptr; // a caption per language without a message number
-    const char* captionEn = nullptr;
 };
 
 namespace CommandFlag {
@@ -82,10 +82,10 @@ constexpr unsigned NoUndoStep = 16;  // Undo itself: no edit transaction around 
 
 struct BrowserChoiceRow {
     const char* name;
-    const char* captionDe;
-    const char* captionEn;
+    const char* caption; // English, or the browser's name
     BrowserEntry entry;
     bool hidden; // shown only when that browser was found
+    bool translatable = false;
 };
 
 const QList<CommandRow>& commandTable();
@@ -94,3 +94,4 @@ const QList<BrowserChoiceRow>& browserChoices();
 // Caption and hint of a row in the current language.
 QString commandCaption(const CommandRow& row);
 QString commandHint(const CommandRow& row);
+QString browserChoiceCaption(const BrowserChoiceRow& choice);

@@ -358,7 +358,7 @@ void TMainForm::buildCommands() {
 
     // The browser choice is an answer the browser command reads, not a command of its own.
     for (const BrowserChoiceRow& choice : browserChoices()) {
-        auto* a = PopupMenu1->addAction(QString::fromUtf8(choice.captionDe));
+        auto* a = PopupMenu1->addAction(browserChoiceCaption(choice));
         a->setObjectName(QString::fromLatin1(choice.name));
         a->setData(int(choice.entry));
         a->setVisible(!choice.hidden);
@@ -1023,11 +1023,8 @@ void TMainForm::ApplyUiLanguage() {
                 m_actions.value(QLatin1String(row.entryName) + QString::number(i))
                     ->setText(uiMessage(213) + QString::number(i));
     }
-    // Only the default entry has a caption per language; the others name a browser.
     for (const BrowserChoiceRow& choice : browserChoices())
-        if (qstrcmp(choice.captionDe, choice.captionEn) != 0)
-            m_actions.value(QString::fromLatin1(choice.name))
-                ->setText(QString::fromUtf8(german ? choice.captionDe : choice.captionEn));
+        m_actions.value(QString::fromLatin1(choice.name))->setText(browserChoiceCaption(choice));
     m_menus.value(QStringLiteral("File/Encoding"))->setTitle(byLanguage(uiLanguage(), QStringLiteral("Kodierung"), QStringLiteral("Encoding")));
     m_menus.value(QStringLiteral("File/LineEnds"))->setTitle(byLanguage(uiLanguage(), QStringLiteral("Zeilenenden"), QStringLiteral("Line ends")));
     updateFormatPanels();
