@@ -193,6 +193,13 @@
     </message>
 </context>
 <context>
+    <name>DoctypeCommands</name>
+    <message>
+        <source>Run code check (HTML menu) please.</source>
+        <translation>Bitte führen Sie eine Codeprüfung (HTML-Menü) durch.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentTypeDialog</name>
     <message>
         <source>If you are not familiar with DocType specifications use the default setting.</source>
@@ -586,6 +593,17 @@
     <message>
         <source>&amp;Highlight all</source>
         <translation>Alle &amp;hervorheben</translation>
+    </message>
+</context>
+<context>
+    <name>SearchCommands</name>
+    <message>
+        <source>Invalid regular expression: </source>
+        <translation>Ungültiger regulärer Ausdruck: </translation>
+    </message>
+    <message>
+        <source> matches replaced.</source>
+        <translation> Treffer ersetzt.</translation>
     </message>
 </context>
 <context>
