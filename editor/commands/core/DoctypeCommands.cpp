@@ -1,5 +1,7 @@
 #include "commands/core/DoctypeCommands.h"
 
+#include "Translations.h"
+
 #include "commands/core/DocTypes.h"
 #include "shell/core/BufferRoutines.h"
 #include "shell/core/EditorBuffer.h"
@@ -65,10 +67,11 @@ void ApplyDocumentType(EditorBuffer& buf, int typNr, int dtype) {
     if (typNr == 1) {
         replaceFirstFolded(t, QStringLiteral("<html>"), root);
         buf.setText(t);
-        prompts().message(MsgKind::Information, QStringLiteral("Information"),
-                          uiGerman() ? QStringLiteral("Bitte führen Sie eine Codeprüfung (HTML-Menü) durch.")
-                                     : QStringLiteral("Run code check (HTML menu) please."),
-                          MsgButtons::Ok);
+        prompts().message(
+            MsgKind::Information, QStringLiteral("Information"),
+            translated(uiLanguage(), "DoctypeCommands",
+                       QT_TRANSLATE_NOOP("DoctypeCommands", "Run code check (HTML menu) please.")),
+            MsgButtons::Ok);
         return;
     }
     replaceFirstFolded(t, root, QStringLiteral("<html>"));

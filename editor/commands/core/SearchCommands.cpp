@@ -1,5 +1,7 @@
 #include "commands/core/SearchCommands.h"
 
+#include "Translations.h"
+
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/Prompts.h"
 #include "shell/core/UiMessages.h"
@@ -18,21 +20,26 @@ int startAfterSelection(const EditorBuffer& buf) {
     return buf.selLength() == 0 ? 1 : buf.selStart() + buf.selLength() + 1;
 }
 
+// A text of the search commands in the interface language.
+QString text(const char* english) {
+    return translated(uiLanguage(), "SearchCommands", english);
+}
+
 // Compiles a regex pattern, or says why it cannot be used.
 bool compiled(const SearchPattern& pattern, QRegularExpression& re) {
     QString error;
     re = compilePattern(pattern, &error);
     if (re.isValid()) return true;
-    const QString lead = uiGerman() ? QStringLiteral("Ungültiger regulärer Ausdruck: ")
-                                    : QStringLiteral("Invalid regular expression: ");
-    prompts().message(MsgKind::Error, ProductCaption, lead + error, MsgButtons::Ok);
+    prompts().message(MsgKind::Error, ProductCaption,
+                      text(QT_TRANSLATE_NOOP("SearchCommands", "Invalid regular expression: ")) + error,
+                      MsgButtons::Ok);
     return false;
 }
 
 void reportReplaced(int n) {
-    const QString suffix =
-        uiGerman() ? QStringLiteral(" Treffer ersetzt.") : QStringLiteral(" matches replaced.");
-    prompts().message(MsgKind::Information, ProductCaption, QString::number(n) + suffix, MsgButtons::Ok);
+    prompts().message(MsgKind::Information, ProductCaption,
+                      QString::number(n) + text(QT_TRANSLATE_NOOP("SearchCommands", " matches replaced.")),
+                      MsgButtons::Ok);
 }
 
 } // namespace
