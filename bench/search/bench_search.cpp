@@ -46,16 +46,16 @@ int main(int argc, char** argv) {
     int count = 0;
     QString result;
     const double folded =
-        bestOf(5, [&] { result = ReplaceAllInText(text, search, replacement, false, &count); });
+        bestOf(5, [&] { result = replaceAllInText(text, search, replacement, false, &count); });
     out << "replace all, case ignored:  " << count << " replacements, " << folded << " ms\n";
     const double exact =
-        bestOf(5, [&] { result = ReplaceAllInText(text, search, replacement, true, &count); });
+        bestOf(5, [&] { result = replaceAllInText(text, search, replacement, true, &count); });
     out << "replace all, match case:    " << count << " replacements, " << exact << " ms\n";
 
     // The whole command as the document sees it: read the text, replace, set the text.
     MemoryBuffer doc(text);
     const double whole =
-        bestOf(3, [&] { doc.setText(ReplaceAllInText(text, search, replacement, false, &count)); });
+        bestOf(3, [&] { doc.setText(replaceAllInText(text, search, replacement, false, &count)); });
     out << "with the document's text:   " << whole << " ms\n";
 
     // One find-again step near the end of the page: what a user waits for after pressing F3.

@@ -741,7 +741,7 @@ struct WholeTextCommand {
 
 const QList<WholeTextCommand>& wholeTextCommands() {
     auto doctype = [](int typNr, int dtype) {
-        return [typNr, dtype](EditorBuffer& buf) { ApplyDocumentType(buf, typNr, dtype); };
+        return [typNr, dtype](EditorBuffer& buf) { applyDocumentType(buf, typNr, dtype); };
     };
     static const QList<WholeTextCommand> list{
         {"entities", "Umlaute und Sonderzeichen als Entities", "special letters as entities",

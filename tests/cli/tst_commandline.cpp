@@ -437,7 +437,7 @@ private slots:
             QTest::addRow("%s", t.name)
                 << QByteArray(t.name) << u"rich.html"_s
                 << std::function<void(EditorBuffer&)>(
-                       [typNr, dtype](EditorBuffer& b) { ApplyDocumentType(b, typNr, dtype); });
+                       [typNr, dtype](EditorBuffer& b) { applyDocumentType(b, typNr, dtype); });
         }
     }
     void applyWritesWhatTheWindowsCommandMakes() {

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-QString DoctypeText(int code) {
+QString doctypeText(int code) {
     switch (code) {
     case 1:
         return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
@@ -30,7 +30,7 @@ QString DoctypeText(int code) {
 
 QString newDocumentTemplate(int type, const QString& docCharset) {
     QStringList lines;
-    lines << DoctypeText(type);
+    lines << doctypeText(type);
     if (type > 10 && type < 20)
         lines << QStringLiteral("<html xmlns=\"") + QLatin1String(XhtmlNamespace) + QStringLiteral("\">");
     else

@@ -5,7 +5,7 @@
 
 // The declaration for a document-type code: 1-3 HTML 4.01 Transitional/Strict/Frameset,
 // 11-13 XHTML 1.0 Transitional/Strict/Frameset, anything else HTML 5.
-QString DoctypeText(int code);
+QString doctypeText(int code);
 
 inline const char* XhtmlNamespace = "http://www.w3.org/1999/xhtml";
 

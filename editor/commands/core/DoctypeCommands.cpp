@@ -39,13 +39,13 @@ QString xhtmlRootTag() {
     return QStringLiteral("<html xmlns=\"") + QLatin1String(XhtmlNamespace) + QStringLiteral("\">");
 }
 
-QString GetDoctype(const EditorBuffer& buf, const QString& text) {
+QString doctypeDeclaration(const EditorBuffer& buf, const QString& text) {
     int p = 0, q = 0;
     if (!findDeclaration(buf, text, p, q)) return QString();
     return text.mid(p - 1, q - p + 1);
 }
 
-void RemoveDoctype(EditorBuffer& buf) {
+void removeDoctype(EditorBuffer& buf) {
     QString text = buf.text();
     int p = 0, q = 0;
     if (!findDeclaration(buf, asciiUpper(text), p, q)) return;
@@ -53,9 +53,9 @@ void RemoveDoctype(EditorBuffer& buf) {
     buf.setText(trimBlanks(text));
 }
 
-void ApplyDocumentType(EditorBuffer& buf, int typNr, int dtype) {
-    RemoveDoctype(buf);
-    QString t = DoctypeText(dtype) + CrLf + buf.text();
+void applyDocumentType(EditorBuffer& buf, int typNr, int dtype) {
+    removeDoctype(buf);
+    QString t = doctypeText(dtype) + CrLf + buf.text();
     const QString meta = compatibilityMetaTag();
     const QString root = xhtmlRootTag();
     if (typNr == 2) {

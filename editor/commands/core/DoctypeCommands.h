@@ -11,13 +11,13 @@ QString xhtmlRootTag();
 
 // The "<!DOCTYPE ... >" declaration in text (letter case ignored), or empty when there is none
 // or it is not closed. The search is guarded by the length of the whole document in buf.
-QString GetDoctype(const EditorBuffer& buf, const QString& text);
+QString doctypeDeclaration(const EditorBuffer& buf, const QString& text);
 
 // Deletes the document's declaration and trims blanks and line breaks from both ends of the
 // document. A document without a (closed) declaration is left exactly as it is.
-void RemoveDoctype(EditorBuffer& buf);
+void removeDoctype(EditorBuffer& buf);
 
 // After the document-type dialog was confirmed: the old declaration goes, the one for dtype
-// (DoctypeText) comes first, and the root tag and the X-UA-Compatible meta tag are made to fit
+// (doctypeText) comes first, and the root tag and the X-UA-Compatible meta tag are made to fit
 // typNr (0 HTML 4, 1 XHTML, 2 HTML 5). For XHTML the user is asked to run the code check.
-void ApplyDocumentType(EditorBuffer& buf, int typNr, int dtype);
+void applyDocumentType(EditorBuffer& buf, int typNr, int dtype);

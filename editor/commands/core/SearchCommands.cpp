@@ -44,12 +44,12 @@ void reportReplaced(int n) {
 
 } // namespace
 
-bool FindFromSelection(EditorBuffer& buf, SearchState& state, const QString& text, bool matchCase,
+bool findFromSelection(EditorBuffer& buf, SearchState& state, const QString& text, bool matchCase,
                        bool wholeWord) {
-    state.MatchCase = matchCase;
-    state.WholeWord = wholeWord;
-    state.SearchText = text;
-    state.Regex = false;
+    state.matchCase = matchCase;
+    state.wholeWord = wholeWord;
+    state.text = text;
+    state.regex = false;
     const QString doc = buf.text();
     const int p = FindInText(doc, text, startAfterSelection(buf), int(doc.size()), wholeWord, matchCase);
     if (p < 1) {
@@ -57,43 +57,43 @@ bool FindFromSelection(EditorBuffer& buf, SearchState& state, const QString& tex
         buf.setSelStart(1);
         return false;
     }
-    state.NextSearchPos = p + int(text.size());
+    state.nextSearchPos = p + int(text.size());
     buf.select(p - 1, int(text.size()));
     return true;
 }
 
-bool FindAgain(EditorBuffer& buf, SearchState& state) {
+bool repeatSearch(EditorBuffer& buf, SearchState& state) {
     const QString doc = buf.text();
-    if (trimBlanks(state.SearchText).isEmpty() || doc.isEmpty()) return false;
-    int start = state.NextSearchPos;
+    if (trimBlanks(state.text).isEmpty() || doc.isEmpty()) return false;
+    int start = state.nextSearchPos;
     if (start < 1 || start > doc.size()) start = 1;
-    if (state.Regex) {
+    if (state.regex) {
         QRegularExpression re;
-        if (!compiled({state.SearchText, true, state.MatchCase, state.WholeWord}, re)) return false;
+        if (!compiled({state.text, true, state.matchCase, state.wholeWord}, re)) return false;
         const TextMatch m = findPattern(doc, re, start - 1);
         if (!m.found()) {
-            state.NextSearchPos = 1;
+            state.nextSearchPos = 1;
             notFound(MsgKind::Information, ProductCaption);
             return false;
         }
         buf.focus();
         buf.select(m.start, m.length);
-        state.NextSearchPos = m.start + m.length + 1;
+        state.nextSearchPos = m.start + m.length + 1;
         return true;
     }
-    const int p = FindInText(doc, state.SearchText, start, int(doc.size()), state.WholeWord, state.MatchCase);
+    const int p = FindInText(doc, state.text, start, int(doc.size()), state.wholeWord, state.matchCase);
     if (p < 1) {
-        state.NextSearchPos = 1;
+        state.nextSearchPos = 1;
         notFound(MsgKind::Information, ProductCaption);
         return false;
     }
     buf.focus();
-    buf.select(p - 1, int(state.SearchText.size()));
-    state.NextSearchPos = p + int(state.SearchText.size());
+    buf.select(p - 1, int(state.text.size()));
+    state.nextSearchPos = p + int(state.text.size());
     return true;
 }
 
-bool ReplaceDialogFind(EditorBuffer& buf, const QString& text, bool matchCase) {
+bool findForReplace(EditorBuffer& buf, const QString& text, bool matchCase) {
     const QString doc = buf.text();
     const int p = FindInText(doc, text, startAfterSelection(buf), int(doc.size()), false, matchCase);
     if (p < 1) {
@@ -105,11 +105,11 @@ bool ReplaceDialogFind(EditorBuffer& buf, const QString& text, bool matchCase) {
     return true;
 }
 
-void ReplaceSelected(EditorBuffer& buf, const QString& replacement) {
+void replaceSelected(EditorBuffer& buf, const QString& replacement) {
     if (buf.selLength() > 0) buf.replaceSelection(replacement);
 }
 
-QString ReplaceAllInText(const QString& text, const QString& search, const QString& replacement,
+QString replaceAllInText(const QString& text, const QString& search, const QString& replacement,
                          bool matchCase, int* count) {
     int n = 0;
     if (search.isEmpty() || text.isEmpty()) {
@@ -137,36 +137,37 @@ QString ReplaceAllInText(const QString& text, const QString& search, const QStri
     return out;
 }
 
-int ReplaceAll(EditorBuffer& buf, const QString& search, const QString& replacement, bool matchCase) {
+int replaceAllInDocument(EditorBuffer& buf, const QString& search, const QString& replacement,
+                         bool matchCase) {
     int n = 0;
-    const QString result = ReplaceAllInText(buf.text(), search, replacement, matchCase, &n);
+    const QString result = replaceAllInText(buf.text(), search, replacement, matchCase, &n);
     if (n > 0) buf.setText(result);
     reportReplaced(n);
     return n;
 }
 
-bool FindPatternFromSelection(EditorBuffer& buf, SearchState& state, const SearchPattern& pattern) {
+bool findPatternFromSelection(EditorBuffer& buf, SearchState& state, const SearchPattern& pattern) {
     if (!pattern.regex)
-        return FindFromSelection(buf, state, pattern.text, pattern.matchCase, pattern.wholeWord);
+        return findFromSelection(buf, state, pattern.text, pattern.matchCase, pattern.wholeWord);
     QRegularExpression re;
     if (!compiled(pattern, re)) return false;
-    state.MatchCase = pattern.matchCase;
-    state.WholeWord = pattern.wholeWord;
-    state.SearchText = pattern.text;
-    state.Regex = true;
+    state.matchCase = pattern.matchCase;
+    state.wholeWord = pattern.wholeWord;
+    state.text = pattern.text;
+    state.regex = true;
     const TextMatch m = findPattern(buf.text(), re, startAfterSelection(buf) - 1);
     if (!m.found()) {
         notFound(MsgKind::Information, ProductCaption);
         buf.setSelStart(1);
         return false;
     }
-    state.NextSearchPos = m.start + m.length + 1;
+    state.nextSearchPos = m.start + m.length + 1;
     buf.select(m.start, m.length);
     return true;
 }
 
-bool ReplaceDialogFindPattern(EditorBuffer& buf, const SearchPattern& pattern) {
-    if (!pattern.regex) return ReplaceDialogFind(buf, pattern.text, pattern.matchCase);
+bool findPatternForReplace(EditorBuffer& buf, const SearchPattern& pattern) {
+    if (!pattern.regex) return findForReplace(buf, pattern.text, pattern.matchCase);
     QRegularExpression re;
     if (!compiled(pattern, re)) return false;
     const TextMatch m = findPattern(buf.text(), re, startAfterSelection(buf) - 1);
@@ -179,8 +180,8 @@ bool ReplaceDialogFindPattern(EditorBuffer& buf, const SearchPattern& pattern) {
     return true;
 }
 
-void ReplaceSelectedPattern(EditorBuffer& buf, const SearchPattern& pattern, const QString& replacement) {
-    if (!pattern.regex) return ReplaceSelected(buf, replacement);
+void replaceSelectedPattern(EditorBuffer& buf, const SearchPattern& pattern, const QString& replacement) {
+    if (!pattern.regex) return replaceSelected(buf, replacement);
     if (buf.selLength() <= 0) return;
     QRegularExpression re;
     if (!compiled(pattern, re)) return;
@@ -195,8 +196,8 @@ void ReplaceSelectedPattern(EditorBuffer& buf, const SearchPattern& pattern, con
         buf.replaceSelection(replacement);
 }
 
-int ReplaceAllPattern(EditorBuffer& buf, const SearchPattern& pattern, const QString& replacement) {
-    if (!pattern.regex) return ReplaceAll(buf, pattern.text, replacement, pattern.matchCase);
+int replaceAllPatternInDocument(EditorBuffer& buf, const SearchPattern& pattern, const QString& replacement) {
+    if (!pattern.regex) return replaceAllInDocument(buf, pattern.text, replacement, pattern.matchCase);
     QRegularExpression re;
     if (!compiled(pattern, re)) return 0;
     int n = 0;
@@ -207,7 +208,7 @@ int ReplaceAllPattern(EditorBuffer& buf, const SearchPattern& pattern, const QSt
     return n;
 }
 
-void GoToLine(EditorBuffer& buf) {
+void goToLine(EditorBuffer& buf) {
     QString answer;
     bool number = false;
     int n = 0;
@@ -221,25 +222,25 @@ void GoToLine(EditorBuffer& buf) {
     buf.setCaret(n, 1);
 }
 
-void SetBookmarkAtCaret(EditorBuffer& buf, int number) {
+void setBookmarkAtCaret(EditorBuffer& buf, int number) {
     if (buf.text().isEmpty()) return;
     buf.clearBookmark(number);
     buf.setBookmark(number, buf.caretLine(), buf.caretColumn());
 }
 
-void ClearBookmark(EditorBuffer& buf, int number) {
+void clearBookmark(EditorBuffer& buf, int number) {
     buf.clearBookmark(number);
 }
 
-void ClearAllBookmarks(EditorBuffer& buf) {
+void clearAllBookmarks(EditorBuffer& buf) {
     buf.clearAllBookmarks();
 }
 
-bool GotoBookmark(EditorBuffer& buf, int number) {
+bool goToBookmark(EditorBuffer& buf, int number) {
     return buf.gotoBookmark(number);
 }
 
-std::array<bool, 10> BookmarkTicks(const EditorBuffer& buf) {
+std::array<bool, 10> bookmarkTicks(const EditorBuffer& buf) {
     std::array<bool, 10> ticks{};
     for (int n = 0; n < EditorBuffer::BookmarkCount; ++n) {
         int line = 0, column = 0;
@@ -248,21 +249,21 @@ std::array<bool, 10> BookmarkTicks(const EditorBuffer& buf) {
     return ticks;
 }
 
-void BookmarkGutterClick(EditorBuffer& buf, int line) {
+void toggleBookmarkOnLine(EditorBuffer& buf, int line) {
     for (int n = 0; n < EditorBuffer::BookmarkCount; ++n) {
         int l = 0, c = 0;
         if (buf.bookmark(n, l, c) && l == line) {
-            ClearBookmark(buf, n);
+            clearBookmark(buf, n);
             return;
         }
     }
-    const std::array<bool, 10> ticks = BookmarkTicks(buf);
+    const std::array<bool, 10> ticks = bookmarkTicks(buf);
     for (int n = 0; n < EditorBuffer::BookmarkCount; ++n) {
         if (ticks[size_t(n)]) continue;
         // A click in the margin does not move the caret here, so it is brought to the clicked
         // line first: the new bookmark belongs to the line that was clicked.
         if (buf.caretLine() != line) buf.setCaret(line, 1);
-        SetBookmarkAtCaret(buf, n);
+        setBookmarkAtCaret(buf, n);
         return;
     }
 }

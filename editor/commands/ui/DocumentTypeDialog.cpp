@@ -105,6 +105,6 @@ void DocumentTypeDialog::reject() {
 bool changeDocumentType(EditorBuffer& buf, DocumentTypeDialog& dialog) {
     dialog.setLanguage(uiLanguage());
     if (prompts().execDialog(dialog) != QDialog::Accepted) return false;
-    ApplyDocumentType(buf, dialog.documentKind(), dialog.doctypeCode());
+    applyDocumentType(buf, dialog.documentKind(), dialog.doctypeCode());
     return true;
 }

@@ -23,7 +23,7 @@ public:
 
     // After OK: 0 HTML 4, 1 XHTML, 2 HTML 5; -1 after any other way of closing.
     int documentKind() const { return m_documentKind; }
-    // After OK: the declaration's code for DoctypeText; 0 after any other way of closing.
+    // After OK: the declaration's code for doctypeText; 0 after any other way of closing.
     int doctypeCode() const { return m_doctypeCode; }
 
     QLabel* adviceLabel() const { return m_adviceLabel; }

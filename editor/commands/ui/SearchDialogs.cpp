@@ -141,7 +141,7 @@ bool FindDialog::findNext() {
     if (!m_buffer || !m_state) return false;
     // The window keeps the focus: with the editor focused, a second Enter meant for Find Next
     // would type a line break over the match.
-    const bool found = FindPatternFromSelection(*m_buffer, *m_state, pattern());
+    const bool found = findPatternFromSelection(*m_buffer, *m_state, pattern());
     updateMatchMarks();
     return found;
 }
@@ -263,14 +263,14 @@ void ReplaceDialog::startReplace() {
 
 bool ReplaceDialog::findNext() {
     if (!m_buffer) return false;
-    const bool found = ReplaceDialogFindPattern(*m_buffer, pattern());
+    const bool found = findPatternForReplace(*m_buffer, pattern());
     updateMatchMarks();
     return found;
 }
 
 void ReplaceDialog::replaceSelection() {
     if (!m_buffer) return;
-    ReplaceSelectedPattern(*m_buffer, pattern(), m_replaceEdit->text());
+    replaceSelectedPattern(*m_buffer, pattern(), m_replaceEdit->text());
     updateMatchMarks();
 }
 
@@ -281,9 +281,9 @@ int ReplaceDialog::replaceAll() {
     if (p.regex) {
         // Replace All with an expression is one step of the editor's undo, whatever it changes.
         const EditTransaction step(*m_buffer);
-        n = ReplaceAllPattern(*m_buffer, p, m_replaceEdit->text());
+        n = replaceAllPatternInDocument(*m_buffer, p, m_replaceEdit->text());
     } else {
-        n = ReplaceAll(*m_buffer, p.text, m_replaceEdit->text(), p.matchCase);
+        n = replaceAllInDocument(*m_buffer, p.text, m_replaceEdit->text(), p.matchCase);
     }
     updateMatchMarks();
     return n;

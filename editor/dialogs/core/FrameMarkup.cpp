@@ -39,7 +39,7 @@ QString noFramesText(int language) {
 QString framesetPage(const FramesetFields& f, int language) {
     const QString border = f.borders ? QStringLiteral("1") : QStringLiteral("0");
     const auto& fr = f.frames;
-    QString page = DoctypeText(3) + nl;
+    QString page = doctypeText(3) + nl;
     page += QStringLiteral("<html>") + nl + QStringLiteral("<head>") + nl +
             QStringLiteral("<title>Frame page</title>") + nl + QStringLiteral("</head>") + nl;
     switch (f.count) {

@@ -108,11 +108,11 @@ void changeDocumentType(const CommandContext& c) {
 }
 
 // Argument: the bookmark's number.
-void setBookmark(const CommandContext& c) {
-    SetBookmarkAtCaret(c.buffer, c.argument);
+void setBookmarkNumber(const CommandContext& c) {
+    setBookmarkAtCaret(c.buffer, c.argument);
 }
-void gotoBookmark(const CommandContext& c) {
-    GotoBookmark(c.buffer, c.argument);
+void goToBookmarkNumber(const CommandContext& c) {
+    goToBookmark(c.buffer, c.argument);
 }
 
 void showUpdatePage(const CommandContext&) {
@@ -163,7 +163,7 @@ const QList<CommandRow> kRows = {
     {"Findnext1", findAgain, 0, "Edit", nullptr, 148, nullptr, -1, "F3", nullptr, 0},
     {"Replace1", showReplaceDialog, 0, "Edit", nullptr, 149, nullptr, -1, "Ctrl+R", nullptr, 0},
     {"MultiReplace1", showFindInFiles, 0, "Edit", nullptr, 150, nullptr, -1, "Ctrl+M", nullptr, 0},
-    {"GoToLine1", onBuffer<GoToLine>, 0, "Edit", nullptr, 151, nullptr, -1, "Ctrl+G", nullptr, 0},
+    {"GoToLine1", onBuffer<goToLine>, 0, "Edit", nullptr, 151, nullptr, -1, "Ctrl+G", nullptr, 0},
     {"NoLineFeed1", onBuffer<removeLineBreaksInDocument>, 0, "Edit", nullptr, 152, nullptr, -1, nullptr, nullptr, Separator},
     {"InsertLineFeeds1", onBuffer<insertLineBreaksInDocument>, 0, "Edit", nullptr, 153, nullptr, -1, nullptr, nullptr, 0},
     {"RemoveHyphenation1", removeHyphenationOfDocument, 0, "Edit", nullptr, 154, nullptr, -1, nullptr, nullptr, 0},
@@ -310,9 +310,9 @@ const QList<CommandRow> kRows = {
     {"Suchen1", showFindDialog, 0, "#Editor", nullptr, 203, nullptr, -1, nullptr, nullptr, Separator},
     {"Weitersuchen1", findAgain, 0, "#Editor", nullptr, 204, nullptr, -1, nullptr, nullptr, 0},
     {"Ersetzen1", showReplaceDialog, 0, "#Editor", nullptr, 205, nullptr, -1, nullptr, nullptr, 0},
-    {"Bookmark1", setBookmark, 0, "#Editor", nullptr, 210, nullptr, -1, nullptr, nullptr, Separator, CommandMenu::Bookmarks, "SetBookmark"},
-    {"GotoBookmark1", gotoBookmark, 0, "#Editor", nullptr, 211, nullptr, -1, nullptr, nullptr, 0, CommandMenu::Bookmarks, "GotoBookmarkN"},
-    {"DeleteBookmark1", onBuffer<ClearAllBookmarks>, 0, "#Editor", nullptr, 212, nullptr, -1, nullptr, nullptr, 0},
+    {"Bookmark1", setBookmarkNumber, 0, "#Editor", nullptr, 210, nullptr, -1, nullptr, nullptr, Separator, CommandMenu::Bookmarks, "SetBookmark"},
+    {"GotoBookmark1", goToBookmarkNumber, 0, "#Editor", nullptr, 211, nullptr, -1, nullptr, nullptr, 0, CommandMenu::Bookmarks, "GotoBookmarkN"},
+    {"DeleteBookmark1", onBuffer<clearAllBookmarks>, 0, "#Editor", nullptr, 212, nullptr, -1, nullptr, nullptr, 0},
 
 };
 

@@ -63,7 +63,7 @@ void attachMarkupCommands(TMainForm& w) {
     w.part<MarkupPart>();
     EditorBuffer& buf = w.buffer();
     QObject::connect(&w.buffer(), &ScintillaBuffer::gutterClicked, &w,
-                     [&buf](int line) { BookmarkGutterClick(buf, line); });
+                     [&buf](int line) { toggleBookmarkOnLine(buf, line); });
 }
 
 void showFindDialog(const CommandContext& c) {
@@ -72,7 +72,7 @@ void showFindDialog(const CommandContext& c) {
 }
 
 void findAgain(const CommandContext& c) {
-    FindAgain(c.buffer, partOf(c).search);
+    repeatSearch(c.buffer, partOf(c).search);
 }
 
 void showReplaceDialog(const CommandContext& c) {

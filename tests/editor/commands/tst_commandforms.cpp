@@ -223,7 +223,7 @@ private slots:
         QVERIFY(changeDocumentType(doc, dlg));
         QCOMPARE(p.asked.first().caption, QStringLiteral("DocType"));
         QCOMPARE(doc.text(),
-                 DoctypeText(11) +
+                 doctypeText(11) +
                      QStringLiteral("\r\n<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n</html>"));
         QCOMPARE(p.messages().size(), 1);
         QCOMPARE(dlg.adviceLabel()->text(),

@@ -38,10 +38,10 @@ private slots:
         dlg.findNextButton()->click();
         QCOMPARE(doc.selStart(), 11);
         QCOMPARE(doc.selLength(), 3);
-        QCOMPARE(st.SearchText, QStringLiteral("cat"));
-        QVERIFY(st.MatchCase);
-        QVERIFY(st.WholeWord);
-        QCOMPARE(st.NextSearchPos, 15);
+        QCOMPARE(st.text, QStringLiteral("cat"));
+        QVERIFY(st.matchCase);
+        QVERIFY(st.wholeWord);
+        QCOMPARE(st.nextSearchPos, 15);
 
         dlg.findNextButton()->click();
         QCOMPARE(p.messages(), QStringList{QStringLiteral("Search string not found.")});

@@ -37,7 +37,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         MemoryBuffer doc(text);
-        QCOMPARE(GetDoctype(doc, text), expected);
+        QCOMPARE(doctypeDeclaration(doc, text), expected);
     }
 
     void removeDoctype_data() {
@@ -57,7 +57,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(bool, modified);
         MemoryBuffer doc(text);
-        RemoveDoctype(doc);
+        ::removeDoctype(doc);
         QCOMPARE(doc.text(), expected);
         QCOMPARE(doc.isModified(), modified);
     }
@@ -70,7 +70,7 @@ private slots:
         QTest::addColumn<bool>("asksForCheck");
 
         const QString xhtmlPage = crlf(
-            {DoctypeText(12), X, "<head>", "<title>t</title>", "</head>", "<body></body>", "</html>", ""});
+            {doctypeText(12), X, "<head>", "<title>t</title>", "</head>", "<body></body>", "</html>", ""});
         QTest::newRow("xhtml strict to html 5")
             << xhtmlPage << 2 << 21
             << crlf({"<!DOCTYPE html>", "<html>", "<HEAD>", M, "", "<title>t</title>", "</head>",
@@ -82,19 +82,19 @@ private slots:
             << false;
         QTest::newRow("xhtml transitional, no declaration before")
             << crlf({"  <html>", "<head></head>", "</html>", ""}) << 1 << 11
-            << crlf({DoctypeText(11), "  " + X, "<head></head>", "</html>", ""}) << true;
+            << crlf({doctypeText(11), "  " + X, "<head></head>", "</html>", ""}) << true;
         QTest::newRow("html 4 strict drops the meta tag")
-            << crlf({DoctypeText(1), "<html>", "<head>", M, "</head>", "</html>"}) << 0 << 2
+            << crlf({doctypeText(1), "<html>", "<head>", M, "</head>", "</html>"}) << 0 << 2
             << crlf({"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
                      "\"http://www.w3.org/TR/html4/strict.dtd\">",
                      "<html>", "<head>", "", "</head>", "</html>"})
             << false;
         QTest::newRow("html 4 from xhtml root")
-            << crlf({DoctypeText(13),
+            << crlf({doctypeText(13),
                      X.toUpper().replace(QStringLiteral("HTTP://WWW.W3.ORG/1999/XHTML"),
                                          QString::fromLatin1(XhtmlNamespace)),
                      "</html>"})
-            << 0 << 3 << crlf({DoctypeText(3), "<html>", "</html>"}) << false;
+            << 0 << 3 << crlf({doctypeText(3), "<html>", "</html>"}) << false;
         QTest::newRow("head with attributes is left alone")
             << crlf({"<html>", "<head lang=\"de\">", "</html>"}) << 2 << 22
             << crlf({"<!DOCTYPE html>", "<html>", "<head lang=\"de\">", "</html>"}) << false;
@@ -107,7 +107,7 @@ private slots:
         QFETCH(bool, asksForCheck);
         ScriptedPrompts p;
         MemoryBuffer doc(text);
-        ApplyDocumentType(doc, typNr, dtype);
+        ::applyDocumentType(doc, typNr, dtype);
         QCOMPARE(doc.text(), expected);
         QCOMPARE(p.messages(), asksForCheck
                                    ? QStringList{QStringLiteral("Run code check (HTML menu) please.")}
@@ -118,7 +118,7 @@ private slots:
         ScriptedPrompts p;
         setUiLanguage(0);
         MemoryBuffer doc(QStringLiteral("<html></html>"));
-        ApplyDocumentType(doc, 1, 12);
+        ::applyDocumentType(doc, 1, 12);
         QCOMPARE(p.messages(),
                  QStringList{QString::fromUtf8("Bitte führen Sie eine Codeprüfung (HTML-Menü) durch.")});
         QCOMPARE(p.asked.first().kind, MsgKind::Information);

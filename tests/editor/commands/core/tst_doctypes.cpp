@@ -27,7 +27,7 @@ private slots:
     void declarations() {
         QFETCH(int, code);
         QFETCH(QString, expected);
-        QCOMPARE(DoctypeText(code), expected);
+        QCOMPARE(doctypeText(code), expected);
     }
 
     void html5Template() {

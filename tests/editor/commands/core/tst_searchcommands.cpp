@@ -24,14 +24,14 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer doc(QStringLiteral("ab ab"));
         SearchState st;
-        QVERIFY(FindFromSelection(doc, st, QStringLiteral("ab"), false, false));
+        QVERIFY(findFromSelection(doc, st, QStringLiteral("ab"), false, false));
         QCOMPARE(doc.selStart(), 0);
         QCOMPARE(doc.selLength(), 2);
-        QVERIFY(FindAgain(doc, st));
+        QVERIFY(repeatSearch(doc, st));
         QCOMPARE(doc.selStart(), 3);
-        QCOMPARE(st.NextSearchPos, 6);
+        QCOMPARE(st.nextSearchPos, 6);
         // The stored position lies beyond the end: the next search starts at the beginning.
-        QVERIFY(FindAgain(doc, st));
+        QVERIFY(repeatSearch(doc, st));
         QCOMPARE(doc.selStart(), 0);
         QCOMPARE(doc.selLength(), 2);
         QVERIFY(p.asked.isEmpty());
@@ -41,8 +41,8 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer doc(QStringLiteral("aa"));
         SearchState st;
-        QVERIFY(FindFromSelection(doc, st, QStringLiteral("a"), false, false));
-        QVERIFY(FindAgain(doc, st));
+        QVERIFY(findFromSelection(doc, st, QStringLiteral("a"), false, false));
+        QVERIFY(repeatSearch(doc, st));
         QCOMPARE(doc.selStart(), 1);
         QCOMPARE(doc.selLength(), 1);
     }
@@ -51,14 +51,14 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer doc(QStringLiteral("concat cat Cat"));
         SearchState st;
-        QVERIFY(FindFromSelection(doc, st, QStringLiteral("cat"), false, true));
+        QVERIFY(findFromSelection(doc, st, QStringLiteral("cat"), false, true));
         QCOMPARE(doc.selStart(), 7);
-        QVERIFY(st.WholeWord);
-        QVERIFY(!st.MatchCase);
-        QCOMPARE(st.SearchText, QStringLiteral("cat"));
-        QVERIFY(FindFromSelection(doc, st, QStringLiteral("cat"), false, true));
+        QVERIFY(st.wholeWord);
+        QVERIFY(!st.matchCase);
+        QCOMPARE(st.text, QStringLiteral("cat"));
+        QVERIFY(findFromSelection(doc, st, QStringLiteral("cat"), false, true));
         QCOMPARE(doc.selStart(), 11);
-        QCOMPARE(st.NextSearchPos, 15);
+        QCOMPARE(st.nextSearchPos, 15);
     }
 
     void findNotFoundSaysSoAndPutsTheCaretAtOffsetOne() {
@@ -66,7 +66,7 @@ private slots:
         MemoryBuffer doc(QStringLiteral("abc abc"));
         doc.select(4, 3);
         SearchState st;
-        QVERIFY(!FindFromSelection(doc, st, QStringLiteral("abc"), true, false));
+        QVERIFY(!findFromSelection(doc, st, QStringLiteral("abc"), true, false));
         QCOMPARE(p.messages(), QStringList{QStringLiteral("Search string not found.")});
         QCOMPARE(doc.selStart(), 1);
         QCOMPARE(doc.selLength(), 0);
@@ -77,13 +77,13 @@ private slots:
         setUiLanguage(0);
         MemoryBuffer doc(QStringLiteral("x ab"));
         SearchState st;
-        st.SearchText = QStringLiteral("ab");
-        st.NextSearchPos = 4; // beyond the only occurrence
+        st.text = QStringLiteral("ab");
+        st.nextSearchPos = 4; // beyond the only occurrence
         doc.setSelStart(0);
-        QVERIFY(!FindAgain(doc, st));
-        QCOMPARE(st.NextSearchPos, 1);
+        QVERIFY(!repeatSearch(doc, st));
+        QCOMPARE(st.nextSearchPos, 1);
         QCOMPARE(p.messages(), QStringList{QStringLiteral("Suchbegriff nicht gefunden.")});
-        QVERIFY(FindAgain(doc, st));
+        QVERIFY(repeatSearch(doc, st));
         QCOMPARE(doc.selStart(), 2);
     }
 
@@ -91,11 +91,11 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer doc(QStringLiteral("  a  "));
         SearchState st;
-        st.SearchText = QStringLiteral("  ");
-        QVERIFY(!FindAgain(doc, st));
+        st.text = QStringLiteral("  ");
+        QVERIFY(!repeatSearch(doc, st));
         MemoryBuffer empty;
-        st.SearchText = QStringLiteral("a");
-        QVERIFY(!FindAgain(empty, st));
+        st.text = QStringLiteral("a");
+        QVERIFY(!repeatSearch(empty, st));
         QVERIFY(p.asked.isEmpty());
         QCOMPARE(doc.selStart(), 0);
     }
@@ -103,9 +103,9 @@ private slots:
     void replaceDialogFindLeavesTheSearchStateAlone() {
         ScriptedPrompts p;
         MemoryBuffer doc(QStringLiteral("aXa"));
-        QVERIFY(ReplaceDialogFind(doc, QStringLiteral("x"), false));
+        QVERIFY(findForReplace(doc, QStringLiteral("x"), false));
         QCOMPARE(doc.selStart(), 1);
-        QVERIFY(!ReplaceDialogFind(doc, QStringLiteral("x"), false));
+        QVERIFY(!findForReplace(doc, QStringLiteral("x"), false));
         QCOMPARE(doc.selStart(), 1);
         QCOMPARE(doc.selLength(), 0);
         QCOMPARE(p.asked.size(), 1);
@@ -117,11 +117,11 @@ private slots:
     void replaceWithEmptySelectionDoesNothing() {
         MemoryBuffer doc(QStringLiteral("abc"));
         doc.setSelStart(1);
-        ReplaceSelected(doc, QStringLiteral("X"));
+        replaceSelected(doc, QStringLiteral("X"));
         QCOMPARE(doc.text(), QStringLiteral("abc"));
         QVERIFY(!doc.isModified());
         doc.select(1, 1);
-        ReplaceSelected(doc, QStringLiteral("X"));
+        replaceSelected(doc, QStringLiteral("X"));
         QCOMPARE(doc.text(), QStringLiteral("aXc"));
     }
 
@@ -169,7 +169,7 @@ private slots:
         QFETCH(int, count);
         ScriptedPrompts p;
         MemoryBuffer doc(text);
-        QCOMPARE(ReplaceAll(doc, search, replacement, matchCase), count);
+        QCOMPARE(replaceAllInDocument(doc, search, replacement, matchCase), count);
         QCOMPARE(doc.text(), expected);
         QCOMPARE(p.messages(), QStringList{QString::number(count) + QStringLiteral(" matches replaced.")});
     }
@@ -178,7 +178,7 @@ private slots:
         ScriptedPrompts p;
         setUiLanguage(0);
         MemoryBuffer doc(QStringLiteral("Aa"));
-        ReplaceAll(doc, QStringLiteral("a"), QStringLiteral("b"), false);
+        replaceAllInDocument(doc, QStringLiteral("a"), QStringLiteral("b"), false);
         QCOMPARE(p.messages(), QStringList{QStringLiteral("2 Treffer ersetzt.")});
         QVERIFY(doc.isModified());
     }
@@ -207,7 +207,7 @@ private slots:
             p.inputAnswers.enqueue(std::nullopt);
         MemoryBuffer doc(lines(20));
         doc.setCaret(5, 3);
-        GoToLine(doc);
+        ::goToLine(doc);
         QCOMPARE(p.asked.first().what, QStringLiteral("input"));
         QCOMPARE(p.asked.first().caption, QStringLiteral("GoTo"));
         QCOMPARE(p.asked.first().text, QStringLiteral("Enter line number:"));
@@ -224,11 +224,11 @@ private slots:
     void gutterClickClearsTheBookmarkOnTheLine() {
         MemoryBuffer doc(lines(10));
         doc.setCaret(4, 2);
-        SetBookmarkAtCaret(doc, 3);
+        setBookmarkAtCaret(doc, 3);
         doc.setCaret(6, 1);
-        SetBookmarkAtCaret(doc, 1);
-        BookmarkGutterClick(doc, 4);
-        const auto ticks = BookmarkTicks(doc);
+        setBookmarkAtCaret(doc, 1);
+        toggleBookmarkOnLine(doc, 4);
+        const auto ticks = bookmarkTicks(doc);
         QVERIFY(!ticks[3]);
         QVERIFY(ticks[1]);
     }
@@ -236,17 +236,17 @@ private slots:
     void gutterClickSetsTheLowestFreeNumberOnTheLine() {
         MemoryBuffer doc(lines(10));
         doc.setCaret(1, 1);
-        SetBookmarkAtCaret(doc, 0);
+        setBookmarkAtCaret(doc, 0);
         doc.setCaret(2, 1);
-        SetBookmarkAtCaret(doc, 1);
+        setBookmarkAtCaret(doc, 1);
         doc.setCaret(8, 3);
-        BookmarkGutterClick(doc, 8);
+        toggleBookmarkOnLine(doc, 8);
         int line = 0, column = 0;
         QVERIFY(doc.bookmark(2, line, column));
         QCOMPARE(line, 8);
         QCOMPARE(column, 3);
         // A click on a line away from the caret marks the clicked line.
-        BookmarkGutterClick(doc, 5);
+        toggleBookmarkOnLine(doc, 5);
         QVERIFY(doc.bookmark(3, line, column));
         QCOMPARE(line, 5);
     }
@@ -255,10 +255,10 @@ private slots:
         MemoryBuffer doc(lines(12));
         for (int n = 0; n < 10; ++n) {
             doc.setCaret(n + 1, 1);
-            SetBookmarkAtCaret(doc, n);
+            setBookmarkAtCaret(doc, n);
         }
         doc.setCaret(12, 1);
-        BookmarkGutterClick(doc, 12);
+        toggleBookmarkOnLine(doc, 12);
         for (int n = 0; n < 10; ++n) {
             int line = 0, column = 0;
             QVERIFY(doc.bookmark(n, line, column));
@@ -269,28 +269,28 @@ private slots:
     void settingABookmarkAgainMovesIt() {
         MemoryBuffer doc(lines(10));
         doc.setCaret(2, 1);
-        SetBookmarkAtCaret(doc, 5);
+        setBookmarkAtCaret(doc, 5);
         doc.setCaret(7, 4);
-        SetBookmarkAtCaret(doc, 5);
+        setBookmarkAtCaret(doc, 5);
         int line = 0, column = 0;
         QVERIFY(doc.bookmark(5, line, column));
         QCOMPARE(line, 7);
         QCOMPARE(column, 4);
         doc.setCaret(1, 1);
-        QVERIFY(GotoBookmark(doc, 5));
+        QVERIFY(goToBookmark(doc, 5));
         QCOMPARE(doc.caretLine(), 7);
         QCOMPARE(doc.caretColumn(), 4);
-        QVERIFY(!GotoBookmark(doc, 6));
-        ClearAllBookmarks(doc);
-        for (bool t : BookmarkTicks(doc))
+        QVERIFY(!goToBookmark(doc, 6));
+        clearAllBookmarks(doc);
+        for (bool t : bookmarkTicks(doc))
             QVERIFY(!t);
     }
 
     void noBookmarkInAnEmptyDocument() {
         MemoryBuffer doc;
-        SetBookmarkAtCaret(doc, 0);
-        BookmarkGutterClick(doc, 1);
-        for (bool t : BookmarkTicks(doc))
+        setBookmarkAtCaret(doc, 0);
+        toggleBookmarkOnLine(doc, 1);
+        for (bool t : bookmarkTicks(doc))
             QVERIFY(!t);
     }
 };
