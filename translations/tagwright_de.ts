@@ -494,6 +494,17 @@
     </message>
 </context>
 <context>
+    <name>MatchCount</name>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 Treffer</translation>
+    </message>
+</context>
+<context>
     <name>ObjectDialog</name>
     <message>
         <source>Select object type</source>
