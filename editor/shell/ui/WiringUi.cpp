@@ -1,5 +1,6 @@
 #include "shell/ui/WiringUi.h"
 
+#include "Translations.h"
 #include "commands/core/MarkupCommands.h"
 #include "commands/core/SearchCommands.h"
 #include "commands/ui/SearchDialogs.h"
@@ -31,10 +32,10 @@ struct MarkupPart : QObject {
         auto showCount = [matchCount](int n) {
             matchCount->setVisible(n >= 0);
             if (n < 0) return;
-            if (uiGerman())
-                matchCount->setText(QStringLiteral("%1 Treffer").arg(n));
-            else
-                matchCount->setText(n == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(n));
+            const int language = uiLanguage();
+            matchCount->setText(
+                n == 1 ? translated(language, "MatchCount", QT_TRANSLATE_NOOP("MatchCount", "1 match"))
+                       : translated(language, "MatchCount", QT_TRANSLATE_NOOP("MatchCount", "%1 matches")).arg(n));
         };
         QObject::connect(find, &FindDialog::matchesMarked, matchCount, showCount);
         QObject::connect(replace, &ReplaceDialog::matchesMarked, matchCount, showCount);

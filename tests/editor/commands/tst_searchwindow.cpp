@@ -140,6 +140,9 @@ private slots:
         dlg->regexCheck()->setChecked(true);
         QCOMPARE(w->buffer().matchMarks(), (QList<R>{R{0, 3}, R{4, 4}, R{10, 3}, R{15, 4}, R{20, 5}}));
         QCOMPARE(count->text(), status);
+        dlg->findEdit()->setText(QStringLiteral("<pre>"));
+        dlg->findNextButton()->click();
+        QCOMPARE(count->text(), language == 0 ? QStringLiteral("1 Treffer") : QStringLiteral("1 match"));
 
         dlg->close();
         QVERIFY(w->buffer().matchMarks().isEmpty());
