@@ -120,6 +120,46 @@ QString ProtectBlocks(const QString& text, BlockKind kind, ProtectedBlocks& bloc
     return out;
 }
 
+BlockRanges FindBlocks(QStringView text) {
+    BlockRanges r;
+    const QString scriptOpening = openingOf(BlockKind::Script), scriptClosing = closingOf(BlockKind::Script);
+    for (qsizetype done = 0;;) {
+        const qsizetype o = indexOfAscii(text, scriptOpening, done, true);
+        if (o < 0) break;
+        const qsizetype c = indexOfAscii(text, scriptClosing, o + scriptOpening.size(), true);
+        // An opening without its closing ends the pass, as it ends the cutting out.
+        if (c < 0) break;
+        done = c + scriptClosing.size();
+        r.scripts.push_back({o, done});
+    }
+    // With the script blocks set aside, the style pass sees none of what they hold. Neither
+    // "<style" nor "</style>" can begin before a script block and end in it (a block starts
+    // with '<', which neither holds after its first character), nor begin in one and end
+    // after it (a block ends with '>', which only ends "</style>"): a match starting outside
+    // every script block is one the style pass finds.
+    auto script = r.scripts.cbegin();
+    const auto outsideScripts = [&](QStringView needle, qsizetype from) {
+        for (;;) {
+            const qsizetype at = indexOfAscii(text, needle, from, true);
+            if (at < 0) return at;
+            while (script != r.scripts.cend() && script->to <= at)
+                ++script;
+            if (script == r.scripts.cend() || script->from > at) return at;
+            from = script->to;
+        }
+    };
+    const QString styleOpening = openingOf(BlockKind::Style), styleClosing = closingOf(BlockKind::Style);
+    for (qsizetype done = 0;;) {
+        const qsizetype o = outsideScripts(styleOpening, done);
+        if (o < 0) break;
+        const qsizetype c = outsideScripts(styleClosing, o + styleOpening.size());
+        if (c < 0) break;
+        done = c + styleClosing.size();
+        r.styles.push_back({o, done});
+    }
+    return r;
+}
+
 QString RestoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks& blocks,
                       bool newLineBefore) {
     if (blocks.blocks.isEmpty() || blocks.mark.isEmpty()) return text;

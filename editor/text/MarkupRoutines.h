@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <vector>
+
 // From the first '<' through the first '>', both included; from the start when there is no
 // '<'; empty when there is no '>' or the first '>' stands before the first '<'.
 QString ExtractTag(QStringView text);
@@ -31,6 +33,20 @@ struct ProtectedBlocks {
 // blocks and leaves their numbered placeholders in their places. An opening without a closing
 // ends the pass with an empty last entry and the rest of the text as it was.
 QString ProtectBlocks(const QString& text, BlockKind kind, ProtectedBlocks& blocks);
+
+// Where the blocks that ProtectBlocks cuts out stand in text, as [from, to) ranges left to
+// right: the script blocks, and the style blocks as the style pass finds them in the text with
+// its script blocks set aside (a style block may hold script blocks, a script block holds no
+// style block). Found in the text itself, with nothing cut out or copied.
+struct BlockRange {
+    qsizetype from;
+    qsizetype to;
+};
+struct BlockRanges {
+    std::vector<BlockRange> scripts;
+    std::vector<BlockRange> styles;
+};
+BlockRanges FindBlocks(QStringView text);
 
 // Puts the blocks back in place of the placeholders that ProtectBlocks left (the word found
 // ignoring case); text that only looks like a placeholder stays. With newLineBefore each block

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool isWordLetter(QChar c) {
@@ -13,18 +17,48 @@ bool isWordLetter(QChar c) {
 
 } // namespace
 
+namespace {
+
+// The letters from first to last moved by shift, in one pass from s into a new text; s itself
+// when it holds none of them. Eight characters at a time: the case commands run over whole
+// pages of many megabytes.
+QString shiftLetters(const QString& s, char16_t first, char16_t last, int shift) {
+    const qsizetype n = s.size();
+    const char16_t* in = reinterpret_cast<const char16_t*>(s.constData());
+    QString r(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(r.data());
+    qsizetype i = 0;
+    bool changed = false;
+#ifdef __SSE2__
+    // A character at or above 0x8000 is negative to the signed comparisons and so no letter.
+    const __m128i below = _mm_set1_epi16(short(first - 1)), above = _mm_set1_epi16(short(last + 1));
+    const __m128i delta = _mm_set1_epi16(short(shift));
+    __m128i any = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi16(v, below), _mm_cmplt_epi16(v, above));
+        any = _mm_or_si128(any, letter);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi16(v, _mm_and_si128(letter, delta)));
+    }
+    changed = _mm_movemask_epi8(any) != 0;
+#endif
+    for (; i < n; ++i) {
+        const char16_t c = in[i];
+        const bool letter = c >= first && c <= last;
+        changed = changed || letter;
+        out[i] = letter ? char16_t(c + shift) : c;
+    }
+    return changed ? r : s;
+}
+
+} // namespace
+
 QString asciiLower(const QString& s) {
-    QString r = s;
-    for (QChar& c : r)
-        if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + 32);
-    return r;
+    return shiftLetters(s, u'A', u'Z', 32);
 }
 
 QString asciiUpper(const QString& s) {
-    QString r = s;
-    for (QChar& c : r)
-        if (c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(c.unicode() - 32);
-    return r;
+    return shiftLetters(s, u'a', u'z', -32);
 }
 
 QString trimBlanks(const QString& s) {

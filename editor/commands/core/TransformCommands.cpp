@@ -8,6 +8,13 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -216,67 +223,130 @@ QString RestoreBlocksOnNewLine(const QString& text, BlockKind kind, const Protec
 
 namespace {
 
-template <typename Rewrite> QString outsideBlocks(const QString& text, Rewrite rewrite) {
-    ProtectedBlocks scripts, styles;
-    QString t = ProtectBlocks(text, BlockKind::Script, scripts);
-    t = ProtectBlocks(t, BlockKind::Style, styles);
-    t = rewrite(t);
-    // Undone in the reverse order: a style block that held a script block holds its
-    // placeholder, which only the script pass can resolve.
-    t = RestoreBlocksOnNewLine(t, BlockKind::Style, styles);
-    return RestoreBlocksOnNewLine(t, BlockKind::Script, scripts);
+// A rewrite of the text outside the script and style blocks, written in one pass into one
+// buffer, as if the blocks had been set aside behind placeholders, the rest rewritten and the
+// blocks put back each after a CR LF: the text between blocks goes through rewriteInto
+// (which writes at most maxGrowth characters more than it reads), each block is copied
+// after a CR LF, a script block inside a style block with its own CR LF before it. With
+// breakAfterBlock a CR LF follows each outermost block too, as a rewrite that adds one after
+// every '>' adds one after a placeholder's "-->".
+template <typename RewriteInto>
+QString outsideBlocks(const QString& text, qsizetype maxGrowth, bool breakAfterBlock,
+                      RewriteInto rewriteInto) {
+    const BlockRanges blocks = FindBlocks(text);
+    const qsizetype blockCount = qsizetype(blocks.scripts.size() + blocks.styles.size());
+    QString result(text.size() + maxGrowth + 4 * blockCount, Qt::Uninitialized);
+    const char16_t* const in = reinterpret_cast<const char16_t*>(text.constData());
+    char16_t* const start = reinterpret_cast<char16_t*>(result.data());
+    char16_t* out = start;
+    const auto copy = [&out, in](qsizetype from, qsizetype to) { out = std::copy(in + from, in + to, out); };
+    const auto lineBreak = [&out] {
+        *out++ = u'\r';
+        *out++ = u'\n';
+    };
+    auto script = blocks.scripts.cbegin();
+    auto style = blocks.styles.cbegin();
+    qsizetype done = 0;
+    for (;;) {
+        const bool styleNext =
+            style != blocks.styles.cend() && (script == blocks.scripts.cend() || style->from < script->from);
+        if (!styleNext && script == blocks.scripts.cend()) break;
+        const BlockRange block = styleNext ? *style++ : *script++;
+        out = rewriteInto(QStringView(text).mid(done, block.from - done), out);
+        lineBreak();
+        qsizetype at = block.from;
+        // The script blocks a style block holds come back inside it, each after a CR LF.
+        for (; styleNext && script != blocks.scripts.cend() && script->to <= block.to; ++script) {
+            copy(at, script->from);
+            lineBreak();
+            copy(script->from, script->to);
+            at = script->to;
+        }
+        copy(at, block.to);
+        if (breakAfterBlock) lineBreak();
+        done = block.to;
+    }
+    out = rewriteInto(QStringView(text).mid(done), out);
+    result.truncate(out - start);
+    return result;
 }
 
-} // namespace
-
-namespace {
+// The first position from i on where removeBreaksAndCollapse has more to do than copy: a CR,
+// or a blank followed by a blank or a CR. Eight positions are compared at a time; a page is
+// mostly made of characters that are copied as they are.
+qsizetype nextBreakOrRun(const char16_t* d, qsizetype i, qsizetype n) {
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(short(u'\r')), blank = _mm_set1_epi16(short(u' '));
+    for (; i + 9 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 1));
+        const __m128i hit =
+            _mm_or_si128(_mm_cmpeq_epi16(v, cr),
+                         _mm_and_si128(_mm_cmpeq_epi16(v, blank), _mm_or_si128(_mm_cmpeq_epi16(next, blank),
+                                                                               _mm_cmpeq_epi16(next, cr))));
+        if (const int mask = _mm_movemask_epi8(hit)) return i + std::countr_zero(unsigned(mask)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (d[i] == u'\r' || (d[i] == u' ' && i + 1 < n && (d[i + 1] == u' ' || d[i + 1] == u'\r'))) return i;
+    return n;
+}
 
 // Every CR LF taken out and then each run of spaces collapsed as collapseSpaces(..., 6) does,
 // in one pass: a run goes on across a line break that is taken out, as it would once the
 // break is gone.
-QString removeBreaksAndCollapse(const QString& text) {
+char16_t* removeBreaksAndCollapse(QStringView text, char16_t* out) {
     const qsizetype n = text.size();
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    QString result(n, Qt::Uninitialized);
-    char16_t* const start = reinterpret_cast<char16_t*>(result.data());
-    char16_t* out = start;
-    qsizetype run = 0;
-    bool changed = false;
-    auto endRun = [&] {
-        qsizetype k = run;
-        for (int pass = 0; pass < 6 && k > 1; ++pass)
-            k = (k + 1) / 2;
-        changed = changed || k != run;
-        for (qsizetype j = 0; j < k; ++j)
-            *out++ = u' ';
-        run = 0;
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = in[i];
-        if (c == u' ') {
-            ++run;
-        } else if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n') {
-            ++i;
-            changed = true;
-        } else {
-            if (run > 0) endRun();
-            *out++ = c;
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype special = nextBreakOrRun(in, i, n);
+        out = std::copy(in + i, in + special, out);
+        i = special;
+        if (i >= n) break;
+        qsizetype run = 0;
+        for (;;) {
+            if (i < n && in[i] == u' ') {
+                ++run;
+                ++i;
+            } else if (i + 1 < n && in[i] == u'\r' && in[i + 1] == u'\n') {
+                i += 2;
+            } else {
+                break;
+            }
         }
+        for (int pass = 0; pass < 6 && run > 1; ++pass)
+            run = (run + 1) / 2;
+        out = std::fill_n(out, run, u' ');
+        // A CR without its LF is text.
+        if (i < n && in[i] == u'\r') *out++ = in[i++];
     }
-    if (run > 0) endRun();
-    if (!changed) return text;
-    result.truncate(out - start);
-    return result;
+    return out;
+}
+
+char16_t* breakAfterBrackets(QStringView text, char16_t* out) {
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype gt = text.indexOf(u'>', i);
+        const qsizetype to = gt < 0 ? text.size() : gt + 1;
+        out = std::copy(in + i, in + to, out);
+        if (gt >= 0) {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        }
+        i = to;
+    }
+    return out;
 }
 
 } // namespace
 
 QString RemoveLineBreaks(const QString& text) {
-    return outsideBlocks(text, removeBreaksAndCollapse);
+    return outsideBlocks(text, 0, false, removeBreaksAndCollapse);
 }
 
 QString InsertLineBreaks(const QString& text) {
-    return outsideBlocks(text, [](const QString& t) { return replaceAllAscii(t, u">", u">\r\n", false); });
+    return outsideBlocks(text, 2 * text.count(u'>'), true, breakAfterBrackets);
 }
 
 void removeLineBreaksInDocument(EditorBuffer& buf) {

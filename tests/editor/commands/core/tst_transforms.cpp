@@ -184,6 +184,11 @@ private slots:
                                                       << "<!--script0-->\r\n<script>x</script>";
         QTest::newRow("page text that becomes one when joined") << "<!--scr\r\nipt0--><script>x</script>"
                                                                 << "<!--script0-->\r\n<script>x</script>";
+        // Long enough to be read eight characters at a time: a blank pair, a CR LF and a
+        // blank run around one stand at the edges of those eight.
+        QTest::newRow("breaks and runs at the edges of eight characters")
+            << "1234567  89abcd\r\nefghijklmno \r\n pqrstu\rvwxyz0123456789"
+            << "1234567 89abcdefghijklmno pqrstu\rvwxyz0123456789";
     }
     void removeLineBreaks() {
         QFETCH(QString, text);
@@ -300,6 +305,14 @@ private slots:
             << true << QString::fromUtf8("ÄbC<DIV>") << QString::fromUtf8("Äbc<div>");
         QTest::newRow("upper, ascii only")
             << false << QString::fromUtf8("äbC<div>") << QString::fromUtf8("äBC<DIV>");
+        // Eight characters at a time and the rest one by one: the neighbours of the letter
+        // ranges stay, and so do the full-width letters, whose codes lie above 0x8000.
+        QTest::newRow("lower, long text")
+            << true << QString::fromUtf8("@AZ[`az{ＡＺabcDEF@Z[q")
+            << QString::fromUtf8("@az[`az{ＡＺabcdef@z[q");
+        QTest::newRow("upper, long text")
+            << false << QString::fromUtf8("@AZ[`az{ａｚabcDEF`z{Q")
+            << QString::fromUtf8("@AZ[`AZ{ａｚABCDEF`Z{Q");
     }
     void letterCase() {
         QFETCH(bool, lower);
