@@ -7,8 +7,8 @@
 #   spans  30,000 nested <span> elements (the empty-element removal)
 # Environment: TW_INSTALL, the install prefix of a built tree; BENCH_WORK, a scratch folder
 # for the generated pages.
-# Prints LABEL, our seconds, tidy's seconds and "tidy", tab-separated, and the peak memory
-# of both as a comment line.
+# Prints LABEL, our seconds, tidy's seconds and "tidy", tab-separated, and a second line of
+# the same form with the peak memory of both in MiB (its unit, MiB, as a fifth field).
 set -eu
 
 mode=${1:-1x}
@@ -93,5 +93,7 @@ measure() {
 # shellcheck disable=SC2086 # the sub-command is a word or nothing
 ours=$(measure "$checker" $subcommand "$input")
 peer=$(measure tidy -q -asxhtml --force-output yes -o /dev/null "$input")
-printf '# peak memory: ours %s KiB, tidy %s KiB\n' "${ours#* }" "${peer#* }"
 printf '%s\t%s\t%s\ttidy\n' "$label" "${ours%% *}" "${peer%% *}"
+printf '%s, peak memory\t%s\t%s\ttidy\tMiB\n' "$label" \
+    "$(awk -v k="${ours#* }" 'BEGIN { printf "%.1f", k / 1024 }')" \
+    "$(awk -v k="${peer#* }" 'BEGIN { printf "%.1f", k / 1024 }')"

@@ -6,7 +6,7 @@
 #   open+save the whole program, read and written back          vs  vim -es, read and written
 #   open      reading the page into the document                 vs  vim -es reading it
 #   memory    peak memory after the open, in MiB                 vs  the page's own size in MiB
-# Prints LABEL<TAB>OURS<TAB>PEER<TAB>PEER_NAME lines, one run of each. Needs TW_INSTALL (a built
+# Prints LABEL<TAB>OURS<TAB>PEER<TAB>PEER_NAME lines (and UNIT, MiB, for the memory ones), one run of each. Needs TW_INSTALL (a built
 # tree's install prefix) and BENCH_WORK (scratch space, about 3 GB). The vim lines are left
 # out where vim is not installed.
 set -euo pipefail
@@ -87,7 +87,7 @@ for k in 1 2 4 8; do
   printf 'save %s, both on the disk\t%s\t%s\tdd conv=fdatasync\n' "$label" "$ours" "$peer"
 
   read -r open_s peak_bytes < <("$tool" open "$in")
-  printf 'open, peak memory in MiB %s\t%s\t%s\tfile size\n' "$label" \
+  printf 'open, peak memory in MiB %s\t%s\t%s\tfile size\tMiB\n' "$label" \
     "$(awk -v b="$peak_bytes" 'BEGIN { printf "%.1f", b / 1048576 }')" "$mib"
 
   if [ -n "$vim_bin" ]; then
