@@ -165,9 +165,19 @@ QString RestoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks
     if (blocks.blocks.isEmpty() || blocks.mark.isEmpty()) return text;
     const QString stem = QLatin1String("<!--") + blocks.mark;
     const QString word = wordOf(kind);
+    // A placeholder is found by its mark, which stands almost nowhere else: the search for
+    // one character is far faster than the one for the whole stem.
+    const auto findStem = [&text, &blocks](qsizetype from) -> qsizetype {
+        const qsizetype m = blocks.mark.size();
+        for (qsizetype k = from + 4;; ++k) {
+            k = m == 1 ? text.indexOf(blocks.mark.front(), k) : text.indexOf(blocks.mark, k);
+            if (k < 0) return -1;
+            if (QStringView(text).mid(k - 4, 4) == QLatin1String("<!--")) return k - 4;
+        }
+    };
     QString out;
     qsizetype done = 0;
-    qsizetype at = text.indexOf(stem);
+    qsizetype at = findStem(0);
     while (at >= 0) {
         // A placeholder is the stem, the word, decimal digits and "-->"; anything else stays.
         const qsizetype w = at + stem.size();
@@ -193,9 +203,9 @@ QString RestoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks
             if (newLineBefore) out.append(QLatin1String("\r\n"));
             out.append(blocks.blocks.at(n));
             done = d + 3;
-            at = text.indexOf(stem, done);
+            at = findStem(done);
         } else {
-            at = text.indexOf(stem, at + 1);
+            at = findStem(at + 1);
         }
     }
     if (done == 0) return text;

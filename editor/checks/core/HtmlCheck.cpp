@@ -50,7 +50,7 @@ public:
     CharFinder(QStringView text, char16_t a, char16_t b) : CharFinder(text, a, b, a, b) {}
 
     // The first position from i on, before end (at most the text's size), or end.
-    inline qsizetype from(qsizetype i, qsizetype end) const {
+    [[gnu::always_inline]] inline qsizetype from(qsizetype i, qsizetype end) const {
 #ifdef __SSE2__
         for (; i + 16 <= end; i += 16) {
             const int mask = maskAt(i) | (maskAt(i + 8) << 16);
@@ -65,7 +65,7 @@ public:
             if (m_d[i] == m_a || m_d[i] == m_b || m_d[i] == m_c || m_d[i] == m_e) return i;
         return end;
     }
-    inline qsizetype from(qsizetype i) const {
+    [[gnu::always_inline]] inline qsizetype from(qsizetype i) const {
         return from(i, m_n);
     }
 
@@ -92,9 +92,17 @@ struct Edit {
 };
 
 // Applies edits that do not overlap, in one pass; edits at one position keep their order.
-QString applyEdits(const QString& text, std::vector<Edit>& edits) {
+// Edits that keep the length of what they replace are made within the text itself.
+QString applyEdits(QString text, std::vector<Edit>& edits) {
     if (edits.empty()) return text;
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.pos < b.pos; });
+    if (std::all_of(edits.begin(), edits.end(),
+                    [](const Edit& e) { return e.inserted.size() == e.removed; })) {
+        QChar* d = text.data();
+        for (const Edit& e : edits)
+            std::copy(e.inserted.begin(), e.inserted.end(), d + e.pos);
+        return text;
+    }
     QString out;
     out.reserve(text.size() + qsizetype(edits.size()) * 8);
     qsizetype done = 0;
@@ -184,6 +192,13 @@ enum : uint8_t {
     End = 4,     // the '>' that closes one
     Comment = 8, // inside a comment, between its "<!--" and "-->"
     Pre = 16,    // text of a <pre> block, where every blank and line break shows
+    // At every '<': the map is made in stretches, each from a '<' up to the next one, and
+    // what a stretch is depends only on its characters and on whether the stretches before
+    // it left a <pre> or <textarea> open. These bits keep that, so a stretch can be made
+    // again after an edit without going back to the start.
+    Stretch = 32,
+    OpenPre = 64,
+    OpenTextarea = 128,
 };
 }
 
@@ -206,38 +221,68 @@ bool isNamedAt(QStringView text, qsizetype at, QStringView name) {
     return at + name.size() == text.size() || endsElementName(text[at + name.size()]);
 }
 
-// A '<' opens a tag when the next angle bracket after it is a '>' ("< b >" counts: the check
-// repairs it), in a <pre> block only when a name, '/', '!' or '?' follows it at once, so that
-// "if (a < b && c > d)" in a code sample stays text. A comment runs from "<!--" to "-->".
-std::vector<uint8_t> markupMap(QStringView t) {
-    using namespace Markup;
-    const qsizetype n = t.size();
-    const char16_t* d = t.utf16();
-    std::vector<uint8_t> m(size_t(n), 0);
-    const auto fill = [&m](qsizetype from, qsizetype to, uint8_t what) {
-        std::fill(m.begin() + from, m.begin() + to, what);
+// Makes the markup map of a text stretch by stretch. A '<' opens a tag when the next angle
+// bracket after it is a '>' ("< b >" counts: the check repairs it), in a <pre> block only
+// when a name, '/', '!' or '?' follows it at once, so that "if (a < b && c > d)" in a code
+// sample stays text. A comment runs from "<!--" to "-->".
+class MapMaker {
+public:
+    // What the stretches before a '<' leave open.
+    struct Open {
+        bool pre = false;
+        bool textarea = false;
+        bool operator==(const Open&) const = default;
     };
-    const auto nameStart = [](char16_t c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'/' || c == u'!' || c == u'?';
-    };
-    const CharFinder nextLt(t, u'<'), nextBracket(t, u'<', u'>');
-    bool inPre = false, inTextarea = false;
-    qsizetype i = 0;
-    while (i < n) {
-        if (d[i] != u'<') {
-            // Text up to the next '<' is passed at once; only a <pre> block's is marked.
-            const qsizetype lt = nextLt.from(i);
-            if (inPre) fill(i, lt, Pre);
-            i = lt;
-            continue;
+
+    MapMaker(QStringView t, uint8_t* m)
+        : m_t(t), m_d(t.utf16()), m_n(t.size()), m_m(m), m_nextLt(t, u'<'), m_nextBracket(t, u'<', u'>') {}
+
+    // Maps the stretch from i (a '<', or the start of the text) up to the next '<' after it,
+    // into a map whose entries there are zero, and returns where the next stretch starts (or
+    // the size of the text).
+    [[gnu::always_inline]] qsizetype stretch(qsizetype i, Open& open) {
+        using namespace Markup;
+        if (i < m_n && m_d[i] == u'<') {
+            const uint8_t before = Stretch | (open.pre ? OpenPre : 0) | (open.textarea ? OpenTextarea : 0);
+            const qsizetype at = i;
+            i = tagAt(i, open);
+            m_m[at] |= before;
         }
-        if (inTextarea && !isNamedAt(t, i, u"</textarea")) {
+        // Text up to the next '<' is passed at once; only a <pre> block's is marked.
+        const qsizetype lt = m_nextLt.from(i);
+        if (open.pre) fill(i, lt, Pre);
+        return lt;
+    }
+
+    static Open openAt(uint8_t entry) {
+        return {(entry & Markup::OpenPre) != 0, (entry & Markup::OpenTextarea) != 0};
+    }
+
+private:
+    void fill(qsizetype from, qsizetype to, uint8_t what) { std::fill(m_m + from, m_m + to, what); }
+
+    // The '<' at i and what it opens; returns the position after it.
+    [[gnu::always_inline]] qsizetype tagAt(qsizetype i, Open& open) {
+        using namespace Markup;
+        const auto nameStart = [](char16_t c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'/' || c == u'!' ||
+                   c == u'?';
+        };
+        // Kept apart from the members, which every store into the map would make the compiler
+        // read again.
+        const char16_t* const d = m_d;
+        const qsizetype n = m_n;
+        uint8_t* const m = m_m;
+        const auto fill = [m](qsizetype from, qsizetype to, uint8_t what) {
+            std::fill(m + from, m + to, what);
+        };
+        const CharFinder& nextBracket = m_nextBracket;
+        if (open.textarea && !isNamedAt(m_t, i, u"</textarea")) {
             m[i] = Pre;
-            ++i;
-            continue;
+            return i + 1;
         }
         // Up to the next '<': the first '>' and the first "-->" there. Every look-ahead stops
-        // at the next '<', so the map is built in one pass.
+        // at the next '<', so a stretch depends on nothing after it.
         const bool comment = i + 3 < n && d[i + 1] == u'!' && d[i + 2] == u'-' && d[i + 3] == u'-';
         qsizetype gt = -1, commentEnd = -1, bound = i + 1;
         for (; (bound = nextBracket.from(bound)) < n && d[bound] != u'<'; ++bound) {
@@ -254,14 +299,12 @@ std::vector<uint8_t> markupMap(QStringView t) {
             m[i] = Tag | Start;
             fill(i + 1, commentEnd, Tag | Comment);
             m[commentEnd] = Tag | End;
-            i = commentEnd + 1;
-            continue;
+            return commentEnd + 1;
         }
-        if (gt < 0 || (inPre && !nameStart(d[i + 1]))) {
+        if (gt < 0 || (open.pre && !nameStart(d[i + 1]))) {
             const qsizetype j = gt < 0 ? bound : gt;
-            if (inPre) fill(i, j, Pre);
-            i = j;
-            continue;
+            if (open.pre) fill(i, j, Pre);
+            return j;
         }
         m[i] = Tag | Start;
         fill(i + 1, gt, Tag);
@@ -270,20 +313,106 @@ std::vector<uint8_t> markupMap(QStringView t) {
         const char16_t first = d[i + 1] | 0x20;
         const bool mayChangePre = first == u'p' || first == u't' || d[i + 1] == u'/';
         if (mayChangePre) {
-            if (isNamedAt(t, i, u"<pre")) {
-                inPre = true;
-            } else if (isNamedAt(t, i, u"</pre")) {
-                inPre = false;
-            } else if (isNamedAt(t, i, u"<textarea")) {
+            if (isNamedAt(m_t, i, u"<pre")) {
+                open.pre = true;
+            } else if (isNamedAt(m_t, i, u"</pre")) {
+                open.pre = false;
+            } else if (isNamedAt(m_t, i, u"<textarea")) {
                 // What a <textarea> holds shows as written, like a code sample, and holds no tag.
-                inPre = inTextarea = true;
-            } else if (isNamedAt(t, i, u"</textarea")) {
-                inPre = inTextarea = false;
+                open.pre = open.textarea = true;
+            } else if (isNamedAt(m_t, i, u"</textarea")) {
+                open.pre = open.textarea = false;
             }
         }
-        i = gt + 1;
+        return gt + 1;
     }
+
+    QStringView m_t;
+    const char16_t* m_d;
+    qsizetype m_n;
+    uint8_t* m_m;
+    CharFinder m_nextLt, m_nextBracket;
+};
+
+std::vector<uint8_t> markupMap(QStringView t) {
+    std::vector<uint8_t> m(size_t(t.size()), 0);
+    MapMaker maker(t, m.data());
+    MapMaker::Open open;
+    for (qsizetype i = 0; i < t.size();)
+        i = maker.stretch(i, open);
     return m;
+}
+
+// One change of a text for its map: at pos of the text before it, removed characters gave
+// way to inserted ones.
+struct MapEdit {
+    qsizetype pos;
+    qsizetype removed;
+    qsizetype inserted;
+};
+
+// The map of text made from the map of the text before the edits (in order, not overlapping):
+// the stretches the edits touch are made again, and after them as many as it takes until a
+// stretch starts with the same things open as before; the rest is the old map moved. Edits
+// that only shorten the text have their map made within the old one: every entry still to be
+// read lies at or after the one being written.
+void editMap(std::vector<uint8_t>& map, QStringView text, const std::vector<MapEdit>& edits) {
+    using namespace Markup;
+    const qsizetype oldSize = qsizetype(map.size()), n = text.size();
+    const bool inPlace =
+        std::all_of(edits.begin(), edits.end(), [](const MapEdit& e) { return e.inserted <= e.removed; });
+    std::vector<uint8_t> grown;
+    if (!inPlace) grown.assign(size_t(n), 0);
+    const uint8_t* const old = map.data();
+    uint8_t* const m = inPlace ? map.data() : grown.data();
+    MapMaker maker(text, m);
+    const CharFinder nextLt(text, u'<');
+    const auto copyOld = [&](qsizetype oldFrom, qsizetype oldTo, qsizetype newFrom) {
+        std::copy(old + oldFrom, old + oldTo, m + newFrom);
+    };
+    const auto finish = [&] {
+        if (inPlace)
+            map.resize(size_t(n));
+        else
+            map.swap(grown);
+    };
+    qsizetype oldAt = 0, newAt = 0, delta = 0; // the old map is taken over up to oldAt
+    size_t e = 0;
+    while (e < edits.size()) {
+        // The stretch the edit starts in, found strictly before the edit: one that ends where
+        // the edit begins grows or shrinks with it.
+        qsizetype from = edits[e].pos - 1;
+        while (from > oldAt && !(old[from] & Stretch))
+            --from;
+        from = qMax(from, oldAt);
+        // Only the start of the text can be no stretch's '<'; nothing is open there.
+        MapMaker::Open open;
+        if (from < oldSize && (old[from] & Stretch)) open = MapMaker::openAt(old[from]);
+        copyOld(oldAt, from, newAt);
+        qsizetype i = from + delta;
+        for (;;) {
+            if (inPlace) {
+                // A stretch is made into entries that are zero.
+                const qsizetype end = i < n && text[i] == u'<' ? nextLt.from(i + 1) : nextLt.from(i);
+                std::fill(m + i, m + end, uint8_t(0));
+            }
+            i = maker.stretch(i, open);
+            if (i >= n) return finish();
+            while (e < edits.size() && edits[e].pos + delta + edits[e].inserted <= i) {
+                delta += edits[e].inserted - edits[e].removed;
+                ++e;
+            }
+            const qsizetype o = i - delta;
+            if ((e == edits.size() || edits[e].pos > o) && (old[o] & Stretch) &&
+                MapMaker::openAt(old[o]) == open) {
+                oldAt = o;
+                newAt = i;
+                break;
+            }
+        }
+    }
+    copyOld(oldAt, oldSize, newAt);
+    finish();
 }
 
 // Where a fixed rewrite may apply: which part of its match must be markup.
@@ -418,7 +547,8 @@ patternPositions(QStringView text, const std::vector<QStringView>& patterns, qui
     return r;
 }
 
-// The markup map of one version of the text, made when a rewrite first needs it.
+// The markup map of the text, made when a rewrite first needs it and then kept with the text
+// through its edits.
 class MapCache {
 public:
     const std::vector<uint8_t>& of(const QString& text) {
@@ -428,16 +558,34 @@ public:
         }
         return m_map;
     }
+    // text is what the edits made of the text the map was last of.
+    void edited(const QString& text, const std::vector<MapEdit>& edits) {
+        if (!m_valid || edits.empty()) return;
+        if (m_lastUse) {
+            textChanged();
+            return;
+        }
+        editMap(m_map, text, edits);
+#ifdef TAGWRIGHT_CHECK_MAP_EDITS
+        if (m_map != markupMap(text)) qFatal("the edited markup map differs from the one made afresh");
+#endif
+    }
     // The map of a page is a quarter of the page's size: it is let go at once, not kept
-    // through the rewrites that follow.
+    // through a rewrite that does not say what it changed.
     void textChanged() {
         m_valid = false;
         std::vector<uint8_t>().swap(m_map);
     }
 
+    // No rewrite after the next one needs the map: its edits let it go.
+    void lastUse() {
+        m_lastUse = true;
+    }
+
 private:
     std::vector<uint8_t> m_map;
     bool m_valid = false;
+    bool m_lastUse = false;
 };
 
 // Every occurrence of from (ASCII letters folded), left to right, replaced by to where the
@@ -463,6 +611,7 @@ bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where wher
     qsizetype hit = findAnchored(text, from, 0);
     if (hit < 0) return false;
     const std::vector<uint8_t>& m = maps.of(text);
+    std::vector<MapEdit> edits;
     if (to.size() <= from.size()) {
         // Every rewrite here shortens or keeps the text: done in place, the part after the
         // first change moved down as the matches are passed.
@@ -482,6 +631,7 @@ bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where wher
             }
             std::copy(to.begin(), to.end(), d + write);
             write += to.size();
+            edits.push_back({hit, from.size(), to.size()});
             read = hit + from.size();
             hit = findAnchored(text, from, read);
         }
@@ -489,7 +639,7 @@ bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where wher
         std::copy(d + read, d + text.size(), d + write);
         write += text.size() - read;
         text.truncate(write);
-        maps.textChanged();
+        maps.edited(text, edits);
         return true;
     }
     QString out;
@@ -502,13 +652,14 @@ bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where wher
         if (out.isEmpty()) out.reserve(text.size());
         out.append(QStringView(text).mid(done, hit - done));
         out.append(to);
+        edits.push_back({hit, from.size(), to.size()});
         done = hit + from.size();
         hit = findAnchored(text, from, done);
     }
     if (done == 0) return false;
     out.append(QStringView(text).mid(done));
     text = std::move(out);
-    maps.textChanged();
+    maps.edited(text, edits);
     return true;
 }
 
@@ -770,65 +921,71 @@ void joinTagLineBreaks(QString& text, MapCache& maps) {
         }
     }
     if (joins.empty()) return;
-    maps.textChanged();
     QChar* w = text.data();
     qsizetype write = joins.front(), read = joins.front();
+    std::vector<MapEdit> edits;
+    edits.reserve(joins.size());
     for (const qsizetype at : joins) {
         std::copy(w + read, w + at, w + write);
         write += at - read;
         w[write++] = u' ';
         read = at + 2;
+        edits.push_back({at, 2, 1});
     }
     std::copy(w + read, w + text.size(), w + write);
     text.truncate(write + (text.size() - read));
+    maps.edited(text, edits);
 }
 
-QString insertAt(const QString& text, qsizetype at, const QString& piece) {
-    QString r;
-    r.reserve(text.size() + piece.size());
-    r.append(QStringView(text).left(at));
-    r.append(piece);
-    r.append(QStringView(text).mid(at));
-    return r;
+// The skeleton's missing parts put in, each one told to the map.
+// containsAscii for a needle that stands near the end of a page when it is there at all: the
+// last stretch is looked at first.
+bool containsNearEnd(QStringView t, QStringView needle) {
+    constexpr qsizetype Tail = 1 << 16;
+    if (t.size() > 2 * Tail && containsAscii(t.mid(t.size() - Tail), needle)) return true;
+    return containsAscii(t, needle);
 }
 
-QString completeSkeleton(QString t) {
+void completeSkeleton(QString& t, MapCache& maps) {
+    const auto change = [&t, &maps](qsizetype at, qsizetype removed, const QString& piece) {
+        t.replace(at, removed, piece);
+        maps.edited(t, {{at, removed, piece.size()}});
+    };
     if (!containsAscii(t, u"<html")) {
         const MemoryBuffer guard(t);
         const QString d = DoctypeDeclaration(guard, t);
-        if (!d.isEmpty()) t.remove(t.indexOf(d), d.size());
-        t = d + CrLf + "<html>"_L1 + t;
+        if (!d.isEmpty()) change(t.indexOf(d), d.size(), QString());
+        change(0, 0, d + CrLf + "<html>"_L1);
     }
-    if (!containsAscii(t, u"</html>")) t.append("</html>"_L1);
+    if (!containsNearEnd(t, u"</html>")) change(t.size(), 0, "</html>"_L1);
     if (!containsAscii(t, u"<head>")) {
         const qsizetype h = indexOfAscii(t, u"<html>", 0, true);
-        if (h >= 0) t = insertAt(t, h + 6, CrLf + "<head>"_L1);
+        if (h >= 0) change(h + 6, 0, CrLf + "<head>"_L1);
     }
     if (!containsAscii(t, u"</head>")) {
         const qsizetype b = indexOfAscii(t, u"<body", 0, true);
-        if (b >= 0) t = insertAt(t, b, CrLf + "</head>"_L1 + CrLf);
+        if (b >= 0) change(b, 0, CrLf + "</head>"_L1 + CrLf);
     }
     if (!containsAscii(t, u"<body")) {
         const qsizetype h = indexOfAscii(t, u"</head>", 0, true);
-        if (h >= 0) t = insertAt(t, h + 7, CrLf + "<body>"_L1);
+        if (h >= 0) change(h + 7, 0, CrLf + "<body>"_L1);
     }
-    if (!containsAscii(t, u"</body>")) {
+    if (!containsNearEnd(t, u"</body>")) {
         const qsizetype h = indexOfAscii(t, u"</html>", 0, true);
-        if (h >= 0) t = insertAt(t, h, CrLf + "</body>"_L1);
+        if (h >= 0) change(h, 0, CrLf + "</body>"_L1);
     }
     const qsizetype title = indexOfAscii(t, u"<title>", 0, true);
     if (title >= 0) {
         if (indexOfAscii(t, u"</title>", title, true) < 0) {
             const qsizetype next = t.indexOf(u'<', title + 1);
-            if (next >= 0) t = insertAt(t, next, u"</title>"_s);
+            if (next >= 0) change(next, 0, u"</title>"_s);
         }
     } else if (!containsAscii(t, u"<title")) {
         // The skeleton is meant to be complete: a page without a title gets an empty one as
         // the first element of its head.
         const qsizetype h = indexOfAscii(t, u"<head>", 0, true);
-        if (h >= 0) t = insertAt(t, h + 6, CrLf + "<title></title>"_L1);
+        if (h >= 0) change(h + 6, 0, CrLf + "<title></title>"_L1);
     }
-    return t;
 }
 
 struct Pair {
@@ -1076,10 +1233,11 @@ bool LineBreakInTag(QStringView text, int position) {
 
 namespace {
 
-// CheckTagBalance with the positions of the openings (o) and closings (c) known.
-QString checkTagBalanceAt(const QString& text, const QString& opening, const QString& closing,
+// CheckTagBalance with the positions of the openings (o) and closings (c) known; what it
+// changed goes into applied when asked.
+QString checkTagBalanceAt(QString text, const QString& opening, const QString& closing,
                           const std::vector<qsizetype>& o, const std::vector<qsizetype>& c, QString& report,
-                          bool& repaired) {
+                          bool& repaired, std::vector<MapEdit>* applied = nullptr) {
     if (o.size() == c.size()) return text;
 
     // Each opening, from the last back to the first, takes the first closing after it that
@@ -1148,7 +1306,11 @@ QString checkTagBalanceAt(const QString& text, const QString& opening, const QSt
         lines += CrLf + QString::number(deleted) + uiMessage(16) + closing + uiMessage(17);
     }
     if (!trimBlanks(lines).isEmpty()) report += lines;
-    return applyEdits(text, edits);
+    text = applyEdits(std::move(text), edits);
+    if (applied)
+        for (const Edit& e : edits)
+            applied->push_back({e.pos, e.removed, e.inserted.size()});
+    return text;
 }
 
 } // namespace
@@ -1211,21 +1373,23 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
     runRewrites(t, rows, maps);
     joinTagLineBreaks(t, maps);
 
-    t = completeSkeleton(t);
+    completeSkeleton(t, maps);
 
     // Only a kind whose openings and closings differ in number is paired; the tags of all kinds
     // come from one pass, taken again after a kind changed the text.
     std::array<BalanceTags, std::size(BalancePairs)> tags = balanceTags(t, 0);
     for (size_t k = 0; k < std::size(BalancePairs); ++k) {
         if (tags[k].openings.size() == tags[k].closings.size()) continue;
-        const QString before = t;
-        t = checkTagBalanceAt(t, QString::fromLatin1(BalancePairs[k].opening),
+        std::vector<MapEdit> applied;
+        t = checkTagBalanceAt(std::move(t), QString::fromLatin1(BalancePairs[k].opening),
                               QString::fromLatin1(BalancePairs[k].closing), tags[k].openings,
-                              tags[k].closings, state.CheckReport, state.ClosingTagRepaired);
-        if (!t.isSharedWith(before)) tags = balanceTags(t, k + 1);
+                              tags[k].closings, state.CheckReport, state.ClosingTagRepaired, &applied);
+        if (applied.empty()) continue;
+        maps.edited(t, applied);
+        tags = balanceTags(t, k + 1);
     }
 
-    maps.textChanged();
+    maps.lastUse();
     replaceInMarkup(t, u"> <", u"><", Where::BetweenTags, maps);
 
     if (!trimBlanks(kept).isEmpty()) {
@@ -1371,6 +1535,16 @@ QList<ProblemMatch> FindProblemMarkers(const QString& text) {
 
 namespace {
 
+// QString::contains, found by the first two characters of needle eight positions at a time.
+bool containsExactly(QStringView text, QStringView needle) {
+    if (needle.size() < 2) return text.contains(needle);
+    const CharFinder first(text, needle[0].unicode());
+    const qsizetype last = text.size() - needle.size();
+    for (qsizetype i = first.from(0, last + 1); i <= last; i = first.from(i + 1, last + 1))
+        if (text[i + 1] == needle[1] && text.mid(i, needle.size()) == needle) return true;
+    return false;
+}
+
 // trimBlanks without a copy: the page is moved down within its own storage.
 void trimInPlace(QString& s) {
     qsizetype b = 0, e = s.size();
@@ -1448,7 +1622,7 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
     }
     buf.repaint();
 
-    const bool deprecated = buf.text().contains("<font"_L1);
+    const bool deprecated = containsExactly(buf.text(), u"<font");
     if (busy) busy(false);
 
     // A repaired closing tag is written to the document's file at once, with the whole

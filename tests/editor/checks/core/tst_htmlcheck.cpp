@@ -208,6 +208,15 @@ private slots:
         QTest::newRow("blank between tags removed") << "<b>x</b> <i>y</i>"
                                                     << "<b>x</b><i>y</i>"
                                                     << "";
+        // The second pass over "< " makes the tag a <pre> (or <textarea>) opening only then:
+        // what follows it is the block's text from there on, and "= " stays in it.
+        QTest::newRow("opening repaired late makes a code block") << "<  pre>a<1 x= z>b</pre>"
+                                                                  << "<pre>a<1 x= z>b</pre>"
+                                                                  << "";
+        QTest::newRow("opening repaired late makes a text field")
+            << "<  textarea>a<b x= z>c</textarea>"
+            << "<textarea>a<!b x= z>c</textarea>"
+            << "\r\nFor <b>  closing Tag(s) missing.\r\n1</b> missing";
     }
     void cleanUpRules() {
         QFETCH(QString, body);
