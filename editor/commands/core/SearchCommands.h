@@ -8,7 +8,7 @@
 //   commands/ui/SpecialCharactersDialog.h  SpecialCharactersDialog and insertSpecialCharacter
 //                                          (menu "Special character")
 //   commands/ui/DocumentTypeDialog.h       DocumentTypeDialog and changeDocumentType (menu "Doctype")
-//   sitetools/ui/TFormText.h               TFormText, the plain text window
+//   sitetools/ui/TextWindow.h              TextWindow, the plain text window
 
 #include "commands/core/PatternSearch.h"
 

@@ -9,7 +9,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "sitetools/ui/TFormText.h"
+#include "sitetools/ui/TextWindow.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -40,18 +40,18 @@ struct MarkupPart : QObject {
         QObject::connect(find, &FindDialog::matchesMarked, matchCount, showCount);
         QObject::connect(replace, &ReplaceDialog::matchesMarked, matchCount, showCount);
         special = new SpecialCharactersDialog(w);
-        text = new TFormText(w);
+        text = new TextWindow(w);
         auto help = [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         };
         QObject::connect(special, &SpecialCharactersDialog::helpRequested, w, help);
-        QObject::connect(text, &TFormText::helpRequested, w, help);
+        QObject::connect(text, &TextWindow::helpRequested, w, help);
     }
     SearchState search;
     FindDialog* find = nullptr;
     ReplaceDialog* replace = nullptr;
     SpecialCharactersDialog* special = nullptr;
-    TFormText* text = nullptr;
+    TextWindow* text = nullptr;
 };
 
 MarkupPart& partOf(const CommandContext& c) {
@@ -91,5 +91,5 @@ void showPageText(const CommandContext& c) {
 }
 
 void showTextWindow(const CommandContext& c) {
-    partOf(c).text->Startsimpletexteditor1Click(uiLanguage());
+    partOf(c).text->showInLanguage(uiLanguage());
 }

@@ -3,7 +3,7 @@
 #include "dialogs/ui/TFormCss.h"
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/Prompts.h"
-#include "sitetools/ui/TFormText.h"
+#include "sitetools/ui/TextWindow.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -202,7 +202,7 @@ void TFormDIV::lookUp(const QString& name, bool isId) {
         return;
     }
     clip->setText(rule);
-    if (!FormText) FormText = new TFormText(this);
-    FormText->Language = Sprache;
+    if (!FormText) FormText = new TextWindow(this);
+    FormText->setLanguage(Sprache);
     prompts().execDialog(*FormText);
 }

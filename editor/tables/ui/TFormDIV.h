@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TFormCss;
-class TFormText;
+class TextWindow;
 
 class TFormDIV : public QDialog {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     // shows a found rule. The caller sets them; missing ones are made on first use.
     const EditorBuffer* Document = nullptr;
     TFormCss* FormCss = nullptr;
-    TFormText* FormText = nullptr;
+    TextWindow* FormText = nullptr;
 
     QLabel* tagName() const { return m_tagName; }
     QLineEdit* classEdit() const { return m_classEdit; }

@@ -6,7 +6,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "sitetools/ui/TFormText.h"
+#include "sitetools/ui/TextWindow.h"
 #include "tables/core/TableBuilder.h"
 #include "tables/core/TableRoutines.h"
 #include "tables/ui/TFormBlock.h"
@@ -62,7 +62,7 @@ void insertNewTable(const CommandContext& c) {
 void wrapInDivision(const CommandContext& c) {
     TFormDIV* div = partOf(c).div;
     // The plain text window of the main window shows a found rule, when there is one.
-    if (!div->FormText) div->FormText = c.window.findChild<TFormText*>();
+    if (!div->FormText) div->FormText = c.window.findChild<TextWindow*>();
     div->Sprache = uiLanguage();
     div->Typ = c.argument;
     div->InfoOnly = false;

@@ -6,7 +6,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "sitetools/ui/TFormText.h"
+#include "sitetools/ui/TextWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "tables/ui/TFormDIV.h"
 #include "tables/ui/TFormTable.h"
@@ -272,7 +272,7 @@ private slots:
     void ruleLookUp() {
         ScriptedPrompts p;
         TFormDIV dv;
-        TFormText text;
+        TextWindow text;
         MemoryBuffer doc(QStringLiteral("<style>\r\n.box{color:red}\r\n</style>"));
         dv.Document = &doc;
         dv.FormText = &text;
@@ -290,14 +290,14 @@ private slots:
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
-            if (dynamic_cast<TFormText&>(d).Language != 0) return -1;
+            if (dynamic_cast<TextWindow&>(d).language() != 0) return -1;
             d.reject();
             return d.result();
         });
         QCOMPARE(p.execDialog(dv), int(QDialog::Rejected));
         QCOMPARE(p.messages(), QStringList{QString::fromUtf8(
                                    "Style im Dokument nicht gefunden. Prüfen Sie externe CSS Datei(en).")});
-        QCOMPARE(p.asked.at(1).text, QStringLiteral("TFormText"));
+        QCOMPARE(p.asked.at(1).text, QStringLiteral("TextWindow"));
     }
 
     // ---- main-window commands

@@ -8,7 +8,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "sitetools/ui/TFormText.h"
+#include "sitetools/ui/TextWindow.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
 #include "tables/ui/TFormInsTR.h"
@@ -575,20 +575,20 @@ private slots:
 
     void plainTextWindow() {
         w().action(QStringLiteral("Startsimpletexteditor1"))->trigger();
-        auto* text = w().findChild<TFormText*>();
+        auto* text = w().findChild<TextWindow*>();
         QVERIFY(text);
         QVERIFY(text->isVisible());
-        QCOMPARE(text->Language, 1);
-        QCOMPARE(text->ToolButton2->toolTip(), QStringLiteral("Open file"));
+        QCOMPARE(text->language(), 1);
+        QCOMPARE(text->openButton()->toolTip(), QStringLiteral("Open file"));
         setUiLanguage(0);
         w().ApplyUiLanguage();
         w().action(QStringLiteral("Startsimpletexteditor1"))->trigger(); // still open
-        QCOMPARE(text->ToolButton2->toolTip(), QStringLiteral("Datei öffen"));
+        QCOMPARE(text->openButton()->toolTip(), QStringLiteral("Datei öffen"));
         text->hide();
         setUiLanguage(1);
         w().ApplyUiLanguage();
         w().action(QStringLiteral("Startsimpletexteditor1"))->trigger();
-        QCOMPARE(text->ToolButton2->toolTip(), QStringLiteral("Open file"));
+        QCOMPARE(text->openButton()->toolTip(), QStringLiteral("Open file"));
         text->hide();
 
         setUiLanguage(0);
@@ -598,8 +598,8 @@ private slots:
                     0, 0);
         w().action(QStringLiteral("FilterText1"))->trigger();
         QVERIFY(text->isVisible());
-        QCOMPARE(text->Language, 0);
-        QCOMPARE(text->ToolButton2->toolTip(), QStringLiteral("Datei öffen"));
+        QCOMPARE(text->language(), 0);
+        QCOMPARE(text->openButton()->toolTip(), QStringLiteral("Datei öffen"));
         QCOMPARE(text->text(), QStringLiteral("Hallo Welt\nzwei"));
         QCOMPARE(buf().text().left(6), QStringLiteral("<html>")); // the document itself is untouched
         text->hide();

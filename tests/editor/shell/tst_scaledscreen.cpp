@@ -24,7 +24,7 @@
 #include "sitetools/ui/TFormFiles.h"
 #include "sitetools/ui/TFormMap.h"
 #include "sitetools/ui/TFormSelMap.h"
-#include "sitetools/ui/TFormText.h"
+#include "sitetools/ui/TextWindow.h"
 #include "sitetools/ui/TFormUrl.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
@@ -88,7 +88,7 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"TAboutBox", [](TMainForm& w) { return new TAboutBox(&w); }},
         {"HelpWindow", [](TMainForm& w) { return new HelpWindow(&w); }},
         {"TFormMap", [](TMainForm& w) { return new TFormMap(&w); }},
-        {"TFormText", [](TMainForm& w) { return new TFormText(&w); }},
+        {"TextWindow", [](TMainForm& w) { return new TextWindow(&w); }},
         {"TFormUrl", [](TMainForm& w) { return new TFormUrl(&w); }},
         {"TFormFiles", [](TMainForm& w) { return new TFormFiles(&w); }},
         {"TFormSelMap", [](TMainForm& w) { return new TFormSelMap(&w); }},
@@ -116,7 +116,7 @@ QRect shownPart(const QWidget& widget) {
 QList<QAbstractButton*> closingButtons(QDialog& dialog) {
     static const QHash<QString, QString> toolbarClose = {
         {QStringLiteral("TFormMap"), QStringLiteral("ButtonQuit")},
-        {QStringLiteral("TFormText"), QStringLiteral("ToolButton11")},
+        {QStringLiteral("TextWindow"), QStringLiteral("exitButton")},
     };
     const QString className = QString::fromLatin1(dialog.metaObject()->className());
     if (toolbarClose.contains(className))

@@ -26,7 +26,7 @@
 #include "sitetools/ui/TFormFiles.h"
 #include "sitetools/ui/TFormMap.h"
 #include "sitetools/ui/TFormSelMap.h"
-#include "sitetools/ui/TFormText.h"
+#include "sitetools/ui/TextWindow.h"
 #include "sitetools/ui/TFormUrl.h"
 #include "support/LanguageCheck.h"
 #include "support/ScriptedPrompts.h"
@@ -42,6 +42,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 using namespace windowtexts;
 
@@ -50,11 +51,15 @@ namespace {
 // Opens a window in a language (0 German, 1 English) and returns it shown.
 using Opener = std::function<std::unique_ptr<QWidget>(int language)>;
 
+// field: the window's language, a field or its setter.
 template <typename Dialog, typename Field> Opener dialog(Field Dialog::*field) {
     return [field](int language) {
         setUiLanguage(language);
         auto d = std::make_unique<Dialog>();
-        d.get()->*field = language;
+        if constexpr (std::is_member_function_pointer_v<Field Dialog::*>)
+            (d.get()->*field)(language);
+        else
+            d.get()->*field = language;
         d->show();
         QCoreApplication::processEvents();
         return std::unique_ptr<QWidget>(std::move(d));
@@ -126,7 +131,7 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("sitemap") << dialog(&TFormMap::Language);
     QTest::newRow("sitemap selection") << dialog(&TFormSelMap::Language);
     QTest::newRow("sitemap address") << dialog(&TFormUrl::PLanguage);
-    QTest::newRow("text editor") << dialog(&TFormText::Language);
+    QTest::newRow("text editor") << dialog(&TextWindow::setLanguage);
     QTest::newRow("block") << dialog(&TFormBlock::Sprache);
     QTest::newRow("div") << dialog(&TFormDIV::Sprache);
     QTest::newRow("insert row") << dialog(&TFormInsTR::Sprache);

@@ -1,6 +1,6 @@
 // The plain text window: open, save, new, word wrap, select all, exit.
 #include "shell/core/UiMessages.h"
-#include "sitetools/ui/TFormText.h"
+#include "sitetools/ui/TextWindow.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QFile>
@@ -25,18 +25,18 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 }
 } // namespace
 
-class TestFormText : public QObject {
+class TestTextWindow : public QObject {
     Q_OBJECT
 private slots:
     void init() { setUiLanguage(1); }
 
     void saveWithoutTextOrFileDoesNothing() {
         ScriptedPrompts p;
-        TFormText w;
-        w.Buttonspeichern->click();
+        TextWindow w;
+        w.saveButton()->click();
         w.setText(QStringLiteral("  \n\t "));
-        w.ToolButton3->click();
-        w.Buttonspeichern->click();
+        w.saveAsButton()->click();
+        w.saveButton()->click();
         QVERIFY(p.asked.isEmpty());
     }
 
@@ -45,16 +45,16 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("notes.txt"));
         writeAll(path, "first\nline\n");
         ScriptedPrompts p;
-        TFormText w;
+        TextWindow w;
         p.fileAnswers.enqueue(path);
-        w.ToolButton2->click();
-        QCOMPARE(w.CurrentFile, path);
+        w.openButton()->click();
+        QCOMPARE(w.currentFile, path);
         QCOMPARE(w.text(), QStringLiteral("first\nline\n"));
-        w.ToolButton1->click();
+        w.newButton()->click();
         QCOMPARE(w.text(), QString());
-        QCOMPARE(w.CurrentFile, path);
-        QTest::keyClicks(w.Memo, QStringLiteral("new"));
-        w.Buttonspeichern->click();
+        QCOMPARE(w.currentFile, path);
+        QTest::keyClicks(w.textEdit(), QStringLiteral("new"));
+        w.saveButton()->click();
         QCOMPARE(readAll(path), QByteArray("new")); // LF file, ANSI: written back the same way
         QCOMPARE(p.asked.size(), 1);                // only the open dialog
     }
@@ -64,15 +64,15 @@ private slots:
         const QString first = dir.filePath(QStringLiteral("a.txt"));
         const QString second = dir.filePath(QStringLiteral("b.txt"));
         ScriptedPrompts p;
-        TFormText w;
-        w.CurrentFile = first;
+        TextWindow w;
+        w.currentFile = first;
         w.setText(QString::fromUtf8("Grüße\n€ 😀"));
         p.fileAnswers.enqueue(second);
-        w.ToolButton3->click();
+        w.saveAsButton()->click();
         QCOMPARE(p.asked.first().what, QStringLiteral("save"));
         QCOMPARE(p.asked.first().request.fileName, QStringLiteral("a.txt"));
         QCOMPARE(p.asked.first().request.folder, dir.path());
-        QCOMPARE(w.CurrentFile, second);
+        QCOMPARE(w.currentFile, second);
         // The ANSI code page cannot hold the emoji: UTF-8 with its mark rather than a lost character.
         QCOMPARE(readAll(second), QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Grüße\r\n€ 😀").toUtf8());
     }
@@ -80,12 +80,12 @@ private slots:
     void failedOpenKeepsTheCurrentFile() {
         QTemporaryDir dir;
         ScriptedPrompts p;
-        TFormText w;
-        w.CurrentFile = QStringLiteral("/kept.txt");
+        TextWindow w;
+        w.currentFile = QStringLiteral("/kept.txt");
         w.setText(QStringLiteral("keep me"));
         p.fileAnswers.enqueue(dir.filePath(QStringLiteral("missing.txt")));
-        w.ToolButton2->click();
-        QCOMPARE(w.CurrentFile, QStringLiteral("/kept.txt"));
+        w.openButton()->click();
+        QCOMPARE(w.currentFile, QStringLiteral("/kept.txt"));
         QCOMPARE(w.text(), QStringLiteral("keep me"));
         QCOMPARE(p.asked.last().kind, MsgKind::Error);
     }
@@ -103,25 +103,25 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("no-such-folder/notes.txt"));
         ScriptedPrompts p;
-        TFormText w;
-        w.CurrentFile = path;
+        TextWindow w;
+        w.currentFile = path;
         w.setText(QStringLiteral("text"));
-        w.Buttonspeichern->click();
+        w.saveButton()->click();
         QCOMPARE(p.messages(),
                  QStringList{message + path + "\n\n" + QString::fromLocal8Bit(std::strerror(ENOENT))});
         QCOMPARE(p.asked.last().kind, MsgKind::Error);
     }
 
     void ctrlASelectsEverything() {
-        TFormText w;
+        TextWindow w;
         w.setText(QStringLiteral("one\r\ntwo"));
         w.show();
-        QTest::keyClick(w.Memo, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(w.Memo->textCursor().selectedText(), QStringLiteral("one\u2029two"));
-        w.Memo->moveCursor(QTextCursor::End);
-        w.ToolButton14->click();
-        QVERIFY(w.Memo->textCursor().hasSelection());
-        w.ToolButton10->click();
+        QTest::keyClick(w.textEdit(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(w.textEdit()->textCursor().selectedText(), QStringLiteral("one\u2029two"));
+        w.textEdit()->moveCursor(QTextCursor::End);
+        w.selectAllButton()->click();
+        QVERIFY(w.textEdit()->textCursor().hasSelection());
+        w.deleteButton()->click();
         QCOMPARE(w.text(), QString());
     }
 
@@ -129,64 +129,64 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("notes.txt"));
         ScriptedPrompts p;
-        TFormText w;
-        w.CurrentFile = path;
+        TextWindow w;
+        w.currentFile = path;
         w.setText(QStringLiteral("saved by key"));
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::keyClick(w.Memo, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(w.textEdit(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(readAll(path), QByteArray("saved by key"));
         QVERIFY(p.asked.isEmpty());
-        QTest::keyClick(w.Memo, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(w.textEdit(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked.first().what, QStringLiteral("open"));
     }
 
     void wordWrapToggles() {
-        TFormText w;
-        QVERIFY(w.Memo->lineWrapMode() != QPlainTextEdit::NoWrap);
-        QCOMPARE(w.Memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        w.ToolButton13->click();
-        QCOMPARE(w.Memo->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(w.Memo->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
-        QVERIFY(!w.ToolButton13->isChecked());
-        w.ToolButton13->click();
-        QCOMPARE(w.Memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QVERIFY(w.ToolButton13->isChecked());
+        TextWindow w;
+        QVERIFY(w.textEdit()->lineWrapMode() != QPlainTextEdit::NoWrap);
+        QCOMPARE(w.textEdit()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        w.wrapButton()->click();
+        QCOMPARE(w.textEdit()->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(w.textEdit()->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+        QVERIFY(!w.wrapButton()->isChecked());
+        w.wrapButton()->click();
+        QCOMPARE(w.textEdit()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(w.wrapButton()->isChecked());
     }
 
     void showTextAndExit() {
-        TFormText w;
-        w.CurrentFile = QStringLiteral("/x.txt");
+        TextWindow w;
+        w.currentFile = QStringLiteral("/x.txt");
         w.showText(QStringLiteral("page text\r\nsecond"), 0);
         QVERIFY(w.isVisible());
         QVERIFY(!w.isModal());
         QCOMPARE(w.text(), QStringLiteral("page text\nsecond"));
-        QCOMPARE(w.ToolButton2->toolTip(), QString::fromUtf8("Datei öffen"));
-        QCOMPARE(w.ToolButton13->toolTip(), QStringLiteral("Zeilenbegrenzung an/aus"));
+        QCOMPARE(w.openButton()->toolTip(), QString::fromUtf8("Datei öffen"));
+        QCOMPARE(w.wrapButton()->toolTip(), QStringLiteral("Zeilenbegrenzung an/aus"));
         w.close(); // the close box keeps the text
-        w.Startsimpletexteditor1Click(1);
+        w.showInLanguage(1);
         QCOMPARE(w.text(), QStringLiteral("page text\nsecond"));
-        QCOMPARE(w.ToolButton11->toolTip(), QStringLiteral("Exit"));
-        w.ToolButton11->click();
+        QCOMPARE(w.exitButton()->toolTip(), QStringLiteral("Exit"));
+        w.exitButton()->click();
         QVERIFY(!w.isVisible());
         QCOMPARE(w.text(), QString());
-        QCOMPARE(w.CurrentFile, QStringLiteral("/x.txt"));
+        QCOMPARE(w.currentFile, QStringLiteral("/x.txt"));
     }
 
     void toolbarStaysNearTheMiddle() {
-        TFormText w;
+        TextWindow w;
         w.resize(900, 400);
         w.show();
         QCoreApplication::processEvents();
         QCOMPARE(w.toolBarIndent(), 200);
-        QVERIFY(w.ToolBar1->geometry().left() >= 200);
+        QVERIFY(w.toolBar()->geometry().left() >= 200);
         w.resize(400, 400);
         QCoreApplication::processEvents();
         QCOMPARE(w.toolBarIndent(), 0);
-        QVERIFY(w.ToolBar1->geometry().left() < 20);
+        QVERIFY(w.toolBar()->geometry().left() < 20);
     }
 };
 
-QTEST_MAIN(TestFormText)
-#include "tst_formtext.moc"
+QTEST_MAIN(TestTextWindow)
+#include "tst_textwindow.moc"
