@@ -1,17 +1,19 @@
 #include "sitetools/ui/SiteDockUi.h"
 
-#include "shell/ui/CommandTable.h"
 #include "shell/core/DocumentOps.h"
-#include "shell/ui/DocumentPaneUi.h"
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/FileAccess.h"
 #include "shell/core/Launcher.h"
 #include "shell/core/Prompts.h"
-#include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
 #include "shell/core/WorkspaceSettings.h"
+#include "shell/ui/CommandTable.h"
+#include "shell/ui/DocumentPaneUi.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
 #include "sitetools/core/SiteFolder.h"
+
+#include "Translations.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,10 +35,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Tagwright");
-
-QString tx(const char* german, const char* english) {
-    return byLanguage(uiLanguage(), QString::fromUtf8(german), QString::fromUtf8(english));
-}
 
 bool isGone(const QString& path) {
     return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
@@ -119,20 +117,22 @@ void SiteDock::buildMenu() {
     m_fileManagerAction = add("SiteFileManager", &SiteDock::showCurrentInFileManager);
 }
 
+QString SiteDock::tx(const char* source) const {
+    return translated(uiLanguage(), staticMetaObject.className(), source);
+}
+
 void SiteDock::applyLanguage() {
-    setWindowTitle(tx("Dateien der Webseite", "Site files"));
-    m_emptyLabel->setText(
-        tx("Noch ist kein Ordner der Webseite gewählt.", "No site folder has been chosen yet."));
-    m_chooseButton->setText(tx("Ordner wählen...", "Choose folder..."));
-    m_allFiles->setText(tx("Alle Dateien zeigen", "Show all files"));
-    m_allFiles->setToolTip(tx("Ohne Haken: nur Seiten, Styles, Skripte und Bilder",
-                              "Unticked: only pages, styles, scripts and images"));
-    m_openAction->setText(tx("Öffnen", "Open"));
-    m_newFileAction->setText(tx("Neue Datei...", "New file..."));
-    m_newFolderAction->setText(tx("Neuer Ordner...", "New folder..."));
-    m_renameAction->setText(tx("Umbenennen...", "Rename..."));
-    m_trashAction->setText(tx("In den Papierkorb verschieben...", "Move to trash..."));
-    m_fileManagerAction->setText(tx("Ordner im Dateimanager öffnen", "Open containing folder"));
+    setWindowTitle(tx("Site files"));
+    m_emptyLabel->setText(tx("No site folder has been chosen yet."));
+    m_chooseButton->setText(tx("Choose folder..."));
+    m_allFiles->setText(tx("Show all files"));
+    m_allFiles->setToolTip(tx("Unticked: only pages, styles, scripts and images"));
+    m_openAction->setText(tx("Open"));
+    m_newFileAction->setText(tx("New file..."));
+    m_newFolderAction->setText(tx("New folder..."));
+    m_renameAction->setText(tx("Rename..."));
+    m_trashAction->setText(tx("Move to trash..."));
+    m_fileManagerAction->setText(tx("Open containing folder"));
 }
 
 void SiteDock::setSiteFolder(const QString& folder) {
@@ -282,17 +282,14 @@ void SiteDock::selectPath(const QString& path) {
 void SiteDock::newFile() {
     if (m_folder.isEmpty()) return;
     const QString folder = targetFolder();
-    const QString name = askEntryName(folder, tx("Neue Datei", "New file"),
-                                      tx("Name der neuen Datei in %1:", "Name of the new file in %1:")
-                                          .arg(QDir::toNativeSeparators(folder)),
-                                      tx("neu.html", "new.html"));
+    const QString name =
+        askEntryName(folder, tx("New file"),
+                     tx("Name of the new file in %1:").arg(QDir::toNativeSeparators(folder)), tx("new.html"));
     if (name.isEmpty()) return;
     const QString path = QDir(folder).filePath(name);
     QString reason;
     if (!createEmptyFile(path, &reason)) {
-        error(withReason(
-            tx("Die Datei %1 konnte nicht angelegt werden.", "The file %1 could not be created.").arg(path),
-            reason));
+        error(withReason(tx("The file %1 could not be created.").arg(path), reason));
         return;
     }
     selectPath(path);
@@ -302,18 +299,14 @@ void SiteDock::newFile() {
 void SiteDock::newFolder() {
     if (m_folder.isEmpty()) return;
     const QString folder = targetFolder();
-    const QString name = askEntryName(folder, tx("Neuer Ordner", "New folder"),
-                                      tx("Name des neuen Ordners in %1:", "Name of the new folder in %1:")
-                                          .arg(QDir::toNativeSeparators(folder)),
-                                      QString());
+    const QString name =
+        askEntryName(folder, tx("New folder"),
+                     tx("Name of the new folder in %1:").arg(QDir::toNativeSeparators(folder)), QString());
     if (name.isEmpty()) return;
     const QString path = QDir(folder).filePath(name);
     QString reason;
     if (!createFolder(path, &reason)) {
-        error(withReason(
-            tx("Der Ordner %1 konnte nicht angelegt werden.", "The folder %1 could not be created.")
-                .arg(path),
-            reason));
+        error(withReason(tx("The folder %1 could not be created.").arg(path), reason));
         return;
     }
     selectPath(path);
@@ -326,14 +319,12 @@ void SiteDock::renameCurrent() {
     const QString folder = QFileInfo(from).absolutePath();
     const QString oldName = QFileInfo(from).fileName();
     const QString name =
-        askEntryName(folder, tx("Umbenennen", "Rename"),
-                     tx("Neuer Name für %1:", "New name for %1:").arg(oldName), oldName, from);
+        askEntryName(folder, tx("Rename"), tx("New name for %1:").arg(oldName), oldName, from);
     if (name.isEmpty()) return;
     const QString to = QDir(folder).filePath(name);
     QString reason;
     if (!renameEntry(from, to, &reason)) {
-        error(withReason(tx("%1 konnte nicht umbenannt werden.", "%1 could not be renamed.").arg(from),
-                         reason));
+        error(withReason(tx("%1 could not be renamed.").arg(from), reason));
         return;
     }
     followMovedEntry(m_window, from, to);
@@ -345,18 +336,14 @@ void SiteDock::trashCurrent() {
     if (!m_model || !index.isValid()) return;
     const QString path = m_model->filePath(index);
     const QString question = m_model->isDir(index)
-                                 ? tx("Den Ordner %1 mit allem darin in den Papierkorb verschieben?",
-                                      "Move the folder %1 and everything in it to the trash?")
-                                 : tx("%1 in den Papierkorb verschieben?", "Move %1 to the trash?");
+                                 ? tx("Move the folder %1 and everything in it to the trash?")
+                                 : tx("Move %1 to the trash?");
     if (prompts().message(MsgKind::Confirmation, kCaption, question.arg(QFileInfo(path).fileName()),
                           MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     QString reason;
     if (!moveEntryToTrash(path, &reason)) {
-        error(withReason(
-            tx("%1 konnte nicht in den Papierkorb verschoben werden.", "%1 could not be moved to the trash.")
-                .arg(path),
-            reason));
+        error(withReason(tx("%1 could not be moved to the trash.").arg(path), reason));
         return;
     }
     followMovedEntry(m_window, path, QString());
@@ -373,17 +360,15 @@ bool SiteDock::chooseFolder() {
         start = QFileInfo(m_window.FFileName).absolutePath();
     if (start.isEmpty()) start = QDir::homePath();
     QString folder;
-    if (!prompts().chooseFolder(tx("Ordner der Webseite wählen", "Choose the site folder"), start, folder) ||
-        folder.trimmed().isEmpty())
+    if (!prompts().chooseFolder(tx("Choose the site folder"), start, folder) || folder.trimmed().isEmpty())
         return false;
     if (!QFileInfo(folder).isDir()) {
-        error(tx("%1 ist kein Ordner.", "%1 is not a folder.").arg(folder));
+        error(tx("%1 is not a folder.").arg(folder));
         return false;
     }
     setSiteFolder(folder);
     if (!SiteSettings::saveFolder(m_window.dataFolder(), m_folder))
-        error(tx("Der Ordner der Webseite konnte nicht in %1 gespeichert werden.",
-                 "The site folder could not be saved in %1.")
+        error(tx("The site folder could not be saved in %1.")
                   .arg(workspaceSettingsPath(m_window.dataFolder())));
     setShownByUser(true);
     raise();

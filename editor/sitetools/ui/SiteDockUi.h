@@ -57,6 +57,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A text of the dock in the interface language; lupdate reads tx() as tr().
+    QString tx(const char* source) const;
     void buildMenu();
     void showMenu(const QPoint& at);
     void openIndex(const QModelIndex& index);
