@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AddressPickerDialog</name>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>Browser..</source>
@@ -940,6 +951,100 @@
     <message>
         <source>The site folder could not be saved in %1.</source>
         <translation>Der Ordner der Webseite konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SitemapChoiceDialog</name>
+    <message>
+        <source>Select File</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SitemapWindow</name>
+    <message>
+        <source>Url of website</source>
+        <translation>Url der Webseite</translation>
+    </message>
+    <message>
+        <source>Select or enter url</source>
+        <translation>Url auswählen oder eingeben</translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation>Lokale Ordner</translation>
+    </message>
+    <message>
+        <source>Select local HTML folder(s)</source>
+        <translation>Lokale HTML Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Remove selected folder from list</source>
+        <translation>Markierten Ordner aus der Liste löschen</translation>
+    </message>
+    <message>
+        <source>Local files</source>
+        <translation>Lokale Dateien</translation>
+    </message>
+    <message>
+        <source>Remove selected file from list</source>
+        <translation>Markierte Datei aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Create sitemaps</source>
+        <translation>Sitemaps generieren</translation>
+    </message>
+    <message>
+        <source>Save sitemaps</source>
+        <translation>Sitemaps speichern</translation>
+    </message>
+    <message>
+        <source>Upload sitemaps</source>
+        <translation>Sitemaps hochladen</translation>
+    </message>
+    <message>
+        <source>Register sitemap with Google</source>
+        <translation>Sitemap bei Google anmelden</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Saved:      </source>
+        <translation>Gespeichert:</translation>
+    </message>
+    <message>
+        <source>Delete selected file?</source>
+        <translation>Markierte Datei wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>No data(settings) specified. Enter url into text field.</source>
+        <translation>Keine Daten (Einstellungen) vorhanden. Geben Sie bitte eine Url in das Textfeld ein.</translation>
+    </message>
+    <message>
+        <source>No Url specified or blank file list</source>
+        <translation>Keine Url angegeben und/oder Dateiliste leer</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Error creating GZIP archive!</source>
+        <translation>Fehler beim Erstellen des GZip Archivs!</translation>
+    </message>
+    <message>
+        <source>Register  %1 with Google?</source>
+        <translation>%1 bei Google anmelden?</translation>
     </message>
 </context>
 <context>
