@@ -22,10 +22,10 @@
 #include "shell/ui/TFormSetup.h"
 #include "shell/ui/TMainForm.h"
 #include "sitetools/ui/TFormFiles.h"
-#include "sitetools/ui/TFormMap.h"
-#include "sitetools/ui/TFormSelMap.h"
+#include "sitetools/ui/SitemapChoiceDialog.h"
+#include "sitetools/ui/SitemapWindow.h"
+#include "sitetools/ui/AddressPickerDialog.h"
 #include "sitetools/ui/TextWindow.h"
-#include "sitetools/ui/TFormUrl.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 #include "tables/ui/TFormBlock.h"
@@ -87,11 +87,11 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"TFormFreeware", [](TMainForm& w) { return new TFormFreeware(&w); }},
         {"TAboutBox", [](TMainForm& w) { return new TAboutBox(&w); }},
         {"HelpWindow", [](TMainForm& w) { return new HelpWindow(&w); }},
-        {"TFormMap", [](TMainForm& w) { return new TFormMap(&w); }},
+        {"SitemapWindow", [](TMainForm& w) { return new SitemapWindow(&w); }},
         {"TextWindow", [](TMainForm& w) { return new TextWindow(&w); }},
-        {"TFormUrl", [](TMainForm& w) { return new TFormUrl(&w); }},
+        {"AddressPickerDialog", [](TMainForm& w) { return new AddressPickerDialog(&w); }},
         {"TFormFiles", [](TMainForm& w) { return new TFormFiles(&w); }},
-        {"TFormSelMap", [](TMainForm& w) { return new TFormSelMap(&w); }},
+        {"SitemapChoiceDialog", [](TMainForm& w) { return new SitemapChoiceDialog(&w); }},
         {"DocumentTypeDialog", [](TMainForm& w) { return new DocumentTypeDialog(&w); }},
         {"FindDialog", [](TMainForm& w) { return new FindDialog(&w.buffer(), &search, &w); }},
         {"ReplaceDialog", [](TMainForm& w) { return new ReplaceDialog(&w.buffer(), &w); }},
@@ -115,7 +115,7 @@ QRect shownPart(const QWidget& widget) {
 // itself.
 QList<QAbstractButton*> closingButtons(QDialog& dialog) {
     static const QHash<QString, QString> toolbarClose = {
-        {QStringLiteral("TFormMap"), QStringLiteral("ButtonQuit")},
+        {QStringLiteral("SitemapWindow"), QStringLiteral("quitButton")},
         {QStringLiteral("TextWindow"), QStringLiteral("exitButton")},
     };
     const QString className = QString::fromLatin1(dialog.metaObject()->className());
@@ -260,7 +260,7 @@ private slots:
     void dialogsThatFitStayAsDesigned() {
         QSize designed;
         {
-            TFormUrl alone;
+            AddressPickerDialog alone;
             alone.show();
             QVERIFY(QTest::qWaitForWindowExposed(&alone));
             QCoreApplication::processEvents();
@@ -270,7 +270,7 @@ private slots:
         auto w = makeTestWindow(dir.path());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        std::unique_ptr<QDialog> d(new TFormUrl(w.get()));
+        std::unique_ptr<QDialog> d(new AddressPickerDialog(w.get()));
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d.get()));
         QCoreApplication::processEvents();

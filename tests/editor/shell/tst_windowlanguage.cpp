@@ -24,10 +24,10 @@
 #include "shell/ui/TMainForm.h"
 #include "sitetools/core/FtpLaunch.h"
 #include "sitetools/ui/TFormFiles.h"
-#include "sitetools/ui/TFormMap.h"
-#include "sitetools/ui/TFormSelMap.h"
+#include "sitetools/ui/SitemapChoiceDialog.h"
+#include "sitetools/ui/SitemapWindow.h"
+#include "sitetools/ui/AddressPickerDialog.h"
 #include "sitetools/ui/TextWindow.h"
-#include "sitetools/ui/TFormUrl.h"
 #include "support/LanguageCheck.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
@@ -128,9 +128,9 @@ void TestWindowLanguage::dialogs_data() {
         return std::unique_ptr<QWidget>(std::move(d));
     });
     QTest::newRow("find in files") << dialog(&TFormFiles::Sprache);
-    QTest::newRow("sitemap") << dialog(&TFormMap::Language);
-    QTest::newRow("sitemap selection") << dialog(&TFormSelMap::Language);
-    QTest::newRow("sitemap address") << dialog(&TFormUrl::PLanguage);
+    QTest::newRow("sitemap") << dialog(&SitemapWindow::setLanguage);
+    QTest::newRow("sitemap selection") << dialog(&SitemapChoiceDialog::setLanguage);
+    QTest::newRow("sitemap address") << dialog(&AddressPickerDialog::setLanguage);
     QTest::newRow("text editor") << dialog(&TextWindow::setLanguage);
     QTest::newRow("block") << dialog(&TFormBlock::Sprache);
     QTest::newRow("div") << dialog(&TFormDIV::Sprache);

@@ -9,7 +9,7 @@
 #include "sitetools/ui/FindFilesWiringUi.h"
 #include "sitetools/ui/SiteDockUi.h"
 #include "sitetools/ui/TFormFiles.h"
-#include "sitetools/ui/TFormMap.h"
+#include "sitetools/ui/SitemapWindow.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
@@ -537,9 +537,9 @@ private slots:
 
         QStringList listed;
         prompts->dialogAnswers.enqueue([&](QDialog& d) {
-            auto& map = dynamic_cast<TFormMap&>(d);
-            for (int i = 0; i < map.ListBox1->count(); ++i)
-                listed << map.ListBox1->item(i)->text();
+            auto& map = dynamic_cast<SitemapWindow&>(d);
+            for (int i = 0; i < map.folderList()->count(); ++i)
+                listed << map.folderList()->item(i)->text();
             return int(QDialog::Rejected);
         });
         QVERIFY(w->runCommand("SitemapGenerator1"));
@@ -558,9 +558,9 @@ private slots:
         QVERIFY(QDir(site).removeRecursively());
         listed.clear();
         prompts->dialogAnswers.enqueue([&](QDialog& d) {
-            auto& map = dynamic_cast<TFormMap&>(d);
-            for (int i = 0; i < map.ListBox1->count(); ++i)
-                listed << map.ListBox1->item(i)->text();
+            auto& map = dynamic_cast<SitemapWindow&>(d);
+            for (int i = 0; i < map.folderList()->count(); ++i)
+                listed << map.folderList()->item(i)->text();
             return int(QDialog::Rejected);
         });
         QVERIFY(w->runCommand("SitemapGenerator1"));

@@ -1,12 +1,12 @@
 // The sitemap generator, its two small pickers and the FTP command, offscreen, opened from
 // the main window and worked as a user would.
 #include "Gunzip.h"
-#include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
+#include "shell/ui/TMainForm.h"
+#include "sitetools/ui/AddressPickerDialog.h"
+#include "sitetools/ui/SitemapChoiceDialog.h"
+#include "sitetools/ui/SitemapWindow.h"
 #include "sitetools/ui/SitemapWiringUi.h"
-#include "sitetools/ui/TFormMap.h"
-#include "sitetools/ui/TFormSelMap.h"
-#include "sitetools/ui/TFormUrl.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
 
@@ -64,8 +64,8 @@ QStringList items(const QListWidget* list) {
     return r;
 }
 
-TFormMap& asMap(QDialog& d) {
-    return static_cast<TFormMap&>(d);
+SitemapWindow& asMap(QDialog& d) {
+    return static_cast<SitemapWindow&>(d);
 }
 
 // A scripted answer that works the dialog (checks may fail inside) and returns its result.
@@ -112,17 +112,18 @@ private slots:
         w->settings.ownWebSite = QStringLiteral(" www.example.com ");
         p.fileAnswers.enqueue(site + QStringLiteral("/sitemap.xml"));
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            TFormMap& m = asMap(d);
-            m.Clock = runTime;
-            QCOMPARE(m.EditUrl->text(), QStringLiteral("www.example.com"));
-            QCOMPARE(items(m.ListBox1), QStringList{QDir::toNativeSeparators(site)});
-            QCOMPARE(items(m.FileList), (QStringList{"a.htm", "feed.xml", "index.html", "page.phtml"}));
-            m.ButtonCreate->click();
-            QVERIFY(
-                m.Memo1->toPlainText().contains(QStringLiteral("<loc>http://www.example.com/a.htm</loc>")));
-            m.ButtonSave->click();
-            QCOMPARE(m.EditInfo->text(), QStringLiteral("sitemap.xml; sitemap.html; google_sitemap.xml.gz"));
-            m.ButtonQuit->click();
+            SitemapWindow& m = asMap(d);
+            m.clock = runTime;
+            QCOMPARE(m.addressEdit()->text(), QStringLiteral("www.example.com"));
+            QCOMPARE(items(m.folderList()), QStringList{QDir::toNativeSeparators(site)});
+            QCOMPARE(items(m.fileList()), (QStringList{"a.htm", "feed.xml", "index.html", "page.phtml"}));
+            m.createButton()->click();
+            QVERIFY(m.xmlEdit()->toPlainText().contains(
+                QStringLiteral("<loc>http://www.example.com/a.htm</loc>")));
+            m.saveButton()->click();
+            QCOMPARE(m.savedEdit()->text(),
+                     QStringLiteral("sitemap.xml; sitemap.html; google_sitemap.xml.gz"));
+            m.quitButton()->click();
         }));
         QVERIFY(w->runCommand(QStringLiteral("SitemapGenerator1")));
         QVERIFY(p.dialogAnswers.isEmpty());
@@ -154,20 +155,20 @@ private slots:
             p.fileAnswers.enqueue(site + QLatin1String(sub));
         p.fileAnswers.enqueue(site + QStringLiteral("/map.xml"));
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            TFormMap& m = asMap(d);
-            m.Clock = runTime;
-            QCOMPARE(m.ListBox1->count(), 0); // an untitled document lists no folder
+            SitemapWindow& m = asMap(d);
+            m.clock = runTime;
+            QCOMPARE(m.folderList()->count(), 0); // an untitled document lists no folder
             for (int i = 0; i < 4; ++i)
-                m.SpeedButton1->click();
-            QCOMPARE(m.ListBox1->count(), 4);
-            QCOMPARE(m.CurrentSiteFolder, site + QStringLiteral("/news/archive"));
-            QCOMPARE(items(m.FileList), QStringList{"2022.html"});
-            m.ListBox1->setCurrentRow(2);
-            QCOMPARE(items(m.FileList), (QStringList{"a & b.html", "cart.html"}));
-            m.EditUrl->setText(QStringLiteral("http://www.example.com/"));
-            m.ButtonCreate->click();
-            m.ButtonSave->click();
-            QCOMPARE(m.EditInfo->text(), QStringLiteral("map.xml; map.html; google_map.xml.gz"));
+                m.addFolderButton()->click();
+            QCOMPARE(m.folderList()->count(), 4);
+            QCOMPARE(m.currentSiteFolder(), site + QStringLiteral("/news/archive"));
+            QCOMPARE(items(m.fileList()), QStringList{"2022.html"});
+            m.folderList()->setCurrentRow(2);
+            QCOMPARE(items(m.fileList()), (QStringList{"a & b.html", "cart.html"}));
+            m.addressEdit()->setText(QStringLiteral("http://www.example.com/"));
+            m.createButton()->click();
+            m.saveButton()->click();
+            QCOMPARE(m.savedEdit()->text(), QStringLiteral("map.xml; map.html; google_map.xml.gz"));
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
         QCOMPARE(p.messages(), QStringList{});
@@ -195,31 +196,31 @@ private slots:
         p.fileAnswers.enqueue(site + QStringLiteral("/shop"));
         p.messageAnswers << MsgAnswer::No << MsgAnswer::Yes;
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            TFormMap& m = asMap(d);
-            m.SpeedButton1->click();
-            m.FileList->setCurrentRow(1); // cart.html
-            m.SpeedButton4->click();      // No
-            QCOMPARE(m.FileList->count(), 2);
-            m.SpeedButton4->click(); // Yes
-            QCOMPARE(items(m.FileList), QStringList{"a & b.html"});
-            m.ListBox1->setCurrentRow(0);
-            m.ListBox1->setCurrentRow(1);
-            QCOMPARE(items(m.FileList), QStringList{"a & b.html"});
-            m.EditUrl->setText(QStringLiteral("www.example.com"));
-            m.ButtonCreate->click();
-            const QString xml = m.Memo1->toPlainText();
+            SitemapWindow& m = asMap(d);
+            m.addFolderButton()->click();
+            m.fileList()->setCurrentRow(1); // cart.html
+            m.removeFileButton()->click();  // No
+            QCOMPARE(m.fileList()->count(), 2);
+            m.removeFileButton()->click(); // Yes
+            QCOMPARE(items(m.fileList()), QStringList{"a & b.html"});
+            m.folderList()->setCurrentRow(0);
+            m.folderList()->setCurrentRow(1);
+            QCOMPARE(items(m.fileList()), QStringList{"a & b.html"});
+            m.addressEdit()->setText(QStringLiteral("www.example.com"));
+            m.createButton()->click();
+            const QString xml = m.xmlEdit()->toPlainText();
             QVERIFY(xml.contains(QStringLiteral("shop/a%20&amp;%20b.html")));
             QVERIFY(!xml.contains(QStringLiteral("cart.html")));
-            QVERIFY(!m.MemoHtml->toPlainText().contains(QStringLiteral("cart.html")));
+            QVERIFY(!m.htmlEdit()->toPlainText().contains(QStringLiteral("cart.html")));
             // Removing the root folder shows the next one, which becomes the root.
-            m.ListBox1->setCurrentRow(0);
-            m.SpeedButton2->click();
-            QCOMPARE(m.ListBox1->count(), 1);
-            QCOMPARE(m.ListBox1->currentRow(), 0);
-            QCOMPARE(items(m.FileList), QStringList{"a & b.html"});
-            m.SpeedButton2->click();
-            QCOMPARE(m.ListBox1->count(), 0);
-            QCOMPARE(m.FileList->count(), 0);
+            m.folderList()->setCurrentRow(0);
+            m.removeFolderButton()->click();
+            QCOMPARE(m.folderList()->count(), 1);
+            QCOMPARE(m.folderList()->currentRow(), 0);
+            QCOMPARE(items(m.fileList()), QStringList{"a & b.html"});
+            m.removeFolderButton()->click();
+            QCOMPARE(m.folderList()->count(), 0);
+            QCOMPARE(m.fileList()->count(), 0);
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
         QCOMPARE(p.messages(), (QStringList{"Delete selected file?", "Delete selected file?"}));
@@ -236,14 +237,14 @@ private slots:
         w->FFileName = site + QStringLiteral("/shop/cart.html");
         p.messageAnswers << MsgAnswer::Yes;
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            TFormMap& m = asMap(d);
-            QCOMPARE(items(m.FileList), (QStringList{"a & b.html", "cart.html"}));
-            m.FileList->setCurrentRow(0);
-            QTest::keyClick(m.FileList, Qt::Key_Delete);
-            QCOMPARE(items(m.FileList), QStringList{"cart.html"});
-            QTest::keyClick(m.ListBox1, Qt::Key_Delete);
-            QCOMPARE(m.ListBox1->count(), 0);
-            QCOMPARE(m.FileList->count(), 0);
+            SitemapWindow& m = asMap(d);
+            QCOMPARE(items(m.fileList()), (QStringList{"a & b.html", "cart.html"}));
+            m.fileList()->setCurrentRow(0);
+            QTest::keyClick(m.fileList(), Qt::Key_Delete);
+            QCOMPARE(items(m.fileList()), QStringList{"cart.html"});
+            QTest::keyClick(m.folderList(), Qt::Key_Delete);
+            QCOMPARE(m.folderList()->count(), 0);
+            QCOMPARE(m.fileList()->count(), 0);
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
         QCOMPARE(p.messages(), QStringList{"Delete selected file?"});
@@ -256,21 +257,21 @@ private slots:
         auto w = mainWindow(p);
         w->FFileName = site + QStringLiteral("/index.html");
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            TFormMap& m = asMap(d);
-            m.ButtonCreate->click(); // no address
-            QVERIFY(m.Memo1->toPlainText().isEmpty());
-            QVERIFY(m.MemoHtml->toPlainText().isEmpty());
-            m.ButtonSave->click(); // empty XML memo: no save dialog
-            m.EditUrl->setText(QStringLiteral("www.example.com"));
-            m.ButtonCreate->click();
-            QVERIFY(!m.Memo1->toPlainText().isEmpty());
-            m.ButtonClear->click();
-            QCOMPARE(m.ListBox1->count(), 0);
-            QCOMPARE(m.FileList->count(), 0);
-            QVERIFY(m.Memo1->toPlainText().isEmpty());
-            QVERIFY(!m.MemoHtml->toPlainText().isEmpty()); // the HTML memo keeps its text
-            QVERIFY(m.EditUrl->text().isEmpty());
-            m.ButtonCreate->click(); // nothing listed any more
+            SitemapWindow& m = asMap(d);
+            m.createButton()->click(); // no address
+            QVERIFY(m.xmlEdit()->toPlainText().isEmpty());
+            QVERIFY(m.htmlEdit()->toPlainText().isEmpty());
+            m.saveButton()->click(); // empty XML memo: no save dialog
+            m.addressEdit()->setText(QStringLiteral("www.example.com"));
+            m.createButton()->click();
+            QVERIFY(!m.xmlEdit()->toPlainText().isEmpty());
+            m.clearButton()->click();
+            QCOMPARE(m.folderList()->count(), 0);
+            QCOMPARE(m.fileList()->count(), 0);
+            QVERIFY(m.xmlEdit()->toPlainText().isEmpty());
+            QVERIFY(!m.htmlEdit()->toPlainText().isEmpty()); // the HTML memo keeps its text
+            QVERIFY(m.addressEdit()->text().isEmpty());
+            m.createButton()->click(); // nothing listed any more
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
         QCOMPARE(p.messages(),
@@ -290,10 +291,10 @@ private slots:
         w->settings.ownWebSite = QStringLiteral("www.example.com");
         p.fileAnswers.enqueue(site + QStringLiteral("/sitemap.xml"));
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            TFormMap& m = asMap(d);
-            m.ButtonCreate->click();
-            m.ButtonSave->click();
-            QCOMPARE(m.EditInfo->text(), QStringLiteral("sitemap.xml; sitemap.html"));
+            SitemapWindow& m = asMap(d);
+            m.createButton()->click();
+            m.saveButton()->click();
+            QCOMPARE(m.savedEdit()->text(), QStringLiteral("sitemap.xml; sitemap.html"));
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
         QCOMPARE(p.messages(), QStringList{"Error creating GZIP archive!"});
@@ -311,10 +312,10 @@ private slots:
         const QString target = tmp.filePath(QStringLiteral("no/such/folder/sitemap.xml"));
         p.fileAnswers.enqueue(target);
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            TFormMap& m = asMap(d);
-            m.ButtonCreate->click();
-            m.ButtonSave->click();
-            QVERIFY(m.EditInfo->text().isEmpty());
+            SitemapWindow& m = asMap(d);
+            m.createButton()->click();
+            m.saveButton()->click();
+            QVERIFY(m.savedEdit()->text().isEmpty());
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
         QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + target + "\n\n" +
@@ -341,14 +342,14 @@ private slots:
         RecordingLauncher launcher;
         w->settings.ownWebSite = QStringLiteral("www.example.com");
         p.messageAnswers << (confirmed ? MsgAnswer::Yes : MsgAnswer::No);
-        p.dialogAnswers.enqueue(working([&](QDialog& d) { asMap(d).ButtonGoogle->click(); }));
+        p.dialogAnswers.enqueue(working([&](QDialog& d) { asMap(d).pingButton()->click(); }));
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            auto& sel = static_cast<TFormSelMap&>(d);
+            auto& sel = static_cast<SitemapChoiceDialog&>(d);
             if (choice < 0) {
-                sel.BitBtn2->click();
+                sel.cancelButton()->click();
             } else {
-                (choice == 1 ? sel.RadioXml : sel.RadioGz)->click();
-                sel.BitBtn1->click();
+                (choice == 1 ? sel.xmlRadio() : sel.gzipRadio())->click();
+                sel.okButton()->click();
             }
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
@@ -383,7 +384,7 @@ private slots:
         w->settings.ftpPassword = QStringLiteral("a:b@c");
         w->settings.ftpLoginMode = QStringLiteral("UserLogin");
         w->settings.ftpClient = QStringLiteral("filezilla");
-        p.dialogAnswers.enqueue(working([&](QDialog& d) { asMap(d).ToolButton1->click(); }));
+        p.dialogAnswers.enqueue(working([&](QDialog& d) { asMap(d).uploadButton()->click(); }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
         QCOMPARE(p.messages(), QStringList{});
         QCOMPARE(launcher.started.size(), 1);
@@ -396,7 +397,7 @@ private slots:
         ScriptedPrompts p;
         auto w = mainWindow(p);
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            asMap(d).SpeedButtonUrl->click(); // no list and nothing typed
+            asMap(d).pickAddressButton()->click(); // no list and nothing typed
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
         QCOMPARE(p.messages(), QStringList{"No data(settings) specified. Enter url into text field."});
@@ -407,29 +408,30 @@ private slots:
         list.close();
         p.clear();
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            TFormMap& m = asMap(d);
-            m.SpeedButtonUrl->click(); // Ok on the second line
-            QCOMPARE(m.EditUrl->text(), QStringLiteral("http://second.example/"));
-            m.SpeedButtonUrl->click(); // cancelled
-            QCOMPARE(m.EditUrl->text(), QStringLiteral("http://second.example/"));
-            m.SpeedButtonUrl->click(); // Enter in the list takes the first line, selected on show
-            QCOMPARE(m.EditUrl->text(), QStringLiteral("www.first.example"));
+            SitemapWindow& m = asMap(d);
+            m.pickAddressButton()->click(); // Ok on the second line
+            QCOMPARE(m.addressEdit()->text(), QStringLiteral("http://second.example/"));
+            m.pickAddressButton()->click(); // cancelled
+            QCOMPARE(m.addressEdit()->text(), QStringLiteral("http://second.example/"));
+            m.pickAddressButton()->click(); // Enter in the list takes the first line, selected on show
+            QCOMPARE(m.addressEdit()->text(), QStringLiteral("www.first.example"));
         }));
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            auto& u = static_cast<TFormUrl&>(d);
-            QCOMPARE(items(u.ListBox1), (QStringList{"www.first.example", "  http://second.example/  "}));
-            QCOMPARE(u.ListBox1->currentRow(), 0);
-            u.ListBox1->setCurrentRow(1);
-            u.Button1->click();
+            auto& u = static_cast<AddressPickerDialog&>(d);
+            QCOMPARE(items(u.addressList()),
+                     (QStringList{"www.first.example", "  http://second.example/  "}));
+            QCOMPARE(u.addressList()->currentRow(), 0);
+            u.addressList()->setCurrentRow(1);
+            u.okButton()->click();
         }));
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            auto& u = static_cast<TFormUrl&>(d);
-            u.Button2->click();
-            QVERIFY(u.SelPage.isEmpty());
+            auto& u = static_cast<AddressPickerDialog&>(d);
+            u.cancelButton()->click();
+            QVERIFY(u.chosenAddress().isEmpty());
         }));
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            auto& u = static_cast<TFormUrl&>(d);
-            QTest::keyClick(u.ListBox1, Qt::Key_Return);
+            auto& u = static_cast<AddressPickerDialog&>(d);
+            QTest::keyClick(u.addressList(), Qt::Key_Return);
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
         QVERIFY(p.dialogAnswers.isEmpty());
@@ -439,28 +441,28 @@ private slots:
     void germanTexts() {
         ScriptedPrompts p;
         auto w = mainWindow(p, 0);
-        TFormUrl* picker = nullptr;
+        AddressPickerDialog* picker = nullptr;
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            TFormMap& m = asMap(d);
+            SitemapWindow& m = asMap(d);
             QCOMPARE(m.windowTitle(), QStringLiteral("Offline Sitemap Generator"));
-            QCOMPARE(m.LabelUrl->text(), QStringLiteral("Url der Webseite"));
-            QCOMPARE(m.Label1->text(), QStringLiteral("Lokale Ordner"));
-            QCOMPARE(m.Label4->text(), QStringLiteral("Lokale Dateien"));
-            QCOMPARE(m.LabelInfo->text(), QStringLiteral("Gespeichert:"));
-            QCOMPARE(m.ButtonGoogle->toolTip(), QStringLiteral("Sitemap bei Google anmelden"));
-            QCOMPARE(m.ButtonClear->toolTip(), QStringLiteral("Neu"));
-            picker = m.FormUrl;
-            m.EditUrl->setText(QStringLiteral("www.example.com"));
-            m.ButtonGoogle->click();
-            m.ButtonCreate->click();
+            QCOMPARE(m.addressLabel()->text(), QStringLiteral("Url der Webseite"));
+            QCOMPARE(m.foldersLabel()->text(), QStringLiteral("Lokale Ordner"));
+            QCOMPARE(m.filesLabel()->text(), QStringLiteral("Lokale Dateien"));
+            QCOMPARE(m.savedLabel()->text(), QStringLiteral("Gespeichert:"));
+            QCOMPARE(m.pingButton()->toolTip(), QStringLiteral("Sitemap bei Google anmelden"));
+            QCOMPARE(m.clearButton()->toolTip(), QStringLiteral("Neu"));
+            picker = m.addressPicker();
+            m.addressEdit()->setText(QStringLiteral("www.example.com"));
+            m.pingButton()->click();
+            m.createButton()->click();
         }));
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
-            auto& sel = static_cast<TFormSelMap&>(d);
+            auto& sel = static_cast<SitemapChoiceDialog&>(d);
             QCOMPARE(sel.windowTitle(), QStringLiteral("Sitemap"));
-            QCOMPARE(sel.RadioGroup1->title(), QStringLiteral("Datei wählen"));
-            QCOMPARE(sel.BitBtn2->text(), QStringLiteral("Abbrechen"));
-            QCOMPARE(sel.itemIndex(), 0);
-            sel.BitBtn1->click();
+            QCOMPARE(sel.fileGroup()->title(), QStringLiteral("Datei wählen"));
+            QCOMPARE(sel.cancelButton()->text(), QStringLiteral("Abbrechen"));
+            QCOMPARE(sel.chosenIndex(), 0);
+            sel.okButton()->click();
         }));
         p.messageAnswers << MsgAnswer::No;
         w->runCommand(QStringLiteral("SitemapGenerator1"));
@@ -469,13 +471,13 @@ private slots:
                               "Keine Url angegeben und/oder Dateiliste leer"}));
         // The address picker of the same run.
         QVERIFY(picker);
-        picker->PLanguage = 0;
+        picker->setLanguage(0);
         picker->show();
         QCOMPARE(picker->windowTitle(), QStringLiteral("Auswahl"));
-        QCOMPARE(picker->Button2->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(picker->cancelButton()->text(), QStringLiteral("Abbrechen"));
         picker->hide();
         // English again on the next show.
-        picker->PLanguage = 1;
+        picker->setLanguage(1);
         picker->show();
         QCOMPARE(picker->windowTitle(), QStringLiteral("Select"));
         picker->hide();
@@ -489,7 +491,7 @@ private slots:
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
             d.activateWindow();
             if (!QTest::qWaitForWindowActive(&d)) return;
-            QTest::keyClick(asMap(d).EditUrl, Qt::Key_F1);
+            QTest::keyClick(asMap(d).addressEdit(), Qt::Key_F1);
         }));
         w->runCommand(QStringLiteral("SitemapGenerator1"));
         QCOMPARE(topics, QList<int>{230});
