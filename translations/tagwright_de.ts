@@ -272,6 +272,226 @@
     </message>
 </context>
 <context>
+    <name>FindInFilesWindow</name>
+    <message>
+        <source>Search/Replace</source>
+        <translation>Suchen/Ersetzen</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Search/Replace options</source>
+        <translation>Suchen/Ersetzen Optionen</translation>
+    </message>
+    <message>
+        <source>Search for...</source>
+        <translation>Suche nach...</translation>
+    </message>
+    <message>
+        <source>Replace by...</source>
+        <translation>Ersetzen mit...</translation>
+    </message>
+    <message>
+        <source>Total matches</source>
+        <translation>Treffer gesamt</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <comment>tool tip</comment>
+        <translation>Groß-/Keilnschreibung berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Nur ganzes Wort</translation>
+    </message>
+    <message>
+        <source>Find whole word only</source>
+        <translation>Nur komplettes Wort finden</translation>
+    </message>
+    <message>
+        <source>Search only/Do not replace</source>
+        <translation>Nur suchen/nichts ersetzen</translation>
+    </message>
+    <message>
+        <source>Search only. No changes will be made. If unchecked matches will be replaced.</source>
+        <translation>Nur suchen. Keine Änderungen vornehmen. Wenn nicht angeklickt, wird ersetzt.</translation>
+    </message>
+    <message>
+        <source>Find/Replace all</source>
+        <translation>Alle finden/ersetzen</translation>
+    </message>
+    <message>
+        <source>Find/Replace all matches</source>
+        <translation>Findet/Ersetzt alle Vorkommen des Suchbegriffs in den Dateien</translation>
+    </message>
+    <message>
+        <source>Search list</source>
+        <translation>Suchliste</translation>
+    </message>
+    <message>
+        <source>Result list</source>
+        <translation>Ergebnisliste</translation>
+    </message>
+    <message>
+        <source>Show file</source>
+        <translation>Zeige Datei</translation>
+    </message>
+    <message>
+        <source>Opens the selected file in source editor</source>
+        <translation>Öffnet die ausgewählte Datei im Editor</translation>
+    </message>
+    <message>
+        <source>Load files</source>
+        <translation>Dateien laden</translation>
+    </message>
+    <message>
+        <source>Load files to search list</source>
+        <translation>Lädt Dateien in die Suchliste</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Clear lists and reset to default</source>
+        <translation>Alle Einstellungen zurücksetzen </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schliessen</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fenster schliessen</translation>
+    </message>
+    <message>
+        <source>Remove file from list.</source>
+        <translation>Datei aus Liste entfernen.</translation>
+    </message>
+    <message>
+        <source>Set files back to search list</source>
+        <translation>Dateien in die Suchliste zurückstellen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Also searches the files of this folder</source>
+        <translation>Durchsucht auch die Dateien dieses Ordners</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation>Mit Unterordnern</translation>
+    </message>
+    <message>
+        <source>File mask</source>
+        <translation>Dateimaske</translation>
+    </message>
+    <message>
+        <source>File patterns, separated by semicolons</source>
+        <translation>Dateimuster, durch Semikolon getrennt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops the run after the files being worked on</source>
+        <translation>Hält den Lauf nach den Dateien an, die gerade bearbeitet werden</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Fundstellen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Line text</source>
+        <translation>Zeilentext</translation>
+    </message>
+    <message>
+        <source>Double-click opens the file at the match</source>
+        <translation>Doppelklick öffnet die Datei an der Fundstelle</translation>
+    </message>
+    <message>
+        <source>All (*)</source>
+        <translation>Alle (*)</translation>
+    </message>
+    <message>
+        <source>Please load files to start operation.</source>
+        <translation>Bitte Dateien laden, um die Suche zu starten.</translation>
+    </message>
+    <message>
+        <source>Please enter a search string.</source>
+        <translation>Bitte Suchtext angeben.</translation>
+    </message>
+    <message>
+        <source>Reading the folder …</source>
+        <translation>Ordner wird gelesen …</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 von %2 Dateien</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 files</source>
+        <translation>Abgebrochen nach %1 von %2 Dateien</translation>
+    </message>
+    <message>
+        <source>; %1 file(s) changed</source>
+        <translation>; %1 Datei(en) geändert</translation>
+    </message>
+    <message>
+        <source>%1 files searched</source>
+        <translation>%1 Dateien durchsucht</translation>
+    </message>
+    <message>
+        <source>, %1 changed</source>
+        <translation>, %1 geändert</translation>
+    </message>
+    <message>
+        <source>System error: </source>
+        <translation>Systemfehler: </translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <translation>%1 ersetzt</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <source>Please select a file in the search list.</source>
+        <translation>Bitte markieren Sie eine Datei in der Suchliste</translation>
+    </message>
+    <message>
+        <source>Please select a file an the result list.</source>
+        <translation>Bitte markieren Sie eine Datei in der Ergebnisliste</translation>
+    </message>
+</context>
+<context>
     <name>FormDialog</name>
     <message>
         <source>Insert input</source>
