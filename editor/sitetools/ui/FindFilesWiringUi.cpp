@@ -1,12 +1,12 @@
 #include "sitetools/ui/FindFilesWiringUi.h"
 
-#include "shell/ui/CommandTable.h"
 #include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
+#include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "shell/core/UiMessages.h"
 #include "sitetools/core/SiteFolder.h"
-#include "sitetools/ui/TFormFiles.h"
+#include "sitetools/ui/FindInFilesWindow.h"
 
 #include <QFileInfo>
 
@@ -21,13 +21,13 @@ bool hasFile(const QString& name) {
 
 } // namespace
 
-TFormFiles* findFilesWindow(TMainForm& w) {
-    return w.findChild<TFormFiles*>();
+FindInFilesWindow* findFilesWindow(TMainForm& w) {
+    return w.findChild<FindInFilesWindow*>();
 }
 
 void attachFindFiles(TMainForm& w) {
     if (findFilesWindow(w)) return; // one window per main window, however often this runs
-    auto* dlg = new TFormFiles(&w);
+    auto* dlg = new FindInFilesWindow(&w);
     dlg->documentFileName = [&w] { return hasFile(w.FFileName) ? w.FFileName : QString(); };
 
     // The text as the run began: what is typed while it goes on must not be lost to the reload.
@@ -70,12 +70,12 @@ void attachFindFiles(TMainForm& w) {
         w.openDocumentAt(path, line, column);
     };
 
-    QObject::connect(dlg, &TFormFiles::helpRequested, &w, [&w](int topic) {
+    QObject::connect(dlg, &FindInFilesWindow::helpRequested, &w, [&w](int topic) {
         if (w.showHelp) w.showHelp(topic);
     });
 }
 
 void showFindInFiles(const CommandContext& c) {
-    if (TFormFiles* dlg = findFilesWindow(c.window))
-        dlg->MultiReplace1Click(siteStartPath(c.window.dataFolder(), c.window.FFileName), uiLanguage());
+    if (FindInFilesWindow* dlg = findFilesWindow(c.window))
+        dlg->showFor(siteStartPath(c.window.dataFolder(), c.window.FFileName), uiLanguage());
 }

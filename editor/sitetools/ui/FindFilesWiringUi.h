@@ -3,10 +3,10 @@
 
 struct CommandContext;
 class TMainForm;
-class TFormFiles;
+class FindInFilesWindow;
 
 void attachFindFiles(TMainForm& w);
 void showFindInFiles(const CommandContext& c);
 
 // The window made for w, or nullptr before attachFindFiles ran.
-TFormFiles* findFilesWindow(TMainForm& w);
+FindInFilesWindow* findFilesWindow(TMainForm& w);

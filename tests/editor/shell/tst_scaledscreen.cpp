@@ -21,10 +21,10 @@
 #include "shell/ui/TFormFreeware.h"
 #include "shell/ui/TFormSetup.h"
 #include "shell/ui/TMainForm.h"
-#include "sitetools/ui/TFormFiles.h"
 #include "sitetools/ui/SitemapChoiceDialog.h"
 #include "sitetools/ui/SitemapWindow.h"
 #include "sitetools/ui/AddressPickerDialog.h"
+#include "sitetools/ui/FindInFilesWindow.h"
 #include "sitetools/ui/TextWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
@@ -90,7 +90,7 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"SitemapWindow", [](TMainForm& w) { return new SitemapWindow(&w); }},
         {"TextWindow", [](TMainForm& w) { return new TextWindow(&w); }},
         {"AddressPickerDialog", [](TMainForm& w) { return new AddressPickerDialog(&w); }},
-        {"TFormFiles", [](TMainForm& w) { return new TFormFiles(&w); }},
+        {"FindInFilesWindow", [](TMainForm& w) { return new FindInFilesWindow(&w); }},
         {"SitemapChoiceDialog", [](TMainForm& w) { return new SitemapChoiceDialog(&w); }},
         {"DocumentTypeDialog", [](TMainForm& w) { return new DocumentTypeDialog(&w); }},
         {"FindDialog", [](TMainForm& w) { return new FindDialog(&w.buffer(), &search, &w); }},

@@ -23,10 +23,10 @@
 #include "shell/ui/TFormSetup.h"
 #include "shell/ui/TMainForm.h"
 #include "sitetools/core/FtpLaunch.h"
-#include "sitetools/ui/TFormFiles.h"
 #include "sitetools/ui/SitemapChoiceDialog.h"
 #include "sitetools/ui/SitemapWindow.h"
 #include "sitetools/ui/AddressPickerDialog.h"
+#include "sitetools/ui/FindInFilesWindow.h"
 #include "sitetools/ui/TextWindow.h"
 #include "support/LanguageCheck.h"
 #include "support/ScriptedPrompts.h"
@@ -127,7 +127,7 @@ void TestWindowLanguage::dialogs_data() {
         QCoreApplication::processEvents();
         return std::unique_ptr<QWidget>(std::move(d));
     });
-    QTest::newRow("find in files") << dialog(&TFormFiles::Sprache);
+    QTest::newRow("find in files") << dialog(&FindInFilesWindow::setLanguage);
     QTest::newRow("sitemap") << dialog(&SitemapWindow::setLanguage);
     QTest::newRow("sitemap selection") << dialog(&SitemapChoiceDialog::setLanguage);
     QTest::newRow("sitemap address") << dialog(&AddressPickerDialog::setLanguage);
@@ -232,10 +232,10 @@ Texts TestWindowLanguage::askedIn(int language) {
     w->buffer().setText(QStringLiteral("<p>x</p>"));
     w->FileSaveAs();
     noteAs(QStringLiteral("main window save as"));
-    TFormFiles files;
-    files.Sprache = language;
+    FindInFilesWindow files;
+    files.setLanguage(language);
     files.show();
-    files.BitBtn1Click();
+    files.loadFiles();
     noteAs(QStringLiteral("find in files"));
     FramesetDialog frames;
     frames.setLanguage(language);

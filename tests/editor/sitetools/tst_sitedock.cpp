@@ -2,13 +2,13 @@
 // file tree in a dock (pages, styles, scripts and images unless all files are asked for),
 // files opened from it, new files and folders, renames and moves to the trash, with the open
 // document keeping its text; the sitemap and find in files start from the site folder.
-#include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
 #include "shell/core/WorkspaceSettings.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
 #include "sitetools/ui/FindFilesWiringUi.h"
+#include "sitetools/ui/FindInFilesWindow.h"
 #include "sitetools/ui/SiteDockUi.h"
-#include "sitetools/ui/TFormFiles.h"
 #include "sitetools/ui/SitemapWindow.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
@@ -546,10 +546,10 @@ private slots:
         QCOMPARE(listed, QStringList{QDir::toNativeSeparators(site)});
 
         QVERIFY(w->runCommand("MultiReplace1"));
-        TFormFiles& files = *findFilesWindow(*w);
-        QCOMPARE(files.CurDir, site + "/");
+        FindInFilesWindow& files = *findFilesWindow(*w);
+        QCOMPARE(files.startFolder, site + "/");
         prompts->filesAnswers.enqueue(std::nullopt);
-        files.BitBtn1->click();
+        files.loadButton()->click();
         QCOMPARE(prompts->asked.last().what, QString("openMany"));
         QCOMPARE(QDir::cleanPath(prompts->asked.last().request.folder), site);
         files.close();
@@ -566,7 +566,7 @@ private slots:
         QVERIFY(w->runCommand("SitemapGenerator1"));
         QCOMPARE(listed, QStringList{QDir::toNativeSeparators(dir.path())});
         QVERIFY(w->runCommand("MultiReplace1"));
-        QCOMPARE(files.CurDir, dir.path() + "/");
+        QCOMPARE(files.startFolder, dir.path() + "/");
     }
 };
 

@@ -1,13 +1,13 @@
 // The find-in-files window, opened from the main window and worked through scripted prompts.
-#include "shell/ui/ChangedOnDiskBarUi.h"
 #include "shell/core/DiskWatch.h"
+#include "shell/ui/ChangedOnDiskBarUi.h"
 #include "shell/ui/DocumentPaneUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
 
-#include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
+#include "shell/ui/TMainForm.h"
 #include "sitetools/ui/FindFilesWiringUi.h"
-#include "sitetools/ui/TFormFiles.h"
+#include "sitetools/ui/FindInFilesWindow.h"
 #include "support/ScriptedPrompts.h"
 #include <Qsci/qsciscintilla.h>
 
@@ -65,7 +65,7 @@ void selectRow(QListWidget* list, int row) {
 
 } // namespace
 
-class TestFormFiles : public QObject {
+class TestFindInFilesWindow : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -75,26 +75,26 @@ class TestFormFiles : public QObject {
     QString site(const char* name) { return dir.filePath(QStringLiteral("site/") + QLatin1String(name)); }
 
     // Opens the window from the main window and loads the given files through the picker.
-    TFormFiles& openAndLoad(TMainForm& w, ScriptedPrompts& p, const QStringList& files) {
+    FindInFilesWindow& openAndLoad(TMainForm& w, ScriptedPrompts& p, const QStringList& files) {
         w.runCommand(QStringLiteral("MultiReplace1"));
-        TFormFiles& f = *findFilesWindow(w);
+        FindInFilesWindow& f = *findFilesWindow(w);
         p.filesAnswers.enqueue(files);
-        f.BitBtn1->click();
+        f.loadButton()->click();
         return f;
     }
 
     // A run goes on a thread of its own; the window shows its end once the call of the worker
     // arrives through the event loop.
-    static void startAndWait(TFormFiles& f) {
-        f.BitBtn3->click();
+    static void startAndWait(FindInFilesWindow& f) {
+        f.startButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!f.isRunning(), 20000);
     }
 
-    void setReplaceAll(TFormFiles& f, const QString& search, const QString& replacement) {
-        f.EditSearch->setText(search);
-        f.EditReplace->setText(replacement);
-        f.CheckBoxSearch->setChecked(false);
-        f.CheckBoxAll->setChecked(true);
+    void setReplaceAll(FindInFilesWindow& f, const QString& search, const QString& replacement) {
+        f.searchEdit()->setText(search);
+        f.replaceEdit()->setText(replacement);
+        f.searchOnlyCheck()->setChecked(false);
+        f.allCheck()->setChecked(true);
     }
 
 private slots:
@@ -134,34 +134,35 @@ private slots:
         QVERIFY(a && a->isEnabled());
         QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
         QVERIFY(w->runCommand(QStringLiteral("MultiReplace1")));
-        TFormFiles& f = *findFilesWindow(*w);
+        FindInFilesWindow& f = *findFilesWindow(*w);
         QVERIFY(f.isVisible());
         QVERIFY(!f.isModal());
-        QCOMPARE(f.Sprache, language);
-        QCOMPARE(f.CurDir, dir.filePath(QStringLiteral("site")) + QLatin1Char('/'));
+        QCOMPARE(f.language(), language);
+        QCOMPARE(f.startFolder, dir.filePath(QStringLiteral("site")) + QLatin1Char('/'));
         QCOMPARE(f.windowTitle(), caption);
-        QCOMPARE(f.GroupBox1->title(), group);
-        QCOMPARE(f.CheckBoxSearch->text(), searchOnly);
-        QCOMPARE(f.BitBtn1->text(), load);
-        QVERIFY(f.CheckBoxSearch->isChecked());
-        QVERIFY(!f.CheckBoxAll->isChecked() && !f.CheckBoxCase->isChecked() && !f.CheckBoxWord->isChecked());
-        QVERIFY(!f.ButtonSearchOpen->isEnabled() && !f.ButtonResultOpen->isEnabled());
-        QVERIFY(f.BitBtn3->isDefault());
+        QCOMPARE(f.optionsGroup()->title(), group);
+        QCOMPARE(f.searchOnlyCheck()->text(), searchOnly);
+        QCOMPARE(f.loadButton()->text(), load);
+        QVERIFY(f.searchOnlyCheck()->isChecked());
+        QVERIFY(!f.allCheck()->isChecked() && !f.caseCheck()->isChecked() &&
+                !f.wholeWordCheck()->isChecked());
+        QVERIFY(!f.showSearchFileButton()->isEnabled() && !f.showResultFileButton()->isEnabled());
+        QVERIFY(f.startButton()->isDefault());
 
         p.filesAnswers.enqueue(std::nullopt);
-        f.BitBtn1->click();
+        f.loadButton()->click();
         QCOMPARE(p.asked.last().what, QStringLiteral("openMany"));
-        QCOMPARE(p.asked.last().request.folder, f.CurDir);
+        QCOMPARE(p.asked.last().request.folder, f.startFolder);
 
         // Closing empties the start folder; an untitled document gives none.
-        f.BitBtn2->click();
+        f.closeButton()->click();
         QVERIFY(!f.isVisible());
-        QVERIFY(f.CurDir.isEmpty());
+        QVERIFY(f.startFolder.isEmpty());
         w->SetDocumentFileName(QStringLiteral("Untitled"));
         w->runCommand(QStringLiteral("MultiReplace1"));
-        QVERIFY(f.CurDir.isEmpty());
+        QVERIFY(f.startFolder.isEmpty());
         attachFindFiles(*w);
-        QCOMPARE(w->findChildren<TFormFiles*>().size(), 1);
+        QCOMPARE(w->findChildren<FindInFilesWindow*>().size(), 1);
     }
 
     void replaceAllRewritesTheFilesAndTheOpenDocument() {
@@ -171,19 +172,19 @@ private slots:
         writeAll(site("b.htm"), "\xEF\xBB\xBF<p>none</p>\r\n");
         writeAll(site("c.htm"), "x<b>\r\n");
         QVERIFY(w->PerformFileOpen(site("a.htm")));
-        TFormFiles& f = openAndLoad(*w, p, {site("a.htm"), site("b.htm"), site("c.htm")});
-        QCOMPARE(texts(f.ListBoxSearch), (QStringList{"a.htm", "b.htm", "c.htm"}));
-        QCOMPARE(f.Edit1->text(), QStringLiteral("3"));
-        QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
+        FindInFilesWindow& f = openAndLoad(*w, p, {site("a.htm"), site("b.htm"), site("c.htm")});
+        QCOMPARE(texts(f.searchList()), (QStringList{"a.htm", "b.htm", "c.htm"}));
+        QCOMPARE(f.searchCountEdit()->text(), QStringLiteral("3"));
+        QCOMPARE(f.resultCountEdit()->text(), QStringLiteral("0"));
 
         setReplaceAll(f, QStringLiteral("<b>"), QStringLiteral("<strong>"));
         startAndWait(f);
-        QCOMPARE(texts(f.ListBoxResult), (QStringList{"a.htm", "c.htm"}));
-        QCOMPARE(texts(f.ListBoxSearch), QStringList{"b.htm"});
-        QCOMPARE(f.EditTreffer->text(), QStringLiteral("3"));
-        QCOMPARE(f.TotalMatches, 3);
-        QCOMPARE(f.Edit1->text(), QStringLiteral("1"));
-        QCOMPARE(f.Edit2->text(), QStringLiteral("2"));
+        QCOMPARE(texts(f.resultList()), (QStringList{"a.htm", "c.htm"}));
+        QCOMPARE(texts(f.searchList()), QStringList{"b.htm"});
+        QCOMPARE(f.totalEdit()->text(), QStringLiteral("3"));
+        QCOMPARE(f.totalMatches(), 3);
+        QCOMPARE(f.searchCountEdit()->text(), QStringLiteral("1"));
+        QCOMPARE(f.resultCountEdit()->text(), QStringLiteral("2"));
         QCOMPARE(readAll(site("a.htm")), QByteArray("<strong>1</b>\n<strong>2</b>\n"));
         QCOMPARE(readAll(site("b.htm")), QByteArray("\xEF\xBB\xBF<p>none</p>\r\n"));
         QCOMPARE(readAll(site("c.htm")), QByteArray("x<strong>\r\n"));
@@ -201,10 +202,10 @@ private slots:
         writeAll(site("a.htm"), "<b>1</b>");
         QVERIFY(w->PerformFileOpen(site("a.htm")));
         w->buffer().setText(QStringLiteral("edited <b>"));
-        TFormFiles& f = openAndLoad(*w, p, {site("a.htm")});
-        f.EditSearch->setText(QStringLiteral("<b>"));
+        FindInFilesWindow& f = openAndLoad(*w, p, {site("a.htm")});
+        f.searchEdit()->setText(QStringLiteral("<b>"));
         startAndWait(f);
-        QCOMPARE(f.EditTreffer->text(), QStringLiteral("1"));
+        QCOMPARE(f.totalEdit()->text(), QStringLiteral("1"));
         QCOMPARE(w->buffer().text(), QStringLiteral("edited <b>"));
         QVERIFY(w->buffer().isModified());
         QCOMPARE(readAll(site("a.htm")), QByteArray("<b>1</b>"));
@@ -233,7 +234,7 @@ private slots:
         writeAll(site("a.htm"), "<b>1</b>");
         QVERIFY(w->PerformFileOpen(site("a.htm")));
         w->buffer().setText(QStringLiteral("edited <b>"));
-        TFormFiles& f = openAndLoad(*w, p, {site("a.htm")});
+        FindInFilesWindow& f = openAndLoad(*w, p, {site("a.htm")});
         setReplaceAll(f, QStringLiteral("<b>"), QStringLiteral("<i>"));
         p.messageAnswers.enqueue(MsgAnswer(answer));
         startAndWait(f);
@@ -272,27 +273,27 @@ private slots:
         setUiLanguage(language);
         writeAll(site("a.htm"), "abc");
         w->runCommand(QStringLiteral("MultiReplace1"));
-        TFormFiles& f = *findFilesWindow(*w);
+        FindInFilesWindow& f = *findFilesWindow(*w);
         if (situation == QLatin1String("no files")) {
-            f.EditSearch->setText(QStringLiteral("abc"));
+            f.searchEdit()->setText(QStringLiteral("abc"));
             startAndWait(f);
         } else {
             p.filesAnswers.enqueue(QStringList{site("a.htm")});
-            f.BitBtn1->click();
+            f.loadButton()->click();
             p.clear();
             if (situation == QLatin1String("empty search")) {
-                f.EditSearch->setText(QStringLiteral("  "));
+                f.searchEdit()->setText(QStringLiteral("  "));
                 startAndWait(f);
             } else if (situation == QLatin1String("search list")) {
-                f.ButtonSearchOpenClick();
+                f.openSearchListFile();
             } else {
-                f.ButtonResultOpenClick();
+                f.openResultListFile();
             }
         }
         QCOMPARE(p.messages(), QStringList{message});
         QCOMPARE(p.asked.first().kind, MsgKind::Information);
         QCOMPARE(readAll(site("a.htm")), QByteArray("abc"));
-        QCOMPARE(f.EditTreffer->text(),
+        QCOMPARE(f.totalEdit()->text(),
                  situation == QLatin1String("no files") ? QStringLiteral("0") : QString());
     }
 
@@ -303,24 +304,24 @@ private slots:
         writeAll(site("b.htm"), "second <b>");
         QVERIFY(w->PerformFileOpen(site("a.htm")));
         w->buffer().setText(QStringLiteral("first, edited"));
-        TFormFiles& f = openAndLoad(*w, p, {site("a.htm"), site("b.htm")});
-        f.EditSearch->setText(QStringLiteral("<b>"));
+        FindInFilesWindow& f = openAndLoad(*w, p, {site("a.htm"), site("b.htm")});
+        f.searchEdit()->setText(QStringLiteral("<b>"));
         startAndWait(f);
-        QCOMPARE(texts(f.ListBoxResult), QStringList{"b.htm"});
-        QVERIFY(!f.ButtonResultOpen->isEnabled());
-        selectRow(f.ListBoxResult, 0);
-        QVERIFY(f.ButtonResultOpen->isEnabled()); // choosing an entry enables its button
-        f.ButtonResultOpen->click();
+        QCOMPARE(texts(f.resultList()), QStringList{"b.htm"});
+        QVERIFY(!f.showResultFileButton()->isEnabled());
+        selectRow(f.resultList(), 0);
+        QVERIFY(f.showResultFileButton()->isEnabled()); // choosing an entry enables its button
+        f.showResultFileButton()->click();
         QCOMPARE(readAll(site("a.htm")), QByteArray("first, edited"));
         QCOMPARE(w->FFileName, site("b.htm"));
         QCOMPARE(w->buffer().text(), QStringLiteral("second <b>"));
-        QCOMPARE(f.FileName, site("b.htm"));
+        QCOMPARE(f.currentFile, site("b.htm"));
         QVERIFY(f.isVisible());
 
         // A double click in the search list opens its file too.
-        const QRect r = f.ListBoxSearch->visualItemRect(f.ListBoxSearch->item(0));
-        QTest::mouseClick(f.ListBoxSearch->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(f.ListBoxSearch->viewport(), Qt::LeftButton, {}, r.center());
+        const QRect r = f.searchList()->visualItemRect(f.searchList()->item(0));
+        QTest::mouseClick(f.searchList()->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(f.searchList()->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(w->FFileName, site("a.htm"));
     }
 
@@ -330,9 +331,9 @@ private slots:
         auto w = makeWindow();
         writeAll(site("a.htm"), "file");
         w->buffer().setText(QStringLiteral("unsaved work"));
-        TFormFiles& f = openAndLoad(*w, p, {site("a.htm")});
-        selectRow(f.ListBoxSearch, 0);
-        f.ButtonSearchOpen->click();
+        FindInFilesWindow& f = openAndLoad(*w, p, {site("a.htm")});
+        selectRow(f.searchList(), 0);
+        f.showSearchFileButton()->click();
         QCOMPARE(p.asked.last().what, QStringLiteral("save"));
         QCOMPARE(w->buffer().text(), QStringLiteral("unsaved work"));
         QVERIFY(w->FFileName != site("a.htm"));
@@ -344,7 +345,7 @@ private slots:
         writeAll(site("a.htm"), "\xEF\xBB\xBFx");
         writeAll(site("gone.htm"), "x");
         writeAll(site("ansi.htm"), "x \xE9");
-        TFormFiles& f = openAndLoad(*w, p, {site("a.htm"), site("gone.htm"), site("ansi.htm")});
+        FindInFilesWindow& f = openAndLoad(*w, p, {site("a.htm"), site("gone.htm"), site("ansi.htm")});
         QVERIFY(QFile::remove(site("gone.htm")));
         setReplaceAll(f, QStringLiteral("x"), QString::fromUtf8("😀"));
         p.clear();
@@ -358,9 +359,9 @@ private slots:
         QVERIFY(!text.contains(site("a.htm")));
         QCOMPARE(readAll(site("ansi.htm")), QByteArray("x \xE9"));
         QCOMPARE(readAll(site("a.htm")), QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("😀").toUtf8());
-        QCOMPARE(texts(f.ListBoxResult), QStringList{"a.htm"});
-        QCOMPARE(texts(f.ListBoxSearch), (QStringList{"gone.htm", "ansi.htm"}));
-        QCOMPARE(f.EditTreffer->text(), QStringLiteral("1"));
+        QCOMPARE(texts(f.resultList()), QStringList{"a.htm"});
+        QCOMPARE(texts(f.searchList()), (QStringList{"gone.htm", "ansi.htm"}));
+        QCOMPARE(f.totalEdit()->text(), QStringLiteral("1"));
     }
 
     void removeAndBackToSearchList() {
@@ -369,27 +370,27 @@ private slots:
         QDir().mkpath(site("sub"));
         for (const char* n : {"data.htm", "a.htm", "sub/a.htm", "b.htm"})
             writeAll(site(n), "hit");
-        TFormFiles& f =
+        FindInFilesWindow& f =
             openAndLoad(*w, p, {site("data.htm"), site("a.htm"), site("sub/a.htm"), site("b.htm")});
-        f.BitBtn5->click(); // nothing selected: nothing removed
-        QCOMPARE(f.ListBoxSearch->count(), 4);
-        f.ListBoxSearch->item(1)->setSelected(true);
-        f.ListBoxSearch->item(3)->setSelected(true);
-        f.BitBtn5->click();
-        QCOMPARE(texts(f.ListBoxSearch), (QStringList{"data.htm", "a.htm"}));
-        QCOMPARE(f.ListBoxSearch->item(1)->toolTip(), site("sub/a.htm"));
-        QCOMPARE(f.Edit1->text(), QStringLiteral("2"));
+        f.removeFilesButton()->click(); // nothing selected: nothing removed
+        QCOMPARE(f.searchList()->count(), 4);
+        f.searchList()->item(1)->setSelected(true);
+        f.searchList()->item(3)->setSelected(true);
+        f.removeFilesButton()->click();
+        QCOMPARE(texts(f.searchList()), (QStringList{"data.htm", "a.htm"}));
+        QCOMPARE(f.searchList()->item(1)->toolTip(), site("sub/a.htm"));
+        QCOMPARE(f.searchCountEdit()->text(), QStringLiteral("2"));
         QCOMPARE(f.session().loadedPaths(), (QStringList{site("data.htm"), site("sub/a.htm")}));
 
-        f.EditSearch->setText(QStringLiteral("hit"));
+        f.searchEdit()->setText(QStringLiteral("hit"));
         startAndWait(f);
-        QCOMPARE(f.ListBoxResult->count(), 2);
-        f.BtnBackToSearch->click();
-        QCOMPARE(texts(f.ListBoxSearch), (QStringList{"data.htm", "a.htm"}));
-        QCOMPARE(f.ListBoxResult->count(), 0);
-        QCOMPARE(f.Edit1->text(), QStringLiteral("2"));
-        QVERIFY(f.Edit2->text().isEmpty());
-        QVERIFY(f.EditTreffer->text().isEmpty());
+        QCOMPARE(f.resultList()->count(), 2);
+        f.backToSearchButton()->click();
+        QCOMPARE(texts(f.searchList()), (QStringList{"data.htm", "a.htm"}));
+        QCOMPARE(f.resultList()->count(), 0);
+        QCOMPARE(f.searchCountEdit()->text(), QStringLiteral("2"));
+        QVERIFY(f.resultCountEdit()->text().isEmpty());
+        QVERIFY(f.totalEdit()->text().isEmpty());
     }
 
     void reopeningStartsAfreshAndF1AsksForHelp() {
@@ -398,21 +399,21 @@ private slots:
         QList<int> topics;
         w->showHelp = [&](int topic) { topics << topic; };
         writeAll(site("a.htm"), "a");
-        TFormFiles& f = openAndLoad(*w, p, {site("a.htm")});
-        f.EditSearch->setText(QStringLiteral("a"));
-        f.CheckBoxSearch->setChecked(false);
+        FindInFilesWindow& f = openAndLoad(*w, p, {site("a.htm")});
+        f.searchEdit()->setText(QStringLiteral("a"));
+        f.searchOnlyCheck()->setChecked(false);
         startAndWait(f);
-        QCOMPARE(f.ListBoxResult->count(), 1);
+        QCOMPARE(f.resultList()->count(), 1);
         f.activateWindow();
         QApplication::setActiveWindow(&f);
-        QTest::keyClick(f.EditSearch, Qt::Key_F1);
+        QTest::keyClick(f.searchEdit(), Qt::Key_F1);
         QCOMPARE(topics, QList<int>{60});
-        f.BitBtn2->click();
+        f.closeButton()->click();
         w->runCommand(QStringLiteral("MultiReplace1"));
-        QCOMPARE(f.ListBoxResult->count(), 0);
-        QCOMPARE(f.ListBoxSearch->count(), 0);
-        QVERIFY(f.EditSearch->text().isEmpty());
-        QVERIFY(f.CheckBoxSearch->isChecked());
+        QCOMPARE(f.resultList()->count(), 0);
+        QCOMPARE(f.searchList()->count(), 0);
+        QVERIFY(f.searchEdit()->text().isEmpty());
+        QVERIFY(f.searchOnlyCheck()->isChecked());
         QVERIFY(f.session().loadedPaths().isEmpty());
     }
 
@@ -439,15 +440,15 @@ private slots:
                 writeAll(folder + QStringLiteral("/notes.txt"), "needle");
             }
         w->runCommand(QStringLiteral("MultiReplace1"));
-        TFormFiles& f = *findFilesWindow(*w);
-        QCOMPARE(f.EditMask->text(), QStringLiteral("*.html;*.htm;*.php;*.css;*.js"));
-        QVERIFY(f.CheckBoxRecursive->isChecked());
-        f.EditFolder->setText(tree);
+        FindInFilesWindow& f = *findFilesWindow(*w);
+        QCOMPARE(f.maskEdit()->text(), QStringLiteral("*.html;*.htm;*.php;*.css;*.js"));
+        QVERIFY(f.subfoldersCheck()->isChecked());
+        f.folderEdit()->setText(tree);
         setReplaceAll(f, QStringLiteral("needle"), QStringLiteral("pin"));
-        f.BitBtn3->click();
+        f.startButton()->click();
         QVERIFY(f.isRunning());
-        QVERIFY(f.ButtonCancel->isEnabled());
-        QVERIFY(!f.BitBtn3->isEnabled());
+        QVERIFY(f.cancelButton()->isEnabled());
+        QVERIFY(!f.startButton()->isEnabled());
         // Watched without pauses, so that the keys and the cancel land in the run's middle
         // also on a fast disk.
         QElapsedTimer waited;
@@ -461,11 +462,11 @@ private slots:
         QVERIFY2(f.runFilesDone() < f.runFilesTotal(), "the run ended before the keys arrived");
         QCOMPARE(f.runFilesTotal(), int(pages.size()));
 
-        f.ButtonCancel->click();
+        f.cancelButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!f.isRunning(), 20000);
-        QVERIFY(f.BitBtn3->isEnabled());
-        QVERIFY(!f.ButtonCancel->isEnabled());
-        QVERIFY(f.LabelRunState->text().startsWith(QStringLiteral("Cancelled after")));
+        QVERIFY(f.startButton()->isEnabled());
+        QVERIFY(!f.cancelButton()->isEnabled());
+        QVERIFY(f.runStateLabel()->text().startsWith(QStringLiteral("Cancelled after")));
 
         QStringList changed;
         for (const QString& page : std::as_const(pages)) {
@@ -475,16 +476,16 @@ private slots:
         }
         QVERIFY(!changed.isEmpty());
         QVERIFY(changed.size() < pages.size());
-        QStringList listed = paths(f.ListBoxResult);
+        QStringList listed = paths(f.resultList());
         listed.sort();
         changed.sort();
         QCOMPARE(listed, changed);
-        QCOMPARE(f.TreeMatches->topLevelItemCount(), int(changed.size()));
-        QCOMPARE(f.TreeMatches->topLevelItem(0)->text(2), QStringLiteral("2 replaced"));
-        QCOMPARE(f.EditTreffer->text(), QString::number(2 * changed.size()));
-        QVERIFY(f.LabelRunState->text().contains(QStringLiteral("%1 file(s) changed").arg(changed.size())));
+        QCOMPARE(f.matchTree()->topLevelItemCount(), int(changed.size()));
+        QCOMPARE(f.matchTree()->topLevelItem(0)->text(2), QStringLiteral("2 replaced"));
+        QCOMPARE(f.totalEdit()->text(), QString::number(2 * changed.size()));
+        QVERIFY(f.runStateLabel()->text().contains(QStringLiteral("%1 file(s) changed").arg(changed.size())));
         // The files not reached wait in the search list for the next run.
-        QCOMPARE(f.ListBoxSearch->count() + f.ListBoxResult->count(), int(pages.size()));
+        QCOMPARE(f.searchList()->count() + f.resultList()->count(), int(pages.size()));
         // Nothing half written is left beside the pages.
         QDirIterator it(tree, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         int files = 0;
@@ -510,12 +511,12 @@ private slots:
                 writeAll(folder + QStringLiteral("/p%1.htm").arg(c), QByteArray(2000, 'x') + "old\n");
         }
         w->runCommand(QStringLiteral("MultiReplace1"));
-        TFormFiles& f = *findFilesWindow(*w);
-        f.EditFolder->setText(tree);
+        FindInFilesWindow& f = *findFilesWindow(*w);
+        f.folderEdit()->setText(tree);
         setReplaceAll(f, QStringLiteral("old"), QStringLiteral("new"));
-        f.BitBtn3->click();
+        f.startButton()->click();
         QVERIFY(f.isRunning());
-        f.BitBtn2->click();
+        f.closeButton()->click();
         QVERIFY(!f.isRunning());
         QVERIFY(!f.isVisible());
         int changed = 0;
@@ -525,10 +526,10 @@ private slots:
             QVERIFY(now == QByteArray(2000, 'x') + "old\n" || now == QByteArray(2000, 'x') + "new\n");
             if (now.endsWith("new\n")) ++changed;
         }
-        QCOMPARE(f.ListBoxResult->count(), changed);
+        QCOMPARE(f.resultList()->count(), changed);
         // The call the worker left behind finds the run already shown.
         QTest::qWait(50);
-        QCOMPARE(f.ListBoxResult->count(), changed);
+        QCOMPARE(f.resultList()->count(), changed);
     }
 
     // Each match is listed with its line; a double click opens its file there.
@@ -540,15 +541,15 @@ private slots:
         writeAll(site("sub/two.htm"), "needle first\nsecond\n\tthe needle again\n");
         writeAll(site("sub/skip.txt"), "needle");
         w->runCommand(QStringLiteral("MultiReplace1"));
-        TFormFiles& f = *findFilesWindow(*w);
-        f.EditFolder->setText(dir.filePath(QStringLiteral("site")));
-        f.EditSearch->setText(QStringLiteral("needle"));
-        f.CheckBoxAll->setChecked(true);
+        FindInFilesWindow& f = *findFilesWindow(*w);
+        f.folderEdit()->setText(dir.filePath(QStringLiteral("site")));
+        f.searchEdit()->setText(QStringLiteral("needle"));
+        f.allCheck()->setChecked(true);
         startAndWait(f);
-        QCOMPARE(paths(f.ListBoxResult), (QStringList{site("one.html"), site("sub/two.htm")}));
-        QCOMPARE(f.TreeMatches->topLevelItemCount(), 2);
-        QTreeWidgetItem* one = f.TreeMatches->topLevelItem(0);
-        QTreeWidgetItem* two = f.TreeMatches->topLevelItem(1);
+        QCOMPARE(paths(f.resultList()), (QStringList{site("one.html"), site("sub/two.htm")}));
+        QCOMPARE(f.matchTree()->topLevelItemCount(), 2);
+        QTreeWidgetItem* one = f.matchTree()->topLevelItem(0);
+        QTreeWidgetItem* two = f.matchTree()->topLevelItem(1);
         QCOMPARE(one->text(0), QStringLiteral("one.html"));
         QCOMPARE(one->text(2), QStringLiteral("1 match"));
         QCOMPARE(two->text(2), QStringLiteral("2 matches"));
@@ -561,20 +562,20 @@ private slots:
         QCOMPARE(two->child(1)->text(2), QStringLiteral("the needle again"));
 
         // The match is set off within its line, bold on a background of its own.
-        QCOMPARE(one->child(0)->data(2, TFormFiles::MatchStartRole).toInt(), 4);
-        QCOMPARE(one->child(0)->data(2, TFormFiles::MatchLengthRole).toInt(), 6);
-        QCOMPARE(two->child(1)->data(2, TFormFiles::MatchStartRole).toInt(), 4);
+        QCOMPARE(one->child(0)->data(2, FindInFilesWindow::MatchStartRole).toInt(), 4);
+        QCOMPARE(one->child(0)->data(2, FindInFilesWindow::MatchLengthRole).toInt(), 6);
+        QCOMPARE(two->child(1)->data(2, FindInFilesWindow::MatchStartRole).toInt(), 4);
         QCOMPARE(two->text(2), QStringLiteral("2 matches"));
-        QVERIFY(!two->data(2, TFormFiles::MatchStartRole).isValid());
+        QVERIFY(!two->data(2, FindInFilesWindow::MatchStartRole).isValid());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const auto highlighted = [&f](QTreeWidgetItem* item, int column) {
-            const QRect cell = f.TreeMatches->visualRect(f.TreeMatches->indexFromItem(item, column));
-            const QImage shot = f.TreeMatches->viewport()->grab(cell).toImage();
+            const QRect cell = f.matchTree()->visualRect(f.matchTree()->indexFromItem(item, column));
+            const QImage shot = f.matchTree()->viewport()->grab(cell).toImage();
             int n = 0;
             for (int y = 0; y < shot.height(); ++y)
                 for (int x = 0; x < shot.width(); ++x)
-                    if (QColor(shot.pixel(x, y)) == TFormFiles::matchBackground()) ++n;
+                    if (QColor(shot.pixel(x, y)) == FindInFilesWindow::matchBackground()) ++n;
             return n;
         };
         QVERIFY(highlighted(one->child(0), 2) > 20);
@@ -583,12 +584,12 @@ private slots:
 
         // The second match of two.htm: line 3, behind the tab.
         QTreeWidgetItem* target = two->child(1);
-        f.TreeMatches->scrollToItem(target);
-        const QRect r = f.TreeMatches->visualItemRect(target);
+        f.matchTree()->scrollToItem(target);
+        const QRect r = f.matchTree()->visualItemRect(target);
         QVERIFY(r.isValid());
         // As a user's double click comes: a press and release, then the double click.
-        QTest::mouseClick(f.TreeMatches->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(f.TreeMatches->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseClick(f.matchTree()->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(f.matchTree()->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(QFileInfo(w->FFileName).canonicalFilePath(),
                  QFileInfo(site("sub/two.htm")).canonicalFilePath());
         QCOMPARE(w->buffer().caretLine(), 3);
@@ -599,13 +600,13 @@ private slots:
         w->buffer().setText(QStringLiteral("edited\r\nsecond\r\nthe needle again"));
         w->buffer().setModified(true);
         const qsizetype asked = p.asked.size();
-        f.TreeMatchesDoubleClick(one->child(0));
+        f.openMatch(one->child(0));
         QCOMPARE(QFileInfo(w->FFileName).canonicalFilePath(),
                  QFileInfo(site("one.html")).canonicalFilePath());
         QCOMPARE(w->buffer().caretLine(), 3);
         QCOMPARE(w->buffer().caretColumn(), 7);
         QCOMPARE(p.asked.size(), asked);
-        f.TreeMatchesDoubleClick(two->child(0));
+        f.openMatch(two->child(0));
         QCOMPARE(QFileInfo(w->FFileName).canonicalFilePath(),
                  QFileInfo(site("sub/two.htm")).canonicalFilePath());
         QCOMPARE(w->buffer().text(), QStringLiteral("edited\r\nsecond\r\nthe needle again"));
@@ -629,8 +630,8 @@ private slots:
         QVERIFY(w->PerformFileOpen(site("untouched.htm")));
         QVERIFY(w->PerformFileOpen(site("front.htm")));
         w->runCommand(QStringLiteral("MultiReplace1"));
-        TFormFiles& f = *findFilesWindow(*w);
-        f.EditFolder->setText(dir.filePath(QStringLiteral("site")));
+        FindInFilesWindow& f = *findFilesWindow(*w);
+        f.folderEdit()->setText(dir.filePath(QStringLiteral("site")));
         setReplaceAll(f, QStringLiteral("old"), QStringLiteral("new"));
         startAndWait(f);
         QCOMPARE(readAll(site("back.htm")), QByteArray("new 1\nnew 2\nnew 3\nnew 4\n"));
@@ -690,22 +691,22 @@ private slots:
         for (const char* name : {"a.html", "b.HTM", "c.php", "d.txt", "sub/e.css", "sub/deeper/f.js"})
             writeAll(site(name), "find me");
         w->runCommand(QStringLiteral("MultiReplace1"));
-        TFormFiles& f = *findFilesWindow(*w);
+        FindInFilesWindow& f = *findFilesWindow(*w);
         // The folder is chosen through the folder picker.
         p.fileAnswers.enqueue(dir.filePath(QStringLiteral("site")));
-        f.ButtonFolder->click();
+        f.folderButton()->click();
         QCOMPARE(p.asked.last().what, QStringLiteral("folder"));
-        QCOMPARE(f.EditFolder->text(), dir.filePath(QStringLiteral("site")));
-        f.EditMask->setText(mask);
-        f.CheckBoxRecursive->setChecked(recursive);
-        f.EditSearch->setText(QStringLiteral("find"));
+        QCOMPARE(f.folderEdit()->text(), dir.filePath(QStringLiteral("site")));
+        f.maskEdit()->setText(mask);
+        f.subfoldersCheck()->setChecked(recursive);
+        f.searchEdit()->setText(QStringLiteral("find"));
         startAndWait(f);
         QStringList expected;
         for (const QString& name : found)
             expected << site(name.toUtf8().constData());
-        QCOMPARE(paths(f.ListBoxResult), expected);
+        QCOMPARE(paths(f.resultList()), expected);
     }
 };
 
-QTEST_MAIN(TestFormFiles)
-#include "tst_formfiles.moc"
+QTEST_MAIN(TestFindInFilesWindow)
+#include "tst_findinfileswindow.moc"
