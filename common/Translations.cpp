@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -45,6 +46,10 @@ QString languageCode(int language) {
 QString translated(int language, const char* context, const char* source, const char* disambiguation) {
     const QString code = languageCode(language);
     if (code != QLatin1String("en")) {
+        // Background runs word their reasons too: the first use loads the files, which two
+        // threads must not do at once.
+        static std::mutex lookup;
+        const std::lock_guard<std::mutex> lock(lookup);
         for (const auto& t : translatorsFor(code)) {
             const QString text = t->translate(context, source, disambiguation);
             if (!text.isNull()) return text;

@@ -4,9 +4,35 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 class TestTranslations : public QObject {
     Q_OBJECT
 private slots:
+    // First, while nothing is loaded yet: threads that look up at the same moment all get the
+    // translation.
+    void threadsLookUpAtOnce() {
+        constexpr int threads = 8;
+        std::atomic<int> waiting{threads};
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> all;
+        for (int i = 0; i < threads; ++i)
+            all.emplace_back([&] {
+                waiting.fetch_sub(1);
+                while (waiting.load() > 0) {
+                }
+                for (int n = 0; n < 200; ++n)
+                    if (translated(GermanLanguage, "UiMessages", "Row %3d   Col: %3d", "2") !=
+                        QStringLiteral("Zeile: %3d   Spalte: %3d"))
+                        wrong.fetch_add(1);
+            });
+        for (std::thread& t : all)
+            t.join();
+        QCOMPARE(wrong.load(), 0);
+    }
+
     void everyCarriedTranslationAnswers_data() {
         QTest::addColumn<QByteArray>("context");
         QTest::addColumn<QByteArray>("source");
