@@ -272,6 +272,25 @@
     </message>
 </context>
 <context>
+    <name>FindInFiles</name>
+    <message>
+        <source>is not a text file</source>
+        <translation>ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>cannot be written back byte for byte in its encoding</source>
+        <translation>lässt sich in ihrer Kodierung nicht Byte für Byte zurückschreiben</translation>
+    </message>
+    <message>
+        <source>the replacement text cannot be stored in the file&apos;s encoding</source>
+        <translation>der Ersetzungstext passt nicht in die Kodierung der Datei</translation>
+    </message>
+    <message>
+        <source>These files could not be read or written and were left unchanged:</source>
+        <translation>Diese Dateien konnten nicht gelesen oder geschrieben werden und sind unverändert:</translation>
+    </message>
+</context>
+<context>
     <name>FindInFilesWindow</name>
     <message>
         <source>Search/Replace</source>
@@ -574,6 +593,21 @@
     <message>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>FtpLaunch</name>
+    <message>
+        <source>Cannot start program: </source>
+        <translation>Programm kann nicht gestartet werden: </translation>
+    </message>
+    <message>
+        <source>Windows explorer is not suitable for SFTP connections! Use a specialized ftp client.</source>
+        <translation>Windows Explorer ist nicht für SFTP Verbindungen geeignet! Verwenden Sie einen anderen FTP Client.</translation>
+    </message>
+    <message>
+        <source>No ftp server specified!</source>
+        <translation>Kein FTP-Server angegeben!</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1205,37 @@
     <message>
         <source>The site folder could not be saved in %1.</source>
         <translation>Der Ordner der Webseite konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteFolder</name>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte einen Namen angeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a name.</source>
+        <translation>„%1“ ist als Name nicht möglich.</translation>
+    </message>
+    <message>
+        <source>A name must not contain a slash (/): %1</source>
+        <translation>Ein Name darf keinen Schrägstrich (/) enthalten: %1</translation>
+    </message>
+    <message>
+        <source>A name must not contain control characters (line break, tab).</source>
+        <translation>Ein Name darf keine Steuerzeichen (Zeilenumbruch, Tabulator) enthalten.</translation>
+    </message>
+    <message>
+        <source>The name is longer than 255 bytes.</source>
+        <translation>Der Name ist länger als 255 Byte.</translation>
+    </message>
+    <message>
+        <source>%1 already exists in this folder.</source>
+        <translation>%1 gibt es in diesem Ordner schon.</translation>
+    </message>
+    <message>
+        <source>No trash can be found.</source>
+        <translation>Es ist kein Papierkorb zu finden.</translation>
     </message>
 </context>
 <context>
