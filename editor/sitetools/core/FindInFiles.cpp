@@ -5,6 +5,8 @@
 #include "shell/core/TextCodec.h"
 #include "text/SearchRoutines.h"
 
+#include "Translations.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +28,11 @@
 #include <vector>
 
 namespace {
+
+// A text of find in files in `language`; lupdate finds each by its QT_TRANSLATE_NOOP.
+QString findFilesText(int language, const char* source) {
+    return translated(language, "FindInFiles", source);
+}
 
 // hay and needle are already folded as the options ask; from is 0-based. The word test looks
 // at the folded text, which has the same word characters as the original.
@@ -325,7 +332,8 @@ bool linesFromBytes(const QString& path, const ByteNeedles& n, bool all, FileRun
         const void* hit = memmem(b + pos, size_t(size - pos), needle.constData(), size_t(len));
         if (!hit) break;
         const qsizetype m = static_cast<const char*>(hit) - b;
-        if (n.wholeWord && ((m > start && isWordByte(uchar(b[m - 1]))) || (m + len < size && isWordByte(uchar(b[m + len]))))) {
+        if (n.wholeWord && ((m > start && isWordByte(uchar(b[m - 1]))) ||
+                            (m + len < size && isWordByte(uchar(b[m + len]))))) {
             pos = m + 1;
             continue;
         }
@@ -339,8 +347,10 @@ bool linesFromBytes(const QString& path, const ByteNeedles& n, bool all, FileRun
         while (lineEnd < size && b[lineEnd] != '\n' && b[lineEnd] != '\r')
             ++lineEnd;
         const char* raw = read.bytes.constData() + lineStart;
-        if (std::any_of(raw, raw + (lineEnd - lineStart), [](char c) { return uchar(c) >= 0x80; })) return false;
-        FoundLine found = foundLinesOf(QString::fromLatin1(raw, lineEnd - lineStart), {m - lineStart}).first();
+        if (std::any_of(raw, raw + (lineEnd - lineStart), [](char c) { return uchar(c) >= 0x80; }))
+            return false;
+        FoundLine found =
+            foundLinesOf(QString::fromLatin1(raw, lineEnd - lineStart), {m - lineStart}).first();
         found.line = line;
         lines.append(found);
         pos = m + len;
@@ -691,8 +701,7 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int 
     DecodedText d = decodeDocument(bytes);
     if (o.refuseNonText && d.text.contains(QChar(0))) {
         r.outcome = FileOutcome::ReadFailed;
-        r.reason =
-            language == 0 ? QStringLiteral("ist keine Textdatei") : QStringLiteral("is not a text file");
+        r.reason = findFilesText(language, QT_TRANSLATE_NOOP("FindInFiles", "is not a text file"));
         return r;
     }
     QString text = d.text;
@@ -716,10 +725,9 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int 
             r = FileRun{FileOutcome::Unencodable,
                         0,
                         false,
-                        language == 0
-                            ? QStringLiteral("lässt sich in ihrer Kodierung nicht Byte für Byte "
-                                             "zurückschreiben")
-                            : QStringLiteral("cannot be written back byte for byte in its encoding"),
+                        findFilesText(language, QT_TRANSLATE_NOOP(
+                                                    "FindInFiles",
+                                                    "cannot be written back byte for byte in its encoding")),
                         {}};
             return r;
         }
@@ -727,13 +735,14 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int 
         r.matches = SearchReplaceText(text, o, o.collectLines ? &starts : nullptr);
     }
     if (!fitsEncoding(o.replacement, format.encoding)) {
-        r = FileRun{FileOutcome::Unencodable,
-                    0,
-                    false,
-                    language == 0
-                        ? QStringLiteral("der Ersetzungstext passt nicht in die Kodierung der Datei")
-                        : QStringLiteral("the replacement text cannot be stored in the file's encoding"),
-                    {}};
+        r = FileRun{
+            FileOutcome::Unencodable,
+            0,
+            false,
+            findFilesText(language,
+                          QT_TRANSLATE_NOOP("FindInFiles",
+                                            "the replacement text cannot be stored in the file's encoding")),
+            {}};
         return r;
     }
     QString error;
@@ -841,10 +850,9 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
 }
 
 QString failureReport(const QList<FindFilesSession::Failure>& failures, int language) {
-    QString text = language == 0
-                       ? QStringLiteral("Diese Dateien konnten nicht gelesen oder geschrieben werden und "
-                                        "sind unverändert:")
-                       : QStringLiteral("These files could not be read or written and were left unchanged:");
+    QString text = findFilesText(
+        language, QT_TRANSLATE_NOOP("FindInFiles",
+                                    "These files could not be read or written and were left unchanged:"));
     for (const FindFilesSession::Failure& f : failures)
         text += QLatin1Char('\n') + f.path + QLatin1String(": ") + f.reason;
     return text;

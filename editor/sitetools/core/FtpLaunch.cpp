@@ -5,18 +5,24 @@
 #include "shell/core/Prompts.h"
 #include "shell/core/UiMessages.h"
 
+#include "Translations.h"
+
 #include <QStringList>
 #include <QUrl>
 
 namespace {
+
+// A text of the FTP launch in `language`; lupdate finds each by its QT_TRANSLATE_NOOP.
+QString ftpText(int language, const char* source) {
+    return translated(language, "FtpLaunch", source);
+}
 
 const QString Caption = QStringLiteral("Tagwright");
 
 bool startClient(const QString& client, const QString& address) {
     if (launcher().startDetached(client, {address})) return true;
     prompts().message(MsgKind::Error, Caption,
-                      byLanguage(uiLanguage(), QStringLiteral("Programm kann nicht gestartet werden: "),
-                                 QStringLiteral("Cannot start program: ")) +
+                      ftpText(uiLanguage(), QT_TRANSLATE_NOOP("FtpLaunch", "Cannot start program: ")) +
                           client);
     return false;
 }
@@ -58,10 +64,9 @@ bool FTP1Click(EditorSettings& s) {
         isFileManagerClient(client)) {
         prompts().message(
             MsgKind::Information, Caption,
-            byLanguage(uiLanguage(),
-                       QStringLiteral("Windows Explorer ist nicht für SFTP Verbindungen geeignet! "
-                                      "Verwenden Sie einen anderen FTP Client."),
-                       QStringLiteral("Windows explorer is not suitable for SFTP connections! Use a "
+            ftpText(uiLanguage(),
+                    QT_TRANSLATE_NOOP("FtpLaunch",
+                                      "Windows explorer is not suitable for SFTP connections! Use a "
                                       "specialized ftp client.")));
         return false;
     }
@@ -75,8 +80,7 @@ bool FTP1Click(EditorSettings& s) {
 bool UploadSitemap(const SitemapUpload& u) {
     if (u.server.trimmed().isEmpty()) {
         prompts().message(MsgKind::Error, QStringLiteral("Penwick"),
-                          byLanguage(uiLanguage(), QStringLiteral("Kein FTP-Server angegeben!"),
-                                     QStringLiteral("No ftp server specified!")));
+                          ftpText(uiLanguage(), QT_TRANSLATE_NOOP("FtpLaunch", "No ftp server specified!")));
         return false;
     }
     QString client = u.client.trimmed();

@@ -3,6 +3,8 @@
 #include "shell/core/UiMessages.h"
 #include "shell/core/WorkspaceSettings.h"
 
+#include "Translations.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,11 @@
 #include <unistd.h>
 
 namespace {
+
+// A text of the site folder's messages in `language`; lupdate finds each by its QT_TRANSLATE_NOOP.
+QString siteText(int language, const char* source) {
+    return translated(language, "SiteFolder", source);
+}
 
 const QString kFolderKey = QStringLiteral("Site/Folder");
 const QString kDockVisibleKey = QStringLiteral("Site/DockVisible");
@@ -141,26 +148,22 @@ QString entryNameProblemText(EntryNameProblem problem, const QString& name, int 
     case EntryNameProblem::None:
         return {};
     case EntryNameProblem::Empty:
-        return byLanguage(language, QStringLiteral("Bitte einen Namen angeben."),
-                          QStringLiteral("Please enter a name."));
+        return siteText(language, QT_TRANSLATE_NOOP("SiteFolder", "Please enter a name."));
     case EntryNameProblem::DotName:
-        return byLanguage(language, QStringLiteral("„%1“ ist als Name nicht möglich.").arg(name),
-                          QStringLiteral("\"%1\" cannot be used as a name.").arg(name));
+        return siteText(language, QT_TRANSLATE_NOOP("SiteFolder", "\"%1\" cannot be used as a name."))
+            .arg(name);
     case EntryNameProblem::Separator:
-        return byLanguage(language,
-                          QStringLiteral("Ein Name darf keinen Schrägstrich (/) enthalten: %1").arg(name),
-                          QStringLiteral("A name must not contain a slash (/): %1").arg(name));
+        return siteText(language, QT_TRANSLATE_NOOP("SiteFolder", "A name must not contain a slash (/): %1"))
+            .arg(name);
     case EntryNameProblem::ControlChar:
-        return byLanguage(
+        return siteText(
             language,
-            QStringLiteral("Ein Name darf keine Steuerzeichen (Zeilenumbruch, Tabulator) enthalten."),
-            QStringLiteral("A name must not contain control characters (line break, tab)."));
+            QT_TRANSLATE_NOOP("SiteFolder", "A name must not contain control characters (line break, tab)."));
     case EntryNameProblem::TooLong:
-        return byLanguage(language, QStringLiteral("Der Name ist länger als 255 Byte."),
-                          QStringLiteral("The name is longer than 255 bytes."));
+        return siteText(language, QT_TRANSLATE_NOOP("SiteFolder", "The name is longer than 255 bytes."));
     case EntryNameProblem::Exists:
-        return byLanguage(language, QStringLiteral("%1 gibt es in diesem Ordner schon.").arg(name),
-                          QStringLiteral("%1 already exists in this folder.").arg(name));
+        return siteText(language, QT_TRANSLATE_NOOP("SiteFolder", "%1 already exists in this folder."))
+            .arg(name);
     }
     return {};
 }
@@ -267,8 +270,6 @@ bool moveEntryToTrash(const QString& path, QString* error) {
     // The folders it made there for the purpose go again; empty ones only, and none that was there before.
     if (!hadFiles) current.rmdir(QStringLiteral("files"));
     if (!hadInfo) current.rmdir(QStringLiteral("info"));
-    if (error)
-        *error = byLanguage(uiLanguage(), QStringLiteral("Es ist kein Papierkorb zu finden."),
-                            QStringLiteral("No trash can be found."));
+    if (error) *error = siteText(uiLanguage(), QT_TRANSLATE_NOOP("SiteFolder", "No trash can be found."));
     return false;
 }
