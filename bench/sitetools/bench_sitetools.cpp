@@ -96,7 +96,7 @@ int sitemap(const QString& folder, const QString& address, const QString& output
     for (const QString& f : folderPaths)
         folders.append({f, {}});
     const QDateTime now = QDateTime::currentDateTime();
-    const Sitemaps maps = BuildSitemaps(address, folders, now);
+    const Sitemaps maps = buildSitemaps(address, folders, now);
     const std::optional<QStringList>& xml = maps.xml;
     if (!xml) {
         std::fputs("no pages\n", stderr);
@@ -113,7 +113,7 @@ int sitemap(const QString& folder, const QString& address, const QString& output
     bool zipped = false;
     QString zipError;
     std::thread zip([&] {
-        zipped = GzipSitemap(
+        zipped = gzipSitemap(
             xmlPath, output + QLatin1Char('/') + gzipSitemapName(QStringLiteral("sitemap.xml")), &zipError);
     });
     const bool htmlWritten =

@@ -461,7 +461,7 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
     }
     const QDateTime now = runTime();
     // Both maps from one reading of the folders, as the window's Create button makes them.
-    const SitemapFiles maps = BuildSitemapFiles(p.value(url), folders, now, !htmlPath.isEmpty());
+    const SitemapFiles maps = buildSitemapFiles(p.value(url), folders, now, !htmlPath.isEmpty());
     if (!maps.xml) {
         printFileError(root.shown, tr2("Keine Seiten gefunden", "No pages found"));
         return StatusError;
@@ -652,7 +652,7 @@ int runFind(const QStringList& args, const QList<QByteArray>& raw) {
             return;
         }
         const QString text = buf.text();
-        const QList<int> found = FindAllMatches(text, run.options);
+        const QList<int> found = matchPositions(text, run.options);
         if (found.isEmpty()) return;
         r.matched = true;
         r.out = matchLines(in.shown, text, found);
@@ -696,7 +696,7 @@ int runReplace(const QStringList& args, const QList<QByteArray>& raw) {
             return;
         }
         // The rewrite itself is the window's.
-        const FileRun done = SearchReplaceInFile(in.path, options, language, &folders);
+        const FileRun done = searchAndReplaceInFile(in.path, options, language, &folders);
         if (done.outcome == FileOutcome::NoMatch) return;
         if (done.outcome != FileOutcome::Matched || !done.written) {
             r.refused = true;

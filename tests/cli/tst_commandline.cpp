@@ -676,12 +676,12 @@ private slots:
         // command leaves its own outputs out.
         QList<SitemapFolder> withoutOwn = folders;
         withoutOwn[0].removed = {u"sitemap.xml"_s, u"map.html"_s, u"google_sitemap.xml.gz"_s};
-        const std::optional<QStringList> xml = BuildXmlSitemap(u"www.example.org"_s, withoutOwn, when);
+        const std::optional<QStringList> xml = buildXmlSitemap(u"www.example.org"_s, withoutOwn, when);
         QVERIFY(xml);
         const QByteArray xmlBytes = sitemapFileBytes(xml->join(u'\n'));
         QCOMPARE(readAll(site + u"/sitemap.xml"_s), xmlBytes);
         QCOMPARE(readAll(site + u"/map.html"_s),
-                 sitemapFileBytes(BuildHtmlSitemap(u"www.example.org"_s, withoutOwn, when).join(u'\n')));
+                 sitemapFileBytes(buildHtmlSitemap(u"www.example.org"_s, withoutOwn, when).join(u'\n')));
         QVERIFY(xmlBytes.contains("<loc>http://www.example.org/news/2026/one.html</loc>"));
         QVERIFY(!xmlBytes.contains("draft"));
         QVERIFY(!xmlBytes.contains("old.html"));

@@ -131,7 +131,7 @@ void showHelpContents(const CommandContext&) {
     showHelp(0);
 }
 void startFtpClient(const CommandContext& c) {
-    FTP1Click(c.window.settings);
+    launchFtpClient(c.window.settings);
 }
 
 // clang-format off

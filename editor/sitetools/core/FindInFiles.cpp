@@ -523,7 +523,7 @@ bool isFindWordChar(QChar c) {
     return (u >= 65 && u <= 122) || (u >= 48 && u <= 57);
 }
 
-int FindMatch(const QString& text, const QString& search, bool caseSensitive, bool wholeWord, int p) {
+int findMatchFrom(const QString& text, const QString& search, bool caseSensitive, bool wholeWord, int p) {
     if (search.isEmpty() || text.isEmpty()) return -1;
     const QString hay = caseSensitive ? text : asciiLower(text);
     const QString needle = caseSensitive ? search : asciiLower(search);
@@ -531,11 +531,11 @@ int FindMatch(const QString& text, const QString& search, bool caseSensitive, bo
     return m < 0 ? -1 : int(m + 1);
 }
 
-int SearchReplaceText(QString& text, const FindFilesOptions& o) {
-    return SearchReplaceText(text, o, nullptr);
+int searchAndReplaceText(QString& text, const FindFilesOptions& o) {
+    return searchAndReplaceText(text, o, nullptr);
 }
 
-int SearchReplaceText(QString& text, const FindFilesOptions& o, QList<qsizetype>* starts) {
+int searchAndReplaceText(QString& text, const FindFilesOptions& o, QList<qsizetype>* starts) {
     if (o.search.isEmpty() || text.isEmpty()) return 0;
     // Folded once per text, so that a file with many matches is still one pass.
     const QString folded = o.caseSensitive ? QString() : asciiLower(text);
@@ -669,7 +669,7 @@ FolderFiles filesInFolder(const QString& folder, bool recursive, const QString& 
     return out;
 }
 
-QList<int> FindAllMatches(const QString& text, const FindFilesOptions& o) {
+QList<int> matchPositions(const QString& text, const FindFilesOptions& o) {
     QList<int> found;
     if (o.search.isEmpty() || text.isEmpty()) return found;
     const QString folded = o.caseSensitive ? QString() : asciiLower(text);
@@ -686,8 +686,8 @@ QList<int> FindAllMatches(const QString& text, const FindFilesOptions& o) {
     return found;
 }
 
-FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int language,
-                            FolderSyncBatch* batch) {
+FileRun searchAndReplaceInFile(const QString& path, const FindFilesOptions& o, int language,
+                               FolderSyncBatch* batch) {
     FileRun r;
     // A FIFO among the pages would hold the whole run up; it is reported as unreadable instead.
     const FileRead read = readRegularFile(path, LargeFileLimit);
@@ -706,7 +706,7 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int 
     }
     QString text = d.text;
     QList<qsizetype> starts;
-    const int count = SearchReplaceText(text, o, o.collectLines ? &starts : nullptr);
+    const int count = searchAndReplaceText(text, o, o.collectLines ? &starts : nullptr);
     if (count == 0) return r;
     r.outcome = FileOutcome::Matched;
     r.matches = count;
@@ -732,7 +732,7 @@ FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& o, int 
             return r;
         }
         starts.clear();
-        r.matches = SearchReplaceText(text, o, o.collectLines ? &starts : nullptr);
+        r.matches = searchAndReplaceText(text, o, o.collectLines ? &starts : nullptr);
     }
     if (!fitsEncoding(o.replacement, format.encoding)) {
         r = FileRun{
@@ -814,10 +814,10 @@ FindFilesSession::Summary FindFilesSession::run(const FindFilesOptions& o, int l
             runs[size_t(i)] = FileRun{FileOutcome::Matched, counted, false, QString(), {}};
             // The lines come from the bytes as well where they are plain ASCII.
             if (o.collectLines && !linesFromBytes(path, needles, o.all, runs[size_t(i)]))
-                runs[size_t(i)] = SearchReplaceInFile(path, o, language, &folders);
+                runs[size_t(i)] = searchAndReplaceInFile(path, o, language, &folders);
             return;
         case ByteScanner::MayMatch:
-            runs[size_t(i)] = SearchReplaceInFile(path, o, language, &folders);
+            runs[size_t(i)] = searchAndReplaceInFile(path, o, language, &folders);
         }
     };
     RunPlan plan;

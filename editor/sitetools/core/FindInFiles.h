@@ -41,15 +41,15 @@ bool isFindWordChar(QChar c);
 // The first occurrence of search at or after the 1-based position p (below 1 counts as 1),
 // with case folding of A-Z only when caseSensitive is off, and passing the whole-word test
 // when asked. Returns the 1-based position, or -1 when there is none.
-int FindMatch(const QString& text, const QString& search, bool caseSensitive, bool wholeWord, int p);
+int findMatchFrom(const QString& text, const QString& search, bool caseSensitive, bool wholeWord, int p);
 
 // One pass over text: counts the matches (at most one unless all is set) and, in replace mode,
 // puts the replacement in their place. Matches do not overlap, and replaced text is never
 // searched again. Returns the number of matches.
-int SearchReplaceText(QString& text, const FindFilesOptions& options);
+int searchAndReplaceText(QString& text, const FindFilesOptions& options);
 // The same, and the 0-based starts of the matches in the text as it is afterwards (in replace
 // mode where each replacement now begins).
-int SearchReplaceText(QString& text, const FindFilesOptions& options, QList<qsizetype>* starts);
+int searchAndReplaceText(QString& text, const FindFilesOptions& options, QList<qsizetype>* starts);
 
 // The lines of the given 0-based starts (ascending) of a text; a line ends at LF, CR LF or a
 // lone CR. Each line is shown from at most ContextBefore characters before the match up to
@@ -70,8 +70,8 @@ struct FolderFiles {
 FolderFiles filesInFolder(const QString& folder, bool recursive, const QString& masks,
                           const std::atomic<bool>* cancel = nullptr);
 
-// The 1-based positions of the matches that SearchReplaceText counts, left to right.
-QList<int> FindAllMatches(const QString& text, const FindFilesOptions& options);
+// The 1-based positions of the matches that searchAndReplaceText counts, left to right.
+QList<int> matchPositions(const QString& text, const FindFilesOptions& options);
 
 enum class FileOutcome {
     NoMatch,
@@ -83,9 +83,9 @@ enum class FileOutcome {
 
 struct FileRun {
     FileOutcome outcome = FileOutcome::NoMatch;
-    int matches = 0;      // matches counted; 0 when the file was left unchanged by a failure
-    bool written = false; // the file on disk was replaced
-    QString reason;       // for the failures: a readable reason
+    int matches = 0;        // matches counted; 0 when the file was left unchanged by a failure
+    bool written = false;   // the file on disk was replaced
+    QString reason;         // for the failures: a readable reason
     QList<FoundLine> lines; // with collectLines: the line of every match counted
 };
 
@@ -93,8 +93,8 @@ struct FileRun {
 // language chooses the texts of the reasons this routine words itself.
 // With a batch, the folder of a rewritten file is flushed by it (see FolderSyncBatch).
 class FolderSyncBatch;
-FileRun SearchReplaceInFile(const QString& path, const FindFilesOptions& options, int language,
-                            FolderSyncBatch* batch = nullptr);
+FileRun searchAndReplaceInFile(const QString& path, const FindFilesOptions& options, int language,
+                               FolderSyncBatch* batch = nullptr);
 
 // Whether the file has to be decoded to be searched: false only when its bytes, read in pieces
 // of chunkSize bytes, cannot hold a match. The bytes are searched for the search text in the

@@ -52,7 +52,7 @@ QString ftpAddress(const QString& server, const QString& user, const QString& pa
            QString::fromLatin1(QUrl::toPercentEncoding(password)) + QLatin1Char('@') + p.host;
 }
 
-bool FTP1Click(EditorSettings& s) {
+bool launchFtpClient(EditorSettings& s) {
     const QString server = s.ftpServer.trimmed();
     if (server.isEmpty()) {
         prompts().message(MsgKind::Information, Caption, uiMessage(215));
@@ -77,7 +77,7 @@ bool FTP1Click(EditorSettings& s) {
     return startClient(program, ftpAddress(server, s.ftpUser, s.ftpPassword, s.ftpLoginMode));
 }
 
-bool UploadSitemap(const SitemapUpload& u) {
+bool uploadSitemap(const SitemapUpload& u) {
     if (u.server.trimmed().isEmpty()) {
         prompts().message(MsgKind::Error, QStringLiteral("Penwick"),
                           ftpText(uiLanguage(), QT_TRANSLATE_NOOP("FtpLaunch", "No ftp server specified!")));

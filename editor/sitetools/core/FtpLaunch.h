@@ -27,7 +27,7 @@ QString ftpAddress(const QString& server, const QString& user, const QString& pa
 // The FTP command of the main window. Shows message 215 when no server is set and the
 // secure-FTP message when an sftp:// server would go to the file manager; an empty client
 // setting becomes the file manager in `s`. True when the client was started.
-bool FTP1Click(EditorSettings& s);
+bool launchFtpClient(EditorSettings& s);
 
 // What the sitemap generator's upload button knows, trimmed by its caller.
 struct SitemapUpload {
@@ -42,4 +42,4 @@ struct SitemapUpload {
 // The upload button: the client on the server's address, then the root folder in the file
 // manager so that the saved files can be dragged across. Shows "No ftp server specified!"
 // when there is no server. True when the client was started.
-bool UploadSitemap(const SitemapUpload& u);
+bool uploadSitemap(const SitemapUpload& u);

@@ -389,17 +389,17 @@ void appendXmlFileAddress(QByteArray& out, const QByteArray& name) {
 
 } // namespace
 
-std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
+std::optional<QStringList> buildXmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
                                            const QDateTime& now) {
     return xmlSitemapOf(typedUrl, folders, pagesOf(folders), now);
 }
 
-QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
+QStringList buildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
                              const QDateTime& now) {
     return htmlSitemapOf(typedUrl, folders, pagesOf(folders), now);
 }
 
-Sitemaps BuildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& folders, const QDateTime& now) {
+Sitemaps buildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& folders, const QDateTime& now) {
     const FolderPages pages = pagesOf(folders);
     Sitemaps maps;
     // The two maps are made side by side from the same pages.
@@ -512,7 +512,7 @@ std::optional<QByteArray> xmlSitemapBytesOf(const QString& typedUrl, const QList
 
 } // namespace
 
-SitemapFiles BuildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
+SitemapFiles buildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
                                const QDateTime& now, bool withHtml) {
     const FolderPages pages = pagesOf(folders);
     SitemapFiles files;
@@ -581,7 +581,7 @@ void setGzipModified(QByteArray& gzip, qint64 modified) {
         gzip[4 + i] = char((t >> (8 * i)) & 0xFF);
 }
 
-bool GzipSitemap(const QString& source, const QString& gzPath, QString* error) {
+bool gzipSitemap(const QString& source, const QString& gzPath, QString* error) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         if (error) *error = in.errorString();

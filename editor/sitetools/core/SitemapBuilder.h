@@ -43,11 +43,11 @@ QString escapeHtmlText(const QString& text);
 // address typed by the user and the listed folders (the first one is the root). `now` is the
 // time of the run; every entry carries it as its last-modified stamp, written in UTC.
 // No value when the address is blank or no folder has a page.
-std::optional<QStringList> BuildXmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
+std::optional<QStringList> buildXmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
                                            const QDateTime& now);
 
 // The HTML site map as memo items; `now` is shown as it is given (the local time).
-QStringList BuildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
+QStringList buildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
                              const QDateTime& now);
 
 // The text a memo shows for the items: one line after the other, "\n" between them.
@@ -59,7 +59,7 @@ struct Sitemaps {
     std::optional<QStringList> xml;
     QStringList html;
 };
-Sitemaps BuildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& folders, const QDateTime& now);
+Sitemaps buildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& folders, const QDateTime& now);
 
 // Both maps as the bytes of their files, as sitemapFileBytes gives them for the items above,
 // made without the items; no XML (and no HTML) when there is no XML map. For the command line.
@@ -67,7 +67,7 @@ struct SitemapFiles {
     std::optional<QByteArray> xml;
     QByteArray html;
 };
-SitemapFiles BuildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
+SitemapFiles buildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
                                const QDateTime& now, bool withHtml);
 
 // What a memo holds as file bytes: one line after the other in UTF-8, each ended by CR LF.
@@ -86,8 +86,8 @@ QString gzipSitemapName(const QString& xmlName);
 // Compresses the file at `source` into a gzip file at `gzPath` whose header names the source
 // file and carries its modification time. False, with the reason, when anything fails; an
 // existing gzPath is replaced only by a complete file.
-bool GzipSitemap(const QString& source, const QString& gzPath, QString* error = nullptr);
-// The gzip bytes GzipSitemap writes, for data already in memory: the header names fileName and
+bool gzipSitemap(const QString& source, const QString& gzPath, QString* error = nullptr);
+// The gzip bytes gzipSitemap writes, for data already in memory: the header names fileName and
 // carries `modified` (seconds since 1970). Empty, with the reason, when compressing fails.
 QByteArray gzipSitemapBytes(const QByteArray& data, const QString& fileName, qint64 modified,
                             QString* error = nullptr);

@@ -359,7 +359,7 @@ void SitemapWindow::pickAddress() {
 void SitemapWindow::createSitemaps() {
     const QDateTime now = clock();
     m_xmlEdit->clear();
-    const Sitemaps maps = BuildSitemaps(m_addressEdit->text(), m_folders, now);
+    const Sitemaps maps = buildSitemaps(m_addressEdit->text(), m_folders, now);
     if (!maps.xml) {
         prompts().message(MsgKind::Error, Caption, tx("No Url specified or blank file list"));
         return;
@@ -400,7 +400,7 @@ void SitemapWindow::saveSitemaps() {
     const QString gz = gzipSitemapName(name);
     // A copy of an older sitemap must not stay beside the new one.
     QFile::remove(folder + gz);
-    if (GzipSitemap(folder + name, folder + gz))
+    if (gzipSitemap(folder + name, folder + gz))
         saved << gz;
     else
         prompts().message(MsgKind::Error, Caption, tx("Error creating GZIP archive!"));
@@ -409,7 +409,7 @@ void SitemapWindow::saveSitemaps() {
 }
 
 void SitemapWindow::uploadSitemaps() {
-    UploadSitemap({ftpServer, ftpUser, ftpPassword, ftpClient, ftpLoginMode,
+    uploadSitemap({ftpServer, ftpUser, ftpPassword, ftpClient, ftpLoginMode,
                    m_folders.isEmpty() ? QString() : m_folders.first().path});
 }
 

@@ -257,7 +257,7 @@ Texts TestWindowLanguage::askedIn(int language) {
     image.show();
     image.openPicture();
     noteAs(QStringLiteral("image"));
-    UploadSitemap(SitemapUpload{});
+    uploadSitemap(SitemapUpload{});
     noteAs(QStringLiteral("sitemap upload"));
 
     Texts out;

@@ -107,7 +107,7 @@ private slots:
         QFETCH(bool, wholeWord);
         QFETCH(int, start);
         QFETCH(int, expected);
-        QCOMPARE(FindMatch(text, search, caseSensitive, wholeWord, start), expected);
+        QCOMPARE(findMatchFrom(text, search, caseSensitive, wholeWord, start), expected);
     }
 
     void searchReplaceText_data() {
@@ -171,7 +171,7 @@ private slots:
         o.replace = replace;
         o.all = all;
         o.wholeWord = wholeWord;
-        QCOMPARE(SearchReplaceText(text, o), matches);
+        QCOMPARE(searchAndReplaceText(text, o), matches);
         QCOMPARE(text, expected);
     }
 
@@ -213,7 +213,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("page.htm"));
         writeAll(path, before);
-        const FileRun r = SearchReplaceInFile(path, replaceAll(search, replacement), 1);
+        const FileRun r = searchAndReplaceInFile(path, replaceAll(search, replacement), 1);
         QCOMPARE(r.outcome, FileOutcome::Matched);
         QVERIFY(r.written);
         QCOMPARE(readAll(path), after);
@@ -228,7 +228,7 @@ private slots:
         writeAll(path, bytes);
         FindFilesOptions o = replaceAll(QStringLiteral("A"), QStringLiteral("@"));
         o.caseSensitive = true;
-        const FileRun r = SearchReplaceInFile(path, o, 1);
+        const FileRun r = searchAndReplaceInFile(path, o, 1);
         QCOMPARE(r.outcome, FileOutcome::Matched);
         QCOMPARE(r.matches, 1);
         QByteArray expected = bytes;
@@ -243,7 +243,7 @@ private slots:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         FindFilesOptions o = replaceAll(QStringLiteral("x"), QStringLiteral("y"));
         o.replace = false;
-        const FileRun r = SearchReplaceInFile(path, o, 1);
+        const FileRun r = searchAndReplaceInFile(path, o, 1);
         QCOMPARE(r.outcome, FileOutcome::Matched);
         QCOMPARE(r.matches, 2);
         QVERIFY(!r.written);
@@ -257,7 +257,8 @@ private slots:
         writeAll(path, "a");
         const auto perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup;
         QFile::setPermissions(path, perms);
-        QVERIFY(SearchReplaceInFile(path, replaceAll(QStringLiteral("a"), QStringLiteral("b")), 1).written);
+        QVERIFY(
+            searchAndReplaceInFile(path, replaceAll(QStringLiteral("a"), QStringLiteral("b")), 1).written);
         QCOMPARE(readAll(path), QByteArray("b"));
         QCOMPARE(QFile::permissions(path) & 0x7077, perms); // owner, group, others
     }
@@ -269,7 +270,8 @@ private slots:
         const QString link = dir.filePath(QStringLiteral("link.htm"));
         writeAll(target, "a");
         QVERIFY(QFile::link(target, link));
-        QVERIFY(SearchReplaceInFile(link, replaceAll(QStringLiteral("a"), QStringLiteral("b")), 1).written);
+        QVERIFY(
+            searchAndReplaceInFile(link, replaceAll(QStringLiteral("a"), QStringLiteral("b")), 1).written);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(readAll(target), QByteArray("b"));
     }
@@ -280,7 +282,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("ansi.htm"));
         writeAll(path, "caf\xE9 smile");
         const FileRun r =
-            SearchReplaceInFile(path, replaceAll(QStringLiteral("smile"), QString::fromUtf8("😀")), 0);
+            searchAndReplaceInFile(path, replaceAll(QStringLiteral("smile"), QString::fromUtf8("😀")), 0);
         QCOMPARE(r.outcome, FileOutcome::Unencodable);
         QVERIFY(!r.written);
         QCOMPARE(r.matches, 0);
@@ -288,7 +290,7 @@ private slots:
         QCOMPARE(readAll(path), QByteArray("caf\xE9 smile"));
         // The same replacement fits a UTF-8 file.
         writeAll(path, "\xEF\xBB\xBFsmile");
-        QVERIFY(SearchReplaceInFile(path, replaceAll(QStringLiteral("smile"), QString::fromUtf8("😀")), 0)
+        QVERIFY(searchAndReplaceInFile(path, replaceAll(QStringLiteral("smile"), QString::fromUtf8("😀")), 0)
                     .written);
         QCOMPARE(readAll(path), QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("😀").toUtf8());
     }
@@ -299,7 +301,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("odd.txt"));
         const QByteArray bytes = utf16le(QStringLiteral("a b")) + QByteArray("\x00", 1);
         writeAll(path, bytes);
-        const FileRun r = SearchReplaceInFile(path, replaceAll(QStringLiteral("a"), QStringLiteral("c")), 1);
+        const FileRun r =
+            searchAndReplaceInFile(path, replaceAll(QStringLiteral("a"), QStringLiteral("c")), 1);
         QCOMPARE(r.outcome, FileOutcome::Unencodable);
         QCOMPARE(readAll(path), bytes);
     }
@@ -307,14 +310,15 @@ private slots:
     void unreadableAndUnwritableFiles() {
         QTemporaryDir dir;
         const FileRun missing =
-            SearchReplaceInFile(dir.filePath(QStringLiteral("gone.htm")), replaceAll("a", "b"), 1);
+            searchAndReplaceInFile(dir.filePath(QStringLiteral("gone.htm")), replaceAll("a", "b"), 1);
         QCOMPARE(missing.outcome, FileOutcome::ReadFailed);
         QVERIFY(!missing.reason.isEmpty());
         // The process file system lets even the superuser read this file but create nothing
         // beside it.
         if (!QFile::exists(QStringLiteral("/proc/version"))) QSKIP("no /proc/version");
         const QByteArray before = readAll(QStringLiteral("/proc/version"));
-        const FileRun r = SearchReplaceInFile(QStringLiteral("/proc/version"), replaceAll("Linux", "X"), 1);
+        const FileRun r =
+            searchAndReplaceInFile(QStringLiteral("/proc/version"), replaceAll("Linux", "X"), 1);
         QCOMPARE(r.outcome, FileOutcome::WriteFailed);
         QVERIFY(!r.written);
         QVERIFY(!r.reason.isEmpty());
@@ -356,7 +360,7 @@ private slots:
                      qPrintable(QStringLiteral("piece of %1 bytes").arg(piece)));
         // The decoding gives the same answer.
         FindFilesOptions o = searchFor(search, false, wholeWord);
-        QCOMPARE(SearchReplaceInFile(path, o, 1).outcome == FileOutcome::Matched, mayMatch);
+        QCOMPARE(searchAndReplaceInFile(path, o, 1).outcome == FileOutcome::Matched, mayMatch);
     }
 
     // The search text is looked for in each file's own encoding, with A-Z folded and nothing
@@ -448,7 +452,7 @@ private slots:
         writeAll(path, bytes);
         FindFilesOptions o = searchFor(search, caseSensitive, wholeWord);
         o.all = all;
-        const FileRun decoded = SearchReplaceInFile(path, o, 1);
+        const FileRun decoded = searchAndReplaceInFile(path, o, 1);
         QVERIFY(decoded.matches > 0);
         FindFilesSession s;
         s.load({path});
@@ -709,7 +713,7 @@ private slots:
         QList<qsizetype> starts;
         FindFilesOptions o = searchFor(needle, true);
         QString copy = text;
-        QCOMPARE(SearchReplaceText(copy, o, &starts), int(lines.size()));
+        QCOMPARE(searchAndReplaceText(copy, o, &starts), int(lines.size()));
         const QList<FoundLine> found = ::foundLinesOf(text, starts);
         QCOMPARE(found.size(), lines.size());
         for (int i = 0; i < found.size(); ++i) {
@@ -821,15 +825,17 @@ private slots:
         QTest::addColumn<bool>("all");
         QTest::newRow("CR LF") << QByteArray("a\r\nb fn\r\n\r\n  fn fn\r\n") << "fn" << true << false << true;
         QTest::newRow("LF and a lone CR") << QByteArray("fn\nx\ry fn\r") << "fn" << true << false << true;
-        QTest::newRow("mark first") << QByteArray("\xEF\xBB\xBF" "fn\nfn") << "fn" << true << false << true;
+        QTest::newRow("mark first") << QByteArray("\xEF\xBB\xBF"
+                                                  "fn\nfn")
+                                    << "fn" << true << false << true;
         QTest::newRow("case folded") << QByteArray("FN\nFn fN") << "fn" << false << false << true;
         QTest::newRow("whole word") << QByteArray("xfn fn_ fn.\nfn") << "fn" << true << true << true;
         QTest::newRow("first only") << QByteArray("a\nfn\nfn") << "fn" << true << false << false;
-        QTest::newRow("a line beyond ASCII") << QByteArray("\xC3\xA4 fn\nfn \xE2\x82\xAC") << "fn" << true
-                                             << false << true;
+        QTest::newRow("a line beyond ASCII")
+            << QByteArray("\xC3\xA4 fn\nfn \xE2\x82\xAC") << "fn" << true << false << true;
         QTest::newRow("ANSI") << QByteArray("\xE4\xE4 fn\r\nfn") << "fn" << true << false << true;
-        QTest::newRow("a long line") << QByteArray(300, ' ') + "fn" + QByteArray(300, '-') << "fn" << true << false
-                                     << true;
+        QTest::newRow("a long line") << QByteArray(300, ' ') + "fn" + QByteArray(300, '-') << "fn" << true
+                                     << false << true;
     }
     void linesFromTheBytesAreThoseOfTheText() {
         QFETCH(QByteArray, bytes);
@@ -843,7 +849,7 @@ private slots:
         FindFilesOptions o = searchFor(search, caseSensitive, wholeWord);
         o.all = all;
         o.collectLines = true;
-        const FileRun decoded = SearchReplaceInFile(path, o, 1);
+        const FileRun decoded = searchAndReplaceInFile(path, o, 1);
         QVERIFY(decoded.matches > 0);
         FindFilesSession s;
         s.load({path});

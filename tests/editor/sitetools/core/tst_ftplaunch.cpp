@@ -128,7 +128,7 @@ private slots:
         s.ftpPassword = password;
         s.ftpLoginMode = mode;
         s.ftpClient = client;
-        QCOMPARE(FTP1Click(s), !program.isEmpty());
+        QCOMPARE(launchFtpClient(s), !program.isEmpty());
         if (program.isEmpty()) {
             QVERIFY(launcher.started.isEmpty());
             QCOMPARE(prompts.messages(), QStringList{message});
@@ -152,7 +152,7 @@ private slots:
         RecordingLauncher launcher;
         EditorSettings s;
         s.ftpServer = QStringLiteral("ftp.example.com");
-        QVERIFY(FTP1Click(s));
+        QVERIFY(launchFtpClient(s));
         QCOMPARE(s.ftpClient, QStringLiteral("xdg-open"));
         QCOMPARE(launcher.started.first().arguments, QStringList{QStringLiteral("ftp://ftp.example.com")});
     }
@@ -162,9 +162,9 @@ private slots:
         ScriptedPrompts prompts;
         RecordingLauncher launcher;
         EditorSettings s;
-        QVERIFY(!FTP1Click(s));
+        QVERIFY(!launchFtpClient(s));
         s.ftpServer = QStringLiteral("sftp://h");
-        QVERIFY(!FTP1Click(s));
+        QVERIFY(!launchFtpClient(s));
         QCOMPARE(prompts.messages(),
                  (QStringList{QStringLiteral("Keine FTP Verbindung angegeben!"),
                               QStringLiteral("Windows Explorer ist nicht für SFTP Verbindungen "
@@ -178,7 +178,7 @@ private slots:
         EditorSettings s;
         s.ftpServer = QStringLiteral("ftp.example.com");
         s.ftpClient = QStringLiteral("/no/such/ftp-client");
-        QVERIFY(!FTP1Click(s));
+        QVERIFY(!launchFtpClient(s));
         QCOMPARE(prompts.messages(),
                  QStringList{QStringLiteral("Cannot start program: /no/such/ftp-client")});
         QCOMPARE(prompts.asked.first().kind, MsgKind::Error);
@@ -221,7 +221,7 @@ private slots:
         QFETCH(QString, address);
         ScriptedPrompts prompts;
         RecordingLauncher launcher;
-        QVERIFY(UploadSitemap({server, QStringLiteral("a b"), QStringLiteral("p@ss"), client, mode, folder}));
+        QVERIFY(uploadSitemap({server, QStringLiteral("a b"), QStringLiteral("p@ss"), client, mode, folder}));
         QVERIFY(prompts.asked.isEmpty());
         QCOMPARE(launcher.started.size(), 1);
         QCOMPARE(launcher.started.first().program, program);
@@ -235,7 +235,7 @@ private slots:
     void uploadWithoutServer() {
         ScriptedPrompts prompts;
         RecordingLauncher launcher;
-        QVERIFY(!UploadSitemap(
+        QVERIFY(!uploadSitemap(
             {QStringLiteral(" "), {}, {}, QStringLiteral("filezilla"), {}, QStringLiteral("/w")}));
         QCOMPARE(prompts.messages(), QStringList{QStringLiteral("No ftp server specified!")});
         QCOMPARE(prompts.asked.first().caption, QStringLiteral("Penwick"));

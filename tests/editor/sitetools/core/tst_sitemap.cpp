@@ -67,11 +67,11 @@ private slots:
         QFETCH(QStringList, folders);
         const QString dir = QStringLiteral(TW_FIXTURES "/") + fixture;
         const QList<SitemapFolder> listed = foldersOf(dir + QStringLiteral("/site"), folders);
-        const std::optional<QStringList> xml = BuildXmlSitemap(typed, listed, runTime());
+        const std::optional<QStringList> xml = buildXmlSitemap(typed, listed, runTime());
         QVERIFY(xml.has_value());
         QCOMPARE(QString::fromUtf8(sitemapFileBytes(memoOf(*xml))),
                  QString::fromUtf8(readAll(dir + QStringLiteral("/expected.xml"))));
-        QCOMPARE(QString::fromUtf8(sitemapFileBytes(memoOf(BuildHtmlSitemap(typed, listed, runTime())))),
+        QCOMPARE(QString::fromUtf8(sitemapFileBytes(memoOf(buildHtmlSitemap(typed, listed, runTime())))),
                  QString::fromUtf8(readAll(dir + QStringLiteral("/expected.html"))));
         // Nothing of the site was deleted on the way.
         if (fixture == QLatin1String("sitemap-www"))
@@ -104,11 +104,11 @@ private slots:
         QTemporaryDir site;
         writeAll(site.filePath(QStringLiteral("a.htm")), "a");
         const QList<SitemapFolder> folders{{site.path(), {}}};
-        const QStringList xml = BuildXmlSitemap(typed, folders, runTime()).value();
+        const QStringList xml = buildXmlSitemap(typed, folders, runTime()).value();
         QCOMPARE(xml.size(), 3);
         QVERIFY2(xml[1].contains(QStringLiteral("<loc>") + loc + QStringLiteral("</loc>")),
                  qPrintable(xml[1]));
-        QVERIFY2(BuildHtmlSitemap(typed, folders, runTime()).first().contains(home), qPrintable(home));
+        QVERIFY2(buildHtmlSitemap(typed, folders, runTime()).first().contains(home), qPrintable(home));
     }
 
     void nothingToMap_data() {
@@ -124,8 +124,8 @@ private slots:
         QTemporaryDir site;
         writeAll(site.filePath(QStringLiteral("readme.txt")), "x");
         if (withPage) writeAll(site.filePath(QStringLiteral("index.html")), "x");
-        QVERIFY(!BuildXmlSitemap(typed, {{site.path(), {}}}, runTime()).has_value());
-        QVERIFY(!BuildXmlSitemap(QStringLiteral("www.example.com"), {}, runTime()).has_value());
+        QVERIFY(!buildXmlSitemap(typed, {{site.path(), {}}}, runTime()).has_value());
+        QVERIFY(!buildXmlSitemap(QStringLiteral("www.example.com"), {}, runTime()).has_value());
     }
 
     void pageFiles() {
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(sitemapPageFiles(site.path(), {QStringLiteral("caf%E9.html")}), names.mid(1));
 
         const std::optional<QStringList> xml =
-            BuildXmlSitemap(QStringLiteral("www.example.com"), {{site.path(), {}}}, runTime());
+            buildXmlSitemap(QStringLiteral("www.example.com"), {{site.path(), {}}}, runTime());
         QVERIFY(xml.has_value());
         const QString text = memoOf(*xml);
         for (const char* loc :
@@ -169,7 +169,7 @@ private slots:
               "<loc>http://www.example.com/%C3%BC.htm</loc>"})
             QVERIFY2(text.contains(QLatin1String(loc)), loc);
         const QString html =
-            memoOf(BuildHtmlSitemap(QStringLiteral("www.example.com"), {{site.path(), {}}}, runTime()));
+            memoOf(buildHtmlSitemap(QStringLiteral("www.example.com"), {{site.path(), {}}}, runTime()));
         QVERIFY(
             html.contains(QStringLiteral("<a href=\"http://www.example.com/caf%E9.html\">caf%E9.html</a>")));
         QVERIFY(html.contains(
@@ -246,10 +246,10 @@ private slots:
         QVERIFY(QDir().mkdir(site.filePath(QStringLiteral("news"))));
         writeAll(site.filePath(QStringLiteral("news/a b.htm")), "x");
         const QList<SitemapFolder> folders = foldersOf(site.path(), {QString(), QStringLiteral("news")});
-        const Sitemaps maps = BuildSitemaps(QStringLiteral("www.example.com"), folders, runTime());
-        QCOMPARE(maps.xml, BuildXmlSitemap(QStringLiteral("www.example.com"), folders, runTime()));
-        QCOMPARE(maps.html, BuildHtmlSitemap(QStringLiteral("www.example.com"), folders, runTime()));
-        const Sitemaps none = BuildSitemaps(QString(), folders, runTime());
+        const Sitemaps maps = buildSitemaps(QStringLiteral("www.example.com"), folders, runTime());
+        QCOMPARE(maps.xml, buildXmlSitemap(QStringLiteral("www.example.com"), folders, runTime()));
+        QCOMPARE(maps.html, buildHtmlSitemap(QStringLiteral("www.example.com"), folders, runTime()));
+        const Sitemaps none = buildSitemaps(QString(), folders, runTime());
         QVERIFY(!none.xml.has_value());
         QVERIFY(none.html.isEmpty());
     }
@@ -277,13 +277,13 @@ private slots:
         }
         const QList<SitemapFolder> folders =
             foldersOf(site.path(), {QString(), QStringLiteral("news & more")});
-        const Sitemaps maps = BuildSitemaps(typed, folders, runTime());
-        const SitemapFiles files = BuildSitemapFiles(typed, folders, runTime(), true);
+        const Sitemaps maps = buildSitemaps(typed, folders, runTime());
+        const SitemapFiles files = buildSitemapFiles(typed, folders, runTime(), true);
         QVERIFY(files.xml.has_value());
         QCOMPARE(*files.xml, sitemapFileBytes(*maps.xml));
         QCOMPARE(files.html, sitemapFileBytes(maps.html));
-        QVERIFY(BuildSitemapFiles(typed, folders, runTime(), false).html.isEmpty());
-        QVERIFY(!BuildSitemapFiles(QString(), folders, runTime(), true).xml.has_value());
+        QVERIFY(buildSitemapFiles(typed, folders, runTime(), false).html.isEmpty());
+        QVERIFY(!buildSitemapFiles(QString(), folders, runTime(), true).xml.has_value());
     }
 
     void relativeFolder_data() {
@@ -363,7 +363,7 @@ private slots:
         const QString gz = dir.filePath(QStringLiteral("google_map.xml.gz"));
         writeAll(gz, "an older copy");
         QString error;
-        QVERIFY2(GzipSitemap(xml, gz, &error), qPrintable(error));
+        QVERIFY2(gzipSitemap(xml, gz, &error), qPrintable(error));
         const QByteArray packed = readAll(gz);
         QCOMPARE(packed.left(2), QByteArray("\x1f\x8b"));
         QVERIFY(packed.size() < content.size());
@@ -387,7 +387,7 @@ private slots:
                                   QFileDevice::FileModificationTime));
         }
         const QString gz = dir.filePath(QStringLiteral("google_sitemap.xml.gz"));
-        QVERIFY(GzipSitemap(xml, gz));
+        QVERIFY(gzipSitemap(xml, gz));
         QVERIFY(ahead != readAll(gz));
         setGzipModified(ahead, QFileInfo(xml).lastModified().toSecsSinceEpoch());
         QCOMPARE(ahead, readAll(gz));
@@ -396,14 +396,14 @@ private slots:
     void gzipFailures() {
         QTemporaryDir dir;
         QString error;
-        QVERIFY(!GzipSitemap(dir.filePath(QStringLiteral("missing.xml")),
+        QVERIFY(!gzipSitemap(dir.filePath(QStringLiteral("missing.xml")),
                              dir.filePath(QStringLiteral("x.gz")), &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.gz"))));
         const QString xml = dir.filePath(QStringLiteral("s.xml"));
         writeAll(xml, "<urlset/>");
         QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("taken.gz"))));
-        QVERIFY(!GzipSitemap(xml, dir.filePath(QStringLiteral("taken.gz"))));
+        QVERIFY(!gzipSitemap(xml, dir.filePath(QStringLiteral("taken.gz"))));
     }
 
     void pingAddress_data() {
