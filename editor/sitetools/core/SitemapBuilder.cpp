@@ -410,7 +410,7 @@ Sitemaps buildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& fold
     return maps;
 }
 
-QString sitemapMemoText(const QStringList& items) {
+QString sitemapEditText(const QStringList& items) {
     QString t = items.join(QLatin1Char('\n'));
     // CR LF becomes LF in one pass over the text, read from left to right.
     qsizetype cr = t.indexOf(QLatin1String("\r\n"));
@@ -450,9 +450,9 @@ void appendCrLfLines(QByteArray& bytes, const QByteArray& utf8, int crs) {
 
 } // namespace
 
-QByteArray sitemapFileBytes(const QString& memoText) {
+QByteArray sitemapFileBytes(const QString& editText) {
     QByteArray bytes;
-    const QByteArray utf8 = memoText.toUtf8();
+    const QByteArray utf8 = editText.toUtf8();
     bytes.reserve(utf8.size() + utf8.size() / 16 + 2);
     // A CR LF of the text is one line end.
     appendCrLfLines(bytes, utf8, 1);
@@ -466,7 +466,7 @@ QByteArray sitemapFileBytes(const QStringList& items) {
         size += item.size() + 2;
     QByteArray bytes;
     bytes.reserve(size + size / 8);
-    // The memo text takes one CR before each line break, and its file bytes one more.
+    // The edit field's text takes one CR before each line break, and its file bytes one more.
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0) endLine(bytes, 2);
         appendCrLfLines(bytes, items[i].toUtf8(), 2);

@@ -39,19 +39,19 @@ QString encodeSitePath(const QString& path);
 QString escapeXmlText(const QString& text);
 QString escapeHtmlText(const QString& text);
 
-// The XML sitemap as memo items (each item may hold several lines joined by CR LF), for the
+// The XML sitemap as items (each item may hold several lines joined by CR LF), for the
 // address typed by the user and the listed folders (the first one is the root). `now` is the
 // time of the run; every entry carries it as its last-modified stamp, written in UTC.
 // No value when the address is blank or no folder has a page.
 std::optional<QStringList> buildXmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
                                            const QDateTime& now);
 
-// The HTML site map as memo items; `now` is shown as it is given (the local time).
+// The HTML site map as items; `now` is shown as it is given (the local time).
 QStringList buildHtmlSitemap(const QString& typedUrl, const QList<SitemapFolder>& folders,
                              const QDateTime& now);
 
-// The text a memo shows for the items: one line after the other, "\n" between them.
-QString sitemapMemoText(const QStringList& items);
+// The text an edit field shows for the items: one line after the other, "\n" between them.
+QString sitemapEditText(const QStringList& items);
 
 // Both maps from one reading of the folders, as the Create button makes them: no HTML map
 // when there is no XML map.
@@ -70,10 +70,10 @@ struct SitemapFiles {
 SitemapFiles buildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
                                const QDateTime& now, bool withHtml);
 
-// What a memo holds as file bytes: one line after the other in UTF-8, each ended by CR LF.
-// The memo's text has "\n" between its lines.
-QByteArray sitemapFileBytes(const QString& memoText);
-// The same bytes for the memo text of items, without making that text first.
+// What an edit field holds as file bytes: one line after the other in UTF-8, each ended by CR LF.
+// The edit field's text has "\n" between its lines.
+QByteArray sitemapFileBytes(const QString& editText);
+// The same bytes for the edit field's text of items, without making that text first.
 QByteArray sitemapFileBytes(const QStringList& items);
 
 // The HTML map saved beside the XML file: the XML name with its extension replaced by

@@ -79,7 +79,7 @@ QToolButton* smallButton(QWidget* parent, const char* name, const char* icon) {
     return b;
 }
 
-QPlainTextEdit* memo(QWidget* parent, const char* name) {
+QPlainTextEdit* sitemapEdit(QWidget* parent, const char* name) {
     auto* m = new QPlainTextEdit(parent);
     m->setObjectName(QLatin1String(name));
     m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -130,10 +130,10 @@ SitemapWindow::SitemapWindow(QWidget* parent) : QDialog(parent) {
     m_removeFileButton = smallButton(this, "removeFileButton", IconRemove);
 
     m_xmlLabel = new QLabel(QStringLiteral("Sitemap XML"), this);
-    m_xmlEdit = memo(this, "xmlEdit");
+    m_xmlEdit = sitemapEdit(this, "xmlEdit");
     m_xmlLabel->setBuddy(m_xmlEdit);
     m_htmlLabel = new QLabel(QStringLiteral("Sitemap HTML"), this);
-    m_htmlEdit = memo(this, "htmlEdit");
+    m_htmlEdit = sitemapEdit(this, "htmlEdit");
     m_htmlLabel->setBuddy(m_htmlEdit);
 
     m_savedLabel = new QLabel(this);
@@ -364,8 +364,8 @@ void SitemapWindow::createSitemaps() {
         prompts().message(MsgKind::Error, Caption, tx("No Url specified or blank file list"));
         return;
     }
-    m_xmlEdit->setPlainText(sitemapMemoText(*maps.xml));
-    m_htmlEdit->setPlainText(sitemapMemoText(maps.html));
+    m_xmlEdit->setPlainText(sitemapEditText(*maps.xml));
+    m_htmlEdit->setPlainText(sitemapEditText(maps.html));
 }
 
 bool SitemapWindow::writeSitemapFile(const QString& path, const QPlainTextEdit* edit) {

@@ -90,9 +90,9 @@ TextWindow::TextWindow(QWidget* parent) : QDialog(parent) {
 
     m_textEdit = new QPlainTextEdit(this);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
-    QFont memoFont(QStringLiteral("Arial"));
-    memoFont.setPixelSize(13);
-    m_textEdit->setFont(memoFont);
+    QFont textFont(QStringLiteral("Arial"));
+    textFont.setPixelSize(13);
+    m_textEdit->setFont(textFont);
     m_textEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

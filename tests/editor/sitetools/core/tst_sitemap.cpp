@@ -228,7 +228,7 @@ private slots:
     }
     void fileBytesOfItems() {
         QFETCH(QStringList, items);
-        const QString memo = sitemapMemoText(items);
+        const QString memo = sitemapEditText(items);
         QCOMPARE(memo, memoOf(items));
         // Each CR LF of the memo text is one line end, every line ends in CR LF.
         QByteArray expected;
