@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QHashFunctions>
 
+#include <algorithm>
+#include <cstring>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -13,8 +15,10 @@ namespace {
 // File systems keep times to a clock tick or, on some, to two seconds: a write within this much
 // of the time read may leave size and time as they were.
 constexpr qint64 kTimeGrainNs = 2'000'000'000LL;
-// A fixed seed keeps the hash the same for the same bytes throughout a run.
-constexpr size_t kHashSeed = 0x5a17c0de;
+// The bytes are hashed in blocks of this size, each block's hash the seed of the next, so that a
+// hash can be built as the bytes arrive and still equal that of the whole. The first seed is
+// fixed (DiskBytesHasher), which keeps the hash the same for the same bytes throughout a run.
+constexpr qsizetype kHashBlock = qsizetype(1) << 16;
 
 qint64 nowNs() {
     timespec ts{};
@@ -28,8 +32,43 @@ bool racy(const DiskIdentity& known) {
 
 } // namespace
 
-quint64 diskBytesHash(const QByteArray& bytes) {
-    return quint64(qHashBits(bytes.constData(), size_t(bytes.size()), kHashSeed));
+void DiskBytesHasher::addBlock(const char* block) {
+    m_chain = quint64(qHashBits(block, size_t(kHashBlock), size_t(m_chain)));
+}
+
+void DiskBytesHasher::add(QByteArrayView bytes) {
+    const char* p = bytes.data();
+    qsizetype n = bytes.size();
+    m_total += n;
+    if (m_partialSize > 0) {
+        const qsizetype take = std::min(n, kHashBlock - m_partialSize);
+        std::memcpy(m_partial.data() + m_partialSize, p, size_t(take));
+        m_partialSize += take;
+        p += take;
+        n -= take;
+        if (m_partialSize < kHashBlock) return;
+        addBlock(m_partial.data());
+        m_partialSize = 0;
+    }
+    // Whole blocks are hashed where they lie; only a block cut by the end of the piece is kept.
+    for (; n >= kHashBlock; p += kHashBlock, n -= kHashBlock)
+        addBlock(p);
+    if (n > 0) {
+        if (m_partial.empty()) m_partial.resize(size_t(kHashBlock));
+        std::memcpy(m_partial.data(), p, size_t(n));
+        m_partialSize = n;
+    }
+}
+
+quint64 DiskBytesHasher::value() const {
+    const quint64 last = quint64(qHashBits(m_partial.data(), size_t(m_partialSize), size_t(m_chain)));
+    return last ^ (quint64(m_total) * 0x9E3779B97F4A7C15ULL);
+}
+
+quint64 diskBytesHash(QByteArrayView bytes) {
+    DiskBytesHasher h;
+    h.add(bytes);
+    return h.value();
 }
 
 DiskIdentity diskStatOf(const QString& path) {
@@ -44,8 +83,12 @@ DiskIdentity diskStatOf(const QString& path) {
 }
 
 DiskIdentity diskIdentityOf(const QString& path, const QByteArray& bytes) {
+    return diskIdentityOf(path, diskBytesHash(bytes));
+}
+
+DiskIdentity diskIdentityOf(const QString& path, quint64 bytesHash) {
     DiskIdentity id = diskStatOf(path);
-    id.hash = diskBytesHash(bytes);
+    id.hash = bytesHash;
     id.hasHash = true;
     return id;
 }

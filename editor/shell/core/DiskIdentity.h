@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 struct DiskIdentity {
     QString path; // empty: the document has no file
@@ -21,13 +22,31 @@ struct DiskIdentity {
 
 enum class DiskChange { None, Changed, Deleted };
 
+// The hash of diskBytesHash built from the bytes a piece at a time, as a save writes them: it
+// comes out the same however the bytes are cut.
+class DiskBytesHasher {
+public:
+    void add(QByteArrayView bytes);
+    quint64 value() const;
+
+private:
+    void addBlock(const char* block);
+
+    quint64 m_chain = 0x5a17c0de;
+    qint64 m_total = 0;
+    std::vector<char> m_partial; // the start of the block not yet complete
+    qsizetype m_partialSize = 0;
+};
+
 // A hash of the bytes for telling two versions of a file apart. It is fast enough to run on
 // every open of a large page; it is no guard against anyone forging a collision.
-quint64 diskBytesHash(const QByteArray& bytes);
+quint64 diskBytesHash(QByteArrayView bytes);
 
 // The identity of the file at the path that holds these bytes (just read or written): its size
 // and time as the file system reports them now. A path that names no file gives size -1.
 DiskIdentity diskIdentityOf(const QString& path, const QByteArray& bytes);
+// The same for bytes whose hash is already known (a save that hashed them as it wrote them).
+DiskIdentity diskIdentityOf(const QString& path, quint64 bytesHash);
 
 // Size and time of the file as it is now, without a hash; size -1 when there is no such file.
 DiskIdentity diskStatOf(const QString& path);

@@ -109,10 +109,28 @@ bool EditorDocument::saveLinesAs(const QString& path, const FileFormat& format, 
 
 bool EditorDocument::writeLines(const QString& path, const FileFormat& format, bool ownFile, QString* error) const {
     const QString t = text();
+    CheckedSaveState& state = checkedSave();
+    if (state.original.isNull() && !(state.mixedLineEnds && state.decodedCleanly)) {
+        // The bytes come from the text alone and nothing needs them afterwards: they are made,
+        // written and hashed a megabyte at a time, never held whole.
+        DiskBytesHasher hasher;
+        const bool written = writeFileAtomicallyInPieces(
+            path,
+            [&](const PutBytes& put) {
+                return encodeDocumentInPieces(t, format, [&](QByteArrayView piece) {
+                    if (!put(piece)) return false;
+                    hasher.add(piece);
+                    return true;
+                });
+            },
+            error);
+        if (!written) return false;
+        if (ownFile) diskRecord()->setIdentity(diskIdentityOf(path, hasher.value()));
+        return true;
+    }
     const QByteArray bytes = encodedTextAs(t, format);
     if (!writeFileAtomically(path, bytes, error)) return false;
     if (ownFile) diskRecord()->setIdentity(diskIdentityOf(path, bytes));
-    CheckedSaveState& state = checkedSave();
     if (state.mixedLineEnds && state.decodedCleanly) {
         state.lineEnds = lineEndMapOf(t, bytes, format.encoding);
     } else if (!state.original.isNull()) {

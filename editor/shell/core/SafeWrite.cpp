@@ -228,8 +228,55 @@ void FolderSyncBatch::flush() {
         syncFolder(f);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
-                         FolderSyncBatch* batch) {
+namespace {
+
+// Starts the disk on what was written so far while the next pieces are made, and waits for
+// older ranges, so that the flush before the rename finds little left to do and a large save
+// does not fill the memory with pages still to be written.
+class EarlyWriteback {
+public:
+    explicit EarlyWriteback(int fd) : m_fd(fd) {}
+    void wrote(qsizetype count) {
+        m_written += count;
+        if (m_written - m_started < kStep) return;
+#ifdef SYNC_FILE_RANGE_WRITE
+        ::sync_file_range(m_fd, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+        if (m_started - kStep > m_waited) {
+            const off64_t upTo = m_started - kStep;
+            ::sync_file_range(m_fd, m_waited, upTo - m_waited,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                  SYNC_FILE_RANGE_WAIT_AFTER);
+            m_waited = upTo;
+        }
+#endif
+        m_started = m_written;
+    }
+
+private:
+    static constexpr off64_t kStep = off64_t(8) << 20;
+    int m_fd;
+    off64_t m_written = 0, m_started = 0, m_waited = 0;
+};
+
+QByteArray gathered(const BytePieces& pieces, bool& ok) {
+    QByteArray all;
+    ok = pieces([&](QByteArrayView piece) {
+        all.append(piece);
+        return true;
+    });
+    return all;
+}
+
+// One of `whole` (bytes already made) and `pieces` gives the file's bytes.
+bool writeReplacing(const QString& path, const QByteArray* whole, const BytePieces& pieces, QString* error,
+                    FolderSyncBatch* batch) {
+    auto inPlace = [&](const QByteArray& target) {
+        if (whole) return writeInPlace(target, path, *whole, error);
+        bool ok = false;
+        const QByteArray all = gathered(pieces, ok);
+        if (!ok) return fail(error, systemError(EIO));
+        return writeInPlace(target, path, all, error);
+    };
     const QByteArray target = QFile::encodeName(resolvedTarget(path));
     struct stat old {};
     bool existed = true;
@@ -243,14 +290,13 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     // A write-protected file stays protected, although its folder would let it be replaced.
     if (existed && ::access(target.constData(), W_OK) != 0) return fail(error, systemError(errno));
     // Replacing one name of several would leave the others with the old text.
-    if (existed && old.st_nlink > 1) return writeInPlace(target, path, bytes, error);
+    if (existed && old.st_nlink > 1) return inPlace(target);
 
     QByteArray temp;
     const int fd = createTempBeside(target, existed ? 0600 : 0666, temp);
     if (fd < 0) {
         const int err = errno;
-        if (existed && (err == EACCES || err == EPERM || err == EROFS))
-            return writeInPlace(target, path, bytes, error);
+        if (existed && (err == EACCES || err == EPERM || err == EROFS)) return inPlace(target);
         return fail(error, systemError(err));
     }
     auto abandon = [&](int err) {
@@ -263,11 +309,21 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         if (p != Prepared::Ready) {
             ::close(fd);
             ::unlink(temp.constData());
-            return writeInPlace(target, path, bytes, error);
+            return inPlace(target);
         }
     }
     int err = 0;
-    if (!writeAll(fd, bytes.constData(), bytes.size(), err)) return abandon(err);
+    if (whole) {
+        if (!writeAll(fd, whole->constData(), whole->size(), err)) return abandon(err);
+    } else {
+        EarlyWriteback writeback(fd);
+        const bool written = pieces([&](QByteArrayView piece) {
+            if (!writeAll(fd, piece.data(), piece.size(), err)) return false;
+            writeback.wrote(piece.size());
+            return true;
+        });
+        if (!written) return abandon(err != 0 ? err : EIO);
+    }
     if (::fsync(fd) != 0) return abandon(errno);
     if (::close(fd) != 0) {
         err = errno;
@@ -285,6 +341,18 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     else
         syncFolder(folder);
     return true;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
+                         FolderSyncBatch* batch) {
+    return writeReplacing(path, &bytes, BytePieces(), error, batch);
+}
+
+bool writeFileAtomicallyInPieces(const QString& path, const BytePieces& pieces, QString* error,
+                                 FolderSyncBatch* batch) {
+    return writeReplacing(path, nullptr, pieces, error, batch);
 }
 
 bool copyToNewFile(const QString& from, const QString& to, QString* error) {

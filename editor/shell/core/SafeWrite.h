@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <mutex>
 
 // The folders whose new names a run over many files still has to flush to the disk: each
@@ -34,6 +35,17 @@ private:
 // device"); the file at path is then as it was. With a batch, the folder is flushed by it.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                          FolderSyncBatch* batch = nullptr);
+
+// The bytes of a file made a piece at a time: the function hands each piece to `put` in order
+// and returns false as soon as put refuses one (or when it cannot make the bytes).
+using PutBytes = std::function<bool(QByteArrayView)>;
+using BytePieces = std::function<bool(const PutBytes& put)>;
+
+// writeFileAtomically with the bytes made while they are written, so that a large file is never
+// held whole and the disk starts on it early. Where the file has to be overwritten in place, the
+// pieces are gathered first. Nothing is renamed unless every piece was written.
+bool writeFileAtomicallyInPieces(const QString& path, const BytePieces& pieces, QString* error = nullptr,
+                                 FolderSyncBatch* batch = nullptr);
 
 // Copies a regular file to a new file that must not exist yet, completely or not at all.
 bool copyToNewFile(const QString& from, const QString& to, QString* error = nullptr);

@@ -124,6 +124,59 @@ private slots:
         QCOMPARE(doc.checkDisk(), DiskChange::None);
     }
 
+    // A save hashes its bytes a piece at a time as it writes them, and a look at the file hashes
+    // them whole: however the bytes are cut, the hash is the same.
+    void hashInPiecesIsTheHashOfTheWhole_data() {
+        QTest::addColumn<qsizetype>("piece");
+        QTest::newRow("single bytes") << qsizetype(1);
+        QTest::newRow("odd small pieces") << qsizetype(4095);
+        QTest::newRow("a byte short of a block") << qsizetype(65535);
+        QTest::newRow("a block") << qsizetype(65536);
+        QTest::newRow("a byte over a block") << qsizetype(65537);
+        QTest::newRow("a megabyte and more") << qsizetype((1 << 20) + 3);
+    }
+    void hashInPiecesIsTheHashOfTheWhole() {
+        QFETCH(qsizetype, piece);
+        QByteArray bytes(3'000'001, Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 131) ^ (i >> 9));
+        DiskBytesHasher hasher;
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            hasher.add(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+        const quint64 whole = diskBytesHash(bytes);
+        QCOMPARE(hasher.value(), whole);
+        // One byte changed in a whole block, in the last short one, or the bytes one shorter.
+        for (const qsizetype at : {qsizetype(70'000), bytes.size() - 1}) {
+            QByteArray other = bytes;
+            other[at] = char(other[at] ^ 1);
+            QVERIFY(diskBytesHash(other) != whole);
+        }
+        QVERIFY(diskBytesHash(QByteArrayView(bytes).chopped(1)) != whole);
+    }
+
+    // Saved over several megabytes, the page is known by the hash of its bytes as the file
+    // holds them: a look within the clock's grain reads them back and finds no change.
+    void aLargeSaveIsKnownByItsBytes() {
+        QString text;
+        while (text.size() < 3'000'000)
+            text += QString::fromUtf8("<p>Absatz – äöü</p>\r\n");
+        MemoryBuffer doc(text);
+        doc.setFileFormat({TextEncoding::Utf8, LineEnds::Lf});
+        const QString path = dir.filePath(QStringLiteral("large.html"));
+        QVERIFY(doc.saveLines(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(doc.diskIdentity().size, bytes.size());
+        QVERIFY(doc.diskIdentity().hasHash);
+        QCOMPARE(doc.diskIdentity().hash, diskBytesHash(bytes));
+        QCOMPARE(doc.checkDisk(), DiskChange::None);
+        f.close();
+        writeFile(path, QByteArray(bytes).replace("Absatz", "ABSATZ"));
+        setModifiedNs(path, doc.diskIdentity().modifiedNs);
+        QCOMPARE(doc.checkDisk(), DiskChange::Changed);
+    }
+
     void savingTakesOnWhatWasWritten() {
         const QString path = page(QStringLiteral("save.html"), "<p>old</p>");
         MemoryBuffer doc;

@@ -61,6 +61,15 @@ QByteArray pageOf(qsizetype size, char mark) {
     return out;
 }
 
+// The bytes handed to a writer `piece` bytes at a time, as a save that makes them meanwhile does.
+BytePieces piecesOf(const QByteArray& bytes, qsizetype piece) {
+    return [bytes, piece](const PutBytes& put) {
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            if (!put(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)))) return false;
+        return true;
+    };
+}
+
 // Lowers the file-size limit of this process for as long as it lives; a write beyond it then
 // fails with EFBIG as on a full disk, instead of raising SIGXFSZ.
 class FileSizeLimit {
@@ -184,13 +193,17 @@ private slots:
     void fullDiskByFileSizeLimit_data() {
         QTest::addColumn<qsizetype>("oldSize");
         QTest::addColumn<qsizetype>("newSize");
+        QTest::addColumn<qsizetype>("piece"); // 0: the bytes handed over whole
         // Small writes sat in a buffer whose failed flush was ignored: the page came out empty.
-        QTest::newRow("small page") << qsizetype(2194) << qsizetype(2300);
-        QTest::newRow("larger page") << qsizetype(16000) << qsizetype(16100);
+        QTest::newRow("small page") << qsizetype(2194) << qsizetype(2300) << qsizetype(0);
+        QTest::newRow("larger page") << qsizetype(16000) << qsizetype(16100) << qsizetype(0);
+        // The first pieces fit, a later one fails.
+        QTest::newRow("larger page in pieces") << qsizetype(16000) << qsizetype(16100) << qsizetype(500);
     }
     void fullDiskByFileSizeLimit() {
         QFETCH(qsizetype, oldSize);
         QFETCH(qsizetype, newSize);
+        QFETCH(qsizetype, piece);
         const QString path = folder(QStringLiteral("fsize")) + QStringLiteral("/page.html");
         const QByteArray old = pageOf(oldSize, 'o');
         QVERIFY(writeBytes(path, old));
@@ -198,7 +211,9 @@ private slots:
         bool ok = true;
         {
             FileSizeLimit limit(1024);
-            ok = writeFileAtomically(path, pageOf(newSize, 'n'), &error);
+            const QByteArray page = pageOf(newSize, 'n');
+            ok = piece == 0 ? writeFileAtomically(path, page, &error)
+                            : writeFileAtomicallyInPieces(path, piecesOf(page, piece), &error);
         }
         QVERIFY(!ok);
         QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
@@ -407,15 +422,25 @@ private slots:
         QCOMPARE(readBytes(target), QByteArray("new"));
     }
 
+    // Overwritten in place; bytes made a piece at a time are gathered for it.
+    void hardLinkKeepsBothNames_data() {
+        QTest::addColumn<qsizetype>("piece"); // 0: the bytes handed over whole
+        QTest::newRow("whole") << qsizetype(0);
+        QTest::newRow("in pieces") << qsizetype(3);
+    }
     void hardLinkKeepsBothNames() {
-        const QString base = folder(QStringLiteral("hardlink"));
+        QFETCH(qsizetype, piece);
+        const QString base = folder(QStringLiteral("hardlink-%1").arg(piece));
         const QString one = base + QStringLiteral("/one.html"), two = base + QStringLiteral("/two.html");
         QVERIFY(writeBytes(one, "old text"));
         QCOMPARE(::link(QFile::encodeName(one).constData(), QFile::encodeName(two).constData()), 0);
         QString error;
-        QVERIFY2(writeFileAtomically(one, "new", &error), qPrintable(error));
-        QCOMPARE(readBytes(one), QByteArray("new"));
-        QCOMPARE(readBytes(two), QByteArray("new"));
+        const QByteArray page("the new text");
+        QVERIFY2(piece == 0 ? writeFileAtomically(one, page, &error)
+                            : writeFileAtomicallyInPieces(one, piecesOf(page, piece), &error),
+                 qPrintable(error));
+        QCOMPARE(readBytes(one), page);
+        QCOMPARE(readBytes(two), page);
         QCOMPARE(statOf(one).st_ino, statOf(two).st_ino);
         QCOMPARE(statOf(one).st_nlink, nlink_t(2));
     }

@@ -342,6 +342,79 @@ private slots:
         QCOMPARE(joined, encodeDocument(text, {encoding, lineEnds}));
     }
 
+    // The text is cut every 65,536 characters, and its bytes handed on about every megabyte: a
+    // CR LF, a surrogate pair or a character of several bytes at or next to a cut is written
+    // as the text converted whole gives it.
+    void seamsOfThePiecesKeepTheBytes_data() {
+        QTest::addColumn<QString>("atSeam");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<LineEnds>("lineEnds");
+        const QString crLf = QStringLiteral("\r\n"), pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("CR LF, utf-8, LF") << crLf << TextEncoding::Utf8 << LineEnds::Lf;
+        QTest::newRow("CR LF, utf-8 without mark, CR") << crLf << TextEncoding::Utf8NoBom << LineEnds::Cr;
+        QTest::newRow("CR LF, utf-16 LE, LF") << crLf << TextEncoding::Utf16LE << LineEnds::Lf;
+        QTest::newRow("CR LF, ansi, CR") << crLf << TextEncoding::Ansi << LineEnds::Cr;
+        QTest::newRow("pair, utf-8, LF") << pair << TextEncoding::Utf8 << LineEnds::Lf;
+        QTest::newRow("pair, utf-16 BE, CR LF") << pair << TextEncoding::Utf16BE << LineEnds::CrLf;
+        QTest::newRow("euro sign, utf-8, LF") << QString::fromUtf8("€") << TextEncoding::Utf8 << LineEnds::Lf;
+    }
+    void seamsOfThePiecesKeepTheBytes() {
+        QFETCH(QString, atSeam);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(LineEnds, lineEnds);
+        // A cut that falls between the two halves moves one character back, and with it every
+        // later cut: the characters stand at the nominal cut and up to two places around it.
+        QString text;
+        const QString line = QStringLiteral("<p>line ä</p>\r\n");
+        for (int cut = 1; cut <= 56; ++cut) {
+            const qsizetype at = qsizetype(cut) * 65536 - 1 - (cut % 4 - 1);
+            while (text.size() + line.size() < at - 8)
+                text += line;
+            while (text.size() < at)
+                text += u'x';
+            text += atSeam;
+        }
+        QString converted = text;
+        if (lineEnds != LineEnds::CrLf)
+            converted.replace(QLatin1String("\r\n"),
+                              lineEnds == LineEnds::Lf ? QLatin1String("\n") : QLatin1String("\r"));
+        QByteArray expected;
+        switch (encoding) {
+        case TextEncoding::Utf8:
+            expected = "\xEF\xBB\xBF" + converted.toUtf8();
+            break;
+        case TextEncoding::Utf8NoBom:
+            expected = converted.toUtf8();
+            break;
+        case TextEncoding::Utf16LE:
+        case TextEncoding::Utf16BE: {
+            const bool big = encoding == TextEncoding::Utf16BE;
+            expected = big ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+            for (QChar c : std::as_const(converted)) {
+                const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+                expected += big ? hi : lo;
+                expected += big ? lo : hi;
+            }
+            break;
+        }
+        default:
+            expected = textToAnsi(converted);
+        }
+        QByteArray joined;
+        QVERIFY(encodeDocumentInPieces(text, {encoding, lineEnds}, [&](QByteArrayView piece) {
+            joined.append(piece);
+            return true;
+        }));
+        QCOMPARE(joined.size(), expected.size());
+        QVERIFY(joined == expected);
+        MemoryBuffer buf(text);
+        buf.setFileFormat({encoding, lineEnds});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("seams.html");
+        QVERIFY(buf.saveLines(path));
+        QVERIFY(readFile(path) == expected);
+    }
+
     // The text holds CR LF throughout; the format names the style most lines have.
     void mixedLineEndsAreNoted_data() {
         QTest::addColumn<QByteArray>("bytes");
