@@ -442,17 +442,27 @@ void encodeUtf8Piece(const char16_t* s, qsizetype n, LineEnds ends, ByteSink& si
     const bool convert = ends != LineEnds::CrLf;
     for (qsizetype i = 0; i < n; ++i) {
 #ifdef __SSE2__
-        // Eight ASCII characters without a CR to convert are eight bytes.
+        // ASCII characters other than a CR to convert are one byte each, eight at a time; of a
+        // group that holds another character, those before it go in the same step. The eight
+        // bytes are stored at once: those past the run are written over next. (A CR never
+        // matches where nothing is converted: no ASCII character is 0xFFFF.)
         const __m128i asciiMask = _mm_set1_epi16(short(0xFF80));
-        const __m128i cr = _mm_set1_epi16(u'\r');
+        const __m128i cr = _mm_set1_epi16(convert ? short(u'\r') : short(-1));
         while (i + 8 <= n) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-            const bool ascii = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, asciiMask),
-                                                                 _mm_setzero_si128())) == 0xFFFF;
-            if (!ascii || (convert && _mm_movemask_epi8(_mm_cmpeq_epi16(v, cr)) != 0)) break;
+            const __m128i plain = _mm_andnot_si128(
+                _mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(_mm_and_si128(v, asciiMask), _mm_setzero_si128()));
+            const unsigned mask = unsigned(_mm_movemask_epi8(plain));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, v));
-            out += 8;
-            i += 8;
+            if (mask == 0xFFFF) {
+                out += 8;
+                i += 8;
+                continue;
+            }
+            const int run = __builtin_ctz(~mask) / 2;
+            out += run;
+            i += run;
+            break;
         }
         if (i >= n) break;
 #endif
