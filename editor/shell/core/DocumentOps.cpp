@@ -26,11 +26,11 @@ qsizetype extensionDot(const QString& path) {
 } // namespace
 
 bool DeclaresUtf8(const QString& text) {
-    // ASCII-only folding: the markers are ASCII, and no other character can turn into one.
-    const QString lower = asciiLower(text);
-    return lower.contains(QLatin1String("charset=utf-8")) ||
-           lower.contains(QLatin1String("encoding=\"utf-8\"")) ||
-           lower.contains(QLatin1String("encoding=utf-8"));
+    // ASCII-only folding: the markers are ASCII, and no other character can turn into one. The
+    // letters are folded as they are compared, so that a large page is not copied for it.
+    return indexOfAscii(text, u"charset=utf-8", 0, true) >= 0 ||
+           indexOfAscii(text, u"encoding=\"utf-8\"", 0, true) >= 0 ||
+           indexOfAscii(text, u"encoding=utf-8", 0, true) >= 0;
 }
 
 void UpdateGeneratorMeta(EditorBuffer& buf) {
