@@ -107,45 +107,67 @@ bool EditorDocument::saveLinesAs(const QString& path, const FileFormat& format, 
     return writeLines(path, format, diskIdentity().path == path, error);
 }
 
-bool EditorDocument::writeLines(const QString& path, const FileFormat& format, bool ownFile, QString* error) const {
+namespace {
+
+// Writes the bytes of the text a megabyte at a time, never holding them whole, and hashes them
+// as they go; the scanner, when given, notes their line ends.
+bool writeEncodedInPieces(const QString& path, const QString& text, const FileFormat& format, QString* error,
+                          quint64& hash, LineEndScanner* lineEnds = nullptr) {
+    DiskBytesHasher hasher;
+    const bool written = writeFileAtomicallyInPieces(
+        path,
+        [&](const PutBytes& put) {
+            return encodeDocumentInPieces(text, format, [&](QByteArrayView piece) {
+                if (!put(piece)) return false;
+                hasher.add(piece);
+                if (lineEnds) lineEnds->add(piece);
+                return true;
+            });
+        },
+        error);
+    hash = hasher.value();
+    return written;
+}
+
+} // namespace
+
+bool EditorDocument::writeLines(const QString& path, const FileFormat& format, bool ownFile,
+                                QString* error) const {
     const QString t = text();
     CheckedSaveState& state = checkedSave();
-    if (state.original.isNull() && !(state.mixedLineEnds && state.decodedCleanly)) {
-        // The bytes come from the text alone and nothing needs them afterwards: they are made,
-        // written and hashed a megabyte at a time, never held whole.
-        DiskBytesHasher hasher;
-        const bool written = writeFileAtomicallyInPieces(
-            path,
-            [&](const PutBytes& put) {
-                return encodeDocumentInPieces(t, format, [&](QByteArrayView piece) {
-                    if (!put(piece)) return false;
-                    hasher.add(piece);
-                    return true;
-                });
-            },
-            error);
-        if (!written) return false;
-        if (ownFile) diskRecord()->setIdentity(diskIdentityOf(path, hasher.value()));
+    quint64 hash = 0;
+    if (state.mixedLineEnds && state.decodedCleanly) {
+        // Each line break in the style its line had; encoded with CR LF ends, they stay so.
+        // The note of the new file's lines is taken from the bytes as they are written.
+        LineEndScanner lineEnds(format.encoding, true);
+        if (!writeEncodedInPieces(path, withMappedLineEnds(t, state.lineEnds, format.lineEnds),
+                                  {format.encoding, LineEnds::CrLf}, error, hash, &lineEnds))
+            return false;
+        if (ownFile) diskRecord()->setIdentity(diskIdentityOf(path, hash));
+        state.lineEnds = lineEnds.mapOf(t);
+        return true;
+    }
+    if (state.original.isNull()) {
+        // The bytes come from the text alone and nothing needs them afterwards.
+        if (!writeEncodedInPieces(path, t, format, error, hash)) return false;
+        if (ownFile) diskRecord()->setIdentity(diskIdentityOf(path, hash));
         return true;
     }
     const QByteArray bytes = encodedTextAs(t, format);
     if (!writeFileAtomically(path, bytes, error)) return false;
     if (ownFile) diskRecord()->setIdentity(diskIdentityOf(path, bytes));
-    if (state.mixedLineEnds && state.decodedCleanly) {
-        state.lineEnds = lineEndMapOf(t, bytes, format.encoding);
-    } else if (!state.original.isNull()) {
-        // Saved with its replacements, the file holds only bytes that decode.
-        if (!state.decodedCleanly && state.choice == UndecodedSave::WriteReplacements) state.decodedCleanly = true;
-        if (state.decodedCleanly) {
-            state.original = QByteArray();
-            state.loadedText = QString();
-            // From now on the lines are known by the note, as for a file read cleanly.
-            if (state.mixedLineEnds) state.lineEnds = lineEndMapOf(t, bytes, format.encoding);
-        } else {
-            state.original = bytes;
-            state.loadedText = t;
-            state.originalFormat = format;
-        }
+    // Saved with its replacements, the file holds only bytes that decode.
+    if (!state.decodedCleanly && state.choice == UndecodedSave::WriteReplacements)
+        state.decodedCleanly = true;
+    if (state.decodedCleanly) {
+        state.original = QByteArray();
+        state.loadedText = QString();
+        // From now on the lines are known by the note, as for a file read cleanly.
+        if (state.mixedLineEnds) state.lineEnds = lineEndMapOf(t, bytes, format.encoding);
+    } else {
+        state.original = bytes;
+        state.loadedText = t;
+        state.originalFormat = format;
     }
     return true;
 }

@@ -886,47 +886,84 @@ std::vector<qsizetype> matchLines(const std::vector<quint64>& a, const std::vect
 
 } // namespace
 
-LineEndMap lineEndMapOf(const QString& text, const QByteArray& bytes, TextEncoding encoding) {
+LineEndScanner::LineEndScanner(TextEncoding encoding, bool marked)
+    : m_utf16(isUtf16(encoding)), m_bigEndian(isBigEndian(encoding)),
+      m_skip(marked ? markLength(encoding) : 0) {}
+
+void LineEndScanner::put(char16_t c) {
+    if (m_pendingCr) {
+        m_pendingCr = false;
+        if (c == u'\n') {
+            m_ends.push_back(LineEnds::CrLf);
+            return;
+        }
+        m_ends.push_back(LineEnds::Cr);
+    }
+    if (c == u'\r')
+        m_pendingCr = true;
+    else if (c == u'\n')
+        m_ends.push_back(LineEnds::Lf);
+}
+
+void LineEndScanner::add(QByteArrayView bytes) {
+    const char* p = bytes.data();
+    qsizetype n = bytes.size();
+    const qsizetype skipped = std::min(n, m_skip);
+    p += skipped;
+    n -= skipped;
+    m_skip -= skipped;
+    if (!m_utf16) {
+        // Most bytes are no line break: the library's search skips over them, each kind of
+        // break looked for again only once the scan has passed the last one found.
+        const char* end = p + n;
+        auto next = [&](char c, const char* from) {
+            const void* at = std::memchr(from, c, size_t(end - from));
+            return at ? static_cast<const char*>(at) : end;
+        };
+        const char* cr = next('\r', p);
+        const char* lf = next('\n', p);
+        for (const char* at = p; at < end; ++at) {
+            if (!m_pendingCr) {
+                if (cr < at) cr = next('\r', at);
+                if (lf < at) lf = next('\n', at);
+                at = std::min(cr, lf);
+                if (at == end) break;
+            }
+            put(char16_t(uchar(*at)));
+        }
+        return;
+    }
+    qsizetype i = 0;
+    auto unit = [&](uchar a, uchar b) { return char16_t(m_bigEndian ? (a << 8) | b : (b << 8) | a); };
+    if (m_heldByte >= 0 && n > 0) {
+        put(unit(uchar(m_heldByte), uchar(p[0])));
+        m_heldByte = -1;
+        i = 1;
+    }
+    for (; i + 1 < n; i += 2)
+        put(unit(uchar(p[i]), uchar(p[i + 1])));
+    if (i < n) m_heldByte = uchar(p[i]);
+}
+
+LineEndMap LineEndScanner::mapOf(const QString& text) {
+    if (m_pendingCr) {
+        m_pendingCr = false;
+        m_ends.push_back(LineEnds::Cr);
+    }
     LineEndMap map;
     map.lineHashes = lineHashesOf(text);
-    const char* p = bytes.constData();
-    const qsizetype n = bytes.size();
-    const qsizetype from =
-        markLength(encoding) > 0 && bytes.startsWith(markOf(encoding)) ? markLength(encoding) : 0;
-    if (isUtf16(encoding)) {
-        const bool big = isBigEndian(encoding);
-        auto unit = [&](qsizetype i) {
-            return char16_t(big ? (uchar(p[i]) << 8) | uchar(p[i + 1])
-                                : (uchar(p[i + 1]) << 8) | uchar(p[i]));
-        };
-        for (qsizetype i = from; i + 1 < n; i += 2) {
-            const char16_t c = unit(i);
-            if (c == u'\r' && i + 3 < n && unit(i + 2) == u'\n') {
-                map.ends.push_back(LineEnds::CrLf);
-                i += 2;
-            } else if (c == u'\r') {
-                map.ends.push_back(LineEnds::Cr);
-            } else if (c == u'\n') {
-                map.ends.push_back(LineEnds::Lf);
-            }
-        }
-    } else {
-        for (qsizetype i = from; i < n; ++i) {
-            const char c = p[i];
-            if (c == '\r' && i + 1 < n && p[i + 1] == '\n') {
-                map.ends.push_back(LineEnds::CrLf);
-                ++i;
-            } else if (c == '\r') {
-                map.ends.push_back(LineEnds::Cr);
-            } else if (c == '\n') {
-                map.ends.push_back(LineEnds::Lf);
-            }
-        }
-    }
+    map.ends = std::move(m_ends);
+    m_ends.clear();
     // Bytes and text disagree about the lines (they cannot when the bytes decoded cleanly):
     // nothing is mapped then, and every line gets the file's style.
     if (map.ends.size() + 1 != map.lineHashes.size()) map = LineEndMap();
     return map;
+}
+
+LineEndMap lineEndMapOf(const QString& text, const QByteArray& bytes, TextEncoding encoding) {
+    LineEndScanner scanner(encoding, bytes.startsWith(markOf(encoding)));
+    scanner.add(bytes);
+    return scanner.mapOf(text);
 }
 
 QString withMappedLineEnds(const QString& text, const LineEndMap& map, LineEnds style) {

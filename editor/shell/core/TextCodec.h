@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 struct DecodedText {
     QString text;
@@ -57,6 +58,26 @@ QString normalizeToCrLf(const QString& text);
 
 // The map of the text as it was read from bytes in the encoding.
 LineEndMap lineEndMapOf(const QString& text, const QByteArray& bytes, TextEncoding encoding);
+
+// The same map taken from the bytes a piece at a time, as a save writes them: the line breaks
+// are noted as the pieces pass, whatever stands at their seams.
+class LineEndScanner {
+public:
+    // `marked`: the bytes start with the encoding's byte-order mark (when it has one), no text.
+    LineEndScanner(TextEncoding encoding, bool marked);
+    void add(QByteArrayView bytes);
+    // The map of the text that the bytes were made from (or read as).
+    LineEndMap mapOf(const QString& text);
+
+private:
+    void put(char16_t c);
+
+    bool m_utf16, m_bigEndian;
+    qsizetype m_skip;
+    int m_heldByte = -1; // the first byte of a UTF-16 unit that the next piece completes
+    bool m_pendingCr = false;
+    std::vector<LineEnds> m_ends;
+};
 
 // The text (CR LF between lines) with each line break in the style that line had in the map
 // when the line is still there unchanged (found by a line-by-line comparison of the two

@@ -523,6 +523,46 @@ private slots:
         QCOMPARE(withMappedLineEnds(text, map, LineEnds::Lf).toLatin1(), expected);
     }
 
+    // A save notes the line ends of its bytes as it writes them, a piece at a time: a CR LF or a
+    // UTF-16 unit cut by a seam is noted as in the bytes read whole. Expected: D for CR LF, L for
+    // LF, C for a lone CR.
+    void lineEndsNotedInPieces_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "a\r\nb\nc\rd\r\r\ne\r")
+                                         << TextEncoding::Utf8 << true << QByteArray("DLCCDC");
+        QTest::newRow("ansi, lone CR last")
+            << QByteArray("a\n\rb\r\n\r") << TextEncoding::Ansi << false << QByteArray("LCDC");
+        QTest::newRow("utf-16 LE") << QByteArray("\xFF\xFE"
+                                                 "a\0\r\0\n\0b\0\r\0c\0\n\0",
+                                                 16)
+                                   << TextEncoding::Utf16LE << true << QByteArray("DCL");
+        QTest::newRow("utf-16 BE without mark") << QByteArray("\0a\0\r\0\r\0\n\0b\0\n", 12)
+                                                << TextEncoding::Utf16BENoBom << false << QByteArray("CDL");
+    }
+    void lineEndsNotedInPieces() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(bool, marked);
+        QFETCH(QByteArray, expected);
+        const DecodedText d = decodeDocument(bytes);
+        QCOMPARE(d.format.encoding, encoding);
+        for (qsizetype piece = 1; piece <= bytes.size(); ++piece) {
+            LineEndScanner scanner(encoding, marked);
+            for (qsizetype at = 0; at < bytes.size(); at += piece)
+                scanner.add(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+            const LineEndMap map = scanner.mapOf(d.text);
+            QByteArray ends;
+            for (const LineEnds e : map.ends)
+                ends += e == LineEnds::CrLf ? 'D' : e == LineEnds::Lf ? 'L' : 'C';
+            QCOMPARE(ends, expected);
+            QCOMPARE(map.lineHashes.size(), size_t(expected.size() + 1));
+        }
+    }
+
     // A lone CR written before an empty line that ends in LF would read as one CR LF and lose
     // the empty line: that break is written as CR LF, in the mapped text and in a file whose
     // bytes did not all decode.
