@@ -1,14 +1,15 @@
 #include "shell/core/DiskIdentity.h"
 
-#include "shell/core/FileAccess.h"
-
 #include <QFile>
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +29,36 @@ qint64 nowNs() {
 
 bool racy(const DiskIdentity& known) {
     return known.takenNs - known.modifiedNs < kTimeGrainNs;
+}
+
+// The hash and the number of the bytes a regular file holds now, read a megabyte at a time so
+// that a large page is not held twice for a look at it; false when it cannot be read. Opened
+// without blocking: a FIFO put in its place is no regular file and fails at once.
+bool hashOfFile(const QString& path, quint64& hash, qint64& size) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    DiskBytesHasher hasher;
+    std::vector<char> block(size_t(1) << 20);
+    size = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, block.data(), block.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        hasher.add(QByteArrayView(block.data(), qsizetype(n)));
+        size += n;
+    }
+    ::close(fd);
+    hash = hasher.value();
+    return true;
 }
 
 } // namespace
@@ -102,13 +133,14 @@ DiskChange compareWithDisk(DiskIdentity& known, DiskIdentity* now) {
     } else if (known.size < 0 || seen.size != known.size) {
         change = DiskChange::Changed;
     } else if (seen.modifiedNs != known.modifiedNs || racy(known)) {
-        const FileRead r = readRegularFile(known.path, -1);
-        if (r.result != FileRead::Ok) {
+        quint64 hash = 0;
+        qint64 size = 0;
+        if (!hashOfFile(known.path, hash, size)) {
             change = DiskChange::Changed;
         } else {
-            seen.hash = diskBytesHash(r.bytes);
+            seen.hash = hash;
             seen.hasHash = true;
-            seen.size = r.bytes.size();
+            seen.size = size;
             if (!known.hasHash || seen.hash != known.hash || seen.size != known.size) {
                 change = DiskChange::Changed;
             } else {
