@@ -253,7 +253,7 @@ public:
     }
 
 private:
-    static constexpr off64_t kStep = off64_t(8) << 20;
+    static constexpr off64_t kStep = off64_t(2) << 20;
     int m_fd;
     off64_t m_written = 0, m_started = 0, m_waited = 0;
 };
