@@ -230,9 +230,9 @@ void FolderSyncBatch::flush() {
 
 namespace {
 
-// Starts the disk on what was written so far while the next pieces are made, and waits for
-// older ranges, so that the flush before the rename finds little left to do and a large save
-// does not fill the memory with pages still to be written.
+// Starts the disk on what was written so far while the next pieces are made, so that the flush
+// before the rename finds little left to do. It does not wait for those writes: behind other
+// programs' writes to the same disk, a save that waited for each range took twice as long.
 class EarlyWriteback {
 public:
     explicit EarlyWriteback(int fd) : m_fd(fd) {}
@@ -241,13 +241,6 @@ public:
         if (m_written - m_started < kStep) return;
 #ifdef SYNC_FILE_RANGE_WRITE
         ::sync_file_range(m_fd, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
-        if (m_started - kStep > m_waited) {
-            const off64_t upTo = m_started - kStep;
-            ::sync_file_range(m_fd, m_waited, upTo - m_waited,
-                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
-                                  SYNC_FILE_RANGE_WAIT_AFTER);
-            m_waited = upTo;
-        }
 #endif
         m_started = m_written;
     }
@@ -255,7 +248,7 @@ public:
 private:
     static constexpr off64_t kStep = off64_t(2) << 20;
     int m_fd;
-    off64_t m_written = 0, m_started = 0, m_waited = 0;
+    off64_t m_written = 0, m_started = 0;
 };
 
 QByteArray gathered(const BytePieces& pieces, bool& ok) {
