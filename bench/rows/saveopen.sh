@@ -72,6 +72,9 @@ for k in 1 2 4 8; do
   # Both overwrite an existing file, as Ctrl+S does.
   cp "$in" "$work/out-ours"
   cp "$in" "$work/out-cp"
+  # The copies made for the measurement are on the disk before it starts: else whichever command
+  # flushes first (the save) waits behind their writes too.
+  sync -- "$work/out-ours" "$work/out-cp"
   ours=$("$tool" save "$in" "$work/out-ours")
   peer=$(seconds cp "$in" "$work/out-cp")
   if ! cmp -s "$in" "$work/out-ours"; then
@@ -82,6 +85,7 @@ for k in 1 2 4 8; do
   # A save waits until the file is on the disk (fdatasync before the rename); cp does not.
   # The same copy that waits for the disk as well:
   cp "$in" "$work/out-dd"
+  sync -- "$work/out-ours" "$work/out-dd"
   ours=$("$tool" save "$in" "$work/out-ours")
   peer=$(seconds dd if="$in" of="$work/out-dd" bs=4M conv=fdatasync status=none)
   printf 'save %s, both on the disk\t%s\t%s\tdd conv=fdatasync\n' "$label" "$ours" "$peer"
