@@ -35,30 +35,20 @@ bool DeclaresUtf8(const QString& text) {
 
 void UpdateGeneratorMeta(EditorBuffer& buf) {
     const QString tag = QString::fromLatin1(GeneratorTag);
-    QString text = buf.text();
+    const QString text = buf.text();
     // Searched with the ASCII letters folded in place: a large document is not copied for it.
+    // The tag goes in where it stands, so that a save leaves the caret, the view and the undo
+    // history as they were; a tag that is already right, or a page without a head, gets no edit.
     qsizetype p = indexOfAscii(text, u"<meta name=generator", 0, true);
     if (p < 0) p = indexOfAscii(text, u"<meta name=\"generator", 0, true);
     if (p >= 0) {
         const qsizetype q = text.indexOf(u'>', p);
         if (q < 0) return;
-        buf.select(int(p), int(q - p + 1));
-        buf.replaceSelection(tag);
+        if (QStringView(text).mid(p, q - p + 1) != tag) buf.replaceRange(int(p), int(q - p + 1), tag);
         return;
     }
     const qsizetype head = indexOfAscii(text, u"</head>", 0, true);
-    if (head < 0) {
-        buf.setText(text);
-        return;
-    }
-    QString t;
-    t.reserve(text.size() + tag.size() + 2);
-    t.append(QStringView(text).left(head));
-    t.append(tag);
-    t.append(QLatin1String("\r\n</head>"));
-    t.append(QStringView(text).mid(head + 7));
-    text.clear();
-    buf.setText(t);
+    if (head >= 0) buf.replaceRange(int(head), 7, tag + QLatin1String("\r\n</head>"));
 }
 
 qsizetype putGeneratorMeta(QString& text) {

@@ -58,6 +58,9 @@ public:
     // Whole text, CR LF between lines. Setting it marks the document modified.
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
+    // Replaces that stretch of the text in place: a selection or caret behind it moves with
+    // the text, and the view stays where it is.
+    virtual void replaceRange(int start, int length, const QString& text) = 0;
 
     // Offset <-> line and column, and the number of lines, of the text.
     virtual int offsetOf(int line, int column) const;

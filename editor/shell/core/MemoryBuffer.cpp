@@ -30,6 +30,20 @@ void MemoryBuffer::setText(const QString& text) {
     m_modified = true;
 }
 
+void MemoryBuffer::replaceRange(int start, int length, const QString& text) {
+    pushUndo();
+    m_text.replace(start, length, text);
+    // The selection keeps to its text: behind the stretch it moves by the difference, inside
+    // it it ends up behind the new text.
+    const int end = start + length;
+    const int delta = int(text.size()) - length;
+    auto moved = [&](int p) { return p >= end ? p + delta : p > start ? start + int(text.size()) : p; };
+    const int selEnd = moved(m_selStart + m_selLength);
+    m_selStart = moved(m_selStart);
+    m_selLength = qMax(0, selEnd - m_selStart);
+    m_modified = true;
+}
+
 void MemoryBuffer::setSelStart(int start) {
     m_selStart = qBound(0, start, int(m_text.size()));
     m_selLength = 0;

@@ -11,6 +11,7 @@ public:
 
     QString text() const override { return m_text; }
     void setText(const QString& text) override;
+    void replaceRange(int start, int length, const QString& text) override;
 
     int selStart() const override { return m_selStart; }
     int selLength() const override { return m_selLength; }

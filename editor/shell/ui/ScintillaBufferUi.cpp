@@ -191,6 +191,12 @@ void ScintillaBuffer::setText(const QString& text) {
     m_doc->forcedModified = true;
 }
 
+void ScintillaBuffer::replaceRange(int start, int length, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    send(QsciScintillaBase::SCI_SETTARGETRANGE, toPos(start), toPos(start + length));
+    send(QsciScintillaBase::SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+}
+
 int ScintillaBuffer::selStart() const { return toOffset(send(QsciScintillaBase::SCI_GETSELECTIONSTART)); }
 
 int ScintillaBuffer::selLength() const {

@@ -49,6 +49,7 @@ public:
 
     QString text() const override;
     void setText(const QString& text) override;
+    void replaceRange(int start, int length, const QString& text) override;
 
     int selStart() const override;
     int selLength() const override;

@@ -1,6 +1,7 @@
 // The main window's document flows, answered through scripted prompts.
 #include "commands/ui/DocumentTypeDialog.h"
 #include "shell/ui/CommandTable.h"
+#include "shell/core/DocumentOps.h"
 #include "shell/core/EditorSettings.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TFormSetup.h"
@@ -406,6 +407,40 @@ private slots:
         w->FileSaveAs();
         QCOMPARE(p.messages().last(), QString("OK to overwrite notes.txt"));
         QCOMPARE(readAll(txt), QByteArray("a\r\nb\xE4\r\n"));
+    }
+
+    // Ctrl+S in the middle of work: the caret stays on its text and the view where it is, and
+    // a page that needs no generator tag (a style sheet, a page whose tag is right) gets no
+    // undo step from it.
+    void saveLeavesTheCaretWhereItWas_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("undoAfter");
+        QTest::addColumn<int>("shift");
+        const QByteArray tag = GeneratorTag;
+        QTest::newRow("style sheet") << QByteArray("p { color: red }\r\nb { margin: 0 }\r\n") << false << 0;
+        QTest::newRow("tag right") << "<head>" + tag + "</head>\r\n<body>some text here</body>" << false << 0;
+        QTest::newRow("tag inserted") << QByteArray("<head></head>\r\n<body>some text here</body>") << true
+                                      << int(tag.size()) + 2;
+    }
+    void saveLeavesTheCaretWhereItWas() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, undoAfter);
+        QFETCH(int, shift);
+        ScriptedPrompts p;
+        auto w = makeWindow();
+        const QString path = dir.filePath("caret.html");
+        writeFile(path, file);
+        QVERIFY(w->PerformFileOpen(path));
+        const int caret = int(file.size()) - 5;
+        w->buffer().setSelStart(caret);
+        w->buffer().replaceSelection("x");
+        w->buffer().undo();
+        w->buffer().setSelStart(caret);
+        QVERIFY(!w->SynMemo1->isUndoAvailable());
+        QVERIFY(w->FileSave());
+        QCOMPARE(w->buffer().selStart(), caret + shift);
+        QCOMPARE(w->SynMemo1->isUndoAvailable(), undoAfter);
+        QVERIFY(!w->buffer().isModified());
     }
 
     void failedSaveKeepsTheDocumentModified() {

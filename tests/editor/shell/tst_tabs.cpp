@@ -597,7 +597,8 @@ private slots:
             restored << again->buffer().text();
         }
         restored.sort();
-        QCOMPARE(restored, (QStringList{"a<p>1</p>", "zc<p>3</p>"}));
+        // The save left the caret behind the "c".
+        QCOMPARE(restored, (QStringList{"a<p>1</p>", "cz<p>3</p>"}));
     }
 };
 

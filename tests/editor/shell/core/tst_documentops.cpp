@@ -54,28 +54,31 @@ private slots:
     void updateGeneratorMeta_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
+        // Where the check leaves the caret: behind a replaced tag, else nowhere (-1).
+        QTest::addColumn<int>("behindTag");
         const QString tag = QString::fromLatin1(GeneratorTag);
+        const int n = int(tag.size());
         QTest::newRow("quoted tag replaced")
             << "<head>\r\n<META NAME=\"Generator\" content=\"Penwick\">\r\n</head>"
-            << "<head>\r\n" + tag + "\r\n</head>";
+            << "<head>\r\n" + tag + "\r\n</head>" << 8 + n;
         QTest::newRow("unquoted tag replaced") << "<head><meta name=generator content=x></head>"
-                                               << "<head>" + tag + "</head>";
+                                               << "<head>" + tag + "</head>" << 6 + n;
         QTest::newRow("only the first of two")
             << "<meta name=\"generator\" content=\"a\"><meta name=\"generator\" content=\"b\">"
-            << tag + "<meta name=\"generator\" content=\"b\">";
+            << tag + "<meta name=\"generator\" content=\"b\">" << n;
         QTest::newRow("none: inserted before the head end")
             << "<head>\r\n<title>t</title>\r\n</HEAD>\r\n<body></head>"
-            << "<head>\r\n<title>t</title>\r\n" + tag + "\r\n</head>\r\n<body></head>";
+            << "<head>\r\n<title>t</title>\r\n" + tag + "\r\n</head>\r\n<body></head>" << -1;
         QTest::newRow("single quotes not recognised: a second tag")
             << "<meta name='generator' content='x'></head>"
-            << "<meta name='generator' content='x'>" + tag + "\r\n</head>";
+            << "<meta name='generator' content='x'>" + tag + "\r\n</head>" << -1;
         QTest::newRow("no head end: unchanged") << "<p>no head</p>"
-                                                << "<p>no head</p>";
+                                                << "<p>no head</p>" << -1;
         QTest::newRow("tag never closed: unchanged") << "<meta name=\"generator\" content="
-                                                     << "<meta name=\"generator\" content=";
+                                                     << "<meta name=\"generator\" content=" << -1;
         QTest::newRow("umlauts before keep positions")
             << QString::fromUtf8("<title>Ärger 😀</title><meta name=\"generator\" content=\"x\">")
-            << QString::fromUtf8("<title>Ärger 😀</title>") + tag;
+            << QString::fromUtf8("<title>Ärger 😀</title>") + tag << 23 + n;
     }
     void updateGeneratorMeta() {
         QFETCH(QString, before);
@@ -85,17 +88,48 @@ private slots:
         QCOMPARE(buf.text(), after);
     }
     // The check puts the tag into its text before the editor gets it: the same text, and the
-    // caret after a replaced tag where the editor's replacement leaves it.
+    // caret goes behind a replaced tag.
     void putGeneratorMeta_data() { updateGeneratorMeta_data(); }
     void putGeneratorMeta() {
         QFETCH(QString, before);
         QFETCH(QString, after);
-        MemoryBuffer buf(before);
-        UpdateGeneratorMeta(buf);
+        QFETCH(int, behindTag);
         QString text = before;
-        const qsizetype afterTag = ::putGeneratorMeta(text);
+        QCOMPARE(::putGeneratorMeta(text), qsizetype(behindTag));
         QCOMPARE(text, after);
-        if (afterTag >= 0) QCOMPARE(afterTag, qsizetype(buf.selStart()));
+    }
+
+    // Save puts the tag in place: the caret keeps to its text, and a page whose tag is right
+    // or that has no head gets no edit (no undo step, not modified).
+    void updateGeneratorMetaKeepsTheCaret_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("caretAfter");
+        QTest::addColumn<bool>("edited");
+        const QString tag = QString::fromLatin1(GeneratorTag);
+        const QString body = QStringLiteral("\r\n<body>text</body>");
+        QTest::newRow("tag already right") << "<head>" + tag + "</head>" + body << 40 << 40 << false;
+        QTest::newRow("no head end") << QStringLiteral("p { color: red }\r\nb {}") << 20 << 20 << false;
+        QTest::newRow("tag replaced, caret behind")
+            << "<head><meta name=generator content=x></head>" + body << 60
+            << 60 + int(tag.size()) - int(qstrlen("<meta name=generator content=x>"))
+            << true;
+        QTest::newRow("tag inserted, caret behind") << "<head></head>" + body << 20 << 20 + int(tag.size()) + 2
+                                                    << true;
+        QTest::newRow("tag inserted, caret before") << "<head></head>" + body << 2 << 2 << true;
+    }
+    void updateGeneratorMetaKeepsTheCaret() {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(int, caretAfter);
+        QFETCH(bool, edited);
+        MemoryBuffer buf(before);
+        buf.setModified(false);
+        buf.setSelStart(caret);
+        UpdateGeneratorMeta(buf);
+        QCOMPARE(buf.selStart(), caretAfter);
+        QCOMPARE(buf.isModified(), edited);
+        QCOMPARE(buf.text() == before, !edited);
     }
 
     void removeContentEditable() {
