@@ -1356,6 +1356,122 @@
     </message>
 </context>
 <context>
+    <name>TableDialog</name>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Table rows (TR)</source>
+        <translation>Tabellenzeilen (TR)</translation>
+    </message>
+    <message>
+        <source>Cols</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Table data/cells (TD)</source>
+        <translation>Tabellenzellen (TD)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Table width</source>
+        <translation>Tabellenbreite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Table height</source>
+        <translation>Tabellenhöhe</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Table border width</source>
+        <translation>Rahmenstärke</translation>
+    </message>
+    <message>
+        <source>Cellpadding</source>
+        <translation>Innenabstand</translation>
+    </message>
+    <message>
+        <source>Cellpadding</source>
+        <comment>hint</comment>
+        <translation>Zellenzwischenraum</translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Cellspacing</source>
+        <translation>Zellenabstand</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Table color</source>
+        <translation>Tabellenfarbe</translation>
+    </message>
+    <message>
+        <source>Valign</source>
+        <translation>Vert. Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation>Vertikale Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Colspan</source>
+        <translation>Spaltenbereich</translation>
+    </message>
+    <message>
+        <source>Rowspan</source>
+        <translation>Zeilenbereich</translation>
+    </message>
+    <message>
+        <source>Bgcolor</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Choose background color</source>
+        <translation>Hintergrungfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Insert behind selection</source>
+        <translation>Hinter Auswahl einfügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Hilfe (F1)</translation>
+    </message>
+</context>
+<context>
     <name>TextWindow</name>
     <message>
         <source>New</source>

@@ -1,8 +1,9 @@
 #include "tables/ui/TablesWiringUi.h"
 
 #include "dialogs/ui/DialogsWiringUi.h"
-#include "shell/ui/CommandTable.h"
 #include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
+#include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
@@ -12,13 +13,13 @@
 #include "tables/ui/TFormBlock.h"
 #include "tables/ui/TFormDIV.h"
 #include "tables/ui/TFormInsTR.h"
-#include "tables/ui/TFormTable.h"
+#include "tables/ui/TableDialog.h"
 
 namespace {
 
 struct TablesPart : QObject {
     explicit TablesPart(TMainForm* w) : QObject(w) {
-        table = new TFormTable(w);
+        table = new TableDialog(w);
         div = new TFormDIV(w);
         div->FormCss = styleBuilder(*w);
         div->Document = &w->buffer();
@@ -27,14 +28,14 @@ struct TablesPart : QObject {
         auto help = [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         };
-        QObject::connect(table, &TFormTable::helpRequested, w, help);
+        QObject::connect(table, &TableDialog::helpRequested, w, help);
         QObject::connect(div, &TFormDIV::helpRequested, w, help);
         QObject::connect(place, &TFormInsTR::helpRequested, w, help);
     }
     PlaceChooser chooser() const {
         return [p = place](TableElement kind) { return ChooseInsertPlace(*p, kind); };
     }
-    TFormTable* table = nullptr;
+    TableDialog* table = nullptr;
     TFormDIV* div = nullptr;
     TFormBlock* block = nullptr;
     TFormInsTR* place = nullptr;
@@ -51,12 +52,11 @@ void attachTables(TMainForm& w) {
 }
 
 void insertNewTable(const CommandContext& c) {
-    TFormTable* table = partOf(c).table;
+    TableDialog* table = partOf(c).table;
     c.buffer.setSelLength(0);
-    table->TLanguage = uiLanguage();
-    table->NewTable = true;
+    table->setLanguage(uiLanguage());
     c.prompts.execDialog(*table);
-    InsertNewTable(c.buffer, table->Tabelle);
+    InsertNewTable(c.buffer, table->tableMarkup());
 }
 
 void wrapInDivision(const CommandContext& c) {

@@ -9,7 +9,7 @@
 #include "sitetools/ui/TextWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "tables/ui/TFormDIV.h"
-#include "tables/ui/TFormTable.h"
+#include "tables/ui/TableDialog.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -145,11 +145,11 @@ private slots:
 
     void tableFieldsInTableOut() {
         ScriptedPrompts p;
-        TFormTable t;
-        t.TLanguage = 0;
+        TableDialog t;
+        t.setLanguage(0);
         p.colorAnswers.enqueue(0x0000FF);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            auto& f = dynamic_cast<TFormTable&>(d);
+            auto& f = dynamic_cast<TableDialog&>(d);
             if (f.windowTitle() != QStringLiteral("Tabelle") ||
                 f.cancelButton()->text() != QStringLiteral("Abbrechen"))
                 return -1;
@@ -173,19 +173,19 @@ private slots:
         QCOMPARE(t.tableColorEdit()->text(), QStringLiteral("#FF0000"));
         QCOMPARE(swatchColour(t.tableColorSwatch()), QColor(Qt::red));
         const QString cell = QStringLiteral("<TD align=\"center\" valign=\"top\" >&nbsp;</TD>\r\n");
-        QCOMPARE(t.Tabelle,
+        QCOMPARE(t.tableMarkup(),
                  QStringLiteral("<TABLE width=\"100\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\" "
                                 "bgcolor=\"#FF0000\" >\r\n\r\n<TR>\r\n") +
                      cell + cell + QStringLiteral("</TR>\r\n</TABLE>\r\n"));
-        QCOMPARE(t.TableData, cell + cell);
+        QCOMPARE(t.cellsMarkup(), cell + cell);
 
         // The next show in English: the result is cleared, the swatches follow their fields,
         // and Cancel leaves the table empty.
-        t.TLanguage = 1;
+        t.setLanguage(1);
         t.cellColorEdit()->setText(QStringLiteral("#00FF00"));
         p.dialogAnswers.enqueue([](QDialog& d) {
-            auto& f = dynamic_cast<TFormTable&>(d);
-            if (!f.Tabelle.isEmpty() || f.windowTitle() != QStringLiteral("Table")) return -1;
+            auto& f = dynamic_cast<TableDialog&>(d);
+            if (!f.tableMarkup().isEmpty() || f.windowTitle() != QStringLiteral("Table")) return -1;
             if (f.rowCountEdit()->toolTip() != QStringLiteral("Table rows (TR)")) return -2;
             if (swatchColour(f.cellColorSwatch()) != QColor(Qt::green) ||
                 swatchColour(f.tableColorSwatch()) != QColor(Qt::red))
@@ -194,7 +194,7 @@ private slots:
             return d.result();
         });
         QCOMPARE(p.execDialog(t), int(QDialog::Rejected));
-        QVERIFY(t.Tabelle.isEmpty());
+        QVERIFY(t.tableMarkup().isEmpty());
     }
 
     // ---- division/span dialog
@@ -346,8 +346,8 @@ private slots:
         w->buffer().select(1, 2);
         w->buffer().setModified(false);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            auto& t = dynamic_cast<TFormTable&>(d);
-            if (!t.NewTable || t.TLanguage != 1) return -1;
+            auto& t = dynamic_cast<TableDialog&>(d);
+            if (t.language() != 1) return -1;
             t.tableColorEdit()->setText(QStringLiteral("#FF0000"));
             t.okButton()->click();
             return d.result();
@@ -363,7 +363,7 @@ private slots:
         w->buffer().setText(QStringLiteral("abcd"));
         w->buffer().select(1, 2);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormTable&>(d).cancelButton()->click();
+            dynamic_cast<TableDialog&>(d).cancelButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(QStringLiteral("Table1")));
@@ -382,7 +382,7 @@ private slots:
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormTable&>(d).helpButton()->click();
+            dynamic_cast<TableDialog&>(d).helpButton()->click();
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {

@@ -31,7 +31,7 @@
 #include "tables/ui/TFormBlock.h"
 #include "tables/ui/TFormDIV.h"
 #include "tables/ui/TFormInsTR.h"
-#include "tables/ui/TFormTable.h"
+#include "tables/ui/TableDialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -77,7 +77,7 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"FormDialog", [](TMainForm& w) { return new FormDialog(&w); }},
         {"InputControlDialog", [](TMainForm& w) { return new InputControlDialog(&w); }},
         {"TFormSettings", [](TMainForm& w) { return new TFormSettings(&w); }},
-        {"TFormTable", [](TMainForm& w) { return new TFormTable(&w); }},
+        {"TableDialog", [](TMainForm& w) { return new TableDialog(&w); }},
         {"TFormInsTR", [](TMainForm& w) { return new TFormInsTR(&w); }},
         {"TFormDIV", [](TMainForm& w) { return new TFormDIV(&w); }},
         {"TFormBlock", [](TMainForm& w) { return new TFormBlock(&w); }},

@@ -34,7 +34,7 @@
 #include "tables/ui/TFormBlock.h"
 #include "tables/ui/TFormDIV.h"
 #include "tables/ui/TFormInsTR.h"
-#include "tables/ui/TFormTable.h"
+#include "tables/ui/TableDialog.h"
 #include "text/SearchRoutines.h"
 
 #include <QPushButton>
@@ -135,7 +135,7 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("block") << dialog(&TFormBlock::Sprache);
     QTest::newRow("div") << dialog(&TFormDIV::Sprache);
     QTest::newRow("insert row") << dialog(&TFormInsTR::Sprache);
-    QTest::newRow("table") << dialog(&TFormTable::TLanguage);
+    QTest::newRow("table") << elementDialog<TableDialog>();
     QTest::newRow("find") << Opener([this](int language) {
         setUiLanguage(language);
         auto d = std::make_unique<FindDialog>(&buffer, &search);

@@ -1,8 +1,8 @@
-#include "tables/ui/TFormTable.h"
-#include "shell/ui/FormPartsUi.h"
+#include "tables/ui/TableDialog.h"
 
 #include "shell/core/Prompts.h"
 #include "shell/core/TextFileHelpers.h"
+#include "shell/ui/FormPartsUi.h"
 #include "text/MarkupRoutines.h"
 
 #include <QCheckBox>
@@ -40,8 +40,8 @@ QLineEdit* edit(QWidget* parent, const QString& text = QString()) {
 
 } // namespace
 
-TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormTable"));
+TableDialog::TableDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TableDialog"));
 
     m_tableBox = new QGroupBox(QStringLiteral("Table"), this);
     m_cellBox = new QGroupBox(QStringLiteral("TR/TD"), this);
@@ -87,13 +87,12 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
     m_cancelButton = new QPushButton(this);
     m_cancelButton->setAutoDefault(false);
 
-    // Labels carry the language-dependent hints; the fields show the same hint.
-    auto label = [this](QGridLayout* g, int r, int c, const char* captionDe, const char* captionEn,
-                        QWidget* field, const char* de, const char* en) {
-        auto* l = new QLabel(QString::fromLatin1(captionEn));
+    // Labels carry the hints; the fields show the same hint.
+    auto label = [this](QGridLayout* g, int r, int c, QWidget* field) {
+        auto* l = new QLabel;
         l->setBuddy(field);
         g->addWidget(l, r, c);
-        m_labels.append({l, captionDe, captionEn, de, en});
+        m_labelOf.insert(field, l);
         return l;
     };
     auto colourRow = [](QLineEdit* field, QFrame* panel, QToolButton* button) {
@@ -111,23 +110,23 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
     // Both groups keep their label columns equally wide, so their fields line up.
     t->setColumnMinimumWidth(0, 60);
     t->setColumnMinimumWidth(2, 80);
-    label(t, 0, 0, "Zeilen", "Rows", m_rowCountEdit, "Tabellenzeilen (TR)", "Table rows (TR)");
+    label(t, 0, 0, m_rowCountEdit);
     t->addWidget(m_rowCountEdit, 0, 1);
-    label(t, 0, 2, "Spalten", "Cols", m_columnCountEdit, "Tabellenzellen (TD)", "Table data/cells (TD)");
+    label(t, 0, 2, m_columnCountEdit);
     t->addWidget(m_columnCountEdit, 0, 3);
-    label(t, 1, 0, "Breite", "Width", m_tableWidthEdit, "Tabellenbreite", "Table width");
+    label(t, 1, 0, m_tableWidthEdit);
     t->addWidget(m_tableWidthEdit, 1, 1);
-    label(t, 1, 2, "H\xf6he", "Height", m_tableHeightEdit, "Tabellenh\xf6he", "Table height");
+    label(t, 1, 2, m_tableHeightEdit);
     t->addWidget(m_tableHeightEdit, 1, 3);
-    label(t, 2, 0, "Rahmen", "Border", m_borderEdit, "Rahmenst\xe4rke", "Table border width");
+    label(t, 2, 0, m_borderEdit);
     t->addWidget(m_borderEdit, 2, 1);
-    label(t, 2, 2, "Innenabstand", "Cellpadding", m_paddingEdit, "Zellenzwischenraum", "Cellpadding");
+    label(t, 2, 2, m_paddingEdit);
     t->addWidget(m_paddingEdit, 2, 3);
-    label(t, 3, 0, "Ausrichtung", "Align", m_tableAlignBox, "Ausrichtung", "Alignment");
+    label(t, 3, 0, m_tableAlignBox);
     t->addWidget(m_tableAlignBox, 3, 1);
-    label(t, 3, 2, "Zellenabstand", "Cellspacing", m_spacingEdit, "Zellenabstand", "Cellspacing");
+    label(t, 3, 2, m_spacingEdit);
     t->addWidget(m_spacingEdit, 3, 3);
-    label(t, 4, 0, "Farbe", "Color", m_tableColorEdit, "Tabellenfarbe", "Table color");
+    label(t, 4, 0, m_tableColorEdit);
     t->addLayout(colourRow(m_tableColorEdit, m_tableColorSwatch, m_tableColorButton), 4, 1, 1, 3);
 
     auto* c = new QGridLayout(m_cellBox);
@@ -135,20 +134,19 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
     c->setColumnStretch(3, 1);
     c->setColumnMinimumWidth(0, 60);
     c->setColumnMinimumWidth(2, 80);
-    label(c, 0, 0, "Breite", "Width", m_cellWidthEdit, "Breite", "Width");
+    label(c, 0, 0, m_cellWidthEdit);
     c->addWidget(m_cellWidthEdit, 0, 1);
-    label(c, 0, 2, "H\xf6he", "Height", m_cellHeightEdit, "H\xf6he", "Height");
+    label(c, 0, 2, m_cellHeightEdit);
     c->addWidget(m_cellHeightEdit, 0, 3);
-    label(c, 1, 0, "Ausrichtung", "Align", m_cellAlignBox, "Ausrichtung", "Alignment");
+    label(c, 1, 0, m_cellAlignBox);
     c->addWidget(m_cellAlignBox, 1, 1);
-    label(c, 1, 2, "Vert. Ausrichtung", "Valign", m_cellVAlignBox, "Vertikale Ausrichtung",
-          "Vertical Alignment");
+    label(c, 1, 2, m_cellVAlignBox);
     c->addWidget(m_cellVAlignBox, 1, 3);
-    m_colspanLabel = label(c, 2, 0, "Spaltenbereich", "Colspan", m_colspanEdit, "Spaltenbereich", "Colspan");
+    m_colspanLabel = label(c, 2, 0, m_colspanEdit);
     c->addWidget(m_colspanEdit, 2, 1);
-    m_rowspanLabel = label(c, 2, 2, "Zeilenbereich", "Rowspan", m_rowspanEdit, "Zeilenbereich", "Rowspan");
+    m_rowspanLabel = label(c, 2, 2, m_rowspanEdit);
     c->addWidget(m_rowspanEdit, 2, 3);
-    label(c, 3, 0, "Hintergrund", "Bgcolor", m_cellColorEdit, "Hintergrundfarbe", "Background color");
+    label(c, 3, 0, m_cellColorEdit);
     c->addLayout(colourRow(m_cellColorEdit, m_cellColorSwatch, m_cellColorButton), 3, 1, 1, 3);
 
     auto* buttons = new QHBoxLayout;
@@ -174,47 +172,66 @@ TFormTable::TFormTable(QWidget* parent) : QDialog(parent) {
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(m_cellColorButton, &QToolButton::clicked, this, &TFormTable::pickCellColor);
-    connect(m_tableColorButton, &QToolButton::clicked, this, &TFormTable::pickTableColor);
+    connect(m_cellColorButton, &QToolButton::clicked, this, &TableDialog::pickCellColor);
+    connect(m_tableColorButton, &QToolButton::clicked, this, &TableDialog::pickTableColor);
     // The swatches follow what is typed, as they follow what is picked.
     connect(m_cellColorEdit, &QLineEdit::textEdited, this,
             [this](const QString& s) { paintSwatch(m_cellColorSwatch, HtmlColorToColor(s.trimmed())); });
     connect(m_tableColorEdit, &QLineEdit::textEdited, this,
             [this](const QString& s) { paintSwatch(m_tableColorSwatch, HtmlColorToColor(s.trimmed())); });
-    connect(m_okButton, &QPushButton::clicked, this, &TFormTable::acceptFields);
-    connect(m_cancelButton, &QPushButton::clicked, this, &TFormTable::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &TableDialog::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TableDialog::reject);
     connect(m_helpButton, &QToolButton::clicked, this, [this] { emit helpRequested(150); });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { emit helpRequested(150); });
+    showTexts();
 }
 
-void TFormTable::showEvent(QShowEvent* event) {
+void TableDialog::showEvent(QShowEvent* event) {
     prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormTable::prepareForShow() {
-    const bool de = TLanguage == 0;
-    setWindowTitle(de ? QStringLiteral("Tabelle") : QStringLiteral("Table"));
-    m_tableBox->setTitle(de ? QStringLiteral("Tabelle") : QStringLiteral("Table"));
-    m_tableBox->setToolTip(m_tableBox->title());
-    for (const LabelTexts& l : m_labels) {
-        l.label->setText(QString::fromLatin1(de ? l.captionDe : l.captionEn));
-        const QString hint = QString::fromLatin1(de ? l.hintDe : l.hintEn);
-        l.label->setToolTip(hint);
-        if (QWidget* buddy = l.label->buddy()) buddy->setToolTip(hint);
-    }
-    m_cellColorButton->setToolTip(de ? QString::fromUtf8("Hintergrungfarbe wählen")
-                                     : QStringLiteral("Choose background color"));
-    m_tableColorButton->setToolTip(m_cellColorButton->toolTip());
-    m_behindCheck->setText(de ? QString::fromUtf8("Hinter Auswahl einfügen")
-                              : QStringLiteral("Insert behind selection"));
-    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    m_helpButton->setToolTip(de ? QStringLiteral("Hilfe (F1)") : QStringLiteral("Help (F1)"));
+void TableDialog::showLabel(QWidget* field, const QString& caption, const QString& hint) {
+    QLabel* l = m_labelOf.value(field);
+    l->setText(caption);
+    l->setToolTip(hint);
+    field->setToolTip(hint);
+}
 
-    Tabelle.clear();
-    TableRow.clear();
-    TableData.clear();
+void TableDialog::showTexts() {
+    setWindowTitle(tx("Table"));
+    m_tableBox->setTitle(tx("Table"));
+    m_tableBox->setToolTip(m_tableBox->title());
+    showLabel(m_rowCountEdit, tx("Rows"), tx("Table rows (TR)"));
+    showLabel(m_columnCountEdit, tx("Cols"), tx("Table data/cells (TD)"));
+    showLabel(m_tableWidthEdit, tx("Width"), tx("Table width"));
+    showLabel(m_tableHeightEdit, tx("Height"), tx("Table height"));
+    showLabel(m_borderEdit, tx("Border"), tx("Table border width"));
+    // The same English word is the caption and the hint, but not in German.
+    showLabel(m_paddingEdit, tx("Cellpadding"), tx("Cellpadding", "hint"));
+    showLabel(m_tableAlignBox, tx("Align"), tx("Alignment"));
+    showLabel(m_spacingEdit, tx("Cellspacing"), tx("Cellspacing"));
+    showLabel(m_tableColorEdit, tx("Color"), tx("Table color"));
+    showLabel(m_cellWidthEdit, tx("Width"), tx("Width"));
+    showLabel(m_cellHeightEdit, tx("Height"), tx("Height"));
+    showLabel(m_cellAlignBox, tx("Align"), tx("Alignment"));
+    showLabel(m_cellVAlignBox, tx("Valign"), tx("Vertical Alignment"));
+    showLabel(m_colspanEdit, tx("Colspan"), tx("Colspan"));
+    showLabel(m_rowspanEdit, tx("Rowspan"), tx("Rowspan"));
+    showLabel(m_cellColorEdit, tx("Bgcolor"), tx("Background color"));
+    m_cellColorButton->setToolTip(tx("Choose background color"));
+    m_tableColorButton->setToolTip(m_cellColorButton->toolTip());
+    m_behindCheck->setText(tx("Insert behind selection"));
+    m_cancelButton->setText(tx("Cancel"));
+    m_helpButton->setToolTip(tx("Help (F1)"));
+}
+
+void TableDialog::prepareForShow() {
+    showTexts();
+    m_tableMarkup.clear();
+    m_rowsMarkup.clear();
+    m_cellsMarkup.clear();
     for (QWidget* wdg : findChildren<QWidget*>())
         wdg->setEnabled(true);
     for (QWidget* wdg : std::initializer_list<QWidget*>{m_colspanEdit, m_rowspanEdit, m_colspanLabel,
@@ -231,7 +248,7 @@ void TFormTable::prepareForShow() {
     m_rowCountEdit->selectAll();
 }
 
-void TFormTable::paintSwatch(QFrame* p, int colourValue) {
+void TableDialog::paintSwatch(QFrame* p, int colourValue) {
     QPalette pal = p->palette();
     const QColor col =
         colourValue < 0 ? palette().color(QPalette::Button)
@@ -240,7 +257,7 @@ void TFormTable::paintSwatch(QFrame* p, int colourValue) {
     p->setPalette(pal);
 }
 
-void TFormTable::pickColor(QLineEdit* field, QFrame* panel) {
+void TableDialog::pickColor(QLineEdit* field, QFrame* panel) {
     int c = m_lastColor;
     const int typed = HtmlColorToColor(field->text().trimmed());
     if (typed >= 0 && field->text().trimmed().length() == 7) c = typed;
@@ -250,15 +267,15 @@ void TFormTable::pickColor(QLineEdit* field, QFrame* panel) {
     field->setText(Color2HTML(c));
 }
 
-void TFormTable::pickCellColor() {
+void TableDialog::pickCellColor() {
     pickColor(m_cellColorEdit, m_cellColorSwatch);
 }
 
-void TFormTable::pickTableColor() {
+void TableDialog::pickTableColor() {
     pickColor(m_tableColorEdit, m_tableColorSwatch);
 }
 
-TableFields TFormTable::fields() const {
+TableFields TableDialog::fields() const {
     TableFields f;
     f.rows = m_rowCountEdit->text();
     f.cols = m_columnCountEdit->text();
@@ -279,7 +296,7 @@ TableFields TFormTable::fields() const {
     return f;
 }
 
-void TFormTable::setFields(const TableFields& f) {
+void TableDialog::setFields(const TableFields& f) {
     // Only the fields the OK step may rewrite.
     m_rowCountEdit->setText(f.rows);
     m_columnCountEdit->setText(f.cols);
@@ -290,13 +307,13 @@ void TFormTable::setFields(const TableFields& f) {
     m_rowspanEdit->setText(f.rowspan);
 }
 
-void TFormTable::acceptFields() {
+void TableDialog::acceptFields() {
     TableFields f = fields();
     NormaliseTableFields(f);
     setFields(f);
     const TableMarkup m = BuildTable(f);
-    Tabelle = m.table;
-    TableRow = m.rows;
-    TableData = m.cells;
+    m_tableMarkup = m.table;
+    m_rowsMarkup = m.rows;
+    m_cellsMarkup = m.cells;
     accept();
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The new-table dialog: rows, cells and their attributes; after OK, Tabelle holds the whole
-// table, and stays empty after Cancel.
+// The new-table dialog: rows, cells and their attributes; after OK, tableMarkup() holds the
+// whole table, and stays empty after Cancel.
 
+#include "Translations.h"
 #include "tables/core/TableBuilder.h"
+
+#include <QHash>
 
 #include <QDialog>
 
@@ -15,17 +18,19 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-class TFormTable : public QDialog {
+class TableDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormTable(QWidget* parent = nullptr);
+    explicit TableDialog(QWidget* parent = nullptr);
 
-    int TLanguage = 1;
-    bool NewTable = true;
-    bool TDataOnly = false;
-    QString Tabelle;
-    QString TableRow;
-    QString TableData;
+    // The language the dialog speaks when it is next shown: GermanLanguage or EnglishLanguage.
+    void setLanguage(int language) { m_language = language; }
+    int language() const { return m_language; }
+
+    // The markup OK built: the whole table, its rows and the cells of one row.
+    QString tableMarkup() const { return m_tableMarkup; }
+    QString rowsMarkup() const { return m_rowsMarkup; }
+    QString cellsMarkup() const { return m_cellsMarkup; }
 
     QGroupBox* tableBox() const { return m_tableBox; }
     QGroupBox* cellBox() const { return m_cellBox; }
@@ -65,6 +70,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A text of this dialog in its language; lupdate reads tx() as tr().
+    QString tx(const char* source, const char* disambiguation = nullptr) const {
+        return translated(m_language, staticMetaObject.className(), source, disambiguation);
+    }
+    void showTexts();
     void prepareForShow();
     void acceptFields();
     void pickCellColor();
@@ -73,15 +83,14 @@ private:
     void paintSwatch(QFrame* swatch, int colourValue);
     void pickColor(QLineEdit* field, QFrame* swatch);
 
-    // A label with its caption and hint in German and English (Latin-1 texts).
-    struct LabelTexts {
-        QLabel* label;
-        const char* captionDe;
-        const char* captionEn;
-        const char* hintDe;
-        const char* hintEn;
-    };
-    QList<LabelTexts> m_labels;
+    // The caption of a field, and the hint it shares with its field.
+    void showLabel(QWidget* field, const QString& caption, const QString& hint);
+
+    int m_language = EnglishLanguage;
+    QString m_tableMarkup;
+    QString m_rowsMarkup;
+    QString m_cellsMarkup;
+    QHash<QWidget*, QLabel*> m_labelOf; // field -> its caption
 
     QGroupBox* m_tableBox;
     QGroupBox* m_cellBox;
