@@ -1,23 +1,23 @@
 #include "dialogs/ui/DialogsWiringUi.h"
 
 #include "dialogs/core/CssBuilder.h"
-#include "dialogs/ui/TFormCss.h"
-#include "shell/ui/CommandTable.h"
+#include "dialogs/ui/StyleBuilderDialog.h"
 #include "shell/core/Prompts.h"
+#include "shell/core/UiMessages.h"
+#include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "shell/core/UiMessages.h"
 
 namespace {
 
 struct BuilderPart : QObject {
     explicit BuilderPart(TMainForm* w) : QObject(w) {
-        css = new TFormCss(w);
-        QObject::connect(css, &TFormCss::helpRequested, w, [w](int topic) {
+        css = new StyleBuilderDialog(w);
+        QObject::connect(css, &StyleBuilderDialog::helpRequested, w, [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         });
     }
-    TFormCss* css = nullptr;
+    StyleBuilderDialog* css = nullptr;
 };
 
 BuilderPart& partOf(const CommandContext& c) {
@@ -30,14 +30,14 @@ void attachBuilderDialogs(TMainForm& w) {
     w.part<BuilderPart>();
 }
 
-TFormCss* styleBuilder(TMainForm& w) {
+StyleBuilderDialog* styleBuilder(TMainForm& w) {
     return w.part<BuilderPart>().css;
 }
 
 void insertStyle(const CommandContext& c) {
-    TFormCss* css = partOf(c).css;
-    css->Sprache = uiLanguage();
-    css->OneLine = false;
+    StyleBuilderDialog* css = partOf(c).css;
+    css->setLanguage(uiLanguage());
+    css->setOneLine(false);
     c.prompts.execDialog(*css);
-    InsertStyleBlock(c.buffer, css->MyStyle);
+    InsertStyleBlock(c.buffer, css->style());
 }

@@ -2,13 +2,13 @@
 // The style builder of the main window.
 
 struct CommandContext;
-class TFormCss;
+class StyleBuilderDialog;
 class TMainForm;
 
 // Makes the style builder, once.
 void attachBuilderDialogs(TMainForm& w);
 
 // The window's style builder, which the division dialog opens as well.
-TFormCss* styleBuilder(TMainForm& w);
+StyleBuilderDialog* styleBuilder(TMainForm& w);
 
 void insertStyle(const CommandContext& c);

@@ -1,6 +1,6 @@
 #include "tables/ui/TFormDIV.h"
 
-#include "dialogs/ui/TFormCss.h"
+#include "dialogs/ui/StyleBuilderDialog.h"
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/Prompts.h"
 #include "sitetools/ui/TextWindow.h"
@@ -177,11 +177,11 @@ void TFormDIV::acceptFields() {
 }
 
 void TFormDIV::editStyle() {
-    if (!FormCss) FormCss = new TFormCss(this);
-    FormCss->Sprache = Sprache;
-    FormCss->OneLine = true;
+    if (!FormCss) FormCss = new StyleBuilderDialog(this);
+    FormCss->setLanguage(Sprache);
+    FormCss->setOneLine(true);
     prompts().execDialog(*FormCss);
-    m_styleEdit->setText(FormCss->MyStyle);
+    m_styleEdit->setText(FormCss->style());
     m_styleEdit->setCursorPosition(0);
 }
 

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class TFormCss;
+class StyleBuilderDialog;
 class TextWindow;
 
 class TFormDIV : public QDialog {
@@ -29,7 +29,7 @@ public:
     // Where the rule lookup reads, the style builder behind "Style=", and the window that
     // shows a found rule. The caller sets them; missing ones are made on first use.
     const EditorBuffer* Document = nullptr;
-    TFormCss* FormCss = nullptr;
+    StyleBuilderDialog* FormCss = nullptr;
     TextWindow* FormText = nullptr;
 
     QLabel* tagName() const { return m_tagName; }

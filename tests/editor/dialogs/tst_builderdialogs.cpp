@@ -1,7 +1,7 @@
 // The style builder, new-table and division/span dialogs worked as a user would, and the
 // main-window commands that show them.
 #include "dialogs/ui/DialogsWiringUi.h"
-#include "dialogs/ui/TFormCss.h"
+#include "dialogs/ui/StyleBuilderDialog.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
@@ -58,12 +58,12 @@ private slots:
 
     void cssFieldsInStyleOut() {
         ScriptedPrompts p;
-        TFormCss css;
-        css.Sprache = 0;
-        css.OneLine = false;
+        StyleBuilderDialog css;
+        css.setLanguage(0);
+        css.setOneLine(false);
         p.colorAnswers.enqueue(OrangeValue);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            auto& f = dynamic_cast<TFormCss&>(d);
+            auto& f = dynamic_cast<StyleBuilderDialog&>(d);
             if (f.cancelButton()->text() != QStringLiteral("Abbrechen") ||
                 f.fontHeading()->text() != QStringLiteral("Schrift") ||
                 f.linkStylesCheck()->text() != QStringLiteral("Link Styles verwenden"))
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(css.colorEdit()->text(), Orange);
         QCOMPARE(swatchColour(css.colorSwatch()), QColor(255, 128, 0));
         QCOMPARE(css.nameEdit()->text(), QStringLiteral(".nav"));
-        QCOMPARE(css.MyStyle,
+        QCOMPARE(css.style(),
                  QStringLiteral("<style type=\"text/css\">\r\n<!--\r\n.nav{\r\ntop: 10px;\r\n"
                                 "font-family:Arial,Helvetica;\r\nfont-size:12px;\r\nfont-weight:bold;\r\n"
                                 "color:#FF8000;\r\n}\r\n\r\n"
@@ -95,11 +95,11 @@ private slots:
 
     void cssShowResetsOnlyItsOwnFields() {
         ScriptedPrompts p;
-        TFormCss css;
-        css.OneLine = true;
+        StyleBuilderDialog css;
+        css.setOneLine(true);
         p.colorAnswers.enqueue(OrangeValue);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            auto& f = dynamic_cast<TFormCss&>(d);
+            auto& f = dynamic_cast<StyleBuilderDialog&>(d);
             f.idRadio()->click();
             f.topEdit()->setText(QStringLiteral("5px"));
             f.backgroundColorButton()->click();
@@ -110,16 +110,16 @@ private slots:
         p.execDialog(css);
         QVERIFY(!css.classRadio()->isChecked());
         QCOMPARE(css.nameEdit()->text(), QStringLiteral("#myClass"));
-        QVERIFY(css.MyStyle.startsWith(QStringLiteral("top:5px;font-family:")));
-        QVERIFY(css.MyStyle.contains(QStringLiteral("background-color:#FF8000;a:link {")));
+        QVERIFY(css.style().startsWith(QStringLiteral("top:5px;font-family:")));
+        QVERIFY(css.style().contains(QStringLiteral("background-color:#FF8000;a:link {")));
 
         // The next show: the result, link box and colours are reset, the rest stays. Escape
         // leaves the dialog open; Cancel returns nothing.
         p.colorAnswers.enqueue(std::nullopt);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            auto& f = dynamic_cast<TFormCss&>(d);
+            auto& f = dynamic_cast<StyleBuilderDialog&>(d);
             if (f.linkStylesCheck()->isChecked() || !f.backgroundColorEdit()->text().isEmpty() ||
-                !f.MyStyle.isEmpty())
+                !f.style().isEmpty())
                 return -1;
             if (swatchColour(f.backgroundColorSwatch()) != buttonFace(&f)) return -2;
             if (f.topEdit()->text() != QStringLiteral("5px") || !f.idRadio()->isChecked()) return -3;
@@ -133,7 +133,7 @@ private slots:
             return d.result();
         });
         QCOMPARE(p.execDialog(css), int(QDialog::Rejected));
-        QVERIFY(css.MyStyle.isEmpty());
+        QVERIFY(css.style().isEmpty());
         // The colour dialog opens on what it last returned.
         const auto colours = std::count_if(p.asked.cbegin(), p.asked.cend(), [](const auto& a) {
             return a.what == QLatin1String("color") && a.text == QString::number(OrangeValue);
@@ -230,7 +230,7 @@ private slots:
     void spanStyleFromTheBuilderThenCancel() {
         ScriptedPrompts p;
         TFormDIV dv;
-        TFormCss css;
+        StyleBuilderDialog css;
         dv.FormCss = &css;
         dv.Sprache = 1;
         dv.Typ = 1;
@@ -254,14 +254,14 @@ private slots:
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
-            auto& c = dynamic_cast<TFormCss&>(d);
-            if (!c.OneLine || c.Sprache != 1) return -1;
+            auto& c = dynamic_cast<StyleBuilderDialog&>(d);
+            if (!c.oneLine() || c.language() != 1) return -1;
             c.topEdit()->setText(QStringLiteral("1px"));
             c.okButton()->click();
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormCss&>(d).cancelButton()->click();
+            dynamic_cast<StyleBuilderDialog&>(d).cancelButton()->click();
             return d.result();
         });
         QCOMPARE(p.execDialog(dv), int(QDialog::Rejected));
@@ -315,8 +315,8 @@ private slots:
         w->buffer().setText(QStringLiteral("<HTML><HEAD>\r\n</HEAD>\r\n<body>x</body>"));
         w->buffer().select(28, 1);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            auto& c = dynamic_cast<TFormCss&>(d);
-            if (c.OneLine || c.Sprache != 0) return -1;
+            auto& c = dynamic_cast<StyleBuilderDialog&>(d);
+            if (c.oneLine() || c.language() != 0) return -1;
             c.nameEdit()->setText(QStringLiteral("box"));
             c.okButton()->click();
             return d.result();
@@ -332,7 +332,7 @@ private slots:
         // Cancel inserts nothing.
         const QString before = w->buffer().text();
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormCss&>(d).cancelButton()->click();
+            dynamic_cast<StyleBuilderDialog&>(d).cancelButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(control));
@@ -378,7 +378,7 @@ private slots:
         QList<int> topics;
         w->showHelp = [&topics](int topic) { topics.append(topic); };
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormCss&>(d).helpButton()->click();
+            dynamic_cast<StyleBuilderDialog&>(d).helpButton()->click();
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {

@@ -11,7 +11,7 @@
 #include "dialogs/ui/InlineFrameDialog.h"
 #include "dialogs/ui/InputControlDialog.h"
 #include "dialogs/ui/ObjectDialog.h"
-#include "dialogs/ui/TFormCss.h"
+#include "dialogs/ui/StyleBuilderDialog.h"
 #include "dialogs/ui/TFormImage.h"
 #include "dialogs/ui/TFormSettings.h"
 #include "shell/core/UiMessages.h"
@@ -69,7 +69,7 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
     static SearchState search;
     static const QList<QPair<const char*, DialogMaker>> all = {
         {"SpecialCharactersDialog", [](TMainForm& w) { return new SpecialCharactersDialog(&w); }},
-        {"TFormCss", [](TMainForm& w) { return new TFormCss(&w); }},
+        {"StyleBuilderDialog", [](TMainForm& w) { return new StyleBuilderDialog(&w); }},
         {"ObjectDialog", [](TMainForm& w) { return new ObjectDialog(&w); }},
         {"FramesetDialog", [](TMainForm& w) { return new FramesetDialog(&w); }},
         {"TFormImage", [](TMainForm& w) { return new TFormImage(&w); }},

@@ -10,7 +10,7 @@
 #include "dialogs/ui/InlineFrameDialog.h"
 #include "dialogs/ui/InputControlDialog.h"
 #include "dialogs/ui/ObjectDialog.h"
-#include "dialogs/ui/TFormCss.h"
+#include "dialogs/ui/StyleBuilderDialog.h"
 #include "dialogs/ui/TFormImage.h"
 #include "dialogs/ui/TFormSettings.h"
 #include "shell/core/MemoryBuffer.h"
@@ -111,7 +111,7 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("setup") << dialog(&TFormSetup::PLanguage);
     QTest::newRow("document type") << elementDialog<DocumentTypeDialog>();
     QTest::newRow("special characters") << elementDialog<SpecialCharactersDialog>();
-    QTest::newRow("css") << dialog(&TFormCss::Sprache);
+    QTest::newRow("css") << elementDialog<StyleBuilderDialog>();
     QTest::newRow("form") << elementDialog<FormDialog>();
     QTest::newRow("frames") << elementDialog<FramesetDialog>();
     QTest::newRow("inline frame") << elementDialog<InlineFrameDialog>();
@@ -127,11 +127,11 @@ void TestWindowLanguage::dialogs_data() {
         QCoreApplication::processEvents();
         return std::unique_ptr<QWidget>(std::move(d));
     });
-    QTest::newRow("find in files") << dialog(&FindInFilesWindow::setLanguage);
-    QTest::newRow("sitemap") << dialog(&SitemapWindow::setLanguage);
-    QTest::newRow("sitemap selection") << dialog(&SitemapChoiceDialog::setLanguage);
-    QTest::newRow("sitemap address") << dialog(&AddressPickerDialog::setLanguage);
-    QTest::newRow("text editor") << dialog(&TextWindow::setLanguage);
+    QTest::newRow("find in files") << elementDialog<FindInFilesWindow>();
+    QTest::newRow("sitemap") << elementDialog<SitemapWindow>();
+    QTest::newRow("sitemap selection") << elementDialog<SitemapChoiceDialog>();
+    QTest::newRow("sitemap address") << elementDialog<AddressPickerDialog>();
+    QTest::newRow("text editor") << elementDialog<TextWindow>();
     QTest::newRow("block") << dialog(&TFormBlock::Sprache);
     QTest::newRow("div") << dialog(&TFormDIV::Sprache);
     QTest::newRow("insert row") << dialog(&TFormInsTR::Sprache);

@@ -1,8 +1,7 @@
-#include "dialogs/ui/TFormCss.h"
-#include "shell/ui/FormPartsUi.h"
+#include "dialogs/ui/StyleBuilderDialog.h"
 
 #include "shell/core/Prompts.h"
-#include "shell/core/UiMessages.h"
+#include "shell/ui/FormPartsUi.h"
 #include "text/MarkupRoutines.h"
 
 #include <QCheckBox>
@@ -67,8 +66,8 @@ QGridLayout* grid() {
 
 } // namespace
 
-TFormCss::TFormCss(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormCss"));
+StyleBuilderDialog::StyleBuilderDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("StyleBuilderDialog"));
     setWindowTitle(QStringLiteral("CSS "));
 
     m_classRadio = new QRadioButton(QStringLiteral("Class"), this);
@@ -296,49 +295,47 @@ TFormCss::TFormCss(QWidget* parent) : QDialog(parent) {
         m_classRadio->setChecked(false);
     });
     connect(m_backgroundColorButton, &QToolButton::clicked, this,
-            [this] { PickColor(m_backgroundColorButton); });
-    connect(m_colorButton, &QToolButton::clicked, this, [this] { PickColor(m_colorButton); });
-    connect(m_borderColorButton, &QToolButton::clicked, this, [this] { PickColor(m_borderColorButton); });
-    connect(m_okButton, &QPushButton::clicked, this, &TFormCss::acceptFields);
-    connect(m_cancelButton, &QPushButton::clicked, this, &TFormCss::reject);
+            [this] { pickColor(m_backgroundColorButton); });
+    connect(m_colorButton, &QToolButton::clicked, this, [this] { pickColor(m_colorButton); });
+    connect(m_borderColorButton, &QToolButton::clicked, this, [this] { pickColor(m_borderColorButton); });
+    connect(m_okButton, &QPushButton::clicked, this, &StyleBuilderDialog::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &StyleBuilderDialog::reject);
     connect(m_helpButton, &QToolButton::clicked, this, [this] { emit helpRequested(140); });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { emit helpRequested(140); });
 }
 
-QString TFormCss::ColorToHtmlCode(int colourValue) {
-    return Color2HTML(colourValue);
-}
-
-void TFormCss::showEvent(QShowEvent* event) {
+void StyleBuilderDialog::showEvent(QShowEvent* event) {
     prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormCss::prepareForShow() {
+void StyleBuilderDialog::showTexts() {
+    m_miscHeading->setText(tx("Misc/Position"));
+    m_fontHeading->setText(tx("Font"));
+    m_backgroundHeading->setText(tx("Background"));
+    m_borderHeading->setText(tx("Border"));
+    m_classRadio->setText(tx("Class"));
+    m_cancelButton->setText(tx("Cancel"));
+    m_linkStylesCheck->setText(tx("Use link styles"));
+    const QString pick = tx("Choose color");
+    for (QToolButton* b : {m_backgroundColorButton, m_colorButton, m_borderColorButton})
+        b->setToolTip(pick);
+    m_helpButton->setToolTip(tx("Help (F1)"));
+}
+
+void StyleBuilderDialog::prepareForShow() {
     m_linkStylesCheck->setChecked(false);
-    MyStyle.clear();
+    m_style.clear();
     for (QLineEdit* e : {m_colorEdit, m_backgroundColorEdit, m_borderColorEdit})
         e->clear();
     for (QFrame* p : {m_backgroundColorSwatch, m_colorSwatch, m_borderColorSwatch})
         paintSwatch(p, -1);
-    const bool de = Sprache == 0;
-    m_miscHeading->setText(de ? QStringLiteral("Verschiedenes/Position") : QStringLiteral("Misc/Position"));
-    m_fontHeading->setText(de ? QStringLiteral("Schrift") : QStringLiteral("Font"));
-    m_backgroundHeading->setText(de ? QStringLiteral("Hintergrund") : QStringLiteral("Background"));
-    m_borderHeading->setText(de ? QStringLiteral("Rahmen") : QStringLiteral("Border"));
-    m_classRadio->setText(de ? QStringLiteral("Klasse") : QStringLiteral("Class"));
-    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    m_linkStylesCheck->setText(de ? QStringLiteral("Link Styles verwenden")
-                                  : QStringLiteral("Use link styles"));
-    const QString pick = de ? QStringLiteral("Farbe wählen") : QStringLiteral("Choose color");
-    for (QToolButton* b : {m_backgroundColorButton, m_colorButton, m_borderColorButton})
-        b->setToolTip(pick);
-    m_helpButton->setToolTip(de ? QStringLiteral("Hilfe (F1)") : QStringLiteral("Help (F1)"));
+    showTexts();
     m_nameEdit->setFocus();
 }
 
-void TFormCss::paintSwatch(QFrame* p, int colourValue) {
+void StyleBuilderDialog::paintSwatch(QFrame* p, int colourValue) {
     QPalette pal = p->palette();
     const QColor c = colourValue < 0
                          ? palette().color(QPalette::Button)
@@ -347,7 +344,7 @@ void TFormCss::paintSwatch(QFrame* p, int colourValue) {
     p->setPalette(pal);
 }
 
-void TFormCss::PickColor(QToolButton* button) {
+void StyleBuilderDialog::pickColor(QToolButton* button) {
     int c = m_lastColor;
     if (!prompts().chooseColor(c)) return;
     m_lastColor = c;
@@ -357,11 +354,11 @@ void TFormCss::PickColor(QToolButton* button) {
     QFrame* panel = button == m_colorButton             ? m_colorSwatch
                     : button == m_backgroundColorButton ? m_backgroundColorSwatch
                                                         : m_borderColorSwatch;
-    field->setText(ColorToHtmlCode(c));
+    field->setText(Color2HTML(c));
     paintSwatch(panel, c);
 }
 
-CssFields TFormCss::fields() const {
+CssFields StyleBuilderDialog::fields() const {
     CssFields f;
     f.idSelector = m_idRadio->isChecked();
     f.selector = m_nameEdit->text();
@@ -395,14 +392,14 @@ CssFields TFormCss::fields() const {
     return f;
 }
 
-void TFormCss::acceptFields() {
+void StyleBuilderDialog::acceptFields() {
     QString shown = m_nameEdit->text();
-    MyStyle = BuildStyle(fields(), OneLine, &shown);
+    m_style = BuildStyle(fields(), m_oneLine, &shown);
     m_nameEdit->setText(shown);
     accept();
 }
 
-void TFormCss::keyPressEvent(QKeyEvent* event) {
+void StyleBuilderDialog::keyPressEvent(QKeyEvent* event) {
     // Escape does not close this dialog: a slip of the key must not lose a half-built rule.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();

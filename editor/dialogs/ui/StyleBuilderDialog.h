@@ -1,7 +1,9 @@
 #pragma once
 // The style builder: one class or id rule, optionally the five link rules, handed back in
-// MyStyle as a style element or, with OneLine, as bare declarations for a style attribute.
+// style() as a style element or, with setOneLine(true), as bare declarations for a style
+// attribute.
 
+#include "Translations.h"
 #include "dialogs/core/CssBuilder.h"
 
 #include <QDialog>
@@ -15,14 +17,19 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-class TFormCss : public QDialog {
+class StyleBuilderDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormCss(QWidget* parent = nullptr);
+    explicit StyleBuilderDialog(QWidget* parent = nullptr);
 
-    int Sprache = 1;
-    bool OneLine = false;
-    QString MyStyle; // emptied on every show, filled only by OK
+    // The language the dialog speaks when it is next shown: GermanLanguage or EnglishLanguage.
+    void setLanguage(int language) { m_language = language; }
+    int language() const { return m_language; }
+    // Bare declarations for a style attribute instead of a style element.
+    void setOneLine(bool oneLine) { m_oneLine = oneLine; }
+    bool oneLine() const { return m_oneLine; }
+    // Emptied on every show, filled only by OK.
+    QString style() const { return m_style; }
 
     QRadioButton* classRadio() const { return m_classRadio; }
     QRadioButton* idRadio() const { return m_idRadio; }
@@ -69,12 +76,10 @@ public:
     QPushButton* cancelButton() const { return m_cancelButton; }
     QToolButton* helpButton() const { return m_helpButton; }
 
-    // "#RRGGBB", red first.
-    static QString ColorToHtmlCode(int colourValue);
-
     CssFields fields() const;
     void acceptFields();
-    void PickColor(QToolButton* button);
+    // Asks for the colour of the field beside `button` and fills it in.
+    void pickColor(QToolButton* button);
 
 signals:
     void helpRequested(int topic);
@@ -84,9 +89,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A text of this dialog in its language; lupdate reads tx() as tr().
+    QString tx(const char* source) const {
+        return translated(m_language, staticMetaObject.className(), source);
+    }
+    void showTexts();
     void prepareForShow();
     void paintSwatch(QFrame* swatch, int colourValue);
 
+    int m_language = EnglishLanguage;
+    bool m_oneLine = false;
+    QString m_style;
     int m_lastColor = 0; // the colour dialog opens on what it last returned
 
     QRadioButton* m_classRadio;
