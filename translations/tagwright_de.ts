@@ -204,6 +204,37 @@
     </message>
 </context>
 <context>
+    <name>DivisionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Look up the rule in the document</source>
+        <translation>Regel im Dokument suchen</translation>
+    </message>
+    <message>
+        <source>Clear style</source>
+        <translation>Style löschen</translation>
+    </message>
+    <message>
+        <source>Build CSS style</source>
+        <translation>CSS Style erstellen</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Hilfe (F1)</translation>
+    </message>
+    <message>
+        <source>Style not found in document. Check external CSS file(s).</source>
+        <translation>Style im Dokument nicht gefunden. Prüfen Sie externe CSS Datei(en).</translation>
+    </message>
+</context>
+<context>
     <name>DoctypeCommands</name>
     <message>
         <source>Run code check (HTML menu) please.</source>

@@ -6,12 +6,11 @@
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "shell/core/UiMessages.h"
 #include "sitetools/ui/TextWindow.h"
 #include "tables/core/TableBuilder.h"
 #include "tables/core/TableRoutines.h"
+#include "tables/ui/DivisionDialog.h"
 #include "tables/ui/TFormBlock.h"
-#include "tables/ui/TFormDIV.h"
 #include "tables/ui/TFormInsTR.h"
 #include "tables/ui/TableDialog.h"
 
@@ -20,23 +19,23 @@ namespace {
 struct TablesPart : QObject {
     explicit TablesPart(TMainForm* w) : QObject(w) {
         table = new TableDialog(w);
-        div = new TFormDIV(w);
-        div->FormCss = styleBuilder(*w);
-        div->Document = &w->buffer();
+        div = new DivisionDialog(w);
+        div->setStyleBuilder(styleBuilder(*w));
+        div->setDocument(&w->buffer());
         block = new TFormBlock(w);
         place = new TFormInsTR(w);
         auto help = [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         };
         QObject::connect(table, &TableDialog::helpRequested, w, help);
-        QObject::connect(div, &TFormDIV::helpRequested, w, help);
+        QObject::connect(div, &DivisionDialog::helpRequested, w, help);
         QObject::connect(place, &TFormInsTR::helpRequested, w, help);
     }
     PlaceChooser chooser() const {
         return [p = place](TableElement kind) { return ChooseInsertPlace(*p, kind); };
     }
     TableDialog* table = nullptr;
-    TFormDIV* div = nullptr;
+    DivisionDialog* div = nullptr;
     TFormBlock* block = nullptr;
     TFormInsTR* place = nullptr;
 };
@@ -60,14 +59,13 @@ void insertNewTable(const CommandContext& c) {
 }
 
 void wrapInDivision(const CommandContext& c) {
-    TFormDIV* div = partOf(c).div;
+    DivisionDialog* div = partOf(c).div;
     // The plain text window of the main window shows a found rule, when there is one.
-    if (!div->FormText) div->FormText = c.window.findChild<TextWindow*>();
-    div->Sprache = uiLanguage();
-    div->Typ = c.argument;
-    div->InfoOnly = false;
+    if (!div->textWindow()) div->setTextWindow(c.window.findChild<TextWindow*>());
+    div->setLanguage(uiLanguage());
+    div->setKind(c.argument);
     c.prompts.execDialog(*div);
-    WrapInDivision(c.buffer, div->HtmlCode, c.argument);
+    WrapInDivision(c.buffer, div->openingTag(), c.argument);
 }
 
 void selectDivOrSpan(const CommandContext& c) {

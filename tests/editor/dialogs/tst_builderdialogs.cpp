@@ -8,7 +8,7 @@
 #include "shell/core/UiMessages.h"
 #include "sitetools/ui/TextWindow.h"
 #include "support/ScriptedPrompts.h"
-#include "tables/ui/TFormDIV.h"
+#include "tables/ui/DivisionDialog.h"
 #include "tables/ui/TableDialog.h"
 
 #include <QCheckBox>
@@ -201,11 +201,11 @@ private slots:
 
     void divisionFieldsInTagOut() {
         ScriptedPrompts p;
-        TFormDIV dv;
-        dv.Sprache = 0;
-        dv.Typ = 0;
+        DivisionDialog dv;
+        dv.setLanguage(0);
+        dv.setKind(0);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            auto& f = dynamic_cast<TFormDIV&>(d);
+            auto& f = dynamic_cast<DivisionDialog&>(d);
             if (f.tagName()->text() != QStringLiteral("<DIV>") ||
                 f.cancelButton()->text() != QStringLiteral("Abbrechen"))
                 return -1;
@@ -217,9 +217,9 @@ private slots:
             return d.result();
         });
         QCOMPARE(p.execDialog(dv), int(QDialog::Accepted));
-        QCOMPARE(dv.HtmlCode, QStringLiteral("<div id=\"main\" class=\"box\" style=\"width: 800px; margin: 0 "
+        QCOMPARE(dv.openingTag(), QStringLiteral("<div id=\"main\" class=\"box\" style=\"width: 800px; margin: 0 "
                                              "auto; text-align: center\">"));
-        QCOMPARE(dv.HTMClose, QStringLiteral("</div>"));
+        QCOMPARE(dv.closingTag(), QStringLiteral("</div>"));
         // Closing empties the fields.
         QVERIFY(dv.classEdit()->text().isEmpty());
         QVERIFY(dv.idEdit()->text().isEmpty());
@@ -229,13 +229,13 @@ private slots:
 
     void spanStyleFromTheBuilderThenCancel() {
         ScriptedPrompts p;
-        TFormDIV dv;
+        DivisionDialog dv;
         StyleBuilderDialog css;
-        dv.FormCss = &css;
-        dv.Sprache = 1;
-        dv.Typ = 1;
+        dv.setStyleBuilder(&css);
+        dv.setLanguage(1);
+        dv.setKind(1);
         p.dialogAnswers.enqueue([&p](QDialog& d) {
-            auto& f = dynamic_cast<TFormDIV&>(d);
+            auto& f = dynamic_cast<DivisionDialog&>(d);
             if (f.tagName()->text() != QStringLiteral("<SPAN>") ||
                 f.styleEdit()->text() !=
                     QStringLiteral("font-family: Arial, Hevetica; font-weight: normal; font-size: 12px"))
@@ -265,21 +265,21 @@ private slots:
             return d.result();
         });
         QCOMPARE(p.execDialog(dv), int(QDialog::Rejected));
-        QVERIFY(dv.HtmlCode.isEmpty());
+        QVERIFY(dv.openingTag().isEmpty());
         QVERIFY(dv.styleEdit()->text().isEmpty());
     }
 
     void ruleLookUp() {
         ScriptedPrompts p;
-        TFormDIV dv;
+        DivisionDialog dv;
         TextWindow text;
         MemoryBuffer doc(QStringLiteral("<style>\r\n.box{color:red}\r\n</style>"));
-        dv.Document = &doc;
-        dv.FormText = &text;
-        dv.Sprache = 0;
+        dv.setDocument(&doc);
+        dv.setTextWindow(&text);
+        dv.setLanguage(0);
         QGuiApplication::clipboard()->setText(QStringLiteral("old"));
         p.dialogAnswers.enqueue([&p](QDialog& d) {
-            auto& f = dynamic_cast<TFormDIV&>(d);
+            auto& f = dynamic_cast<DivisionDialog&>(d);
             f.classEdit()->setText(QStringLiteral("box"));
             f.findClassButton()->click(); // found: on the clipboard, text window shown
             if (QGuiApplication::clipboard()->text() != QStringLiteral(".box{color:red}")) return -1;
@@ -386,7 +386,7 @@ private slots:
             return d.result();
         });
         p.dialogAnswers.enqueue([](QDialog& d) {
-            dynamic_cast<TFormDIV&>(d).helpButton()->click();
+            dynamic_cast<DivisionDialog&>(d).helpButton()->click();
             return d.result();
         });
         QVERIFY(w->runCommand(QStringLiteral("Font2")));
@@ -417,8 +417,7 @@ private slots:
         w->buffer().setText(QStringLiteral("a bc"));
         w->buffer().select(1, 2);
         p.dialogAnswers.enqueue([ok](QDialog& d) {
-            auto& f = dynamic_cast<TFormDIV&>(d);
-            if (f.InfoOnly) return -1;
+            auto& f = dynamic_cast<DivisionDialog&>(d);
             (ok ? f.okButton() : f.cancelButton())->click();
             return d.result();
         });

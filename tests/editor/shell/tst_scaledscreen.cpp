@@ -29,7 +29,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 #include "tables/ui/TFormBlock.h"
-#include "tables/ui/TFormDIV.h"
+#include "tables/ui/DivisionDialog.h"
 #include "tables/ui/TFormInsTR.h"
 #include "tables/ui/TableDialog.h"
 
@@ -79,7 +79,7 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"TFormSettings", [](TMainForm& w) { return new TFormSettings(&w); }},
         {"TableDialog", [](TMainForm& w) { return new TableDialog(&w); }},
         {"TFormInsTR", [](TMainForm& w) { return new TFormInsTR(&w); }},
-        {"TFormDIV", [](TMainForm& w) { return new TFormDIV(&w); }},
+        {"DivisionDialog", [](TMainForm& w) { return new DivisionDialog(&w); }},
         {"TFormBlock", [](TMainForm& w) { return new TFormBlock(&w); }},
         {"SeoRulesWindow", [](TMainForm& w) { return languageOf(new SeoRulesWindow(&w)); }},
         {"SeoCheckWindow", [](TMainForm& w) { return languageOf(new SeoCheckWindow(&w)); }},

@@ -32,7 +32,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
 #include "tables/ui/TFormBlock.h"
-#include "tables/ui/TFormDIV.h"
+#include "tables/ui/DivisionDialog.h"
 #include "tables/ui/TFormInsTR.h"
 #include "tables/ui/TableDialog.h"
 #include "text/SearchRoutines.h"
@@ -133,7 +133,7 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("sitemap address") << elementDialog<AddressPickerDialog>();
     QTest::newRow("text editor") << elementDialog<TextWindow>();
     QTest::newRow("block") << dialog(&TFormBlock::Sprache);
-    QTest::newRow("div") << dialog(&TFormDIV::Sprache);
+    QTest::newRow("div") << elementDialog<DivisionDialog>();
     QTest::newRow("insert row") << dialog(&TFormInsTR::Sprache);
     QTest::newRow("table") << elementDialog<TableDialog>();
     QTest::newRow("find") << Opener([this](int language) {

@@ -1,7 +1,8 @@
 #pragma once
 // The division/span dialog: class, id, text alignment and inline style of a div or span;
-// after OK, HtmlCode holds the opening tag and HTMClose its closing tag.
+// after OK, openingTag() holds the opening tag and closingTag() its closing tag.
 
+#include "Translations.h"
 #include "tables/core/TableBuilder.h"
 
 #include <QDialog>
@@ -15,22 +16,28 @@ class QToolButton;
 class StyleBuilderDialog;
 class TextWindow;
 
-class TFormDIV : public QDialog {
+class DivisionDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormDIV(QWidget* parent = nullptr);
+    explicit DivisionDialog(QWidget* parent = nullptr);
 
-    int Sprache = 1;
-    int Typ = 0; // 0 division, 1 span
-    bool InfoOnly = false;
-    QString HtmlCode;
-    QString HTMClose;
+    // The language the dialog speaks when it is next shown: GermanLanguage or EnglishLanguage.
+    void setLanguage(int language) { m_language = language; }
+    int language() const { return m_language; }
+    // The element asked for: 0 a division, 1 a span.
+    void setKind(int kind) { m_kind = kind; }
+    int kind() const { return m_kind; }
+
+    // The tags OK built; the opening tag is emptied on every show.
+    QString openingTag() const { return m_openingTag; }
+    QString closingTag() const { return m_closingTag; }
 
     // Where the rule lookup reads, the style builder behind "Style=", and the window that
     // shows a found rule. The caller sets them; missing ones are made on first use.
-    const EditorBuffer* Document = nullptr;
-    StyleBuilderDialog* FormCss = nullptr;
-    TextWindow* FormText = nullptr;
+    void setDocument(const EditorBuffer* document) { m_document = document; }
+    void setStyleBuilder(StyleBuilderDialog* builder) { m_styleBuilder = builder; }
+    void setTextWindow(TextWindow* window) { m_textWindow = window; }
+    TextWindow* textWindow() const { return m_textWindow; }
 
     QLabel* tagName() const { return m_tagName; }
     QLineEdit* classEdit() const { return m_classEdit; }
@@ -55,6 +62,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // A text of this dialog in its language; lupdate reads tx() as tr().
+    QString tx(const char* source) const {
+        return translated(m_language, staticMetaObject.className(), source);
+    }
+    void showTexts();
     void prepareForShow();
     void clearFields();
     void acceptFields();
@@ -76,5 +88,11 @@ private:
     QPushButton* m_cancelButton;
     QToolButton* m_helpButton;
 
-    QString m_notFound;
+    int m_language = EnglishLanguage;
+    int m_kind = 0;
+    QString m_openingTag;
+    QString m_closingTag;
+    const EditorBuffer* m_document = nullptr;
+    StyleBuilderDialog* m_styleBuilder = nullptr;
+    TextWindow* m_textWindow = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "tables/ui/TFormDIV.h"
+#include "tables/ui/DivisionDialog.h"
 
 #include "dialogs/ui/StyleBuilderDialog.h"
 #include "shell/core/EditorBuffer.h"
@@ -31,8 +31,8 @@ QToolButton* lookupButton(QWidget* parent) {
 
 } // namespace
 
-TFormDIV::TFormDIV(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormDIV"));
+DivisionDialog::DivisionDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("DivisionDialog"));
     setWindowTitle(QStringLiteral("Property"));
 
     m_tagName = new QLabel(QStringLiteral("<DIV>"), this);
@@ -102,29 +102,29 @@ TFormDIV::TFormDIV(QWidget* parent) : QDialog(parent) {
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(m_okButton, &QPushButton::clicked, this, &TFormDIV::acceptFields);
-    connect(m_cancelButton, &QPushButton::clicked, this, &TFormDIV::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &DivisionDialog::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &DivisionDialog::reject);
     connect(m_clearStyleButton, &QToolButton::clicked, m_styleEdit, &QLineEdit::clear);
-    connect(m_styleBuilderButton, &QPushButton::clicked, this, &TFormDIV::editStyle);
-    connect(m_findIdButton, &QToolButton::clicked, this, &TFormDIV::lookUpIdRule);
-    connect(m_findClassButton, &QToolButton::clicked, this, &TFormDIV::lookUpClassRule);
+    connect(m_styleBuilderButton, &QPushButton::clicked, this, &DivisionDialog::editStyle);
+    connect(m_findIdButton, &QToolButton::clicked, this, &DivisionDialog::lookUpIdRule);
+    connect(m_findClassButton, &QToolButton::clicked, this, &DivisionDialog::lookUpClassRule);
     connect(m_helpButton, &QToolButton::clicked, this, [this] { emit helpRequested(140); });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { emit helpRequested(140); });
 }
 
-void TFormDIV::showEvent(QShowEvent* event) {
+void DivisionDialog::showEvent(QShowEvent* event) {
     prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormDIV::hideEvent(QHideEvent* event) {
+void DivisionDialog::hideEvent(QHideEvent* event) {
     // However the dialog closes, it opens empty next time (a minimised window is not closed).
     if (!event->spontaneous()) clearFields();
     QDialog::hideEvent(event);
 }
 
-void TFormDIV::clearFields() {
+void DivisionDialog::clearFields() {
     m_classEdit->clear();
     m_idEdit->clear();
     m_styleEdit->clear();
@@ -132,32 +132,31 @@ void TFormDIV::clearFields() {
     m_alignBox->setEditText(QString());
 }
 
-void TFormDIV::prepareForShow() {
-    HtmlCode.clear();
-    m_alignBox->setEnabled(true);
-    const bool de = Sprache == 0;
-    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    setWindowTitle(de ? QStringLiteral("Eigenschaften") : QStringLiteral("Property"));
-    m_notFound = de ? QString::fromUtf8("Style im Dokument nicht gefunden. Prüfen Sie externe CSS Datei(en).")
-                    : QStringLiteral("Style not found in document. Check external CSS file(s).");
-    const QString lookupHint = de ? QString::fromUtf8("Regel im Dokument suchen")
-                                  : QStringLiteral("Look up the rule in the document");
+void DivisionDialog::showTexts() {
+    m_cancelButton->setText(tx("Cancel"));
+    setWindowTitle(tx("Property"));
+    const QString lookupHint = tx("Look up the rule in the document");
     m_findIdButton->setToolTip(lookupHint);
     m_findClassButton->setToolTip(lookupHint);
-    m_clearStyleButton->setToolTip(de ? QString::fromUtf8("Style löschen") : QStringLiteral("Clear style"));
-    m_styleBuilderButton->setToolTip(de ? QStringLiteral("CSS Style erstellen")
-                                        : QStringLiteral("Build CSS style"));
-    m_helpButton->setToolTip(de ? QStringLiteral("Hilfe (F1)") : QStringLiteral("Help (F1)"));
+    m_clearStyleButton->setToolTip(tx("Clear style"));
+    m_styleBuilderButton->setToolTip(tx("Build CSS style"));
+    m_helpButton->setToolTip(tx("Help (F1)"));
+}
+
+void DivisionDialog::prepareForShow() {
+    m_openingTag.clear();
+    m_alignBox->setEnabled(true);
+    showTexts();
     clearFields();
-    m_tagName->setText(Typ == 0 ? QStringLiteral("<DIV>") : QStringLiteral("<SPAN>"));
-    m_styleEdit->setText(DefaultDivStyle(Typ));
+    m_tagName->setText(m_kind == 0 ? QStringLiteral("<DIV>") : QStringLiteral("<SPAN>"));
+    m_styleEdit->setText(DefaultDivStyle(m_kind));
     m_styleEdit->setCursorPosition(0);
     m_classEdit->setFocus();
 }
 
-DivFields TFormDIV::fields() const {
+DivFields DivisionDialog::fields() const {
     DivFields f;
-    f.typ = Typ;
+    f.typ = m_kind;
     f.cls = m_classEdit->text();
     f.id = m_idEdit->text();
     f.style = m_styleEdit->text();
@@ -165,44 +164,43 @@ DivFields TFormDIV::fields() const {
     return f;
 }
 
-void TFormDIV::acceptFields() {
-    if (!InfoOnly) {
-        const DivMarkup m = BuildDivTag(fields());
-        m_classEdit->setText(m.cls);
-        m_idEdit->setText(m.id);
-        HTMClose = m.close;
-        HtmlCode = m.htmlCode;
-    }
+void DivisionDialog::acceptFields() {
+    const DivMarkup m = BuildDivTag(fields());
+    m_classEdit->setText(m.cls);
+    m_idEdit->setText(m.id);
+    m_closingTag = m.close;
+    m_openingTag = m.htmlCode;
     accept();
 }
 
-void TFormDIV::editStyle() {
-    if (!FormCss) FormCss = new StyleBuilderDialog(this);
-    FormCss->setLanguage(Sprache);
-    FormCss->setOneLine(true);
-    prompts().execDialog(*FormCss);
-    m_styleEdit->setText(FormCss->style());
+void DivisionDialog::editStyle() {
+    if (!m_styleBuilder) m_styleBuilder = new StyleBuilderDialog(this);
+    m_styleBuilder->setLanguage(m_language);
+    m_styleBuilder->setOneLine(true);
+    prompts().execDialog(*m_styleBuilder);
+    m_styleEdit->setText(m_styleBuilder->style());
     m_styleEdit->setCursorPosition(0);
 }
 
-void TFormDIV::lookUpIdRule() {
+void DivisionDialog::lookUpIdRule() {
     lookUp(m_idEdit->text(), true);
 }
 
-void TFormDIV::lookUpClassRule() {
+void DivisionDialog::lookUpClassRule() {
     lookUp(m_classEdit->text(), false);
 }
 
-void TFormDIV::lookUp(const QString& name, bool isId) {
+void DivisionDialog::lookUp(const QString& name, bool isId) {
     QClipboard* clip = QGuiApplication::clipboard();
     clip->clear();
-    const QString rule = Document ? LookUpStyleRule(Document->text(), name, isId) : QString();
+    const QString rule = m_document ? LookUpStyleRule(m_document->text(), name, isId) : QString();
     if (rule.isEmpty()) {
-        prompts().message(MsgKind::Information, windowTitle(), m_notFound, MsgButtons::Ok);
+        prompts().message(MsgKind::Information, windowTitle(),
+                          tx("Style not found in document. Check external CSS file(s)."), MsgButtons::Ok);
         return;
     }
     clip->setText(rule);
-    if (!FormText) FormText = new TextWindow(this);
-    FormText->setLanguage(Sprache);
-    prompts().execDialog(*FormText);
+    if (!m_textWindow) m_textWindow = new TextWindow(this);
+    m_textWindow->setLanguage(m_language);
+    prompts().execDialog(*m_textWindow);
 }
