@@ -763,6 +763,33 @@
     </message>
 </context>
 <context>
+    <name>InsertPlaceDialog</name>
+    <message>
+        <source>Insert TD</source>
+        <translation>TD einfügen</translation>
+    </message>
+    <message>
+        <source>Insert TR</source>
+        <translation>TR einfügen</translation>
+    </message>
+    <message>
+        <source>Before current %1</source>
+        <translation>Vor aktueller %1</translation>
+    </message>
+    <message>
+        <source>At current cursor position</source>
+        <translation>An aktueller Cursorposition</translation>
+    </message>
+    <message>
+        <source>Behind current %1</source>
+        <translation>Nach aktueller %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>LinkMarkup</name>
     <message>
         <source>It seems you have entered an external Url for an internal anchor. Continue anyway?</source>

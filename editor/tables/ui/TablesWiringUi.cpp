@@ -10,8 +10,8 @@
 #include "tables/core/TableBuilder.h"
 #include "tables/core/TableRoutines.h"
 #include "tables/ui/DivisionDialog.h"
+#include "tables/ui/InsertPlaceDialog.h"
 #include "tables/ui/TFormBlock.h"
-#include "tables/ui/TFormInsTR.h"
 #include "tables/ui/TableDialog.h"
 
 namespace {
@@ -23,21 +23,21 @@ struct TablesPart : QObject {
         div->setStyleBuilder(styleBuilder(*w));
         div->setDocument(&w->buffer());
         block = new TFormBlock(w);
-        place = new TFormInsTR(w);
+        place = new InsertPlaceDialog(w);
         auto help = [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         };
         QObject::connect(table, &TableDialog::helpRequested, w, help);
         QObject::connect(div, &DivisionDialog::helpRequested, w, help);
-        QObject::connect(place, &TFormInsTR::helpRequested, w, help);
+        QObject::connect(place, &InsertPlaceDialog::helpRequested, w, help);
     }
     PlaceChooser chooser() const {
-        return [p = place](TableElement kind) { return ChooseInsertPlace(*p, kind); };
+        return [p = place](TableElement kind) { return chooseInsertPlace(*p, kind); };
     }
     TableDialog* table = nullptr;
     DivisionDialog* div = nullptr;
     TFormBlock* block = nullptr;
-    TFormInsTR* place = nullptr;
+    InsertPlaceDialog* place = nullptr;
 };
 
 TablesPart& partOf(const CommandContext& c) {

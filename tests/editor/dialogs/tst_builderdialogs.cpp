@@ -217,8 +217,9 @@ private slots:
             return d.result();
         });
         QCOMPARE(p.execDialog(dv), int(QDialog::Accepted));
-        QCOMPARE(dv.openingTag(), QStringLiteral("<div id=\"main\" class=\"box\" style=\"width: 800px; margin: 0 "
-                                             "auto; text-align: center\">"));
+        QCOMPARE(dv.openingTag(),
+                 QStringLiteral("<div id=\"main\" class=\"box\" style=\"width: 800px; margin: 0 "
+                                "auto; text-align: center\">"));
         QCOMPARE(dv.closingTag(), QStringLiteral("</div>"));
         // Closing empties the fields.
         QVERIFY(dv.classEdit()->text().isEmpty());

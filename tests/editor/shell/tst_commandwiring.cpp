@@ -11,7 +11,7 @@
 #include "sitetools/ui/TextWindow.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedPrompts.h"
-#include "tables/ui/TFormInsTR.h"
+#include "tables/ui/InsertPlaceDialog.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -55,7 +55,7 @@ int acceptDialog(QDialog& d) {
     } else if (auto* s = qobject_cast<SpecialCharactersDialog*>(&d)) {
         s->characterButtons().at(5)->click();
     }
-    if (auto* p = qobject_cast<TFormInsTR*>(&d)) {
+    if (auto* p = qobject_cast<InsertPlaceDialog*>(&d)) {
         p->behindButton()->click();
         return d.result();
     }

@@ -30,7 +30,7 @@
 #include "support/TestWindow.h"
 #include "tables/ui/TFormBlock.h"
 #include "tables/ui/DivisionDialog.h"
-#include "tables/ui/TFormInsTR.h"
+#include "tables/ui/InsertPlaceDialog.h"
 #include "tables/ui/TableDialog.h"
 
 #include <QApplication>
@@ -78,7 +78,7 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"InputControlDialog", [](TMainForm& w) { return new InputControlDialog(&w); }},
         {"TFormSettings", [](TMainForm& w) { return new TFormSettings(&w); }},
         {"TableDialog", [](TMainForm& w) { return new TableDialog(&w); }},
-        {"TFormInsTR", [](TMainForm& w) { return new TFormInsTR(&w); }},
+        {"InsertPlaceDialog", [](TMainForm& w) { return new InsertPlaceDialog(&w); }},
         {"DivisionDialog", [](TMainForm& w) { return new DivisionDialog(&w); }},
         {"TFormBlock", [](TMainForm& w) { return new TFormBlock(&w); }},
         {"SeoRulesWindow", [](TMainForm& w) { return languageOf(new SeoRulesWindow(&w)); }},

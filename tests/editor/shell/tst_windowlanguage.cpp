@@ -33,7 +33,7 @@
 #include "support/TestWindow.h"
 #include "tables/ui/TFormBlock.h"
 #include "tables/ui/DivisionDialog.h"
-#include "tables/ui/TFormInsTR.h"
+#include "tables/ui/InsertPlaceDialog.h"
 #include "tables/ui/TableDialog.h"
 #include "text/SearchRoutines.h"
 
@@ -134,7 +134,7 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("text editor") << elementDialog<TextWindow>();
     QTest::newRow("block") << dialog(&TFormBlock::Sprache);
     QTest::newRow("div") << elementDialog<DivisionDialog>();
-    QTest::newRow("insert row") << dialog(&TFormInsTR::Sprache);
+    QTest::newRow("insert row") << elementDialog<InsertPlaceDialog>();
     QTest::newRow("table") << elementDialog<TableDialog>();
     QTest::newRow("find") << Opener([this](int language) {
         setUiLanguage(language);

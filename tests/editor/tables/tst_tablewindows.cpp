@@ -5,7 +5,7 @@
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
 #include "tables/ui/TFormBlock.h"
-#include "tables/ui/TFormInsTR.h"
+#include "tables/ui/InsertPlaceDialog.h"
 #include "tables/ui/TablesWiringUi.h"
 
 #include <QAction>
@@ -25,8 +25,8 @@ const QString kCell = QStringLiteral("<td align=\"left\" valign=\"top\">&nbsp;</
 TFormBlock& block(QDialog& d) {
     return dynamic_cast<TFormBlock&>(d);
 }
-TFormInsTR& place(QDialog& d) {
-    return dynamic_cast<TFormInsTR&>(d);
+InsertPlaceDialog& place(QDialog& d) {
+    return dynamic_cast<InsertPlaceDialog&>(d);
 }
 
 } // namespace
@@ -91,9 +91,9 @@ private slots:
         QFETCH(int, language);
         QFETCH(int, kind);
         QFETCH(QStringList, texts);
-        TFormInsTR dlg;
-        dlg.Sprache = language;
-        dlg.Typ = kind;
+        InsertPlaceDialog dlg;
+        dlg.setLanguage(language);
+        dlg.setElement(kind == 1 ? TableElement::Cell : TableElement::Row);
         dlg.show();
         QCOMPARE(dlg.windowTitle(), texts.at(0));
         QCOMPARE(dlg.beforeButton()->text(), texts.at(1));
@@ -107,8 +107,8 @@ private slots:
 
     void positionDialogButtons_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("vor");
-        QTest::addColumn<bool>("abbruch");
+        QTest::addColumn<int>("expectedPlace");
+        QTest::addColumn<bool>("expectCancelled");
         QTest::addColumn<int>("result");
         QTest::newRow("before") << "before" << 0 << false << int(QDialog::Accepted);
         QTest::newRow("behind") << "behind" << 1 << false << int(QDialog::Accepted);
@@ -118,17 +118,30 @@ private slots:
     }
     void positionDialogButtons() {
         QFETCH(QString, button);
-        QFETCH(int, vor);
-        QFETCH(bool, abbruch);
+        QFETCH(int, expectedPlace);
+        QFETCH(bool, expectCancelled);
         QFETCH(int, result);
         ScriptedPrompts p;
-        TFormInsTR dlg;
-        // Left over from an earlier use: the show resets both.
-        dlg.Vor = 1;
-        dlg.Abbruch = true;
+        InsertPlaceDialog dlg;
+        // Left over from earlier uses, a Cancel and then a place: the show resets both.
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            place(d).cancelButton()->click();
+            return d.result();
+        });
+        chooseInsertPlace(dlg, TableElement::Cell);
+        QVERIFY(dlg.cancelled());
+        p.dialogAnswers.enqueue([](QDialog& d) {
+            InsertPlaceDialog& f = place(d);
+            if (f.cancelled()) return 98;
+            f.behindButton()->click();
+            return d.result();
+        });
+        chooseInsertPlace(dlg, TableElement::Cell);
+        QCOMPARE(dlg.place(), 1);
+        dlg.setLanguage(0);
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormInsTR& f = place(d);
-            if (f.Vor != -1 || f.Abbruch) return 99;
+            InsertPlaceDialog& f = place(d);
+            if (f.place() != -1 || f.cancelled()) return 99;
             if (button.isEmpty()) QTest::keyClick(&f, Qt::Key_Escape);
             if (button == "before") f.beforeButton()->click();
             if (button == "behind") f.behindButton()->click();
@@ -136,16 +149,16 @@ private slots:
             if (button == "cancel") f.cancelButton()->click();
             return d.result();
         });
-        QCOMPARE(ChooseInsertPlace(dlg, TableElement::Row), vor);
-        QCOMPARE(dlg.Abbruch, abbruch);
+        QCOMPARE(chooseInsertPlace(dlg, TableElement::Row), expectedPlace);
+        QCOMPARE(dlg.cancelled(), expectCancelled);
         QCOMPARE(dlg.result(), result);
-        QCOMPARE(dlg.Typ, 0);
-        QCOMPARE(dlg.Sprache, 1);
+        QVERIFY(dlg.element() == TableElement::Row);
+        QCOMPARE(dlg.language(), 1);
     }
 
     void positionDialogHelp() {
-        TFormInsTR dlg;
-        QSignalSpy help(&dlg, &TFormInsTR::helpRequested);
+        InsertPlaceDialog dlg;
+        QSignalSpy help(&dlg, &InsertPlaceDialog::helpRequested);
         dlg.show();
         QTest::keyClick(dlg.atCaretButton(), Qt::Key_F1);
         QCOMPARE(help.size(), 1);
@@ -269,7 +282,7 @@ private slots:
         auto w = makeWindow();
         int topic = 0;
         w->showHelp = [&](int t) { topic = t; };
-        TFormInsTR* dlg = w->findChild<TFormInsTR*>();
+        InsertPlaceDialog* dlg = w->findChild<InsertPlaceDialog*>();
         QVERIFY(dlg);
         emit dlg->helpRequested(150);
         QCOMPARE(topic, 150);

@@ -1,4 +1,4 @@
-#include "tables/ui/TFormInsTR.h"
+#include "tables/ui/InsertPlaceDialog.h"
 
 #include "shell/core/Prompts.h"
 #include "shell/core/UiMessages.h"
@@ -61,8 +61,8 @@ QString plainTip(const QString& text) {
 
 } // namespace
 
-TFormInsTR::TFormInsTR(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormInsTR"));
+InsertPlaceDialog::InsertPlaceDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("InsertPlaceDialog"));
 
     auto makeButton = [this] {
         auto* b = new QPushButton(this);
@@ -92,17 +92,17 @@ TFormInsTR::TFormInsTR(QWidget* parent) : QDialog(parent) {
     setTabOrder(m_beforeButton, m_atCaretButton);
     setTabOrder(m_atCaretButton, m_behindButton);
     setTabOrder(m_behindButton, m_cancelButton);
-    connect(m_beforeButton, &QPushButton::clicked, this, [this] { choose(0); });
-    connect(m_behindButton, &QPushButton::clicked, this, [this] { choose(1); });
-    connect(m_atCaretButton, &QPushButton::clicked, this, [this] { choose(2); });
+    connect(m_beforeButton, &QPushButton::clicked, this, [this] { choose(InsertBefore); });
+    connect(m_behindButton, &QPushButton::clicked, this, [this] { choose(InsertBehind); });
+    connect(m_atCaretButton, &QPushButton::clicked, this, [this] { choose(InsertAtCaret); });
     connect(m_cancelButton, &QPushButton::clicked, this, [this] {
-        Vor = -1;
-        Abbruch = true;
+        m_place = InsertCancelled;
+        m_cancelled = true;
         reject();
     });
 }
 
-void TFormInsTR::keyPressEvent(QKeyEvent* event) {
+void InsertPlaceDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         emit helpRequested(150);
         event->accept();
@@ -111,28 +111,25 @@ void TFormInsTR::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFormInsTR::choose(int place) {
-    Vor = place;
+void InsertPlaceDialog::choose(int place) {
+    m_place = place;
     accept();
 }
 
-void TFormInsTR::showEvent(QShowEvent* event) {
+void InsertPlaceDialog::showEvent(QShowEvent* event) {
     prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormInsTR::prepareForShow() {
-    Vor = -1;
-    Abbruch = false;
-    const bool de = Sprache == 0;
-    const bool cell = Typ == 1;
+void InsertPlaceDialog::prepareForShow() {
+    m_place = InsertCancelled;
+    m_cancelled = false;
+    const bool cell = m_element == TableElement::Cell;
     const QString tag = cell ? QStringLiteral("<TD>") : QStringLiteral("<TR>");
-    setWindowTitle(de ? (cell ? QStringLiteral("TD einfügen") : QStringLiteral("TR einfügen"))
-                      : (cell ? QStringLiteral("Insert TD") : QStringLiteral("Insert TR")));
-    const QString before = (de ? QStringLiteral("Vor aktueller ") : QStringLiteral("Before current ")) + tag;
-    const QString atCaret =
-        de ? QStringLiteral("An aktueller Cursorposition") : QStringLiteral("At current cursor position");
-    const QString behind = (de ? QStringLiteral("Nach aktueller ") : QStringLiteral("Behind current ")) + tag;
+    setWindowTitle(cell ? tx("Insert TD") : tx("Insert TR"));
+    const QString before = tx("Before current %1").arg(tag);
+    const QString atCaret = tx("At current cursor position");
+    const QString behind = tx("Behind current %1").arg(tag);
     const struct {
         QPushButton* button;
         QString hint;
@@ -145,14 +142,14 @@ void TFormInsTR::prepareForShow() {
         r.button->setToolTip(plainTip(r.hint));
         r.button->setIcon(placePicture(r.picture, cell));
     }
-    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+    m_cancelButton->setText(tx("Cancel"));
     m_behindButton->setFocus();
 }
 
-int ChooseInsertPlace(TFormInsTR& dialog, TableElement kind) {
-    dialog.Sprache = uiLanguage();
-    dialog.Typ = kind == TableElement::Cell ? 1 : 0;
-    dialog.Vor = -1; // a show that never happens answers "cancelled", not the last place
+int chooseInsertPlace(InsertPlaceDialog& dialog, TableElement kind) {
+    dialog.setLanguage(uiLanguage());
+    dialog.setElement(kind);
+    dialog.m_place = InsertCancelled; // a show that never happens answers "cancelled", not the last place
     prompts().execDialog(dialog);
-    return dialog.Vor;
+    return dialog.place();
 }
