@@ -10,8 +10,8 @@
 #include "tables/core/TableBuilder.h"
 #include "tables/core/TableRoutines.h"
 #include "tables/ui/DivisionDialog.h"
+#include "tables/ui/EnclosingBlockDialog.h"
 #include "tables/ui/InsertPlaceDialog.h"
-#include "tables/ui/TFormBlock.h"
 #include "tables/ui/TableDialog.h"
 
 namespace {
@@ -22,7 +22,7 @@ struct TablesPart : QObject {
         div = new DivisionDialog(w);
         div->setStyleBuilder(styleBuilder(*w));
         div->setDocument(&w->buffer());
-        block = new TFormBlock(w);
+        block = new EnclosingBlockDialog(w);
         place = new InsertPlaceDialog(w);
         auto help = [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
@@ -36,7 +36,7 @@ struct TablesPart : QObject {
     }
     TableDialog* table = nullptr;
     DivisionDialog* div = nullptr;
-    TFormBlock* block = nullptr;
+    EnclosingBlockDialog* block = nullptr;
     InsertPlaceDialog* place = nullptr;
 };
 

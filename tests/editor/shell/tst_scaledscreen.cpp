@@ -28,7 +28,7 @@
 #include "sitetools/ui/TextWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
-#include "tables/ui/TFormBlock.h"
+#include "tables/ui/EnclosingBlockDialog.h"
 #include "tables/ui/DivisionDialog.h"
 #include "tables/ui/InsertPlaceDialog.h"
 #include "tables/ui/TableDialog.h"
@@ -80,7 +80,7 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"TableDialog", [](TMainForm& w) { return new TableDialog(&w); }},
         {"InsertPlaceDialog", [](TMainForm& w) { return new InsertPlaceDialog(&w); }},
         {"DivisionDialog", [](TMainForm& w) { return new DivisionDialog(&w); }},
-        {"TFormBlock", [](TMainForm& w) { return new TFormBlock(&w); }},
+        {"EnclosingBlockDialog", [](TMainForm& w) { return new EnclosingBlockDialog(&w); }},
         {"SeoRulesWindow", [](TMainForm& w) { return languageOf(new SeoRulesWindow(&w)); }},
         {"SeoCheckWindow", [](TMainForm& w) { return languageOf(new SeoCheckWindow(&w)); }},
         {"TFormSetup", [](TMainForm& w) { return new TFormSetup(&w); }},

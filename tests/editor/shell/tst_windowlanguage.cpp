@@ -31,7 +31,7 @@
 #include "support/LanguageCheck.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestWindow.h"
-#include "tables/ui/TFormBlock.h"
+#include "tables/ui/EnclosingBlockDialog.h"
 #include "tables/ui/DivisionDialog.h"
 #include "tables/ui/InsertPlaceDialog.h"
 #include "tables/ui/TableDialog.h"
@@ -132,7 +132,7 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("sitemap selection") << elementDialog<SitemapChoiceDialog>();
     QTest::newRow("sitemap address") << elementDialog<AddressPickerDialog>();
     QTest::newRow("text editor") << elementDialog<TextWindow>();
-    QTest::newRow("block") << dialog(&TFormBlock::Sprache);
+    QTest::newRow("block") << elementDialog<EnclosingBlockDialog>();
     QTest::newRow("div") << elementDialog<DivisionDialog>();
     QTest::newRow("insert row") << elementDialog<InsertPlaceDialog>();
     QTest::newRow("table") << elementDialog<TableDialog>();

@@ -4,7 +4,7 @@
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
-#include "tables/ui/TFormBlock.h"
+#include "tables/ui/EnclosingBlockDialog.h"
 #include "tables/ui/InsertPlaceDialog.h"
 #include "tables/ui/TablesWiringUi.h"
 
@@ -22,8 +22,8 @@ namespace {
 
 const QString kCell = QStringLiteral("<td align=\"left\" valign=\"top\">&nbsp;</td>");
 
-TFormBlock& block(QDialog& d) {
-    return dynamic_cast<TFormBlock&>(d);
+EnclosingBlockDialog& block(QDialog& d) {
+    return dynamic_cast<EnclosingBlockDialog&>(d);
 }
 InsertPlaceDialog& place(QDialog& d) {
     return dynamic_cast<InsertPlaceDialog&>(d);
@@ -54,8 +54,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, title);
         QFETCH(QString, cancel);
-        TFormBlock dlg;
-        dlg.Sprache = language;
+        EnclosingBlockDialog dlg;
+        dlg.setLanguage(language);
         dlg.show();
         QCOMPARE(dlg.kindBox()->title(), title);
         QCOMPARE(dlg.cancelButton()->text(), cancel);
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(w->runCommand("ToolButtonShowDiv"));
         QCOMPARE(w->buffer().selText(), QStringLiteral("<div id=a><p><span>xy</span></p></div>"));
         QCOMPARE(p.asked.size(), 3);
-        QCOMPARE(p.asked.first().text, QStringLiteral("TFormBlock"));
+        QCOMPARE(p.asked.first().text, QStringLiteral("EnclosingBlockDialog"));
     }
 
     void insertFromButtonAndMenu_data() {

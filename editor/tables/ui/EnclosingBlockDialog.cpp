@@ -1,4 +1,4 @@
-#include "tables/ui/TFormBlock.h"
+#include "tables/ui/EnclosingBlockDialog.h"
 
 #include "shell/core/Prompts.h"
 #include "shell/core/UiMessages.h"
@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TFormBlock::TFormBlock(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormBlock"));
+EnclosingBlockDialog::EnclosingBlockDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("EnclosingBlockDialog"));
     setWindowTitle(QStringLiteral("DIV / SPAN"));
 
     m_kindBox = new QGroupBox(this);
@@ -49,24 +49,23 @@ TFormBlock::TFormBlock(QWidget* parent) : QDialog(parent) {
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFormBlock::showEvent(QShowEvent* event) {
+void EnclosingBlockDialog::showEvent(QShowEvent* event) {
     prepareForShow();
     QDialog::showEvent(event);
 }
 
-int TFormBlock::chosenItem() const {
+int EnclosingBlockDialog::chosenItem() const {
     return m_kindButtons->checkedId();
 }
 
-void TFormBlock::prepareForShow() {
-    const bool de = Sprache == 0;
-    m_kindBox->setTitle(de ? QStringLiteral("Auswählen") : QStringLiteral("Select"));
-    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
+void EnclosingBlockDialog::prepareForShow() {
+    m_kindBox->setTitle(tx("Select"));
+    m_cancelButton->setText(tx("Cancel"));
     if (QAbstractButton* b = m_kindButtons->checkedButton()) b->setFocus();
 }
 
-void selectEnclosingBlock(EditorBuffer& buf, TFormBlock& dialog) {
-    dialog.Sprache = uiLanguage();
+void selectEnclosingBlock(EditorBuffer& buf, EnclosingBlockDialog& dialog) {
+    dialog.setLanguage(uiLanguage());
     if (prompts().execDialog(dialog) != QDialog::Accepted) return;
     SelectDivOrSpan(buf, dialog.chosenItem());
 }

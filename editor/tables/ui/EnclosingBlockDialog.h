@@ -3,6 +3,8 @@
 // Created once, so the item chosen last stays chosen; the caller reads the modal result and
 // chosenItem().
 
+#include "Translations.h"
+
 #include <QDialog>
 
 class EditorBuffer;
@@ -10,12 +12,14 @@ class QButtonGroup;
 class QGroupBox;
 class QPushButton;
 
-class TFormBlock : public QDialog {
+class EnclosingBlockDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormBlock(QWidget* parent = nullptr);
+    explicit EnclosingBlockDialog(QWidget* parent = nullptr);
 
-    int Sprache = 0;
+    // The language the dialog speaks when it is next shown: GermanLanguage or EnglishLanguage.
+    void setLanguage(int language) { m_language = language; }
+    int language() const { return m_language; }
 
     QGroupBox* kindBox() const { return m_kindBox; }
     // 0 "<div>", 1 "<span>"
@@ -28,7 +32,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A text of this dialog in its language; lupdate reads tx() as tr().
+    QString tx(const char* source) const {
+        return translated(m_language, staticMetaObject.className(), source);
+    }
     void prepareForShow();
+
+    int m_language = GermanLanguage;
 
     QGroupBox* m_kindBox;
     QButtonGroup* m_kindButtons;
@@ -38,4 +48,4 @@ private:
 
 // The DIV/SPAN select command: asks in the user-interface language and, unless cancelled,
 // selects the enclosing element of the chosen kind.
-void selectEnclosingBlock(EditorBuffer& buf, TFormBlock& dialog);
+void selectEnclosingBlock(EditorBuffer& buf, EnclosingBlockDialog& dialog);
