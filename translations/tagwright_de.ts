@@ -801,6 +801,53 @@
     </message>
 </context>
 <context>
+    <name>LinkDialog</name>
+    <message>
+        <source>Create link</source>
+        <translation>HTML Link erstellen</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>&amp;none</source>
+        <translation>&amp;ohne</translation>
+    </message>
+    <message>
+        <source>Link to URL</source>
+        <translation>Verlinken auf URL</translation>
+    </message>
+    <message>
+        <source>Mail link</source>
+        <translation>Maillink</translation>
+    </message>
+    <message>
+        <source>Link to chapter of the current document</source>
+        <translation>Kapitel/Abschnitt der aktuellen Seite verlinken</translation>
+    </message>
+    <message>
+        <source>No specification</source>
+        <translation>Ohne Angaben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Beschreibung</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>Tar&amp;get</source>
+        <translation>&amp;Ziel</translation>
+    </message>
+</context>
+<context>
     <name>LinkMarkup</name>
     <message>
         <source>It seems you have entered an external Url for an internal anchor. Continue anyway?</source>

@@ -1,7 +1,7 @@
 #include "dialogs/ui/LinkObjectWiringUi.h"
 
 #include "dialogs/ui/ObjectDialog.h"
-#include "dialogs/ui/TFormSettings.h"
+#include "dialogs/ui/LinkDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
@@ -10,15 +10,15 @@ namespace {
 
 struct LinkObjectPart : QObject {
     explicit LinkObjectPart(TMainForm* w) : QObject(w) {
-        link = new TFormSettings(w);
+        link = new LinkDialog(w);
         object = new ObjectDialog(w);
         auto help = [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         };
-        QObject::connect(link, &TFormSettings::helpRequested, w, help);
+        QObject::connect(link, &LinkDialog::helpRequested, w, help);
         QObject::connect(object, &ElementDialog::helpRequested, w, help);
     }
-    TFormSettings* link = nullptr;
+    LinkDialog* link = nullptr;
     ObjectDialog* object = nullptr;
 };
 

@@ -1,7 +1,7 @@
 // The link and object dialogs, offscreen, and the main-window commands that show them.
 #include "dialogs/ui/LinkObjectWiringUi.h"
 #include "dialogs/ui/ObjectDialog.h"
-#include "dialogs/ui/TFormSettings.h"
+#include "dialogs/ui/LinkDialog.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
@@ -24,7 +24,7 @@
 namespace {
 const QString crlf = QStringLiteral("\r\n");
 
-TFormSettings& link(QDialog& d) { return dynamic_cast<TFormSettings&>(d); }
+LinkDialog& link(QDialog& d) { return dynamic_cast<LinkDialog&>(d); }
 ObjectDialog& object(QDialog& d) {
     return dynamic_cast<ObjectDialog&>(d);
 }
@@ -51,13 +51,13 @@ private slots:
 
     void selectedWebAddressBecomesAWebLink() {
         ScriptedPrompts p;
-        TFormSettings dlg;
+        LinkDialog dlg;
         MemoryBuffer doc(QStringLiteral("see www.example.com now"));
         doc.select(4, 15);
         QString label, target;
         bool web = false;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormSettings& f = link(d);
+            LinkDialog& f = link(d);
             web = f.httpRadio()->isChecked() && f.addressEdit()->text() == QLatin1String("www.example.com") &&
                   f.descriptionEdit()->text() == QLatin1String("www.example.com");
             label = f.addressLabel()->text();
@@ -77,12 +77,12 @@ private slots:
 
     void selectedMailAddressBecomesAMailLink() {
         ScriptedPrompts p;
-        TFormSettings dlg;
+        LinkDialog dlg;
         MemoryBuffer doc(QStringLiteral("mailto:ich@example.com"));
         doc.select(0, doc.text().size());
         bool mailShown = false;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormSettings& f = link(d);
+            LinkDialog& f = link(d);
             mailShown = f.mailtoRadio()->isChecked() && f.addressLabel()->text() == QLatin1String("Mail") &&
                         !f.targetBox()->isEnabled() && f.targetBox()->currentText().isEmpty();
             f.descriptionEdit()->setText(QStringLiteral("Schreiben Sie mir"));
@@ -96,12 +96,12 @@ private slots:
 
     void plainSelectionIsTheLinkText() {
         ScriptedPrompts p;
-        TFormSettings dlg;
-        dlg.noneRadio()->setChecked(true); // the last kind; LinkTyp 0 brings the web kind back
+        LinkDialog dlg;
+        dlg.noneRadio()->setChecked(true); // the last kind; link type 0 brings the web kind back
         MemoryBuffer doc(QStringLiteral("Start"));
         doc.select(0, 5);
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormSettings& f = link(d);
+            LinkDialog& f = link(d);
             if (!f.httpRadio()->isChecked() || !f.addressEdit()->text().isEmpty()) return -1;
             f.addressEdit()->setText(QStringLiteral("index.html"));
             f.titleEdit()->setText(QStringLiteral("Home"));
@@ -114,10 +114,10 @@ private slots:
 
     void anchorKindFillsAnExampleAndBuildsThePair() {
         ScriptedPrompts p;
-        TFormSettings dlg;
+        LinkDialog dlg;
         MemoryBuffer doc;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormSettings& f = link(d);
+            LinkDialog& f = link(d);
             f.targetBox()->setCurrentText(QStringLiteral("_top"));
             f.anchorRadio()->click();
             if (f.addressLabel()->text() != QLatin1String("#") || f.targetBox()->isEnabled()) return -1;
@@ -134,8 +134,8 @@ private slots:
 
     void externalAnchorAsksAndNoKeepsTheDialogOpen() {
         ScriptedPrompts p;
-        TFormSettings dlg;
-        dlg.LinkTyp = LinkTypAnchor;
+        LinkDialog dlg;
+        dlg.setLinkType(LinkTypAnchor);
         p.messageAnswers.enqueue(MsgAnswer::No);
         p.messageAnswers.enqueue(MsgAnswer::Yes);
         dlg.show();
@@ -145,7 +145,7 @@ private slots:
         dlg.descriptionEdit()->setText(QStringLiteral("Out"));
         dlg.okButton()->click();
         QVERIFY(dlg.isVisible());
-        QVERIFY(dlg.LinkStart.isEmpty());
+        QVERIFY(dlg.markup().isEmpty());
         QCOMPARE(dlg.addressEdit()->text(), QStringLiteral("#www.example.com"));
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked.at(0).kind, MsgKind::Confirmation);
@@ -154,19 +154,19 @@ private slots:
 
         dlg.okButton()->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(dlg.LinkStart, "<a  href=\"#www.example.com\">Out</a>" + crlf +
+        QCOMPARE(dlg.markup(), "<a  href=\"#www.example.com\">Out</a>" + crlf +
                                     "<a id=\"www.example.com\" name=\"www.example.com\">[place this link anywhere in your page]</a>" +
                                     crlf);
     }
 
     void refusedInputStaysOpenThenCancelInsertsNothing() {
         ScriptedPrompts p;
-        TFormSettings dlg;
+        LinkDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         QStringList seen;
         bool openAfterRefusal = false;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormSettings& f = link(d);
+            LinkDialog& f = link(d);
             f.okButton()->click();
             openAfterRefusal = f.isVisible() && f.result() == 0;
             seen = p.messages();
@@ -180,14 +180,14 @@ private slots:
         QCOMPARE(seen, QStringList({"Enter a URL pls!", "Enter a description pls."}));
         QCOMPARE(doc.text(), QStringLiteral("abc"));
         QVERIFY(!doc.isModified());
-        QVERIFY(dlg.LinkStart.isEmpty());
+        QVERIFY(dlg.markup().isEmpty());
         QVERIFY(dlg.addressEdit()->text().isEmpty());
         QVERIFY(dlg.descriptionEdit()->text().isEmpty());
     }
 
     void closeBoxAfterAnEarlierLinkInsertsNothing() {
         ScriptedPrompts p;
-        TFormSettings dlg;
+        LinkDialog dlg;
         MemoryBuffer doc(QStringLiteral("x"));
         doc.select(0, 1);
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -204,7 +204,7 @@ private slots:
             return d.result();
         });
         insertLinkFromDialog(doc, dlg);
-        QVERIFY(dlg.LinkStart.isEmpty());
+        QVERIFY(dlg.markup().isEmpty());
         QCOMPARE(doc.text(), once);
     }
 
@@ -216,7 +216,7 @@ private slots:
     void escapeAndCloseBoxForgetTheTypedAddress() {
         QFETCH(bool, escape);
         ScriptedPrompts p;
-        TFormSettings dlg;
+        LinkDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         p.dialogAnswers.enqueue([&](QDialog& d) {
             link(d).addressEdit()->setText(QStringLiteral("stale.example"));
@@ -235,7 +235,7 @@ private slots:
 
     void noneKindClearsTheTargetButKeepsItUsable() {
         ScriptedPrompts p;
-        TFormSettings dlg;
+        LinkDialog dlg;
         dlg.show();
         dlg.noneRadio()->click();
         QVERIFY(dlg.targetBox()->currentText().isEmpty());
@@ -245,7 +245,7 @@ private slots:
         dlg.addressEdit()->setText(QStringLiteral("a.html"));
         dlg.descriptionEdit()->setText(QStringLiteral("A"));
         dlg.okButton()->click();
-        QCOMPARE(dlg.LinkStart, QStringLiteral("<a  href=\"a.html\" target=\"_parent\">A</a>"));
+        QCOMPARE(dlg.markup(), QStringLiteral("<a  href=\"a.html\" target=\"_parent\">A</a>"));
     }
 
     void linkTexts_data() {
@@ -265,15 +265,15 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, cancel);
         QFETCH(QString, anchorHint);
-        TFormSettings dlg;
-        dlg.DLanguage = language;
+        LinkDialog dlg;
+        dlg.setLanguage(language);
         dlg.show();
         QCOMPARE(dlg.windowTitle(), caption);
         QCOMPARE(dlg.kindBox()->title(), group);
         QCOMPARE(dlg.cancelButton()->text(), cancel);
         QCOMPARE(dlg.anchorRadio()->toolTip(), anchorHint);
         QVERIFY(dlg.okButton()->isDefault());
-        QSignalSpy help(&dlg, &TFormSettings::helpRequested);
+        QSignalSpy help(&dlg, &LinkDialog::helpRequested);
         QTest::keyClick(dlg.addressEdit(), Qt::Key_F1);
         QCOMPARE(help.size(), 1);
         QCOMPARE(help.at(0).at(0).toInt(), 140);
@@ -461,14 +461,14 @@ private slots:
         w.buffer().select(3, 15);
         int language = -1;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            language = link(d).DLanguage;
+            language = link(d).language();
             link(d).okButton()->click();
             return d.result();
         });
         setUiLanguage(0);
         QVERIFY(w.runCommand(control));
         QCOMPARE(language, 0);
-        QCOMPARE(p.asked.last().text, QStringLiteral("TFormSettings"));
+        QCOMPARE(p.asked.last().text, QStringLiteral("LinkDialog"));
         QCOMPARE(w.buffer().text(), QStringLiteral("<p><a href=\"mailto:ich@example.com\">ich@example.com</a></p>"));
     }
 

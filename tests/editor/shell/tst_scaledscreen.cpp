@@ -13,7 +13,7 @@
 #include "dialogs/ui/ObjectDialog.h"
 #include "dialogs/ui/StyleBuilderDialog.h"
 #include "dialogs/ui/TFormImage.h"
-#include "dialogs/ui/TFormSettings.h"
+#include "dialogs/ui/LinkDialog.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/HelpWindowUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
@@ -76,7 +76,7 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"InlineFrameDialog", [](TMainForm& w) { return new InlineFrameDialog(&w); }},
         {"FormDialog", [](TMainForm& w) { return new FormDialog(&w); }},
         {"InputControlDialog", [](TMainForm& w) { return new InputControlDialog(&w); }},
-        {"TFormSettings", [](TMainForm& w) { return new TFormSettings(&w); }},
+        {"LinkDialog", [](TMainForm& w) { return new LinkDialog(&w); }},
         {"TableDialog", [](TMainForm& w) { return new TableDialog(&w); }},
         {"InsertPlaceDialog", [](TMainForm& w) { return new InsertPlaceDialog(&w); }},
         {"DivisionDialog", [](TMainForm& w) { return new DivisionDialog(&w); }},

@@ -12,7 +12,7 @@
 #include "dialogs/ui/ObjectDialog.h"
 #include "dialogs/ui/StyleBuilderDialog.h"
 #include "dialogs/ui/TFormImage.h"
-#include "dialogs/ui/TFormSettings.h"
+#include "dialogs/ui/LinkDialog.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/HelpWindowUi.h"
@@ -118,7 +118,7 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("image") << dialog(&TFormImage::Sprache);
     QTest::newRow("input") << elementDialog<InputControlDialog>();
     QTest::newRow("object") << elementDialog<ObjectDialog>();
-    QTest::newRow("link settings") << dialog(&TFormSettings::DLanguage);
+    QTest::newRow("link settings") << elementDialog<LinkDialog>();
     QTest::newRow("search-engine check") << Opener([](int language) {
         setUiLanguage(language);
         auto d = std::make_unique<SeoCheckWindow>();

@@ -1,8 +1,10 @@
 #pragma once
 // The link dialog: a web link, a mail link, an in-page anchor pair or a link to an address
-// taken as typed. The caller sets LinkTyp and DLanguage (and may prefill the address and the
-// link text); after the show LinkStart holds the markup, empty when nothing is to be inserted.
+// taken as typed. The caller sets the link type and the language (and may prefill the address
+// and the link text); after the show markup() holds the link, empty when nothing is to be
+// inserted.
 
+#include "Translations.h"
 #include "dialogs/core/LinkMarkup.h"
 
 #include <QDialog>
@@ -15,14 +17,18 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TFormSettings : public QDialog {
+class LinkDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormSettings(QWidget* parent = nullptr);
+    explicit LinkDialog(QWidget* parent = nullptr);
 
-    int DLanguage = 1;
-    QString LinkStart;
-    int LinkTyp = 0;
+    // The language the dialog speaks when it is next shown: GermanLanguage or EnglishLanguage.
+    void setLanguage(int language) { m_language = language; }
+    int language() const { return m_language; }
+    // The kind the dialog opens with: LinkTypWeb, LinkTypMail, LinkTypAnchor, or 0 for the web.
+    void setLinkType(int type) { m_linkType = type; }
+    int linkType() const { return m_linkType; }
+    QString markup() const { return m_markup; }
 
     QGroupBox* kindBox() const { return m_kindBox; }
     QRadioButton* httpRadio() const { return m_httpRadio; }
@@ -62,8 +68,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A text of this dialog in its language; lupdate reads tx() as tr().
+    QString tx(const char* source) const {
+        return translated(m_language, staticMetaObject.className(), source);
+    }
     void prepareForShow();
-    void ApplyLanguage();
+    void showTexts();
+
+    int m_language = EnglishLanguage;
+    int m_linkType = 0;
+    QString m_markup;
 
     QGroupBox* m_kindBox;
     QRadioButton* m_httpRadio;
@@ -84,4 +98,4 @@ private:
 
 // The Link command: classifies the selection, prefills and shows the dialog, and puts the link
 // in place of the selection.
-void insertLinkFromDialog(EditorBuffer& buf, TFormSettings& dialog);
+void insertLinkFromDialog(EditorBuffer& buf, LinkDialog& dialog);

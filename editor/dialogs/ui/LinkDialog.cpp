@@ -1,4 +1,4 @@
-#include "dialogs/ui/TFormSettings.h"
+#include "dialogs/ui/LinkDialog.h"
 
 #include "shell/core/BufferRoutines.h"
 #include "shell/core/EditorBuffer.h"
@@ -10,11 +10,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -22,9 +22,9 @@ namespace {
 constexpr int HelpTopic = 140;
 } // namespace
 
-TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormSettings"));
-    DLanguage = uiLanguage();
+LinkDialog::LinkDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("LinkDialog"));
+    m_language = uiLanguage();
 
     m_kindBox = new QGroupBox(this);
     m_httpRadio = new QRadioButton(QStringLiteral("&http"), m_kindBox);
@@ -93,20 +93,20 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent) {
     setTabOrder(m_noneRadio, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);
 
-    connect(m_httpRadio, &QRadioButton::clicked, this, &TFormSettings::chooseHttp);
-    connect(m_mailtoRadio, &QRadioButton::clicked, this, &TFormSettings::chooseMailto);
-    connect(m_anchorRadio, &QRadioButton::clicked, this, &TFormSettings::chooseAnchor);
-    connect(m_noneRadio, &QRadioButton::clicked, this, &TFormSettings::chooseNone);
-    connect(m_okButton, &QPushButton::clicked, this, &TFormSettings::acceptFields);
-    connect(m_cancelButton, &QPushButton::clicked, this, &TFormSettings::cancel);
+    connect(m_httpRadio, &QRadioButton::clicked, this, &LinkDialog::chooseHttp);
+    connect(m_mailtoRadio, &QRadioButton::clicked, this, &LinkDialog::chooseMailto);
+    connect(m_anchorRadio, &QRadioButton::clicked, this, &LinkDialog::chooseAnchor);
+    connect(m_noneRadio, &QRadioButton::clicked, this, &LinkDialog::chooseNone);
+    connect(m_okButton, &QPushButton::clicked, this, &LinkDialog::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &LinkDialog::cancel);
 }
 
-void TFormSettings::showEvent(QShowEvent* event) {
+void LinkDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormSettings::keyPressEvent(QKeyEvent* event) {
+void LinkDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         emit helpRequested(HelpTopic);
         event->accept();
@@ -115,53 +115,51 @@ void TFormSettings::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFormSettings::prepareForShow() {
-    LinkStart.clear();
-    if (LinkTyp == LinkTypMail) {
+void LinkDialog::prepareForShow() {
+    m_markup.clear();
+    if (m_linkType == LinkTypMail) {
         m_mailtoRadio->setChecked(true);
         chooseMailto();
-    } else if (LinkTyp == 0 || LinkTyp == LinkTypWeb) {
+    } else if (m_linkType == 0 || m_linkType == LinkTypWeb) {
         chooseHttp();
         m_httpRadio->setChecked(true);
-    } else if (LinkTyp == LinkTypAnchor) {
+    } else if (m_linkType == LinkTypAnchor) {
         m_anchorRadio->setChecked(true);
         chooseAnchor();
     }
     m_titleEdit->clear();
-    ApplyLanguage();
+    showTexts();
     m_addressEdit->setFocus();
 }
 
-void TFormSettings::ApplyLanguage() {
-    const bool de = DLanguage == 0;
-    setWindowTitle(de ? QStringLiteral("HTML Link erstellen") : QStringLiteral("Create link"));
-    m_kindBox->setTitle(de ? QStringLiteral("Protokoll") : QStringLiteral("Protocol"));
-    m_noneRadio->setText(de ? QStringLiteral("&ohne") : QStringLiteral("&none"));
-    m_httpRadio->setToolTip(de ? QStringLiteral("Verlinken auf URL") : QStringLiteral("Link to URL"));
-    m_mailtoRadio->setToolTip(de ? QStringLiteral("Maillink") : QStringLiteral("Mail link"));
-    m_anchorRadio->setToolTip(de ? QStringLiteral("Kapitel/Abschnitt der aktuellen Seite verlinken")
-                                 : QStringLiteral("Link to chapter of the current document"));
-    m_noneRadio->setToolTip(de ? QStringLiteral("Ohne Angaben") : QStringLiteral("No specification"));
-    m_cancelButton->setText(de ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
-    m_descriptionLabel->setText(de ? QStringLiteral("&Beschreibung") : QStringLiteral("&Description"));
-    m_titleLabel->setText(de ? QStringLiteral("&Titel") : QStringLiteral("&Title"));
-    m_targetLabel->setText(de ? QStringLiteral("&Ziel") : QStringLiteral("Tar&get"));
+void LinkDialog::showTexts() {
+    setWindowTitle(tx("Create link"));
+    m_kindBox->setTitle(tx("Protocol"));
+    m_noneRadio->setText(tx("&none"));
+    m_httpRadio->setToolTip(tx("Link to URL"));
+    m_mailtoRadio->setToolTip(tx("Mail link"));
+    m_anchorRadio->setToolTip(tx("Link to chapter of the current document"));
+    m_noneRadio->setToolTip(tx("No specification"));
+    m_cancelButton->setText(tx("Cancel"));
+    m_descriptionLabel->setText(tx("&Description"));
+    m_titleLabel->setText(tx("&Title"));
+    m_targetLabel->setText(tx("Tar&get"));
 }
 
-void TFormSettings::chooseHttp() {
+void LinkDialog::chooseHttp() {
     m_targetBox->setEnabled(true);
     m_addressLabel->setText(QStringLiteral("Url"));
     m_targetBox->setCurrentIndex(m_targetBox->findText(QStringLiteral("_blank")));
 }
 
-void TFormSettings::chooseMailto() {
+void LinkDialog::chooseMailto() {
     m_addressLabel->setText(QStringLiteral("Mail"));
     m_targetBox->setCurrentIndex(-1);
     m_targetBox->setEditText(QString());
     m_targetBox->setEnabled(false);
 }
 
-void TFormSettings::chooseAnchor() {
+void LinkDialog::chooseAnchor() {
     m_addressLabel->setText(QStringLiteral("#"));
     m_addressEdit->setText(QStringLiteral("Chapter1"));
     m_titleEdit->setText(QStringLiteral("Go to Chapter1"));
@@ -170,20 +168,20 @@ void TFormSettings::chooseAnchor() {
     m_targetBox->setEnabled(false);
 }
 
-void TFormSettings::chooseNone() {
+void LinkDialog::chooseNone() {
     m_addressLabel->setText(QStringLiteral("Url"));
     m_targetBox->setCurrentIndex(-1);
     m_targetBox->setEditText(QString());
 }
 
-LinkKind TFormSettings::kind() const {
+LinkKind LinkDialog::kind() const {
     if (m_mailtoRadio->isChecked()) return LinkKind::Mail;
     if (m_anchorRadio->isChecked()) return LinkKind::Anchor;
     if (m_noneRadio->isChecked()) return LinkKind::None;
     return LinkKind::Web;
 }
 
-LinkFields TFormSettings::fields() const {
+LinkFields LinkDialog::fields() const {
     LinkFields f;
     f.kind = kind();
     f.address = m_addressEdit->text();
@@ -193,49 +191,49 @@ LinkFields TFormSettings::fields() const {
     return f;
 }
 
-void TFormSettings::acceptFields() {
+void LinkDialog::acceptFields() {
     const LinkFields f = fields();
     const QString caption = windowTitle();
-    if (anchorLooksExternal(f) &&
-        prompts().message(MsgKind::Confirmation, caption, linkText(LinkText::ExternalAnchorQuestion, DLanguage),
-                          MsgButtons::YesNo) != MsgAnswer::Yes)
+    if (anchorLooksExternal(f) && prompts().message(MsgKind::Confirmation, caption,
+                                                    linkText(LinkText::ExternalAnchorQuestion, m_language),
+                                                    MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
-    const LinkOutcome out = ComposeLink(f, DLanguage);
+    const LinkOutcome out = ComposeLink(f, m_language);
     m_addressEdit->setText(out.address);
     for (LinkText refusal : out.refusals)
-        prompts().message(MsgKind::Information, caption, linkText(refusal, DLanguage));
+        prompts().message(MsgKind::Information, caption, linkText(refusal, m_language));
     if (out.markup.isEmpty()) return;
-    LinkStart = out.markup;
+    m_markup = out.markup;
     m_addressEdit->clear();
     m_descriptionEdit->clear();
     accept();
 }
 
-void TFormSettings::cancel() {
+void LinkDialog::cancel() {
     reject();
 }
 
-void TFormSettings::reject() {
+void LinkDialog::reject() {
     // A cancelled address must not come back as the next link's address.
-    LinkStart.clear();
+    m_markup.clear();
     m_addressEdit->clear();
     m_descriptionEdit->clear();
     QDialog::reject();
 }
 
-void insertLinkFromDialog(EditorBuffer& buf, TFormSettings& dialog) {
+void insertLinkFromDialog(EditorBuffer& buf, LinkDialog& dialog) {
     TrimBlankSelection(buf);
     const QString selected = buf.selText();
-    dialog.LinkTyp = ClassifyLinkSelection(selected);
-    if (dialog.LinkTyp == LinkTypWeb) {
+    dialog.setLinkType(ClassifyLinkSelection(selected));
+    if (dialog.linkType() == LinkTypWeb) {
         dialog.httpRadio()->setChecked(true);
         dialog.addressEdit()->setText(selected);
-    } else if (dialog.LinkTyp == LinkTypMail) {
+    } else if (dialog.linkType() == LinkTypMail) {
         dialog.mailtoRadio()->setChecked(true);
         dialog.addressEdit()->setText(selected);
     }
     dialog.descriptionEdit()->setText(selected);
-    dialog.DLanguage = uiLanguage();
+    dialog.setLanguage(uiLanguage());
     prompts().execDialog(dialog);
-    if (!dialog.LinkStart.isEmpty()) buf.replaceSelection(dialog.LinkStart);
+    if (!dialog.markup().isEmpty()) buf.replaceSelection(dialog.markup());
 }
