@@ -676,6 +676,137 @@
     </message>
 </context>
 <context>
+    <name>ImageDialog</name>
+    <message>
+        <source>Include path</source>
+        <translation>Pfad einschliessen</translation>
+    </message>
+    <message>
+        <source>Include path in filename</source>
+        <translation>Komplette Pfadangabe im Dateinamen angeben</translation>
+    </message>
+    <message>
+        <source>Filename only</source>
+        <translation>Nur Dateiname</translation>
+    </message>
+    <message>
+        <source>Filename only, no path included</source>
+        <translation>Dateiname ohne Pfadangaben einfügen</translation>
+    </message>
+    <message>
+        <source>Coords</source>
+        <translation>Koord.</translation>
+    </message>
+    <message>
+        <source>Coords of the active link borders</source>
+        <translation>Koordinaten des Auswahlrahmens</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Alt text</source>
+        <translation>Alternativtext</translation>
+    </message>
+    <message>
+        <source>title text</source>
+        <translation>Hinweistext</translation>
+    </message>
+    <message>
+        <source>Enter Url</source>
+        <translation>Url für den Link</translation>
+    </message>
+    <message>
+        <source>Image info</source>
+        <translation>Grafikinfo</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Dateigrösse</translation>
+    </message>
+    <message>
+        <source>Create image map</source>
+        <translation>Image Map erstellen</translation>
+    </message>
+    <message>
+        <source>Stretch graphics</source>
+        <translation>Grafik strecken</translation>
+    </message>
+    <message>
+        <source>Preview image map</source>
+        <translation>Vorschau Image Map</translation>
+    </message>
+    <message>
+        <source>Optical</source>
+        <translation>Optisch</translation>
+    </message>
+    <message>
+        <source>Use slider to set coords</source>
+        <translation>Mit Schieberegler Koordinaten optisch einstellen</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Enter coords manual</source>
+        <translation>Koordinaten manuell eingeben</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Clear image map</source>
+        <translation>Image Map entfernen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Name of the image map</source>
+        <translation>Name der Imagemap</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Shape of the area outline</source>
+        <translation>Form des Auswahlrahmens</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Invalid image format</source>
+        <translation>Ungültiges Grafikformat</translation>
+    </message>
+</context>
+<context>
     <name>InlineFrameDialog</name>
     <message>
         <source>Name of the iframe</source>

@@ -1,6 +1,6 @@
 #include "dialogs/ui/ImageWiringUi.h"
 
-#include "dialogs/ui/TFormImage.h"
+#include "dialogs/ui/ImageDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
@@ -11,12 +11,12 @@ namespace {
 
 struct ImagePart : QObject {
     explicit ImagePart(TMainForm* w) : QObject(w) {
-        image = new TFormImage(w);
-        QObject::connect(image, &TFormImage::helpRequested, w, [w](int topic) {
+        image = new ImageDialog(w);
+        QObject::connect(image, &ImageDialog::helpRequested, w, [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
         });
     }
-    TFormImage* image = nullptr;
+    ImageDialog* image = nullptr;
 };
 
 ImagePart& partOf(const CommandContext& c) {

@@ -2,7 +2,7 @@
 // buttons worked, markup out; and the main window's Image command around it.
 #include "dialogs/ui/ImagePreviewWidget.h"
 #include "dialogs/ui/ImageWiringUi.h"
-#include "dialogs/ui/TFormImage.h"
+#include "dialogs/ui/ImageDialog.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
@@ -26,12 +26,12 @@
 #include <QtTest>
 
 namespace {
-TFormImage& image(QDialog& d) {
-    return dynamic_cast<TFormImage&>(d);
+ImageDialog& image(QDialog& d) {
+    return dynamic_cast<ImageDialog&>(d);
 }
 
 // An inverted pixel of a white picture is black.
-bool marked(const TFormImage& f, int x, int y) {
+bool marked(const ImageDialog& f, int x, int y) {
     return (f.preview()->shown().pixel(x, y) & 0xffffff) == 0;
 }
 
@@ -42,7 +42,7 @@ QString mapMarkup(const QString& shape, const QString& coords) {
            QStringLiteral("\" href=\"http://www.example.com/\" alt=\"Comment\" title=\"Title\"/></map>\r\n");
 }
 
-void selectShape(TFormImage& f, const QString& shape) {
+void selectShape(ImageDialog& f, const QString& shape) {
     f.shapeBox()->setCurrentText(shape);
 }
 
@@ -53,7 +53,7 @@ QString insertedSource(TMainForm& w, ScriptedPrompts& p, const QString& picture,
     p.asked.clear();
     p.fileAnswers.enqueue(picture);
     p.dialogAnswers.enqueue([](QDialog& d) {
-        TFormImage& f = image(d);
+        ImageDialog& f = image(d);
         f.openButton()->click();
         f.okButton()->click();
         return d.result();
@@ -74,25 +74,25 @@ class TestImageDialog : public QObject {
     QString photo; // 64 x 40 JPEG
     QString broken;
 
-    QString coords(const TFormImage& f) {
+    QString coords(const ImageDialog& f) {
         return f.leftEdit()->text() + u',' + f.topEdit()->text() + u',' + f.rightEdit()->text() + u',' +
                f.bottomEdit()->text();
     }
 
     // Shows the dialog through the prompts, loads `picture` (when given) and runs `work`. The
     // page the picture goes into is saved beside the pictures.
-    QString run(TFormImage& dlg, ScriptedPrompts& p, const QString& picture,
-                const std::function<void(TFormImage&)>& work) {
-        dlg.PagePath = dir.filePath(QStringLiteral("page.html"));
+    QString run(ImageDialog& dlg, ScriptedPrompts& p, const QString& picture,
+                const std::function<void(ImageDialog&)>& work) {
+        dlg.setPagePath(dir.filePath(QStringLiteral("page.html")));
         if (!picture.isEmpty()) p.fileAnswers.enqueue(picture);
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            TFormImage& f = image(d);
+            ImageDialog& f = image(d);
             if (!picture.isEmpty()) f.openButton()->click();
             work(f);
             return d.result();
         });
         prompts().execDialog(dlg);
-        return dlg.ImageSrc;
+        return dlg.markup();
     }
 
 private slots:
@@ -117,9 +117,9 @@ private slots:
 
     void plainImageOfTheChosenFile() {
         ScriptedPrompts p;
-        TFormImage dlg;
+        ImageDialog dlg;
         QString size, w, h, complete, only;
-        const QString result = run(dlg, p, photo, [&](TFormImage& f) {
+        const QString result = run(dlg, p, photo, [&](ImageDialog& f) {
             size = f.fileSizeLabel()->text();
             w = f.pictureWidthLabel()->text();
             h = f.pictureHeightLabel()->text();
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(result,
                  QStringLiteral("<img src=\"photo.jpg\" alt=\"Comment\" style=\"width:64px; height:40px; "
                                 "border: 0; float: left\" title=\"Title\" />"));
-        QCOMPARE(dlg.Dateilong, photo);
+        QCOMPARE(dlg.picturePath(), photo);
         const FileRequest asked = p.asked.at(1).request;
         QCOMPARE(p.asked.at(1).what, QStringLiteral("open"));
         QVERIFY(asked.filter.startsWith(QStringLiteral("all(*.gif,*.jpg,*.bmp,*.png)")));
@@ -146,9 +146,9 @@ private slots:
 
     void fullPathAndTypedFields() {
         ScriptedPrompts p;
-        TFormImage dlg;
+        ImageDialog dlg;
         bool opposite = false;
-        const QString result = run(dlg, p, white, [&](TFormImage& f) {
+        const QString result = run(dlg, p, white, [&](ImageDialog& f) {
             f.fullPathCheck()->click();
             opposite = f.fullPathCheck()->isChecked() && !f.fileNameCheck()->isChecked();
             f.altEdit()->setText(QStringLiteral("Logo"));
@@ -167,10 +167,10 @@ private slots:
 
     void nothingChosenOrCancelled() {
         ScriptedPrompts p;
-        TFormImage dlg;
-        QCOMPARE(run(dlg, p, QString(), [](TFormImage& f) { f.okButton()->click(); }), QString());
+        ImageDialog dlg;
+        QCOMPARE(run(dlg, p, QString(), [](ImageDialog& f) { f.okButton()->click(); }), QString());
         // A path typed without loading: no picture, so no size.
-        QString typed = run(dlg, p, QString(), [](TFormImage& f) {
+        QString typed = run(dlg, p, QString(), [](ImageDialog& f) {
             f.fullPathCheck()->setChecked(true);
             f.fullPathEdit()->setText(QStringLiteral("/srv/www/a.gif"));
             f.okButton()->click();
@@ -180,28 +180,28 @@ private slots:
                                             "height:0px;  border")));
         dlg.fileNameCheck()->setChecked(true);
         // Cancel and Escape leave no result, even after a loaded picture.
-        QCOMPARE(run(dlg, p, photo, [](TFormImage& f) { f.cancelButton()->click(); }), QString());
-        QCOMPARE(run(dlg, p, photo, [](TFormImage& f) { QTest::keyClick(&f, Qt::Key_Escape); }), QString());
+        QCOMPARE(run(dlg, p, photo, [](ImageDialog& f) { f.cancelButton()->click(); }), QString());
+        QCOMPARE(run(dlg, p, photo, [](ImageDialog& f) { QTest::keyClick(&f, Qt::Key_Escape); }), QString());
         // The file dialog cancelled: nothing changes.
         p.fileAnswers.enqueue(std::nullopt);
         QString name;
-        run(dlg, p, QString(), [&](TFormImage& f) {
+        run(dlg, p, QString(), [&](ImageDialog& f) {
             f.fileNameEdit()->setText(QStringLiteral("kept.gif"));
             f.openButton()->click();
             name = f.fileNameEdit()->text();
             f.okButton()->click();
         });
         QCOMPARE(name, QStringLiteral("kept.gif"));
-        QCOMPARE(dlg.ImageSrc.left(23), QStringLiteral("<img src=\"kept.gif\" alt"));
+        QCOMPARE(dlg.markup().left(23), QStringLiteral("<img src=\"kept.gif\" alt"));
     }
 
     void fileDialogStartsFromTheFields() {
         ScriptedPrompts p;
-        TFormImage dlg;
+        ImageDialog dlg;
         p.fileAnswers.enqueue(std::nullopt);
         p.fileAnswers.enqueue(std::nullopt);
-        run(dlg, p, QString(), [&](TFormImage& f) {
-            f.TestPfad = dir.path();
+        run(dlg, p, QString(), [&](ImageDialog& f) {
+            f.setStartFolder(dir.path());
             f.fileNameEdit()->setText(QStringLiteral("logo.gif"));
             f.openButton()->click();
             f.fullPathEdit()->setText(dir.filePath(QStringLiteral("sub.png")));
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(p.asked.at(1).request.fileName, QStringLiteral("logo.gif"));
         QCOMPARE(p.asked.at(2).request.folder, dir.path() + u'/');
         QCOMPARE(p.asked.at(2).request.fileName, QStringLiteral("sub.png"));
-        QVERIFY(dlg.TestPfad.isEmpty()); // emptied on close
+        QVERIFY(dlg.startFolder().isEmpty()); // emptied on close
     }
 
     void damagedPictureIsRefused_data() {
@@ -226,14 +226,14 @@ private slots:
         QFETCH(QString, text);
         setUiLanguage(language);
         ScriptedPrompts p;
-        TFormImage dlg;
-        dlg.Sprache = language;
+        ImageDialog dlg;
+        dlg.setLanguage(language);
         bool stillOpen = false, emptied = false;
         QString w;
-        const QString result = run(dlg, p, broken, [&](TFormImage& f) {
+        const QString result = run(dlg, p, broken, [&](ImageDialog& f) {
             stillOpen = f.isVisible() && f.result() == 0;
             emptied = f.fullPathEdit()->text().isEmpty() && f.fileNameEdit()->text().isEmpty() &&
-                      f.Dateilong.isEmpty();
+                      f.picturePath().isEmpty();
             w = f.pictureWidthLabel()->text();
             f.clearAreaButton()->click(); // Clear has nothing to reload
             f.okButton()->click();
@@ -249,10 +249,10 @@ private slots:
 
     void rectangleBySlider() {
         ScriptedPrompts p;
-        TFormImage dlg;
+        ImageDialog dlg;
         QString atTen, maxRect;
         bool outline = false, inside = false, border = false;
-        const QString result = run(dlg, p, white, [&](TFormImage& f) {
+        const QString result = run(dlg, p, white, [&](ImageDialog& f) {
             maxRect = QString::number(f.sizeSlider()->maximum());
             f.mapCheck()->click();
             f.sizeSlider()->setValue(10);
@@ -274,10 +274,10 @@ private slots:
 
     void circleBySlider() {
         ScriptedPrompts p;
-        TFormImage dlg;
+        ImageDialog dlg;
         QString max, values, radiusLabel;
         bool bottomHidden = false, circleShown = false;
-        const QString result = run(dlg, p, white, [&](TFormImage& f) {
+        const QString result = run(dlg, p, white, [&](ImageDialog& f) {
             f.mapCheck()->click();
             selectShape(f, QStringLiteral("circle"));
             max = QString::number(f.sizeSlider()->maximum());
@@ -304,10 +304,10 @@ private slots:
 
     void polygonByClicks() {
         ScriptedPrompts p;
-        TFormImage dlg;
+        ImageDialog dlg;
         bool manualForced = false, line = false;
         QString pos;
-        const QString result = run(dlg, p, white, [&](TFormImage& f) {
+        const QString result = run(dlg, p, white, [&](ImageDialog& f) {
             f.mapCheck()->click();
             selectShape(f, QStringLiteral("poly"));
             manualForced = f.manualRadio()->isChecked() && !f.opticalRadio()->isEnabled() &&
@@ -326,7 +326,7 @@ private slots:
         QVERIFY(line);
         QCOMPARE(result, mapMarkup(QStringLiteral("poly"), QStringLiteral("1,2,3,4,50,60")));
         // Cleared, the polygon is gone.
-        QString cleared = run(dlg, p, white, [](TFormImage& f) {
+        QString cleared = run(dlg, p, white, [](ImageDialog& f) {
             f.mapCheck()->click();
             selectShape(f, QStringLiteral("poly"));
             f.previewPressed({5, 6});
@@ -338,13 +338,13 @@ private slots:
 
     void rectangleAndCircleByDragging() {
         ScriptedPrompts p;
-        TFormImage dlg;
+        ImageDialog dlg;
         QString rect, circle;
         bool band = false, noGhost = false;
-        const QString rectResult = run(dlg, p, white, [&](TFormImage& f) {
+        const QString rectResult = run(dlg, p, white, [&](ImageDialog& f) {
             f.mapCheck()->click();
             f.manualRadio()->click();
-            QVERIFY(f.UseText);
+            QVERIFY(f.outlineFromFields());
             f.previewPressed({20, 30});
             f.previewDragged({40, 50});
             f.previewDragged({60, 70});
@@ -360,7 +360,7 @@ private slots:
         QVERIFY(noGhost);
         QCOMPARE(rectResult, mapMarkup(QStringLiteral("rect"), QStringLiteral("20,30,60,70")));
 
-        const QString circleResult = run(dlg, p, white, [&](TFormImage& f) {
+        const QString circleResult = run(dlg, p, white, [&](ImageDialog& f) {
             f.mapCheck()->click();
             selectShape(f, QStringLiteral("circle"));
             f.manualRadio()->click();
@@ -377,10 +377,10 @@ private slots:
 
     void mapRefusals() {
         ScriptedPrompts p;
-        TFormImage dlg;
+        ImageDialog dlg;
         // Right left at 0.
         QCOMPARE(run(dlg, p, white,
-                     [](TFormImage& f) {
+                     [](ImageDialog& f) {
                          f.mapCheck()->click();
                          f.leftEdit()->setText(QStringLiteral("5"));
                          f.topEdit()->setText(QStringLiteral("5"));
@@ -388,7 +388,7 @@ private slots:
                      }),
                  QString());
         // Clicks do nothing while the map is off; the fields are typed as they stand.
-        QString typed = run(dlg, p, white, [](TFormImage& f) {
+        QString typed = run(dlg, p, white, [](ImageDialog& f) {
             f.previewPressed({7, 8});
             f.mapCheck()->click();
             QVERIFY(f.points().isEmpty());
@@ -407,8 +407,8 @@ private slots:
 
     void everyShowStartsClean() {
         ScriptedPrompts p;
-        TFormImage dlg;
-        run(dlg, p, white, [](TFormImage& f) {
+        ImageDialog dlg;
+        run(dlg, p, white, [](ImageDialog& f) {
             f.mapCheck()->click();
             f.mapNameEdit()->setText(QStringLiteral("karte"));
             f.hrefEdit()->setText(QStringLiteral("seite.html"));
@@ -417,12 +417,12 @@ private slots:
             f.resize(900, 700);
             f.okButton()->click();
         });
-        QVERIFY(!dlg.ImageSrc.isEmpty());
+        QVERIFY(!dlg.markup().isEmpty());
         bool clean = false;
         QSize size;
         QString w, box;
-        run(dlg, p, QString(), [&](TFormImage& f) {
-            clean = f.ImageSrc.isEmpty() && f.Dateilong.isEmpty() && !f.mapCheck()->isChecked() &&
+        run(dlg, p, QString(), [&](ImageDialog& f) {
+            clean = f.markup().isEmpty() && f.picturePath().isEmpty() && !f.mapCheck()->isChecked() &&
                     !f.mapNameEdit()->isEnabled() && !f.sizeSlider()->isEnabled() &&
                     f.altEdit()->isEnabled() && f.altEdit()->text() == QLatin1String("Comment") &&
                     f.titleEdit()->text() == QLatin1String("Title") &&
@@ -442,10 +442,10 @@ private slots:
 
     void stretchIsOffWhileDrawingAMap() {
         ScriptedPrompts p;
-        TFormImage dlg;
+        ImageDialog dlg;
         QSize stretched, natural;
         bool lockedOut = false;
-        run(dlg, p, white, [&](TFormImage& f) {
+        run(dlg, p, white, [&](ImageDialog& f) {
             f.stretchCheck()->click();
             stretched = f.preview()->size();
             f.mapCheck()->click();
@@ -461,9 +461,9 @@ private slots:
 
     void languages() {
         ScriptedPrompts p;
-        TFormImage dlg;
+        ImageDialog dlg;
         QStringList german, english;
-        auto texts = [](TFormImage& f) {
+        auto texts = [](ImageDialog& f) {
             return QStringList{f.windowTitle(),
                                f.fullPathLabel()->text(),
                                f.fileNameLabel()->text(),
@@ -478,8 +478,8 @@ private slots:
                                f.fileSizeCaption()->text(),
                                f.clearAreaButton()->toolTip()};
         };
-        dlg.Sprache = 0;
-        run(dlg, p, QString(), [&](TFormImage& f) {
+        dlg.setLanguage(0);
+        run(dlg, p, QString(), [&](ImageDialog& f) {
             german = texts(f);
             f.cancelButton()->click();
         });
@@ -501,8 +501,8 @@ private slots:
     }
 
     void f1AsksForHelp() {
-        TFormImage dlg;
-        QSignalSpy help(&dlg, &TFormImage::helpRequested);
+        ImageDialog dlg;
+        QSignalSpy help(&dlg, &ImageDialog::helpRequested);
         QTest::keyClick(&dlg, Qt::Key_F1);
         QCOMPARE(help.count(), 1);
         QCOMPARE(help.at(0).at(0).toInt(), 200);
@@ -522,7 +522,7 @@ private slots:
         w->buffer().select(3, 3);
         p.fileAnswers.enqueue(photo);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            TFormImage& f = image(d);
+            ImageDialog& f = image(d);
             f.openButton()->click();
             f.okButton()->click();
             return d.result();
@@ -541,7 +541,7 @@ private slots:
         });
         QVERIFY(w->runCommand(QStringLiteral("ToolButtonImage")));
         QCOMPARE(w->buffer().text(), QStringLiteral("abc"));
-        QCOMPARE(p.asked.last().text, QStringLiteral("TFormImage"));
+        QCOMPARE(p.asked.last().text, QStringLiteral("ImageDialog"));
     }
 
     void pictureInASubfolderOfThePage() {

@@ -12,7 +12,7 @@
 #include "dialogs/ui/InputControlDialog.h"
 #include "dialogs/ui/ObjectDialog.h"
 #include "dialogs/ui/StyleBuilderDialog.h"
-#include "dialogs/ui/TFormImage.h"
+#include "dialogs/ui/ImageDialog.h"
 #include "dialogs/ui/LinkDialog.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/HelpWindowUi.h"
@@ -72,7 +72,7 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"StyleBuilderDialog", [](TMainForm& w) { return new StyleBuilderDialog(&w); }},
         {"ObjectDialog", [](TMainForm& w) { return new ObjectDialog(&w); }},
         {"FramesetDialog", [](TMainForm& w) { return new FramesetDialog(&w); }},
-        {"TFormImage", [](TMainForm& w) { return new TFormImage(&w); }},
+        {"ImageDialog", [](TMainForm& w) { return new ImageDialog(&w); }},
         {"InlineFrameDialog", [](TMainForm& w) { return new InlineFrameDialog(&w); }},
         {"FormDialog", [](TMainForm& w) { return new FormDialog(&w); }},
         {"InputControlDialog", [](TMainForm& w) { return new InputControlDialog(&w); }},

@@ -11,7 +11,7 @@
 #include "dialogs/ui/InputControlDialog.h"
 #include "dialogs/ui/ObjectDialog.h"
 #include "dialogs/ui/StyleBuilderDialog.h"
-#include "dialogs/ui/TFormImage.h"
+#include "dialogs/ui/ImageDialog.h"
 #include "dialogs/ui/LinkDialog.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
@@ -115,7 +115,7 @@ void TestWindowLanguage::dialogs_data() {
     QTest::newRow("form") << elementDialog<FormDialog>();
     QTest::newRow("frames") << elementDialog<FramesetDialog>();
     QTest::newRow("inline frame") << elementDialog<InlineFrameDialog>();
-    QTest::newRow("image") << dialog(&TFormImage::Sprache);
+    QTest::newRow("image") << elementDialog<ImageDialog>();
     QTest::newRow("input") << elementDialog<InputControlDialog>();
     QTest::newRow("object") << elementDialog<ObjectDialog>();
     QTest::newRow("link settings") << elementDialog<LinkDialog>();
@@ -252,8 +252,8 @@ Texts TestWindowLanguage::askedIn(int language) {
     input.show();
     input.chooseImage();
     noteAs(QStringLiteral("input"));
-    TFormImage image;
-    image.Sprache = language;
+    ImageDialog image;
+    image.setLanguage(language);
     image.show();
     image.openPicture();
     noteAs(QStringLiteral("image"));

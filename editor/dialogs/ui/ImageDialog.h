@@ -1,8 +1,10 @@
 #pragma once
 // The image dialog: pick a picture, see it, and build an img element or an img element with a
 // one-area image map whose outline is drawn on the preview (by slider or by mouse). The caller
-// sets Sprache; after the show ImageSrc holds the markup, empty when nothing is to be inserted.
+// sets the language; after the show markup() holds the markup, empty when nothing is to be
+// inserted.
 
+#include "Translations.h"
 #include "dialogs/core/ImageMarkup.h"
 
 #include <QDialog>
@@ -22,19 +24,25 @@ class QRadioButton;
 class QScrollArea;
 class QSlider;
 
-class TFormImage : public QDialog {
+class ImageDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormImage(QWidget* parent = nullptr);
+    explicit ImageDialog(QWidget* parent = nullptr);
 
-    int Sprache = 1;
-    QString ImageSrc;
-    QString TestPfad;
+    // The language the dialog speaks when it is next shown: GermanLanguage or EnglishLanguage.
+    void setLanguage(int language) { m_language = language; }
+    int language() const { return m_language; }
     // The page the picture goes into; empty while the page has never been saved.
-    QString PagePath;
-    QString Dateilong;
-    QImage BMP;           // the decoded picture, unmarked
-    bool UseText = false; // the outline comes from the coordinate fields, not the slider
+    void setPagePath(const QString& path) { m_pagePath = path; }
+    // Where the file dialog opens when neither source field names a folder; emptied on close.
+    void setStartFolder(const QString& folder) { m_startFolder = folder; }
+    QString startFolder() const { return m_startFolder; }
+
+    QString markup() const { return m_markup; }
+    // The picture shown, empty while none is loaded.
+    QString picturePath() const { return m_picturePath; }
+    // The outline comes from the coordinate fields, not the slider.
+    bool outlineFromFields() const { return m_outlineFromFields; }
 
     QCheckBox* fullPathCheck() const { return m_fullPathCheck; }
     QLabel* fullPathLabel() const { return m_fullPathLabel; }
@@ -102,7 +110,7 @@ public:
     void previewPressed(QPoint at);
     void previewDragged(QPoint at);
     void previewReleased(QPoint at);
-    void DrawMapPreview();
+    void drawMapPreview();
 
     const QList<QPoint>& points() const { return m_points; }
     // The dialog's fields as the markup builder takes them.
@@ -121,17 +129,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A text of this dialog in its language; lupdate reads tx() as tr().
+    QString tx(const char* source) const {
+        return translated(m_language, staticMetaObject.className(), source);
+    }
     void prepareForShow();
     void forgetPaths();
-    void ApplyLanguage();
-    void EnableMapControls(bool on);
-    void ResetPreview();
+    void showTexts();
+    void enableMapControls(bool on);
+    void resetPreview();
     void applyShapeRules();
     void setPreviewColor(const QColor& color);
     void setCoords(const MapCoords& c, bool withBottom);
     void drawBand();
     QString shape() const;
 
+    int m_language = EnglishLanguage;
+    QString m_markup;
+    QString m_startFolder;
+    QString m_pagePath;
+    QString m_picturePath;
+    QImage m_picture; // the decoded picture, unmarked
+    bool m_outlineFromFields = false;
     QList<QPoint> m_points;
     bool m_dragging = false;
     bool m_bandDrawn = false;
@@ -190,4 +209,4 @@ private:
 
 // The Image command: shows the dialog for the page at `pagePath` (empty for a page never
 // saved) and puts a blank and its markup in place of the selection.
-void insertImageFromDialog(EditorBuffer& buf, TFormImage& dialog, const QString& pagePath);
+void insertImageFromDialog(EditorBuffer& buf, ImageDialog& dialog, const QString& pagePath);

@@ -1,11 +1,11 @@
-#include "dialogs/ui/TFormImage.h"
+#include "dialogs/ui/ImageDialog.h"
 
 #include "dialogs/ui/ImagePreviewWidget.h"
 #include "dialogs/ui/JpegReaderUi.h"
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/Prompts.h"
-#include "shell/core/UiMessages.h"
 #include "shell/core/TextFileHelpers.h"
+#include "shell/core/UiMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,21 +52,20 @@ void setTextColor(QWidget* w, const QColor& c) {
 }
 } // namespace
 
-TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormImage"));
-    setWindowTitle(QStringLiteral("Image"));
+ImageDialog::ImageDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ImageDialog"));
     setSizeGripEnabled(true);
-    Sprache = uiLanguage();
+    m_language = uiLanguage();
 
     // The two ways of writing the source, kept opposite.
     m_fullPathCheck = new QCheckBox(this);
-    m_fullPathLabel = new QLabel(QStringLiteral("Pfad einschliessen"), this);
+    m_fullPathLabel = new QLabel(this);
     m_fullPathEdit = new QLineEdit(this);
     m_fileNameCheck = new QCheckBox(this);
     m_fileNameCheck->setChecked(true);
-    m_fileNameLabel = new QLabel(QStringLiteral("Nur Dateiname"), this);
+    m_fileNameLabel = new QLabel(this);
     m_fileNameEdit = new QLineEdit(this);
-    m_openButton = new QPushButton(QStringLiteral("Öffnen"), this);
+    m_openButton = new QPushButton(this);
     m_openButton->setAutoDefault(false);
     for (QLabel* l : {m_fullPathLabel, m_fileNameLabel}) {
         l->installEventFilter(this);
@@ -90,27 +89,27 @@ TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
 
     // The map group.
     m_mapBox = new QGroupBox(QStringLiteral("Image Map"), this);
-    m_mapCheck = new QCheckBox(QStringLiteral("Image Map erstellen"), m_mapBox);
+    m_mapCheck = new QCheckBox(m_mapBox);
     m_mapNameLabel = new QLabel(QStringLiteral("Name"), m_mapBox);
     m_mapNameEdit = new QLineEdit(QStringLiteral("MapName"), m_mapBox);
-    m_shapeLabel = new QLabel(QStringLiteral("Shape"), m_mapBox);
+    m_shapeLabel = new QLabel(m_mapBox);
     m_shapeBox = new QComboBox(m_mapBox);
     m_shapeBox->setEditable(true);
     m_shapeBox->setInsertPolicy(QComboBox::NoInsert);
     m_shapeBox->addItems({QStringLiteral("rect"), QStringLiteral("circle"), QStringLiteral("poly")});
     m_shapeBox->setCurrentIndex(0);
-    m_coordsLabel = new QLabel(QStringLiteral("Koord."), m_mapBox);
-    m_leftLabel = new QLabel(QStringLiteral("Links"), m_mapBox);
-    m_topLabel = new QLabel(QStringLiteral("Oben"), m_mapBox);
-    m_rightOrRadiusLabel = new QLabel(QStringLiteral("Rechts"), m_mapBox);
-    m_bottomLabel = new QLabel(QStringLiteral("Unten"), m_mapBox);
+    m_coordsLabel = new QLabel(m_mapBox);
+    m_leftLabel = new QLabel(m_mapBox);
+    m_topLabel = new QLabel(m_mapBox);
+    m_rightOrRadiusLabel = new QLabel(m_mapBox);
+    m_bottomLabel = new QLabel(m_mapBox);
     m_leftEdit = coordEdit(m_mapBox);
     m_topEdit = coordEdit(m_mapBox);
     m_rightEdit = coordEdit(m_mapBox);
     m_bottomEdit = coordEdit(m_mapBox);
     m_altLabel = new QLabel(QStringLiteral("Alt"), m_mapBox);
     m_altEdit = new QLineEdit(QStringLiteral("Comment"), m_mapBox);
-    m_titleLabel = new QLabel(QStringLiteral("Title"), m_mapBox);
+    m_titleLabel = new QLabel(m_mapBox);
     m_titleEdit = new QLineEdit(QStringLiteral("Title"), m_mapBox);
     m_hrefLabel = new QLabel(QStringLiteral("Href"), m_mapBox);
     m_hrefEdit = new QLineEdit(QStringLiteral("http://www.example.com/"), m_mapBox);
@@ -144,14 +143,14 @@ TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
     m_mapBox->setLayout(map);
 
     // What the loaded picture is.
-    m_infoHeading = new QLabel(QStringLiteral("Grafikinfo"), this);
+    m_infoHeading = new QLabel(this);
     QFont bold = m_infoHeading->font();
     bold.setBold(true);
     m_infoHeading->setFont(bold);
     m_pixelsCaption = new QLabel(QStringLiteral("Pixel:"), this);
     m_pictureWidthLabel = new QLabel(QStringLiteral("000"), this);
     m_pictureHeightLabel = new QLabel(QStringLiteral("0000"), this);
-    m_fileSizeCaption = new QLabel(QStringLiteral("Dateigrösse"), this);
+    m_fileSizeCaption = new QLabel(this);
     m_fileSizeLabel = new QLabel(QStringLiteral("000"), this);
     auto* size = new QHBoxLayout;
     size->addWidget(m_pictureWidthLabel);
@@ -180,12 +179,12 @@ TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
     m_previewScroll->setWidget(m_preview);
     m_previewScroll->viewport()->setAutoFillBackground(true);
 
-    m_stretchCheck = new QCheckBox(QStringLiteral("Grafik strecken"), this);
-    m_outlineBox = new QGroupBox(QStringLiteral("Vorschau Image Map"), this);
+    m_stretchCheck = new QCheckBox(this);
+    m_outlineBox = new QGroupBox(this);
     m_outlineBox->installEventFilter(this);
-    m_opticalRadio = new QRadioButton(QStringLiteral("Optisch"), m_outlineBox);
+    m_opticalRadio = new QRadioButton(m_outlineBox);
     m_opticalRadio->setChecked(true);
-    m_manualRadio = new QRadioButton(QStringLiteral("Manuell"), m_outlineBox);
+    m_manualRadio = new QRadioButton(m_outlineBox);
     m_sizeSlider = new QSlider(Qt::Horizontal, m_outlineBox);
     m_sizeSlider->setRange(0, 20);
     m_sizeSlider->setTickPosition(QSlider::TicksBelow);
@@ -218,7 +217,7 @@ TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
     preview->addSpacing(12);
     preview->addLayout(sliderAndPos, 1);
 
-    m_clearAreaButton = new QPushButton(QStringLiteral("Clear"), this);
+    m_clearAreaButton = new QPushButton(this);
     m_clearAreaButton->setAutoDefault(false);
 
     auto* belowPreview = new QHBoxLayout;
@@ -240,7 +239,7 @@ TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(QStringLiteral("Abbrechen"), this);
+    m_cancelButton = new QPushButton(this);
     m_cancelButton->setAutoDefault(false);
     for (QPushButton* b : {m_okButton, m_cancelButton, m_clearAreaButton})
         b->setMinimumWidth(96);
@@ -282,41 +281,41 @@ TFormImage::TFormImage(QWidget* parent) : QDialog(parent) {
             [this](bool on) { m_fileNameCheck->setChecked(!on); });
     connect(m_fileNameCheck, &QCheckBox::toggled, this,
             [this](bool on) { m_fullPathCheck->setChecked(!on); });
-    connect(m_openButton, &QPushButton::clicked, this, &TFormImage::openPicture);
-    connect(m_okButton, &QPushButton::clicked, this, &TFormImage::acceptFields);
-    connect(m_cancelButton, &QPushButton::clicked, this, &TFormImage::cancel);
-    connect(m_clearAreaButton, &QPushButton::clicked, this, &TFormImage::clearArea);
-    connect(m_mapCheck, &QCheckBox::clicked, this, &TFormImage::mapToggled);
-    connect(m_stretchCheck, &QCheckBox::toggled, this, &TFormImage::stretchToggled);
-    connect(m_shapeBox, &QComboBox::currentTextChanged, this, &TFormImage::shapeChanged);
-    connect(m_sizeSlider, &QSlider::valueChanged, this, &TFormImage::sizeSliderMoved);
-    connect(m_opticalRadio, &QRadioButton::clicked, this, &TFormImage::chooseOptical);
-    connect(m_manualRadio, &QRadioButton::clicked, this, &TFormImage::chooseManual);
-    connect(m_preview, &ImagePreviewWidget::pressed, this, &TFormImage::previewPressed);
-    connect(m_preview, &ImagePreviewWidget::moved, this, &TFormImage::previewDragged);
-    connect(m_preview, &ImagePreviewWidget::released, this, &TFormImage::previewReleased);
+    connect(m_openButton, &QPushButton::clicked, this, &ImageDialog::openPicture);
+    connect(m_okButton, &QPushButton::clicked, this, &ImageDialog::acceptFields);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ImageDialog::cancel);
+    connect(m_clearAreaButton, &QPushButton::clicked, this, &ImageDialog::clearArea);
+    connect(m_mapCheck, &QCheckBox::clicked, this, &ImageDialog::mapToggled);
+    connect(m_stretchCheck, &QCheckBox::toggled, this, &ImageDialog::stretchToggled);
+    connect(m_shapeBox, &QComboBox::currentTextChanged, this, &ImageDialog::shapeChanged);
+    connect(m_sizeSlider, &QSlider::valueChanged, this, &ImageDialog::sizeSliderMoved);
+    connect(m_opticalRadio, &QRadioButton::clicked, this, &ImageDialog::chooseOptical);
+    connect(m_manualRadio, &QRadioButton::clicked, this, &ImageDialog::chooseManual);
+    connect(m_preview, &ImagePreviewWidget::pressed, this, &ImageDialog::previewPressed);
+    connect(m_preview, &ImagePreviewWidget::moved, this, &ImageDialog::previewDragged);
+    connect(m_preview, &ImagePreviewWidget::released, this, &ImageDialog::previewReleased);
 
-    ApplyLanguage();
+    showTexts();
     resize(780, 580);
 }
 
-void TFormImage::showEvent(QShowEvent* event) {
+void ImageDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) prepareForShow();
     QDialog::showEvent(event);
 }
 
-void TFormImage::hideEvent(QHideEvent* event) {
+void ImageDialog::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) forgetPaths();
     QDialog::hideEvent(event);
 }
 
-void TFormImage::resizeEvent(QResizeEvent* event) {
+void ImageDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     // A stretched picture keeps filling the box as the window grows or shrinks.
     if (m_stretchCheck->isChecked()) stretchToggled();
 }
 
-void TFormImage::keyPressEvent(QKeyEvent* event) {
+void ImageDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         emit helpRequested(HelpTopic);
         event->accept();
@@ -325,7 +324,7 @@ void TFormImage::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool TFormImage::eventFilter(QObject* watched, QEvent* event) {
+bool ImageDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         // The captions beside the two source boxes tick them, as a check box's own text would.
         if (watched == m_fullPathLabel && m_fullPathCheck->isEnabled()) m_fullPathCheck->click();
@@ -336,74 +335,71 @@ bool TFormImage::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormImage::prepareForShow() {
+void ImageDialog::prepareForShow() {
     m_points.clear();
-    ApplyLanguage();
-    ImageSrc.clear();
-    Dateilong.clear();
-    UseText = false;
+    showTexts();
+    m_markup.clear();
+    m_picturePath.clear();
+    m_outlineFromFields = false;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     resize(780, 580);
     m_mapCheck->setChecked(false);
     setTextColor(m_mapCheck, Navy);
-    EnableMapControls(false);
-    ResetPreview();
+    enableMapControls(false);
+    resetPreview();
     m_fullPathEdit->setFocus();
 }
 
-void TFormImage::forgetPaths() {
+void ImageDialog::forgetPaths() {
     m_fullPathEdit->clear();
     m_fileNameEdit->clear();
-    TestPfad.clear();
+    m_startFolder.clear();
 }
 
-QString TFormImage::shape() const {
+QString ImageDialog::shape() const {
     return m_shapeBox->currentText();
 }
 
-void TFormImage::ApplyLanguage() {
-    const bool de = Sprache == 0;
-    auto t = [de](const char* g, const char* e) { return QString::fromUtf8(de ? g : e); };
-    m_fullPathLabel->setText(t("Pfad einschliessen", "Include path"));
-    m_fullPathLabel->setToolTip(t("Komplette Pfadangabe im Dateinamen angeben", "Include path in filename"));
-    m_fileNameLabel->setText(t("Nur Dateiname", "Filename only"));
-    m_fileNameLabel->setToolTip(t("Dateiname ohne Pfadangaben einfügen", "Filename only, no path included"));
+void ImageDialog::showTexts() {
+    m_fullPathLabel->setText(tx("Include path"));
+    m_fullPathLabel->setToolTip(tx("Include path in filename"));
+    m_fileNameLabel->setText(tx("Filename only"));
+    m_fileNameLabel->setToolTip(tx("Filename only, no path included"));
     m_fullPathCheck->setToolTip(m_fullPathLabel->toolTip());
     m_fileNameCheck->setToolTip(m_fileNameLabel->toolTip());
-    m_coordsLabel->setText(t("Koord.", "Coords"));
-    m_coordsLabel->setToolTip(t("Koordinaten des Auswahlrahmens", "Coords of the active link borders"));
-    m_leftLabel->setText(t("Links", "Left"));
-    m_topLabel->setText(t("Oben", "Top"));
+    m_coordsLabel->setText(tx("Coords"));
+    m_coordsLabel->setToolTip(tx("Coords of the active link borders"));
+    m_leftLabel->setText(tx("Left"));
+    m_topLabel->setText(tx("Top"));
     m_rightOrRadiusLabel->setText(shape() == QLatin1String("circle") ? QStringLiteral("Radius")
-                                                                     : t("Rechts", "Right"));
-    m_bottomLabel->setText(t("Unten", "Bottom"));
-    m_altLabel->setToolTip(t("Alternativtext", "Alt text"));
-    m_titleLabel->setToolTip(t("Hinweistext", "title text"));
-    m_hrefLabel->setToolTip(t("Url für den Link", "Enter Url"));
-    m_infoHeading->setText(t("Grafikinfo", "Image info"));
-    m_fileSizeCaption->setText(t("Dateigrösse", "File size"));
-    m_mapCheck->setText(t("Image Map erstellen", "Create image map"));
-    m_stretchCheck->setText(t("Grafik strecken", "Stretch graphics"));
-    m_outlineBox->setTitle(t("Vorschau Image Map", "Preview image map"));
-    m_opticalRadio->setText(t("Optisch", "Optical"));
-    m_opticalRadio->setToolTip(
-        t("Mit Schieberegler Koordinaten optisch einstellen", "Use slider to set coords"));
-    m_manualRadio->setText(t("Manuell", "Manual"));
-    m_manualRadio->setToolTip(t("Koordinaten manuell eingeben", "Enter coords manual"));
-    m_openButton->setText(t("Öffnen", "Open"));
+                                                                     : tx("Right"));
+    m_bottomLabel->setText(tx("Bottom"));
+    m_altLabel->setToolTip(tx("Alt text"));
+    m_titleLabel->setToolTip(tx("title text"));
+    m_hrefLabel->setToolTip(tx("Enter Url"));
+    m_infoHeading->setText(tx("Image info"));
+    m_fileSizeCaption->setText(tx("File size"));
+    m_mapCheck->setText(tx("Create image map"));
+    m_stretchCheck->setText(tx("Stretch graphics"));
+    m_outlineBox->setTitle(tx("Preview image map"));
+    m_opticalRadio->setText(tx("Optical"));
+    m_opticalRadio->setToolTip(tx("Use slider to set coords"));
+    m_manualRadio->setText(tx("Manual"));
+    m_manualRadio->setToolTip(tx("Enter coords manual"));
+    m_openButton->setText(tx("Open"));
     // The caption carries no mnemonic; setText has just dropped any shortcut, so set it again.
     m_openButton->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
-    m_cancelButton->setText(t("Abbrechen", "Cancel"));
-    m_clearAreaButton->setToolTip(t("Image Map entfernen", "Clear image map"));
-    setWindowTitle(t("Bild", "Image"));
-    m_mapNameLabel->setToolTip(t("Name der Imagemap", "Name of the image map"));
-    m_shapeLabel->setText(t("Form", "Shape"));
-    m_shapeLabel->setToolTip(t("Form des Auswahlrahmens", "Shape of the area outline"));
-    m_titleLabel->setText(t("Titel", "Title"));
-    m_clearAreaButton->setText(t("Löschen", "Clear"));
+    m_cancelButton->setText(tx("Cancel"));
+    m_clearAreaButton->setToolTip(tx("Clear image map"));
+    setWindowTitle(tx("Image"));
+    m_mapNameLabel->setToolTip(tx("Name of the image map"));
+    m_shapeLabel->setText(tx("Shape"));
+    m_shapeLabel->setToolTip(tx("Shape of the area outline"));
+    m_titleLabel->setText(tx("Title"));
+    m_clearAreaButton->setText(tx("Clear"));
 }
 
-void TFormImage::EnableMapControls(bool on) {
+void ImageDialog::enableMapControls(bool on) {
     if (on) {
         m_stretchCheck->setChecked(false);
         m_stretchCheck->setEnabled(false);
@@ -427,47 +423,47 @@ void TFormImage::EnableMapControls(bool on) {
     m_titleEdit->setText(QStringLiteral("Title"));
 }
 
-void TFormImage::setPreviewColor(const QColor& color) {
+void ImageDialog::setPreviewColor(const QColor& color) {
     QPalette pal = m_previewScroll->viewport()->palette();
     pal.setColor(QPalette::Window, color);
     m_previewScroll->viewport()->setPalette(pal);
 }
 
-void TFormImage::ResetPreview() {
+void ImageDialog::resetPreview() {
     m_pictureWidthLabel->setText(QStringLiteral("000"));
     m_pictureHeightLabel->setText(QStringLiteral("000"));
     m_fileSizeLabel->setText(QStringLiteral("000"));
     setPreviewColor(Qt::white);
-    BMP = QImage();
+    m_picture = QImage();
     m_preview->setStretch(false);
     m_preview->setEmptySize(QSize(200, 200));
     m_preview->showPicture(QImage());
     m_stretchCheck->setChecked(false);
 }
 
-void TFormImage::stretchToggled() {
+void ImageDialog::stretchToggled() {
     if (m_stretchCheck->isChecked())
         m_preview->setStretch(true, m_previewScroll->viewport()->size() - QSize(5, 5));
     else
         m_preview->setStretch(false);
 }
 
-void TFormImage::mapToggled() {
+void ImageDialog::mapToggled() {
     setTextColor(m_mapCheck, m_mapCheck->isChecked() ? Maroon : Navy);
-    EnableMapControls(m_mapCheck->isChecked());
+    enableMapControls(m_mapCheck->isChecked());
 }
 
-void TFormImage::openPicture() {
-    const QString pageFolder = PagePath.isEmpty() ? QString() : QFileInfo(PagePath).absolutePath();
-    const FileRequest request =
-        pictureFileRequest(m_fullPathEdit->text(), m_fileNameEdit->text(), TestPfad, pageFolder, Sprache);
+void ImageDialog::openPicture() {
+    const QString pageFolder = m_pagePath.isEmpty() ? QString() : QFileInfo(m_pagePath).absolutePath();
+    const FileRequest request = pictureFileRequest(m_fullPathEdit->text(), m_fileNameEdit->text(),
+                                                   m_startFolder, pageFolder, m_language);
     QString path;
     if (!prompts().openFileName(request, path)) return;
 
-    BMP = QImage();
+    m_picture = QImage();
     m_preview->showPicture(QImage());
     setPreviewColor(palette().color(QPalette::Button));
-    Dateilong = path;
+    m_picturePath = path;
     bool readable = false;
     const qint64 bytes = FileSizeOf(path, &readable);
     QImage picture;
@@ -475,38 +471,36 @@ void TFormImage::openPicture() {
         m_fileSizeLabel->setText(QString::number(bytes) + QStringLiteral(" Bytes"));
         m_fullPathEdit->setText(path);
         // A bare name would only find a picture beside the page.
-        m_fileNameEdit->setText(pictureReference(path, PagePath));
+        m_fileNameEdit->setText(pictureReference(path, m_pagePath));
         picture = readPreviewPicture(path);
     }
     if (picture.isNull()) {
         // Nothing was loaded, so nothing of the failed file stays behind to be measured or
         // reloaded by Clear.
-        Dateilong.clear();
+        m_picturePath.clear();
         m_pictureWidthLabel->setText(QStringLiteral("000"));
         m_pictureHeightLabel->setText(QStringLiteral("000"));
         m_fileSizeLabel->setText(QStringLiteral("000"));
-        prompts().message(MsgKind::Error, windowTitle(),
-                          Sprache == 0 ? QStringLiteral("Ungültiges Grafikformat")
-                                       : QStringLiteral("Invalid image format"));
+        prompts().message(MsgKind::Error, windowTitle(), tx("Invalid image format"));
         m_fullPathEdit->clear();
         m_fileNameEdit->clear();
         return;
     }
-    BMP = picture;
-    m_preview->showPicture(BMP);
+    m_picture = picture;
+    m_preview->showPicture(m_picture);
     if (m_stretchCheck->isChecked()) stretchToggled();
-    m_pictureWidthLabel->setText(QString::number(BMP.width()));
-    m_pictureHeightLabel->setText(QString::number(BMP.height()));
-    m_sizeSlider->setMaximum(sliderMaximum(shape(), BMP.width(), BMP.height()));
+    m_pictureWidthLabel->setText(QString::number(m_picture.width()));
+    m_pictureHeightLabel->setText(QString::number(m_picture.height()));
+    m_sizeSlider->setMaximum(sliderMaximum(shape(), m_picture.width(), m_picture.height()));
 }
 
-ImageFields TFormImage::fields() const {
+ImageFields ImageDialog::fields() const {
     ImageFields f;
     f.fullPath = m_fullPathCheck->isChecked();
     f.complete = m_fullPathEdit->text();
     f.fileOnly = m_fileNameEdit->text();
-    f.width = BMP.isNull() ? 0 : BMP.width();
-    f.height = BMP.isNull() ? 0 : BMP.height();
+    f.width = m_picture.isNull() ? 0 : m_picture.width();
+    f.height = m_picture.isNull() ? 0 : m_picture.height();
     f.alt = m_altEdit->text();
     f.title = m_titleEdit->text();
     f.map = m_mapCheck->isChecked();
@@ -521,95 +515,94 @@ ImageFields TFormImage::fields() const {
     return f;
 }
 
-void TFormImage::acceptFields() {
-    ImageSrc = ComposeImage(fields());
+void ImageDialog::acceptFields() {
+    m_markup = ComposeImage(fields());
     accept();
 }
 
-void TFormImage::cancel() {
+void ImageDialog::cancel() {
     reject();
 }
 
-void TFormImage::reject() {
-    ImageSrc.clear();
+void ImageDialog::reject() {
+    m_markup.clear();
     QDialog::reject();
 }
 
-void TFormImage::clearArea() {
+void ImageDialog::clearArea() {
     m_points.clear();
     m_dragging = false;
     m_bandDrawn = false;
     m_sizeSlider->setValue(0);
-    if (!Dateilong.isEmpty() && QFileInfo::exists(Dateilong)) m_preview->showPicture(BMP);
+    if (!m_picturePath.isEmpty() && QFileInfo::exists(m_picturePath)) m_preview->showPicture(m_picture);
     for (QLineEdit* e : {m_leftEdit, m_topEdit, m_rightEdit, m_bottomEdit})
         e->setText(QStringLiteral("0"));
     m_posXEdit->clear();
     m_posYEdit->clear();
 }
 
-void TFormImage::applyShapeRules() {
+void ImageDialog::applyShapeRules() {
     const QString s = shape();
     const bool circle = s == QLatin1String("circle");
     const bool known = s == QLatin1String("rect") || circle;
-    m_rightOrRadiusLabel->setText(circle
-                                      ? QStringLiteral("Radius")
-                                      : (Sprache == 0 ? QStringLiteral("Rechts") : QStringLiteral("Right")));
+    m_rightOrRadiusLabel->setText(circle ? QStringLiteral("Radius") : tx("Right"));
     m_bottomEdit->setVisible(!circle);
     m_bottomLabel->setVisible(!circle);
     if (!known) {
         m_sizeSlider->setEnabled(false);
         m_manualRadio->setChecked(true);
-        UseText = true;
+        m_outlineFromFields = true;
         m_opticalRadio->setEnabled(false);
     }
 }
 
-void TFormImage::shapeChanged() {
+void ImageDialog::shapeChanged() {
     clearArea();
     m_sizeSlider->setEnabled(m_mapCheck->isChecked());
     m_opticalRadio->setEnabled(m_mapCheck->isChecked());
     if (shape() == QLatin1String("circle"))
-        m_sizeSlider->setMaximum(sliderMaximum(shape(), BMP.width(), BMP.height()));
+        m_sizeSlider->setMaximum(sliderMaximum(shape(), m_picture.width(), m_picture.height()));
     applyShapeRules();
 }
 
-void TFormImage::setCoords(const MapCoords& c, bool withBottom) {
+void ImageDialog::setCoords(const MapCoords& c, bool withBottom) {
     m_leftEdit->setText(QString::number(c.left));
     m_topEdit->setText(QString::number(c.top));
     m_rightEdit->setText(QString::number(c.right));
     if (withBottom) m_bottomEdit->setText(QString::number(c.bottom));
 }
 
-void TFormImage::sizeSliderMoved() {
-    if (BMP.isNull()) return;
-    const SliderCoords c = coordsFromSlider(shape(), m_sizeSlider->value(), BMP.width(), BMP.height());
+void ImageDialog::sizeSliderMoved() {
+    if (m_picture.isNull()) return;
+    const SliderCoords c =
+        coordsFromSlider(shape(), m_sizeSlider->value(), m_picture.width(), m_picture.height());
     if (c.changed) setCoords(c.coords, shape() == QLatin1String("rect"));
-    if (m_opticalRadio->isChecked()) DrawMapPreview();
+    if (m_opticalRadio->isChecked()) drawMapPreview();
 }
 
-void TFormImage::chooseOptical() {
+void ImageDialog::chooseOptical() {
     clearArea();
-    UseText = false;
-    DrawMapPreview();
+    m_outlineFromFields = false;
+    drawMapPreview();
 }
 
-void TFormImage::chooseManual() {
-    UseText = true;
+void ImageDialog::chooseManual() {
+    m_outlineFromFields = true;
     clearArea();
-    DrawMapPreview();
+    drawMapPreview();
 }
 
-void TFormImage::DrawMapPreview() {
-    m_preview->showPicture(BMP);
+void ImageDialog::drawMapPreview() {
+    m_preview->showPicture(m_picture);
     m_bandDrawn = false;
-    if (BMP.isNull()) return;
+    if (m_picture.isNull()) return;
     const QString s = shape();
     if (s == QLatin1String("poly")) {
         m_preview->invertPolyline(m_points);
         return;
     }
     int x1, y1, x2, y2;
-    if (UseText) {
+    if (m_outlineFromFields) {
         if (!toInt(m_leftEdit, x1) || !toInt(m_topEdit, y1) || !toInt(m_rightEdit, x2) ||
             !toInt(m_bottomEdit, y2))
             return;
@@ -617,8 +610,8 @@ void TFormImage::DrawMapPreview() {
         const int p = m_sizeSlider->value();
         x1 = p;
         y1 = p;
-        x2 = BMP.width() - p;
-        y2 = BMP.height() - p;
+        x2 = m_picture.width() - p;
+        y2 = m_picture.height() - p;
     }
     if (s == QLatin1String("rect")) {
         m_preview->invertRect(x1, y1, x2, y2);
@@ -634,7 +627,7 @@ void TFormImage::DrawMapPreview() {
     m_preview->invertCircle(c.x, c.y, c.radius);
 }
 
-void TFormImage::drawBand() {
+void ImageDialog::drawBand() {
     const QString s = shape();
     if (s == QLatin1String("rect"))
         m_preview->invertRect(m_dragStart.x(), m_dragStart.y(), m_last.x(), m_last.y());
@@ -644,7 +637,7 @@ void TFormImage::drawBand() {
         m_preview->invertLine(m_dragStart, m_last);
 }
 
-void TFormImage::previewPressed(QPoint at) {
+void ImageDialog::previewPressed(QPoint at) {
     if (!m_mapCheck->isChecked()) return;
     m_posXEdit->setText(QString::number(at.x()));
     m_posYEdit->setText(QString::number(at.y()));
@@ -661,15 +654,15 @@ void TFormImage::previewPressed(QPoint at) {
         } else {
             m_rightEdit->setText(QString::number(at.x()));
             m_bottomEdit->setText(QString::number(at.y()));
-            if (m_opticalRadio->isChecked()) DrawMapPreview();
+            if (m_opticalRadio->isChecked()) drawMapPreview();
         }
     } else if (m_opticalRadio->isChecked() || s == QLatin1String("poly")) {
         // A polygon is only ever drawn by hand; its outline grows with every click.
-        DrawMapPreview();
+        drawMapPreview();
     }
 }
 
-void TFormImage::previewDragged(QPoint at) {
+void ImageDialog::previewDragged(QPoint at) {
     if (!m_dragging) return;
     const QString s = shape();
     if (s != QLatin1String("rect") && s != QLatin1String("circle") && s != QLatin1String("poly")) return;
@@ -683,7 +676,7 @@ void TFormImage::previewDragged(QPoint at) {
     }
 }
 
-void TFormImage::previewReleased(QPoint at) {
+void ImageDialog::previewReleased(QPoint at) {
     if (!m_dragging) return;
     m_dragging = false;
     if (shape() != QLatin1String("circle")) {
@@ -705,9 +698,9 @@ void TFormImage::previewReleased(QPoint at) {
     m_preview->invertCircle(c.x, c.y, c.radius);
 }
 
-void insertImageFromDialog(EditorBuffer& buf, TFormImage& dialog, const QString& pagePath) {
-    dialog.Sprache = uiLanguage();
-    dialog.PagePath = pagePath;
+void insertImageFromDialog(EditorBuffer& buf, ImageDialog& dialog, const QString& pagePath) {
+    dialog.setLanguage(uiLanguage());
+    dialog.setPagePath(pagePath);
     prompts().execDialog(dialog);
-    if (!dialog.ImageSrc.isEmpty()) buf.replaceSelection(QStringLiteral(" ") + dialog.ImageSrc);
+    if (!dialog.markup().isEmpty()) buf.replaceSelection(QStringLiteral(" ") + dialog.markup());
 }
