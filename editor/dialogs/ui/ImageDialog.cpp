@@ -1,7 +1,7 @@
 #include "dialogs/ui/ImageDialog.h"
 
 #include "dialogs/ui/ImagePreviewWidget.h"
-#include "dialogs/ui/JpegReaderUi.h"
+#include "dialogs/ui/JpegReader.h"
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/Prompts.h"
 #include "shell/core/TextFileHelpers.h"

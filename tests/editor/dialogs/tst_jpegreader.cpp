@@ -1,6 +1,6 @@
 // Pictures for the image dialog's preview: JPEG through libjpeg, the rest through Qt's readers,
 // and every damaged, cut-short or mislabelled file refused without a crash.
-#include "dialogs/ui/JpegReaderUi.h"
+#include "dialogs/ui/JpegReader.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "dialogs/ui/JpegReaderUi.h"
+#include "dialogs/ui/JpegReader.h"
 
 #include "dialogs/core/ImageMarkup.h"
 
