@@ -31,8 +31,6 @@ public:
     bool chooseFolder(const QString&, const QString&, QString&) override { return false; }
     bool chooseColor(int&, const QList<int>&) override { return false; }
     bool chooseFont(FontChoice&) override { return false; }
-    bool choosePrinter(QPrinter&) override { return false; }
-    int execDialog(QDialog&) override { return 0; }
 };
 
 // The text with every line end as CR LF, in one pass.

@@ -4,7 +4,7 @@
 // process, so that the command line can never drift from the window.
 
 #include "ProcessRun.h"
-#include "ScriptedPrompts.h"
+#include "ScriptedWindowPrompts.h"
 #include "TestWindow.h"
 
 #include "checks/core/HtmlCheck.h"
@@ -72,7 +72,7 @@ struct WindowCheck {
     bool marked = false;
 };
 WindowCheck windowCheck(const QString& path, const QString& scratchFolder) {
-    ScriptedPrompts prompts;
+    ScriptedWindowPrompts prompts;
     MemoryBuffer buf;
     WindowCheck w;
     if (!buf.loadLines(path)) return w;
@@ -444,7 +444,7 @@ private slots:
         QFETCH(QByteArray, command);
         QFETCH(QString, fixture);
         QFETCH(std::function<void(EditorBuffer&)>, window);
-        ScriptedPrompts prompts;
+        ScriptedWindowPrompts prompts;
         MemoryBuffer buf;
         QVERIFY(buf.loadLines(Fixtures + fixture));
         const QString before = buf.text();
@@ -923,7 +923,7 @@ private slots:
     void windowOpensAFileNamedLikeAnOption() {
         const QString folder = work(u"window-open"_s, {});
         writeBytes(folder + u"/-reverse"_s, "<p>reversed?</p>");
-        ScriptedPrompts prompts;
+        ScriptedWindowPrompts prompts;
         const QString cwd = QDir::currentPath();
         QDir::setCurrent(folder);
         auto w = makeTestWindow(m_tmp.filePath(u"window1"_s), {u"-reverse"_s});
@@ -964,7 +964,7 @@ private slots:
             settings += "\r\n";
         settings += QByteArray::number(language) + "\r\n\r\n\r\n\r\n\r\n\r\n";
         writeBytes(folder + u"/data/tagwright.ini"_s, settings);
-        ScriptedPrompts prompts;
+        ScriptedWindowPrompts prompts;
         TMainForm::Options o;
         o.dataFolder = folder + u"/data"_s;
         o.programFolder = folder + u"/prog"_s;

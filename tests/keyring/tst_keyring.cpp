@@ -3,7 +3,7 @@
 #include "shell/core/EditorSettings.h"
 #include "shell/ui/PasswordStoreUi.h"
 #include "shell/ui/TFormSetup.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 
 #include <QFile>
 #include <QLabel>
@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(again.ftpPassword, QStringLiteral("from-the-file"));
 
         // The setup dialog shows it and stores a new one there, not in the file.
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TFormSetup dlg;
         dlg.IniDatei = ini;
         dlg.show();
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(LoadEditorSettings(ini, again));
         QCOMPARE(again.ftpPassword, QStringLiteral("from-the-file"));
 
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TFormSetup dlg;
         dlg.IniDatei = ini;
         dlg.show();

@@ -1,7 +1,8 @@
 // Reads the #include lines of the editor's sources and reports what breaks its layers:
 //  - a logic file (one that builds into a logic library) that reaches, through the headers it
 //    includes, a header of Qt Gui, Qt Widgets, Qt Print Support or QScintilla, or a header of
-//    the windows;
+//    the windows, or that declares a class of those modules ahead ("class QDialog;"), which
+//    compiles without their headers yet ties the logic to them;
 //  - folders that include each other in a circle, counted per folder and layer: tables/core,
 //    tables/ui and tables/assembly, the files that join a folder's part to the main window
 //    (TMainForm, the command table, every *WiringUi file and every other source that includes
@@ -14,6 +15,7 @@
 // line; exit 1 when there is one. With --expect the findings must be exactly the lines of FILE
 // (any order), which is how the fixture trees show that each kind of fault is found.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,6 +57,22 @@ const std::vector<Include>& includesOf(const fs::path& file) {
     return includeCache.emplace(key, std::move(found)).first->second;
 }
 
+// The classes a file declares ahead of use: "class QPrinter;".
+const std::vector<std::string>& declaredClassesOf(const fs::path& file) {
+    static std::map<std::string, std::vector<std::string>> cache;
+    const std::string key = file.string();
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    static const std::regex line(R"(^\s*class\s+(Q\w+)\s*;)");
+    std::vector<std::string> found;
+    std::ifstream in(file);
+    std::string s;
+    std::smatch m;
+    while (std::getline(in, s))
+        if (std::regex_search(s, m, line)) found.push_back(m[1].str());
+    return cache.emplace(key, std::move(found)).first->second;
+}
+
 // A quoted include names a file below the root (as "checks/core/HtmlCheck.h") or beside the
 // includer; empty when it is neither.
 fs::path resolve(const fs::path& from, const std::string& name) {
@@ -69,6 +87,18 @@ std::string forbiddenModule(const std::string& name) {
         const std::string module = dir.filename().string();
         if (name.rfind(module + "/", 0) == 0 || fs::is_regular_file(dir / name)) return module;
     }
+    return {};
+}
+
+// The module whose header declares the class, when it is one of the forbidden ones: QDialog
+// has its header QtWidgets/QDialog, QsciScintilla its Qsci/qsciscintilla.h.
+std::string forbiddenClassModule(const std::string& cls) {
+    std::string lower = cls;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    for (const fs::path& dir : forbidden)
+        if (fs::is_regular_file(dir / cls) || fs::is_regular_file(dir / (lower + ".h")))
+            return dir.filename().string();
     return {};
 }
 
@@ -119,8 +149,14 @@ void checkLogicFile(const fs::path& file) {
     std::function<void(const fs::path&, const std::string&)> walk = [&](const fs::path& f,
                                                                         const std::string& via) {
         if (!seen.insert(f.string()).second) return;
+        const std::string chain = via.empty() ? relativeName(f) : via + " -> " + relativeName(f);
+        for (const std::string& cls : declaredClassesOf(f)) {
+            const std::string module = forbiddenClassModule(cls);
+            if (!module.empty())
+                findings.insert("logic file " + relativeName(file) + " declares " + cls + " of " + module +
+                                " (" + chain + ")");
+        }
         for (const Include& inc : includesOf(f)) {
-            const std::string chain = via.empty() ? relativeName(f) : via + " -> " + relativeName(f);
             if (inc.angled) {
                 const std::string module = forbiddenModule(inc.name);
                 if (!module.empty())

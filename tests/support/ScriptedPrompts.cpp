@@ -1,7 +1,5 @@
 #include "support/ScriptedPrompts.h"
 
-#include <QDialog>
-
 QStringList ScriptedPrompts::messages() const {
     QStringList r;
     for (const Asked& a : asked)
@@ -76,21 +74,4 @@ bool ScriptedPrompts::chooseFont(FontChoice& font) {
     if (!a) return false;
     font = *a;
     return true;
-}
-
-bool ScriptedPrompts::choosePrinter(QPrinter& printer) {
-    asked.append({QStringLiteral("print"), {}, {}, {}, {}, {}});
-    if (printerAnswer) return printerAnswer(printer);
-    return !printAnswers.isEmpty() && printAnswers.dequeue();
-}
-
-int ScriptedPrompts::execDialog(QDialog& dialog) {
-    asked.append({QStringLiteral("dialog"), {}, {}, dialog.windowTitle(),
-                  QString::fromLatin1(dialog.metaObject()->className()), {}});
-    if (dialogAnswers.isEmpty()) return QDialog::Rejected;
-    // Show it first, as a real modal show would, so that its show handler runs.
-    dialog.show();
-    const int r = dialogAnswers.dequeue()(dialog);
-    dialog.hide();
-    return r;
 }

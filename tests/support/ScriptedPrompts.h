@@ -1,16 +1,16 @@
 #pragma once
 // Prompts for tests: every question is recorded, and answered from what the test queued.
 // A question with no queued answer is answered "cancel" (false / MsgAnswer::Cancel) and is
-// still recorded, so a test sees that it was asked.
+// still recorded, so a test sees that it was asked. Qt Core only, for the logic tests; window
+// tests take ScriptedWindowPrompts, which answers our dialogs and the printer dialog as well.
 
 #include "shell/core/Prompts.h"
 
 #include <QQueue>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
-class ScriptedPrompts : public Prompts {
+class ScriptedPrompts : public virtual Prompts {
 public:
     struct Asked {
         QString what;      // "message", "input", "open", "openMany", "save", "folder", "color", "font", "print", "dialog"
@@ -32,11 +32,6 @@ public:
     QQueue<std::optional<QStringList>> filesAnswers;
     QQueue<std::optional<int>> colorAnswers;
     QQueue<std::optional<FontChoice>> fontAnswers;
-    QQueue<bool> printAnswers;
-    // When set, answers the print dialog: it may point the printer at a PDF file.
-    std::function<bool(QPrinter&)> printerAnswer;
-    // Runs against the dialog as if a user worked it; returns the dialog's result code.
-    QQueue<std::function<int(QDialog&)>> dialogAnswers;
 
     QStringList messages() const;  // texts of all message boxes, in order
     void clear() { asked.clear(); }
@@ -49,6 +44,4 @@ public:
     bool chooseFolder(const QString& caption, const QString& start, QString& folder) override;
     bool chooseColor(int& color, const QList<int>& customColors) override;
     bool chooseFont(FontChoice& font) override;
-    bool choosePrinter(QPrinter& printer) override;
-    int execDialog(QDialog& dialog) override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A main window for tests: its settings in a folder of the test's, the sibling program beside
-// it so that no start screen waits, start-up run. Install ScriptedPrompts before calling.
+// it so that no start screen waits, start-up run. Install ScriptedWindowPrompts before calling.
 
 #include "shell/ui/TMainForm.h"
 

@@ -1,7 +1,7 @@
 #include "checks/ui/SeoCheckWindow.h"
 
 #include "checks/ui/SeoRulesWindow.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -327,5 +327,5 @@ void SeoCheckWindow::showScoreBar(int score, int barClass) {
 void SeoCheckWindow::showRules() {
     if (!m_rulesWindow) return;
     m_rulesWindow->setLanguage(m_language);
-    prompts().execDialog(*m_rulesWindow);
+    windowPrompts().execDialog(*m_rulesWindow);
 }

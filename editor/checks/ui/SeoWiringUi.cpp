@@ -6,7 +6,7 @@
 #include "checks/ui/SeoRulesWindow.h"
 #include "checks/ui/SiteReachUi.h"
 #include "shell/core/EditorBuffer.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
@@ -60,7 +60,7 @@ void analyzePage(EditorBuffer& buf, SeoCheckWindow& window, SiteProbe& probe) {
     window.setMeasures(m);
     window.setWindowTitle(QStringLiteral("SEO Check: ") + site);
     // Only the button asks for the templates; closing the window leaves the page alone.
-    if (prompts().execDialog(window) != SeoCheckWindow::ResultCreateMeta) return;
+    if (windowPrompts().execDialog(window) != SeoCheckWindow::ResultCreateMeta) return;
 
     int start = -1;
     const QString text = buf.text();

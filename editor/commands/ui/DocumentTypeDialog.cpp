@@ -1,7 +1,7 @@
 #include "commands/ui/DocumentTypeDialog.h"
 
 #include "commands/core/DoctypeCommands.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 
 #include <QButtonGroup>
@@ -104,7 +104,7 @@ void DocumentTypeDialog::reject() {
 
 bool changeDocumentType(EditorBuffer& buf, DocumentTypeDialog& dialog) {
     dialog.setLanguage(uiLanguage());
-    if (prompts().execDialog(dialog) != QDialog::Accepted) return false;
+    if (windowPrompts().execDialog(dialog) != QDialog::Accepted) return false;
     applyDocumentType(buf, dialog.documentKind(), dialog.doctypeCode());
     return true;
 }

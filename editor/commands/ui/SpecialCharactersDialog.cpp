@@ -1,7 +1,7 @@
 #include "commands/ui/SpecialCharactersDialog.h"
 
 #include "commands/core/SpecialCharacters.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 #include "text/SearchRoutines.h"
 
@@ -123,6 +123,6 @@ void SpecialCharactersDialog::acceptReference() {
 
 void insertSpecialCharacter(EditorBuffer& buf, SpecialCharactersDialog& dialog) {
     dialog.setLanguage(uiLanguage());
-    prompts().execDialog(dialog);
+    windowPrompts().execDialog(dialog);
     insertReferenceAtSelection(buf, dialog.chosenReference());
 }

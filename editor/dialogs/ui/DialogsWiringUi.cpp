@@ -2,7 +2,7 @@
 
 #include "dialogs/core/CssBuilder.h"
 #include "dialogs/ui/StyleBuilderDialog.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"

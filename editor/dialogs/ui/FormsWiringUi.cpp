@@ -5,7 +5,7 @@
 #include "dialogs/ui/InputControlDialog.h"
 #include "shell/core/BufferRoutines.h"
 #include "shell/core/EditorBuffer.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
@@ -15,7 +15,7 @@
 bool insertFormFromDialog(EditorBuffer& buf, FormDialog& dialog) {
     TrimBlankSelection(buf);
     dialog.setLanguage(uiLanguage());
-    if (prompts().execDialog(dialog) == QDialog::Rejected) return false;
+    if (windowPrompts().execDialog(dialog) == QDialog::Rejected) return false;
     buf.replaceSelection(dialog.markup() + buf.selText());
     return true;
 }
@@ -25,7 +25,7 @@ bool insertInputControlFromDialog(EditorBuffer& buf, InputControlDialog& dialog,
     dialog.setLanguage(uiLanguage());
     if (type) dialog.setInitialType(*type);
     if (asButtonElement) dialog.setButtonElement(*asButtonElement);
-    if (prompts().execDialog(dialog) == QDialog::Rejected) return false;
+    if (windowPrompts().execDialog(dialog) == QDialog::Rejected) return false;
     buf.setSelLength(0);
     if (!dialog.markup().isEmpty()) buf.replaceSelection(dialog.markup());
     // Said after the control is in place, so the user sees what the warning is about.

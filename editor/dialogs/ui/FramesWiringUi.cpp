@@ -3,7 +3,7 @@
 #include "dialogs/ui/FramesetDialog.h"
 #include "dialogs/ui/InlineFrameDialog.h"
 #include "shell/core/EditorBuffer.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
@@ -11,7 +11,7 @@
 
 bool newFramesetFromDialog(TMainForm& w, FramesetDialog& dialog) {
     dialog.setLanguage(uiLanguage());
-    if (prompts().execDialog(dialog) == QDialog::Rejected || dialog.markup().isEmpty()) return false;
+    if (windowPrompts().execDialog(dialog) == QDialog::Rejected || dialog.markup().isEmpty()) return false;
     // New without the document-type question and the template.
     w.FileNew(false);
     // Cancelled at the save question, New keeps the old document; the page must not then be
@@ -26,7 +26,7 @@ bool newFramesetFromDialog(TMainForm& w, FramesetDialog& dialog) {
 
 bool insertInlineFrameFromDialog(EditorBuffer& buf, InlineFrameDialog& dialog) {
     dialog.setLanguage(uiLanguage());
-    if (prompts().execDialog(dialog) == QDialog::Rejected || dialog.markup().isEmpty()) return false;
+    if (windowPrompts().execDialog(dialog) == QDialog::Rejected || dialog.markup().isEmpty()) return false;
     buf.replaceSelection(dialog.markup() + buf.selText());
     return true;
 }

@@ -3,7 +3,7 @@
 #include "dialogs/ui/ImagePreviewWidget.h"
 #include "dialogs/ui/JpegReader.h"
 #include "shell/core/EditorBuffer.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/TextFileHelpers.h"
 #include "shell/core/UiMessages.h"
 
@@ -701,6 +701,6 @@ void ImageDialog::previewReleased(QPoint at) {
 void insertImageFromDialog(EditorBuffer& buf, ImageDialog& dialog, const QString& pagePath) {
     dialog.setLanguage(uiLanguage());
     dialog.setPagePath(pagePath);
-    prompts().execDialog(dialog);
+    windowPrompts().execDialog(dialog);
     if (!dialog.markup().isEmpty()) buf.replaceSelection(QStringLiteral(" ") + dialog.markup());
 }

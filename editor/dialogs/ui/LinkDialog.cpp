@@ -2,7 +2,7 @@
 
 #include "shell/core/BufferRoutines.h"
 #include "shell/core/EditorBuffer.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 #include "text/SearchRoutines.h"
 
@@ -234,6 +234,6 @@ void insertLinkFromDialog(EditorBuffer& buf, LinkDialog& dialog) {
     }
     dialog.descriptionEdit()->setText(selected);
     dialog.setLanguage(uiLanguage());
-    prompts().execDialog(dialog);
+    windowPrompts().execDialog(dialog);
     if (!dialog.markup().isEmpty()) buf.replaceSelection(dialog.markup());
 }

@@ -1,7 +1,7 @@
 #include "dialogs/ui/ObjectDialog.h"
 
 #include "shell/core/EditorBuffer.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 #include "text/SearchRoutines.h"
 
@@ -255,7 +255,7 @@ QString ObjectDialog::composeMarkup() const {
 
 void insertObjectFromDialog(EditorBuffer& buf, ObjectDialog& dialog) {
     dialog.setLanguage(uiLanguage());
-    prompts().execDialog(dialog);
+    windowPrompts().execDialog(dialog);
     if (trimBlanks(dialog.markup()).isEmpty()) return;
     buf.replaceSelection(dialog.markup() + buf.selText());
     buf.repaint();

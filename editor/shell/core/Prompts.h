@@ -1,14 +1,13 @@
 #pragma once
-// The one seam through which the editor asks its user anything: message and input boxes, the
-// common dialogs, and the modal show of our own dialogs. The window installs the real one;
-// tests install a scripted one that answers and records what was asked.
+// The seam through which the editor's logic asks its user anything: message and input boxes
+// and the common dialogs. It names no window type, so the logic and its tests need Qt Core
+// alone; what only a window asks besides (our own dialogs, the printer) is WindowPrompts. The
+// window installs the real prompts; tests install scripted ones that answer and record what
+// was asked.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-class QDialog;
-class QPrinter;
 
 enum class MsgKind { Error, Information, Warning, Confirmation };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -47,9 +46,6 @@ public:
     // color: a colour value (red in the low byte), preset on entry.
     virtual bool chooseColor(int& color, const QList<int>& customColors = {}) = 0;
     virtual bool chooseFont(FontChoice& font) = 0;
-    virtual bool choosePrinter(QPrinter& printer) = 0;
-    // Shows one of our own dialogs modally; returns its QDialog result code.
-    virtual int execDialog(QDialog& dialog) = 0;
 };
 
 // The prompts in force; the main window installs the real ones at start-up.

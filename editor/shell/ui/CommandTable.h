@@ -15,8 +15,8 @@
 class EditorBuffer;
 class EditorDocument;
 class EditorView;
-class Prompts;
 class TMainForm;
+class WindowPrompts;
 
 // What a command works on: the document and the view of it that has the focus, both at once
 // as the buffer the editing routines take, the window that owns them, the seam for every
@@ -27,7 +27,7 @@ struct CommandContext {
     EditorDocument& document;
     EditorView& view;
     EditorBuffer& buffer;
-    Prompts& prompts;
+    WindowPrompts& prompts;
     int argument = 0;
 };
 

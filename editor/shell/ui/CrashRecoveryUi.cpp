@@ -3,7 +3,7 @@
 #include "shell/core/DocumentOps.h"
 #include "shell/ui/DocumentPaneUi.h"
 #include "shell/core/MemoryBuffer.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TFormRecovery.h"
 #include "shell/ui/TMainForm.h"
@@ -114,7 +114,7 @@ void RecoveryKeeper::offerRestore() {
         dlg.Copies = copies;
         dlg.discardCopy = [this](const RecoveryCopy& c) { return m_session.discard(c); };
         dlg.showDifference = [this](const RecoveryCopy& c) { showDifference(c); };
-        if (prompts().execDialog(dlg) != QDialog::Accepted || dlg.Restore < 0 || dlg.Restore >= dlg.Copies.size())
+        if (windowPrompts().execDialog(dlg) != QDialog::Accepted || dlg.Restore < 0 || dlg.Restore >= dlg.Copies.size())
             return;
         if (!restore(dlg.Copies.at(dlg.Restore))) return;
     }
@@ -158,5 +158,5 @@ void RecoveryKeeper::showDifference(const RecoveryCopy& copy) {
     if (!copy.fileName.isEmpty() && QFileInfo(copy.fileName).isFile()) file.loadLines(copy.fileName);
     const QString title = copy.fileName.isEmpty() ? uiMessage(0) : QFileInfo(copy.fileName).fileName();
     TFormRecoveryDifference dlg(uiLanguage(), title, lineDifference(file.text(), text), &m_window);
-    prompts().execDialog(dlg);
+    windowPrompts().execDialog(dlg);
 }

@@ -1,7 +1,7 @@
 #include "shell/ui/OutsideWorldUi.h"
 
 #include "shell/ui/HelpWindowUi.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/ui/TAboutBox.h"
 #include "shell/ui/TFormFreeware.h"
 #include "shell/core/UiMessages.h"
@@ -53,12 +53,12 @@ bool ShowStartScreen(TFormFreeware& form, const QString& programFolder) {
     if (siblingProgramInstalled(programFolder)) return false;
     form.LabelTitle->setText(QStringLiteral("Tagwright"));
     form.Language = uiLanguage();
-    prompts().execDialog(form);
+    windowPrompts().execDialog(form);
     return true;
 }
 
 void HelpAbout(TAboutBox& box) {
     box.LabelVersion->setText(programVersionText());
     box.ALanguage = uiLanguage();
-    prompts().execDialog(box);
+    windowPrompts().execDialog(box);
 }

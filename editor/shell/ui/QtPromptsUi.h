@@ -1,11 +1,11 @@
 #pragma once
 // The prompts of the running program: Qt's message boxes and common dialogs.
 
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 
 class QWidget;
 
-class QtPrompts : public Prompts {
+class QtPrompts : public WindowPrompts {
 public:
     explicit QtPrompts(QWidget* parent) : m_parent(parent) {}
 

@@ -133,7 +133,7 @@ TMainForm::TMainForm(const Options& options)
                                  : options.dataFolder);
     if (options.realPrompts) {
         m_prompts = std::make_unique<QtPrompts>(this);
-        setPrompts(m_prompts.get());
+        setWindowPrompts(m_prompts.get());
     }
 
     setObjectName(QStringLiteral("MainForm"));
@@ -244,7 +244,7 @@ TMainForm::~TMainForm() {
     SynMemo1->hide();
     for (int i = 0; i < m_tabs->count(); ++i) documentPane(i)->document.reset();
     m_buffer->releaseDocument();
-    if (m_prompts) setPrompts(nullptr);
+    if (m_prompts) setWindowPrompts(nullptr);
 }
 
 QString TMainForm::settingsFile() const { return m_dataFolder + QStringLiteral("tagwright.ini"); }
@@ -441,7 +441,7 @@ bool TMainForm::runCommand(const QString& controlName) {
 }
 
 void TMainForm::runCommand(const CommandRow& row, int argument) {
-    const CommandContext context{*this, *m_buffer, *m_buffer, *m_buffer, prompts(), argument};
+    const CommandContext context{*this, *m_buffer, *m_buffer, *m_buffer, windowPrompts(), argument};
     // Undo stays outside a step: closing one around it would throw away what Redo could
     // bring back.
     if (row.flags & CommandFlag::NoUndoStep) {
@@ -689,7 +689,7 @@ void TMainForm::showSettings() {
     dlg.Edit2->setCurrentText(QString::number(m_buffer->fontPointSize()));
     dlg.IniDatei = settingsFile();
     dlg.AllProgDir = QStringLiteral("/usr/bin");
-    prompts().execDialog(dlg);
+    windowPrompts().execDialog(dlg);
     const int language = uiLanguage();
     loadSettings();
     // The file's language is the language from now on; captions and ticks must follow it,
@@ -1158,7 +1158,7 @@ void TMainForm::FileNew(bool withTemplate) {
     if (!withTemplate) return;
     DocumentTypeDialog& dlg = docTypeDialog();
     dlg.setLanguage(uiLanguage());
-    if (prompts().execDialog(dlg) != QDialog::Accepted || dlg.doctypeCode() == 0) return;
+    if (windowPrompts().execDialog(dlg) != QDialog::Accepted || dlg.doctypeCode() == 0) return;
     m_buffer->setText(newDocumentTemplate(dlg.doctypeCode(), DocCharset));
     m_buffer->setModified(true);
     m_buffer->setSelStart(0);
@@ -1463,7 +1463,7 @@ void TMainForm::saveAsUtf8() {
 void TMainForm::FilePrint() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(FFileName.isEmpty() ? QStringLiteral("Tagwright") : QFileInfo(FFileName).fileName());
-    if (!prompts().choosePrinter(printer)) return;
+    if (!windowPrompts().choosePrinter(printer)) return;
     printDocument(printer);
 }
 

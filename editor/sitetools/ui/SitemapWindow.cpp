@@ -2,7 +2,7 @@
 
 #include "shell/core/FileAccess.h"
 #include "shell/core/Launcher.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/SafeWrite.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/FormPartsUi.h"
@@ -352,7 +352,7 @@ void SitemapWindow::pickAddress() {
     }
     m_addressPicker->addressListPath = addressListPath;
     m_addressPicker->setLanguage(m_language);
-    prompts().execDialog(*m_addressPicker);
+    windowPrompts().execDialog(*m_addressPicker);
     if (!m_addressPicker->chosenAddress().isEmpty()) m_addressEdit->setText(m_addressPicker->chosenAddress());
 }
 
@@ -417,7 +417,7 @@ void SitemapWindow::pingSearchEngine() {
     const QString site = pingSiteAddress(m_addressEdit->text());
     if (site.isEmpty()) return;
     m_sitemapChoice->setLanguage(m_language);
-    if (prompts().execDialog(*m_sitemapChoice) != 1) return;
+    if (windowPrompts().execDialog(*m_sitemapChoice) != 1) return;
     const QString sitemap = pingSitemapAddress(site, m_sitemapChoice->chosenIndex());
     // The English question has two blanks before the address, as it always had.
     const QString question = tx("Register  %1 with Google?").arg(sitemap);

@@ -1,7 +1,7 @@
 #include "sitetools/ui/SitemapWiringUi.h"
 
 #include "shell/core/ExternalPrograms.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/TMainForm.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/ui/StyleBuilderDialog.h"
 #include "shell/core/EditorBuffer.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "sitetools/ui/TextWindow.h"
 
 #include <QClipboard>
@@ -177,7 +177,7 @@ void DivisionDialog::editStyle() {
     if (!m_styleBuilder) m_styleBuilder = new StyleBuilderDialog(this);
     m_styleBuilder->setLanguage(m_language);
     m_styleBuilder->setOneLine(true);
-    prompts().execDialog(*m_styleBuilder);
+    windowPrompts().execDialog(*m_styleBuilder);
     m_styleEdit->setText(m_styleBuilder->style());
     m_styleEdit->setCursorPosition(0);
 }
@@ -202,5 +202,5 @@ void DivisionDialog::lookUp(const QString& name, bool isId) {
     clip->setText(rule);
     if (!m_textWindow) m_textWindow = new TextWindow(this);
     m_textWindow->setLanguage(m_language);
-    prompts().execDialog(*m_textWindow);
+    windowPrompts().execDialog(*m_textWindow);
 }

@@ -1,6 +1,6 @@
 #include "tables/ui/EnclosingBlockDialog.h"
 
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 #include "tables/core/TableRoutines.h"
 
@@ -66,6 +66,6 @@ void EnclosingBlockDialog::prepareForShow() {
 
 void selectEnclosingBlock(EditorBuffer& buf, EnclosingBlockDialog& dialog) {
     dialog.setLanguage(uiLanguage());
-    if (prompts().execDialog(dialog) != QDialog::Accepted) return;
+    if (windowPrompts().execDialog(dialog) != QDialog::Accepted) return;
     SelectDivOrSpan(buf, dialog.chosenItem());
 }

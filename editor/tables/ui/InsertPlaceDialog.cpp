@@ -1,6 +1,6 @@
 #include "tables/ui/InsertPlaceDialog.h"
 
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 
 #include <QHBoxLayout>
@@ -150,6 +150,6 @@ int chooseInsertPlace(InsertPlaceDialog& dialog, TableElement kind) {
     dialog.setLanguage(uiLanguage());
     dialog.setElement(kind);
     dialog.m_place = InsertCancelled; // a show that never happens answers "cancelled", not the last place
-    prompts().execDialog(dialog);
+    windowPrompts().execDialog(dialog);
     return dialog.place();
 }

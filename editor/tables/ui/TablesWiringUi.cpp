@@ -1,7 +1,7 @@
 #include "tables/ui/TablesWiringUi.h"
 
 #include "dialogs/ui/DialogsWiringUi.h"
-#include "shell/core/Prompts.h"
+#include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"

@@ -3,7 +3,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 
 #include <QAction>
 #include <QFile>
@@ -36,7 +36,7 @@ private slots:
     void init() { setUiLanguage(1); }
 
     void checkFromTheMenuThenF4() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         QAction* entry = w->action("Paragraph1");
         QVERIFY(entry);
@@ -79,7 +79,7 @@ private slots:
     }
 
     void untitledIsRefusedInGerman() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         setUiLanguage(0);
         w->buffer().setText(QStringLiteral("<b>x"));

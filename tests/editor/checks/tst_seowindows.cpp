@@ -7,7 +7,7 @@
 #include "shell/core/UiMessages.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <QAction>
@@ -92,7 +92,7 @@ private slots:
     void cleanup() { setSiteProbe(nullptr); }
 
     void entryStaysHiddenButBound() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window({}, {});
         QAction* a = w->action("SEOCheck1");
         QVERIFY(a);
@@ -104,7 +104,7 @@ private slots:
     }
 
     void germanQuestions() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window("index.html", goodPage());
         setUiLanguage(0);
         p.clear();
@@ -117,7 +117,7 @@ private slots:
     }
 
     void fullyOptimizedPageThenTemplates() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window("index.html", goodPage());
         setUiLanguage(1);
         p.clear();
@@ -195,7 +195,7 @@ private slots:
     }
 
     void poorPageInGermanWithoutAddress() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window("index.htm", shortPage());
         setUiLanguage(0); // start-up took the language from the settings
         p.clear();
@@ -232,7 +232,7 @@ private slots:
     }
 
     void reachableAddressWithoutKeyword() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window("index.html", shortPage());
         setUiLanguage(1);
         p.clear();
@@ -254,7 +254,7 @@ private slots:
     }
 
     void otherNamesAreAskedAbout() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window("Index.html", shortPage());
         setUiLanguage(1);
         p.clear();
@@ -275,7 +275,7 @@ private slots:
     }
 
     void nothingWithoutTextOrFile() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window("index.html", "  \r\n ");
         p.clear();
         QVERIFY(runCheck(*w));
@@ -289,7 +289,7 @@ private slots:
     }
 
     void closingTheWindowLeavesThePage() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window("index.html", shortPage());
         w->buffer().setModified(false);
         p.clear();
@@ -316,7 +316,7 @@ private slots:
     }
     void infoWindowAndHelp() {
         QFETCH(int, language);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window("index.html", shortPage());
         setUiLanguage(language);
         int topic = 0;
@@ -422,7 +422,7 @@ private slots:
     }
     void windowTexts() {
         QFETCH(int, language);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         SeoCheckWindow f;
         SeoMeasures m;
         m.isOnline = true;
@@ -445,7 +445,7 @@ private slots:
 
     // The window is made once: opened again after the language changed, it speaks the new one.
     void rulesWindowFollowsTheLanguage() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window("index.html", shortPage());
         QStringList titles;
         for (int language : {1, 0, 1}) {

@@ -4,7 +4,7 @@
 #include "commands/ui/SpecialCharactersDialog.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -31,7 +31,7 @@ private slots:
     void init() { setUiLanguage(1); }
 
     void characterButtonThenOkInserts() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         SpecialCharactersDialog dlg;
         MemoryBuffer doc(QStringLiteral("Grsse"));
         doc.select(2, 3);
@@ -46,7 +46,7 @@ private slots:
     }
 
     void characterButtonThenCloseInsertsNothing() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         SpecialCharactersDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -60,7 +60,7 @@ private slots:
     }
 
     void keyCodeOfTheSelectedCharacterSurvivesClose() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         SpecialCharactersDialog dlg;
         MemoryBuffer doc(QStringLiteral("ab"));
         doc.setSelStart(1);
@@ -83,7 +83,7 @@ private slots:
     }
 
     void keyCodeOfALineEndIsTheCarriageReturn() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         SpecialCharactersDialog dlg;
         MemoryBuffer doc(QStringLiteral("ab"));
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -102,7 +102,7 @@ private slots:
     }
 
     void okTrimsTheFieldAndEveryShowStartsEmpty() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         SpecialCharactersDialog dlg;
         MemoryBuffer doc(QStringLiteral("x"));
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -135,7 +135,7 @@ private slots:
     }
 
     void specialCaptionsByLanguage() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         SpecialCharactersDialog dlg;
         MemoryBuffer doc;
         setUiLanguage(0);
@@ -167,7 +167,7 @@ private slots:
         QFETCH(int, variant);
         QFETCH(int, typNr);
         QFETCH(int, dtype);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         DocumentTypeDialog dlg;
         // A choice taken before is forgotten when the dialog shows again.
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -175,7 +175,7 @@ private slots:
             doctype(d).okButton()->click();
             return d.result();
         });
-        QCOMPARE(prompts().execDialog(dlg), int(QDialog::Accepted));
+        QCOMPARE(windowPrompts().execDialog(dlg), int(QDialog::Accepted));
         QCOMPARE(dlg.documentKind(), 1);
         p.dialogAnswers.enqueue([&](QDialog& d) {
             DocumentTypeDialog& f = doctype(d);
@@ -186,13 +186,13 @@ private slots:
             f.okButton()->click();
             return d.result();
         });
-        QCOMPARE(prompts().execDialog(dlg), int(QDialog::Accepted));
+        QCOMPARE(windowPrompts().execDialog(dlg), int(QDialog::Accepted));
         QCOMPARE(dlg.documentKind(), typNr);
         QCOMPARE(dlg.doctypeCode(), dtype);
     }
 
     void doctypeCancelChangesNothing() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         DocumentTypeDialog dlg;
         const QString text = QStringLiteral("  <!DOCTYPE html>\r\n<html></html>\r\n");
         MemoryBuffer doc(text);
@@ -209,7 +209,7 @@ private slots:
     }
 
     void doctypeOkChangesTheDocument() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         setUiLanguage(0);
         DocumentTypeDialog dlg;
         MemoryBuffer doc(QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n</html>"));

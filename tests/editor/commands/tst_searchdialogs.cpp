@@ -2,7 +2,7 @@
 #include "commands/ui/SearchDialogs.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,7 +20,7 @@ private slots:
     }
 
     void findTakesTheClipboardAndSearchesWithItsOptions() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         MemoryBuffer doc(QStringLiteral("concat Cat cat"));
         doc.select(0, 5);
         SearchState st;
@@ -49,7 +49,7 @@ private slots:
     }
 
     void findKeepsItsTextWhenTheClipboardIsEmpty() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         MemoryBuffer doc(QStringLiteral("x"));
         SearchState st;
         FindDialog dlg(&doc, &st);
@@ -61,7 +61,7 @@ private slots:
     }
 
     void captionsFollowTheLanguage() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         MemoryBuffer doc;
         SearchState st;
         FindDialog find(&doc, &st);
@@ -81,7 +81,7 @@ private slots:
     }
 
     void replaceOpensWithTheClipboardAndMarksTheDocument() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         MemoryBuffer doc(QStringLiteral("Aa aa"));
         doc.select(0, 2);
         ReplaceDialog dlg(&doc);
@@ -101,7 +101,7 @@ private slots:
     }
 
     void findNextThenReplace() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         MemoryBuffer doc(QStringLiteral("xAx"));
         ReplaceDialog dlg(&doc);
         dlg.startReplace();
@@ -120,7 +120,7 @@ private slots:
     }
 
     void replaceAllReplacesAndCounts() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         setUiLanguage(0);
         MemoryBuffer doc(QStringLiteral("Aa"));
         ReplaceDialog dlg(&doc);

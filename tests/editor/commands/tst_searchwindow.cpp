@@ -3,7 +3,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -33,7 +33,7 @@ private slots:
     }
 
     void regexReplaceAllFillsGroupsAndUndoesInOneStep() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.filePath("replaceall"));
         const QString before = QStringLiteral("<td width=10>ä</td>\r\n<td width=200>😀</td>\r\n");
         w->buffer().setText(before);
@@ -53,7 +53,7 @@ private slots:
     }
 
     void regexReplaceButtonFillsTheGroupsOfTheSelectedMatch() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.filePath("replaceone"));
         w->buffer().setText(QStringLiteral("x <B>bold</B> <I>it</I>"));
         QVERIFY(w->runCommand(QStringLiteral("Replace1")));
@@ -73,7 +73,7 @@ private slots:
     }
 
     void invalidExpressionIsRefusedAndChangesNothing() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.filePath("invalid"));
         w->buffer().setText(QStringLiteral("a(b"));
         QVERIFY(w->runCommand(QStringLiteral("Replace1")));
@@ -89,7 +89,7 @@ private slots:
     }
 
     void findAgainKeepsTheExpression() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.filePath("findagain"));
         w->buffer().setText(QStringLiteral("id1 id22 id333"));
         QVERIFY(w->runCommand(QStringLiteral("Find1")));
@@ -113,7 +113,7 @@ private slots:
     void highlightAllMarksEveryMatchAndCountsThem() {
         QFETCH(int, language);
         QFETCH(QString, status);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.filePath("highlight"));
         setUiLanguage(language);
         // Offsets after "ä" and "😀" show that the marks sit on the matches, not beside them.
@@ -156,7 +156,7 @@ private slots:
     }
 
     void enterTwiceInTheFindWindowNeverTypesIntoThePage() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.filePath("enter"));
         const QString text = QStringLiteral("one two one two");
         w->buffer().setText(text);

@@ -7,7 +7,7 @@
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
 #include "sitetools/ui/TextWindow.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "tables/ui/DivisionDialog.h"
 #include "tables/ui/TableDialog.h"
 
@@ -57,7 +57,7 @@ private slots:
     // ---- style builder
 
     void cssFieldsInStyleOut() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         StyleBuilderDialog css;
         css.setLanguage(0);
         css.setOneLine(false);
@@ -94,7 +94,7 @@ private slots:
     }
 
     void cssShowResetsOnlyItsOwnFields() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         StyleBuilderDialog css;
         css.setOneLine(true);
         p.colorAnswers.enqueue(OrangeValue);
@@ -144,7 +144,7 @@ private slots:
     // ---- new-table dialog
 
     void tableFieldsInTableOut() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TableDialog t;
         t.setLanguage(0);
         p.colorAnswers.enqueue(0x0000FF);
@@ -200,7 +200,7 @@ private slots:
     // ---- division/span dialog
 
     void divisionFieldsInTagOut() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         DivisionDialog dv;
         dv.setLanguage(0);
         dv.setKind(0);
@@ -229,7 +229,7 @@ private slots:
     }
 
     void spanStyleFromTheBuilderThenCancel() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         DivisionDialog dv;
         StyleBuilderDialog css;
         dv.setStyleBuilder(&css);
@@ -271,7 +271,7 @@ private slots:
     }
 
     void ruleLookUp() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         DivisionDialog dv;
         TextWindow text;
         MemoryBuffer doc(QStringLiteral("<style>\r\n.box{color:red}\r\n</style>"));
@@ -310,7 +310,7 @@ private slots:
     }
     void styleCommandInsertsBeforeHeadEnd() {
         QFETCH(QString, control);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         setUiLanguage(0);
         w->buffer().setText(QStringLiteral("<HTML><HEAD>\r\n</HEAD>\r\n<body>x</body>"));
@@ -341,7 +341,7 @@ private slots:
     }
 
     void tableCommandInsertsLowerCaseAtSelectionStart() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->buffer().setText(QStringLiteral("abcd"));
         w->buffer().select(1, 2);
@@ -374,7 +374,7 @@ private slots:
     }
 
     void helpButtonsOpenTheirTopics() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         QList<int> topics;
         w->showHelp = [&topics](int topic) { topics.append(topic); };
@@ -413,7 +413,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, ok);
         QFETCH(QString, expected);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->buffer().setText(QStringLiteral("a bc"));
         w->buffer().select(1, 2);

@@ -6,7 +6,7 @@
 #include "shell/core/UiMessages.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,7 +30,7 @@ InputControlDialog& input(QDialog& d) {
 }
 
 // Leaves markup from an OK behind, for the next show to empty.
-void acceptOnce(ScriptedPrompts& p, ElementDialog& dlg) {
+void acceptOnce(ScriptedWindowPrompts& p, ElementDialog& dlg) {
     p.dialogAnswers.enqueue([](QDialog& d) {
         dynamic_cast<ElementDialog&>(d).okButton()->click();
         return d.result();
@@ -50,9 +50,9 @@ const QString kDefaultForm = QStringLiteral(
 const QString kHtml5En =
     QStringLiteral("This input type requires HTML 5 and IE as of version 10. Change doctype if necessary.");
 
-QStringList warnings(const ScriptedPrompts& p) {
+QStringList warnings(const ScriptedWindowPrompts& p) {
     QStringList out;
-    for (const ScriptedPrompts::Asked& a : p.asked)
+    for (const ScriptedWindowPrompts::Asked& a : p.asked)
         if (a.what == QLatin1String("message") && a.kind == MsgKind::Warning &&
             a.caption == QLatin1String("Penwick"))
             out << a.text;
@@ -89,7 +89,7 @@ private slots:
     // --- the form dialog ---
 
     void formGoesInFrontOfTheSelection() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         FormDialog dlg;
         acceptOnce(p, dlg);
         QVERIFY(!dlg.markup().isEmpty());
@@ -108,7 +108,7 @@ private slots:
     }
 
     void formCancelKeepsTheDocumentAndTheFields() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         FormDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -124,7 +124,7 @@ private slots:
     }
 
     void uploadSwitchesMethodAndEncoding() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         FormDialog dlg;
         MemoryBuffer doc;
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -153,7 +153,7 @@ private slots:
     }
 
     void blankSelectionIsNotSwallowed() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         FormDialog dlg;
         MemoryBuffer doc(QStringLiteral("a  b"));
         doc.select(1, 2);
@@ -167,7 +167,7 @@ private slots:
     }
 
     void formCaptionsByLanguageAndHelp() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         FormDialog dlg;
         MemoryBuffer doc;
         setUiLanguage(0);
@@ -203,7 +203,7 @@ private slots:
     // --- the input dialog ---
 
     void textLineResetsTypeNameAndLength() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         InputControlDialog dlg;
         acceptOnce(p, dlg);
         QVERIFY(!dlg.markup().isEmpty());
@@ -255,7 +255,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, inserted);
         QFETCH(bool, warned);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         InputControlDialog dlg;
         MemoryBuffer doc(QStringLiteral("xy"));
         doc.select(1, 1);
@@ -291,7 +291,7 @@ private slots:
     void enterInTheTypeBoxIsOk() {
         QFETCH(QString, typed);
         QFETCH(QString, inserted);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         InputControlDialog dlg;
         MemoryBuffer doc;
         p.dialogAnswers.enqueue([&](QDialog& d) {
@@ -306,7 +306,7 @@ private slots:
     }
 
     void cancelInsertsAndWarnsNothing() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         InputControlDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         doc.select(0, 2);
@@ -325,7 +325,7 @@ private slots:
     // A show by the window system, as after minimising, keeps what the user typed; only a show
     // the program asks for starts on the preset type.
     void windowSystemShowKeepsTheTypedFields() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         InputControlDialog dlg;
         dlg.show();
         dlg.typeBox()->setEditText(QStringLiteral("email"));
@@ -339,7 +339,7 @@ private slots:
     }
 
     void imagePickerKeepsOnlyTheFileName() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         InputControlDialog dlg;
         dlg.imageEdit()->setText(QStringLiteral("old.gif"));
         p.fileAnswers.enqueue(QStringLiteral("/home/u/site/img/go.png"));
@@ -382,7 +382,7 @@ private slots:
     void inputHintsAndCaptionsByLanguage() {
         QFETCH(int, language);
         QFETCH(QStringList, texts);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         setUiLanguage(language);
         InputControlDialog dlg;
         MemoryBuffer doc;
@@ -414,7 +414,7 @@ private slots:
     }
     void formCommands() {
         QFETCH(QString, control);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->buffer().setText(QStringLiteral("<body>\r\n</body>"));
         w->buffer().setSelStart(8);
@@ -482,7 +482,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, type);
         QFETCH(QString, inserted);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->buffer().setText(QStringLiteral("ab"));
         w->buffer().select(1, 1);
@@ -500,7 +500,7 @@ private slots:
     }
 
     void commandsRememberTypeAndButtonKind() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         auto ok = [](QDialog& d) {
             input(d).okButton()->click();
@@ -553,7 +553,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, language);
         QFETCH(QString, warning);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         setUiLanguage(language); // after start-up, which takes the language of the settings
         p.dialogAnswers.enqueue([&](QDialog& d) {

@@ -5,7 +5,7 @@
 #include "shell/core/UiMessages.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <QCheckBox>
@@ -33,7 +33,7 @@ int clickOk(QDialog& d) {
     return d.result();
 }
 
-QStringList dialogsAsked(const ScriptedPrompts& p) {
+QStringList dialogsAsked(const ScriptedWindowPrompts& p) {
     QStringList names;
     for (const auto& a : p.asked)
         if (a.what == QLatin1String("dialog")) names << a.text;
@@ -52,7 +52,7 @@ private slots:
     // Frameset dialog.
 
     void framesetComesFromTheControls() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         FramesetDialog dlg;
         p.dialogAnswers.enqueue([](QDialog& d) {
             FramesetDialog& f = frames(d);
@@ -142,7 +142,7 @@ private slots:
 
     void framesTexts() {
         QFETCH(int, language);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         FramesetDialog dlg;
         dlg.setLanguage(1 - language); // the show must set every text from the field as it then is
         p.execDialog(dlg);
@@ -160,7 +160,7 @@ private slots:
     }
 
     void sourceButtonsFillTheirOwnFrame() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         FramesetDialog dlg;
         p.fileAnswers.enqueue(dir.path() + QStringLiteral("/site/sub/menu.html"));
         dlg.sourceButton(2)->click();
@@ -192,7 +192,7 @@ private slots:
     // Inline frame dialog.
 
     void inlineFrameComesFromTheFields() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         InlineFrameDialog dlg;
         dlg.setLanguage(0);
         QString label;
@@ -233,7 +233,7 @@ private slots:
     // Through the main window.
 
     void framesetBecomesANewModifiedUntitledDocument() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.path() + QStringLiteral("/fs"));
         attachFrames(*w);
         setUiLanguage(0);
@@ -258,7 +258,7 @@ private slots:
     }
 
     void cancelledFramesetLeavesTheDocument() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.path() + QStringLiteral("/fc"));
         attachFrames(*w);
         w->buffer().setText(QStringLiteral("<p>bleibt</p>"));
@@ -277,7 +277,7 @@ private slots:
     // The frameset is a new document in a tab of its own: the changed one stays in its tab,
     // unasked and unchanged.
     void framesetKeepsTheChangedDocumentInItsTab() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.path() + QStringLiteral("/fq"));
         attachFrames(*w);
         QFile mine(dir.path() + QStringLiteral("/mine.htm"));
@@ -300,7 +300,7 @@ private slots:
     }
 
     void inlineFrameGoesInFrontOfTheSelection() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.path() + QStringLiteral("/if"));
         attachFrames(*w);
         w->buffer().setText(QStringLiteral("<p>vorher</p>\r\n<p>Auswahl</p>\r\nnachher"));

@@ -7,7 +7,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <QAction>
@@ -48,7 +48,7 @@ void selectShape(ImageDialog& f, const QString& shape) {
 
 // The command inserts `picture` chosen for the window's document; returns its src and notes
 // the folder the file dialog opened in.
-QString insertedSource(TMainForm& w, ScriptedPrompts& p, const QString& picture, QString& startFolder) {
+QString insertedSource(TMainForm& w, ScriptedWindowPrompts& p, const QString& picture, QString& startFolder) {
     w.buffer().setText(QString());
     p.asked.clear();
     p.fileAnswers.enqueue(picture);
@@ -59,7 +59,7 @@ QString insertedSource(TMainForm& w, ScriptedPrompts& p, const QString& picture,
         return d.result();
     });
     if (!w.runCommand(QStringLiteral("Image1"))) return QStringLiteral("(not run)");
-    for (const ScriptedPrompts::Asked& a : p.asked)
+    for (const ScriptedWindowPrompts::Asked& a : p.asked)
         if (a.what == QLatin1String("open")) startFolder = a.request.folder;
     const QString text = w.buffer().text();
     const qsizetype from = text.indexOf(QStringLiteral("src=\"")) + 5;
@@ -81,7 +81,7 @@ class TestImageDialog : public QObject {
 
     // Shows the dialog through the prompts, loads `picture` (when given) and runs `work`. The
     // page the picture goes into is saved beside the pictures.
-    QString run(ImageDialog& dlg, ScriptedPrompts& p, const QString& picture,
+    QString run(ImageDialog& dlg, ScriptedWindowPrompts& p, const QString& picture,
                 const std::function<void(ImageDialog&)>& work) {
         dlg.setPagePath(dir.filePath(QStringLiteral("page.html")));
         if (!picture.isEmpty()) p.fileAnswers.enqueue(picture);
@@ -91,7 +91,7 @@ class TestImageDialog : public QObject {
             work(f);
             return d.result();
         });
-        prompts().execDialog(dlg);
+        windowPrompts().execDialog(dlg);
         return dlg.markup();
     }
 
@@ -116,7 +116,7 @@ private slots:
     void init() { setUiLanguage(1); }
 
     void plainImageOfTheChosenFile() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         QString size, w, h, complete, only;
         const QString result = run(dlg, p, photo, [&](ImageDialog& f) {
@@ -145,7 +145,7 @@ private slots:
     }
 
     void fullPathAndTypedFields() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         bool opposite = false;
         const QString result = run(dlg, p, white, [&](ImageDialog& f) {
@@ -166,7 +166,7 @@ private slots:
     }
 
     void nothingChosenOrCancelled() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         QCOMPARE(run(dlg, p, QString(), [](ImageDialog& f) { f.okButton()->click(); }), QString());
         // A path typed without loading: no picture, so no size.
@@ -196,7 +196,7 @@ private slots:
     }
 
     void fileDialogStartsFromTheFields() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         p.fileAnswers.enqueue(std::nullopt);
         p.fileAnswers.enqueue(std::nullopt);
@@ -225,7 +225,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, text);
         setUiLanguage(language);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         dlg.setLanguage(language);
         bool stillOpen = false, emptied = false;
@@ -248,7 +248,7 @@ private slots:
     }
 
     void rectangleBySlider() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         QString atTen, maxRect;
         bool outline = false, inside = false, border = false;
@@ -273,7 +273,7 @@ private slots:
     }
 
     void circleBySlider() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         QString max, values, radiusLabel;
         bool bottomHidden = false, circleShown = false;
@@ -303,7 +303,7 @@ private slots:
     }
 
     void polygonByClicks() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         bool manualForced = false, line = false;
         QString pos;
@@ -337,7 +337,7 @@ private slots:
     }
 
     void rectangleAndCircleByDragging() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         QString rect, circle;
         bool band = false, noGhost = false;
@@ -376,7 +376,7 @@ private slots:
     }
 
     void mapRefusals() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         // Right left at 0.
         QCOMPARE(run(dlg, p, white,
@@ -406,7 +406,7 @@ private slots:
     }
 
     void everyShowStartsClean() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         run(dlg, p, white, [](ImageDialog& f) {
             f.mapCheck()->click();
@@ -441,7 +441,7 @@ private slots:
     }
 
     void stretchIsOffWhileDrawingAMap() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         QSize stretched, natural;
         bool lockedOut = false;
@@ -460,7 +460,7 @@ private slots:
     }
 
     void languages() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ImageDialog dlg;
         QStringList german, english;
         auto texts = [](ImageDialog& f) {
@@ -509,7 +509,7 @@ private slots:
     }
 
     void imageCommandOfTheMainWindow() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.filePath(QStringLiteral("win")));
         attachImage(*w);
         w->FFileName = dir.filePath(QStringLiteral("page.html"));
@@ -545,7 +545,7 @@ private slots:
     }
 
     void pictureInASubfolderOfThePage() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString site = dir.filePath(QStringLiteral("site"));
         QVERIFY(QDir().mkpath(site + QStringLiteral("/img")));
         QVERIFY(QDir().mkpath(site + QStringLiteral("/de")));
@@ -565,7 +565,7 @@ private slots:
     }
 
     void pictureForAPageNeverSaved() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString folder = dir.filePath(QString::fromUtf8("meine Bilder"));
         QVERIFY(QDir().mkpath(folder));
         const QString picture = folder + QString::fromUtf8("/grün#1.png");

@@ -6,7 +6,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <QAction>
@@ -50,7 +50,7 @@ private slots:
     // Link dialog.
 
     void selectedWebAddressBecomesAWebLink() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         LinkDialog dlg;
         MemoryBuffer doc(QStringLiteral("see www.example.com now"));
         doc.select(4, 15);
@@ -76,7 +76,7 @@ private slots:
     }
 
     void selectedMailAddressBecomesAMailLink() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         LinkDialog dlg;
         MemoryBuffer doc(QStringLiteral("mailto:ich@example.com"));
         doc.select(0, doc.text().size());
@@ -95,7 +95,7 @@ private slots:
     }
 
     void plainSelectionIsTheLinkText() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         LinkDialog dlg;
         dlg.noneRadio()->setChecked(true); // the last kind; link type 0 brings the web kind back
         MemoryBuffer doc(QStringLiteral("Start"));
@@ -113,7 +113,7 @@ private slots:
     }
 
     void anchorKindFillsAnExampleAndBuildsThePair() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         LinkDialog dlg;
         MemoryBuffer doc;
         p.dialogAnswers.enqueue([&](QDialog& d) {
@@ -133,7 +133,7 @@ private slots:
     }
 
     void externalAnchorAsksAndNoKeepsTheDialogOpen() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         LinkDialog dlg;
         dlg.setLinkType(LinkTypAnchor);
         p.messageAnswers.enqueue(MsgAnswer::No);
@@ -160,7 +160,7 @@ private slots:
     }
 
     void refusedInputStaysOpenThenCancelInsertsNothing() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         LinkDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         QStringList seen;
@@ -186,7 +186,7 @@ private slots:
     }
 
     void closeBoxAfterAnEarlierLinkInsertsNothing() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         LinkDialog dlg;
         MemoryBuffer doc(QStringLiteral("x"));
         doc.select(0, 1);
@@ -215,7 +215,7 @@ private slots:
     }
     void escapeAndCloseBoxForgetTheTypedAddress() {
         QFETCH(bool, escape);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         LinkDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         p.dialogAnswers.enqueue([&](QDialog& d) {
@@ -234,7 +234,7 @@ private slots:
     }
 
     void noneKindClearsTheTargetButKeepsItUsable() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         LinkDialog dlg;
         dlg.show();
         dlg.noneRadio()->click();
@@ -282,7 +282,7 @@ private slots:
     // Object dialog.
 
     void showClearsAllButTheSizes() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ObjectDialog dlg;
         dlg.show();
         pick(dlg.kindBox(), 2); // Java renames the name label
@@ -307,7 +307,7 @@ private slots:
     }
 
     void kindFillsTheExampleAndOkBuildsIt() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ObjectDialog dlg;
         MemoryBuffer doc(QStringLiteral("Film"));
         doc.select(0, 4);
@@ -325,7 +325,7 @@ private slots:
     }
 
     void dataKindTakesMimeTypeAndImageMap() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ObjectDialog dlg;
         dlg.show();
         pick(dlg.kindBox(), 1);
@@ -353,7 +353,7 @@ private slots:
     }
 
     void javaUsesTheSizesTypedBeforeTheKind() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ObjectDialog dlg;
         dlg.show();
         dlg.widthEdit()->setText(QStringLiteral("400"));
@@ -365,7 +365,7 @@ private slots:
     }
 
     void parametersAreAddedAndDeleted() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ObjectDialog dlg;
         dlg.show();
         pick(dlg.kindBox(), 3);
@@ -386,7 +386,7 @@ private slots:
     }
 
     void cancelInsertsNothing() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         ObjectDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         QString built;
@@ -452,7 +452,7 @@ private slots:
     }
     void linkCommandOfTheMainWindow() {
         QFETCH(QString, control);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto window = makeTestWindow(dir.path());
         TMainForm& w = *window;
         QVERIFY(w.action(control)->isEnabled());
@@ -473,7 +473,7 @@ private slots:
     }
 
     void objectCommandOfTheMainWindow() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto window = makeTestWindow(dir.path());
         TMainForm& w = *window;
         w.buffer().setText(QStringLiteral("<body>Text</body>"));

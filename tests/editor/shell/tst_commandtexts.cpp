@@ -7,7 +7,7 @@
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <QAbstractButton>
@@ -95,7 +95,7 @@ private slots:
     void dialogs();
 
 private:
-    ScriptedPrompts prompts;
+    ScriptedWindowPrompts prompts;
     QTemporaryDir home;
     MemoryBuffer buffer;
     SearchState search;

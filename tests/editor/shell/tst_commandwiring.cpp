@@ -10,7 +10,7 @@
 #include "shell/core/UiMessages.h"
 #include "sitetools/ui/TextWindow.h"
 #include "support/RecordingLauncher.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "tables/ui/InsertPlaceDialog.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -93,7 +93,7 @@ class TestCommandWiring : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<ScriptedWindowPrompts> m_prompts;
     std::unique_ptr<TMainForm> m_window;
 
     TMainForm& w() { return *m_window; }
@@ -140,7 +140,7 @@ private slots:
 
     void init() {
         QVERIFY(m_dir.isValid());
-        m_prompts = std::make_unique<ScriptedPrompts>();
+        m_prompts = std::make_unique<ScriptedWindowPrompts>();
         TMainForm::Options o;
         o.dataFolder = m_dir.filePath(QStringLiteral("data"));
         o.programFolder = m_dir.path();

@@ -5,7 +5,7 @@
 #include "shell/ui/TFormRecovery.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -49,7 +49,7 @@ const QString Typed = QStringLiteral("Neu: ä € ");
 // The child: the real window opens the page, the user types, and the child waits to be killed
 // once the copy holds what was typed. It prints the editor's text as hex, then "ready".
 int runChild(const QString& folder, const QString& page) {
-    ScriptedPrompts prompts;
+    ScriptedWindowPrompts prompts;
     auto w = makeTestWindow(folder, {page});
     w->recovery().setInterval(100);
     w->show();
@@ -76,7 +76,7 @@ int runChild(const QString& folder, const QString& page) {
 // The child with two tabs: each page gets its own typing, and the child waits to be killed
 // once the copies hold both texts.
 int runTabsChild(const QString& folder, const QString& first, const QString& second) {
-    ScriptedPrompts prompts;
+    ScriptedWindowPrompts prompts;
     auto w = makeTestWindow(folder, {first, second});
     w->recovery().setInterval(100);
     w->show();
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(copiesIn(folder).size(), 1);
         QCOMPARE(QFile::permissions(folder) & 0x0077, QFile::Permissions());
 
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         QString listed;
         QString difference;
         p.dialogAnswers.enqueue([&](QDialog& d) {
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(child.waitForFinished());
         QCOMPARE(copiesIn(folder).size(), 2);
 
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         QList<int> listed;
         const auto restoreFirst = [&](QDialog& d) {
             auto* dlg = qobject_cast<TFormRecovery*>(&d);
@@ -241,7 +241,7 @@ private slots:
     }
 
     void copyFollowsTheEditsAndGoesWithSaveAndClose() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString page = dir.filePath("keep.html");
         QVERIFY(writeFile(page, "<b>x</b>\r\n"));
         auto w = makeTestWindow(dir.filePath("keep"), {page});
@@ -274,7 +274,7 @@ private slots:
     void discardedCopyIsNotOfferedAgain() {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(folder + QStringLiteral("/1-1-1.text"), "lost work"));
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         QString title;
         p.dialogAnswers.enqueue([&](QDialog& d) {
             auto* dlg = qobject_cast<TFormRecovery*>(&d);
@@ -290,7 +290,7 @@ private slots:
         w.reset();
         p.clear();
         auto again = makeTestWindow(dir.filePath("discard2"));
-        for (const ScriptedPrompts::Asked& a : p.asked)
+        for (const ScriptedWindowPrompts::Asked& a : p.asked)
             QVERIFY(a.what != QLatin1String("dialog"));
     }
 
@@ -314,7 +314,7 @@ private slots:
     void laterKeepsTheCopyForTheNextStart() {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(folder + QStringLiteral("/1-1-2.text"), "later"));
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.filePath("later"));
         QCOMPARE(p.asked.size(), 1); // unanswered: the window was closed
         QCOMPARE(p.asked.first().text, QStringLiteral("TFormRecovery"));

@@ -6,7 +6,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 #include "support/WatchLooks.h"
 
@@ -71,7 +71,7 @@ private slots:
     }
 
     void theBarStandsAboveTheEditor() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.filePath(QStringLiteral("win")));
         ChangedOnDiskBar* bar = barOf(*w);
         QVERIFY(bar);
@@ -97,7 +97,7 @@ private slots:
         QFETCH(QByteArray, outside);
         QFETCH(int, caretLine);
         QFETCH(int, expectedLine);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path =
             page(QStringLiteral("reload.html"), "<p>1</p>\r\n<p>2</p>\r\n<p>3</p>\r\n<p>4</p>");
         auto w = openWindow(path);
@@ -120,7 +120,7 @@ private slots:
 
     // Kept without edits of its own, the editor's text is no longer the file's: closing asks.
     void keepMineWithoutEditsCountsAsUnsaved() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page(QStringLiteral("kept.html"), "<p>old</p>");
         auto w = openWindow(path);
         QVERIFY(w);
@@ -147,7 +147,7 @@ private slots:
     void reloadFromTheBarAsksBeforeDroppingEdits() {
         QFETCH(int, answer);
         QFETCH(QString, text);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page(QStringLiteral("edited.html"), "<p>old</p>");
         auto w = openWindow(path);
         QVERIFY(w);
@@ -179,7 +179,7 @@ private slots:
         QFETCH(bool, silently);
         QFETCH(bool, edited);
         QFETCH(bool, reloaded);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page(QStringLiteral("silent.html"), "<p>old</p>");
         auto w = openWindow(path);
         QVERIFY(w);
@@ -215,7 +215,7 @@ private slots:
     void keepMineThenSaveAsks() {
         QFETCH(int, answer);
         QFETCH(QByteArray, onDisk);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page(QStringLiteral("keep.html"), "<p>old</p>");
         auto w = openWindow(path);
         QVERIFY(w);
@@ -264,7 +264,7 @@ private slots:
     void htmlCheckAsksBeforeWritingOverAnOutsideChange() {
         QFETCH(int, answer);
         QFETCH(bool, written);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QByteArray page = "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title>t</title>\r\n</head>\r\n"
                                 "<body>\r\n<div>x /div>\r\n</body>\r\n</html>";
         const QString path = this->page(QStringLiteral("check.html"), page);
@@ -286,7 +286,7 @@ private slots:
 
     // Coming back to the window looks at the file at once, whatever the watch heard so far.
     void activationLooksAtTheFile() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page(QStringLiteral("active.html"), "<p>old</p>");
         auto w = openWindow(path);
         QVERIFY(w);
@@ -299,7 +299,7 @@ private slots:
     // Editing in the browser writes the file outside on purpose: coming back reads it, and the
     // bar that the browser's write raised goes.
     void returnFromTheBrowserClearsTheBar() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page(QStringLiteral("browser.html"), "<p contenteditable=\"true\">old</p>");
         auto w = openWindow(path);
         QVERIFY(w);
@@ -322,7 +322,7 @@ private slots:
     }
 
     void deletedOutsideThenSaveWritesItAgain() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page(QStringLiteral("gone.html"), "<p>keep me</p>");
         auto w = openWindow(path);
         QVERIFY(w);
@@ -350,7 +350,7 @@ private slots:
     // A file renamed by the window itself (the site dock does it) is the document's file still:
     // no removal is reported, and Save writes the new name unasked.
     void renamedByTheWindowIsNoRemoval() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page(QStringLiteral("before.html"), "<p>text</p>");
         const QString moved = dir.filePath(QStringLiteral("after.html"));
         auto w = openWindow(path);
@@ -377,7 +377,7 @@ private slots:
 
     void ownSaveShowsNoBar() {
         QFETCH(QString, page);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = this->page(QStringLiteral("own.html"), "<p>old</p>");
         auto w = openWindow(path);
         QVERIFY(w);
@@ -402,7 +402,7 @@ private slots:
 
     void eachTabWatchesItsFile() {
         QFETCH(bool, silently);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString a = page(QStringLiteral("tab-a.html"), "<p>a</p>");
         const QString b = page(QStringLiteral("tab-b.html"), "<p>b</p>");
         auto w = makeTestWindow(dir.filePath(QStringLiteral("win")), {a, b});
@@ -440,7 +440,7 @@ private slots:
     // A file removed behind a tab marks that tab's document, and the status bar says so while
     // that tab is in front.
     void deletedBehindATab() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString a = page(QStringLiteral("del-a.html"), "<p>a</p>");
         const QString b = page(QStringLiteral("del-b.html"), "<p>b</p>");
         auto w = makeTestWindow(dir.filePath(QStringLiteral("win")), {a, b});
@@ -489,7 +489,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, reload);
         QFETCH(QString, keep);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page(QStringLiteral("lang.html"), "<p>old</p>");
         auto w = openWindow(path);
         QVERIFY(w);

@@ -12,7 +12,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <QApplication>
@@ -249,7 +249,7 @@ private slots:
         const QString path = base + QStringLiteral("/page.html");
         const QByteArray old = (declaresUtf8 ? QByteArray("<meta charset=utf-8>\r\n") : QByteArray()) + pageOf(2194, 'o');
         QVERIFY(writeBytes(path, old));
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(base);
         QVERIFY(w->PerformFileOpen(path));
         w->buffer().setText(w->buffer().text() + QStringLiteral("<p>more work</p>"));
@@ -320,7 +320,7 @@ private slots:
         } else {
             const QString page = base + QStringLiteral("/page.html");
             QVERIFY(writeBytes(page, pageOf(2194, 'o')));
-            ScriptedPrompts p;
+            ScriptedWindowPrompts p;
             auto w = makeTestWindow(base);
             p.clear();
             {
@@ -509,7 +509,7 @@ private slots:
             path = base + QStringLiteral("/site.html");
             QDir().mkpath(path);
         }
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(base);
         w->buffer().setText(QStringLiteral("<p>kept</p>"));
         w->buffer().setModified(false);
@@ -532,7 +532,7 @@ private slots:
         const QString base = folder(QStringLiteral("reload-fifo"));
         const QString path = base + QStringLiteral("/page.html");
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(base);
         w->SetDocumentFileName(path);
         w->buffer().setText(QStringLiteral("<p>kept</p>"));
@@ -547,7 +547,7 @@ private slots:
     void droppedFolderIsNamed() {
         const QString base = folder(QStringLiteral("drop"));
         QDir().mkpath(base + QStringLiteral("/pages"));
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(base);
         p.clear();
         w->droppedFiles({base + QStringLiteral("/pages")});
@@ -564,7 +564,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(LargeFileLimit + 1));
         }
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(base);
         w->buffer().setText(QStringLiteral("<p>kept</p>"));
         p.clear();
@@ -590,7 +590,7 @@ private slots:
         QDir().mkpath(base + QStringLiteral("/data"));
         const QString fifo = base + QStringLiteral("/data/") + name;
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(base);
         QVERIFY2(p.messages().join('\n').contains(fifo + QStringLiteral(" is a named pipe (FIFO)")),
                  qPrintable(p.messages().join('\n')));

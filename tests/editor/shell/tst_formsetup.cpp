@@ -3,7 +3,7 @@
 #include "shell/core/PasswordStore.h"
 #include "shell/ui/TFormSetup.h"
 #include "shell/core/TextCodec.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -134,7 +134,7 @@ private slots:
     void cleanup() { setPasswordStore(nullptr); }
 
     void fileFillsTheControlsAndOkWritesIt() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         RecordingStore keyring;
         setPasswordStore(&keyring);
         writeLines(m_ini, fileLines());
@@ -203,7 +203,7 @@ private slots:
     }
 
     void askingTheKeyringKeepsTheDialogsSize() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         EventLoopStore keyring;
         setPasswordStore(&keyring);
         QWidget owner;
@@ -221,7 +221,7 @@ private slots:
     }
 
     void failedWriteKeepsTheDialogOpen() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TFormSetup dlg;
         dlg.PLanguage = 1;
         dlg.IniDatei = m_dir.filePath(QStringLiteral("missing/folder/tagwright.ini"));
@@ -235,7 +235,7 @@ private slots:
     }
 
     void withoutKeyringTheDialogSaysSo() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TFormSetup dlg;
         dlg.PLanguage = 1;
         dlg.IniDatei = m_ini;
@@ -257,7 +257,7 @@ private slots:
     }
 
     void colourButtonSetsSwatchAndEdit() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TFormSetup dlg;
         dlg.IniDatei = m_ini;
         dlg.EditComment->setText(QStringLiteral("32768"));
@@ -277,7 +277,7 @@ private slots:
     void browserButton() {
         makeProgram(m_bin, QStringLiteral("firefox"));
         makeProgram(m_bin, QStringLiteral("chromium"));
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TFormSetup dlg;
         dlg.IniDatei = m_ini;
         dlg.AllProgDir = QStringLiteral("/usr/bin");
@@ -316,7 +316,7 @@ private slots:
     }
 
     void browserButtonWithoutCandidatesGoesToTheChooser() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TFormSetup dlg;
         dlg.IniDatei = m_ini;
         bool popped = false;
@@ -333,7 +333,7 @@ private slots:
 
     void ftpClientDefaultAndButton() {
         makeProgram(m_bin, QStringLiteral("filezilla"));
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TFormSetup dlg;
         dlg.IniDatei = m_ini;
         dlg.show();
@@ -347,7 +347,7 @@ private slots:
     }
 
     void f1AsksForHelpTopic90() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TFormSetup dlg;
         dlg.IniDatei = m_ini;
         QList<int> topics;

@@ -7,7 +7,7 @@
 #include "shell/ui/TFormSetup.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -94,7 +94,7 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QString, firstLine);
         QFETCH(QString, secondLine);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         p.dialogAnswers.enqueue([=](QDialog& d) {
             auto& dt = dynamic_cast<DocumentTypeDialog&>(d);
@@ -115,7 +115,7 @@ private slots:
 
     // New opens a tab of its own: the changed document stays as it is in its tab, unasked.
     void newKeepsTheChangedDocumentInItsTab() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->buffer().setText("<p>unsaved</p>");
         p.dialogAnswers.enqueue([](QDialog& d) { return int(d.result()); });
@@ -130,7 +130,7 @@ private slots:
     }
 
     void newCancelledLeavesASingleSpace() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->buffer().setText("old");
         w->buffer().setModified(false);
@@ -141,7 +141,7 @@ private slots:
     }
 
     void openSaveKeepsEncodingAndWritesGenerator() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         const QString path = dir.filePath("page.html");
         const QByteArray page = QString::fromUtf8("<html>\n<head>\n<title>ä</title>\n</head>\n<body>€</body>\n</html>\n").toUtf8();
@@ -184,7 +184,7 @@ private slots:
         QFETCH(MsgAnswer, answer);
         QFETCH(QByteArray, onDisk);
         QFETCH(bool, modified);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         const QString path = dir.filePath("cafe.html");
         writeFile(path, "\xEF\xBB\xBF<p>caf\xE9</p>\r\n<p>two</p>\r\n<p>end</p>");
@@ -230,7 +230,7 @@ private slots:
     void mixedLineEndsSurviveOpenAndSave() {
         QFETCH(QByteArray, page);
         QFETCH(QString, style);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         const QString path = dir.filePath("mixed.html");
         writeFile(path, page);
@@ -259,7 +259,7 @@ private slots:
     // Line ends chosen for the document in the File menu hold for every line, also in a file
     // that mixed them; the note in the status bar goes.
     void chosenLineEndsReplaceMixedOnes() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         const QString path = dir.filePath("mixed.html");
         writeFile(path, "<p>a</p>\r\n<p>b</p>\n<p>c</p>\r<p>d</p>\n");
@@ -272,7 +272,7 @@ private slots:
     }
 
     void unencodableCharacterAsksBeforeQuestionMarks() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         setUiLanguage(0);
         const QString path = dir.filePath("ansi.html");
@@ -295,7 +295,7 @@ private slots:
     }
 
     void failedOpenKeepsTheDocument() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         const QString path = dir.filePath("keep.html");
         writeFile(path, "<p>keep</p>");
@@ -336,7 +336,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, question);
         QFETCH(QString, text);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         setUiLanguage(language);
         w->ApplyUiLanguage();
@@ -358,7 +358,7 @@ private slots:
     }
 
     void failedReloadKeepsTheDocument() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         // A new document has no file to read: its text must not be thrown away.
         w->SetDocumentFileName(uiMessage(0));
@@ -371,7 +371,7 @@ private slots:
     }
 
     void saveOfUntitledRunsSaveAs() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->SetDocumentFileName(uiMessage(0));
         w->buffer().setText("<p>new</p>");
@@ -386,7 +386,7 @@ private slots:
     }
 
     void saveAsTextKeepsTheName() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         const QString path = dir.filePath("doc.html");
         writeFile(path, "a\r\nb");
@@ -444,7 +444,7 @@ private slots:
     }
 
     void failedSaveKeepsTheDocumentModified() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         const QString path = dir.filePath("gone/page.html");
         w->SetDocumentFileName(path);
@@ -463,7 +463,7 @@ private slots:
     void savePromptInBothLanguages() {
         QFETCH(int, language);
         QFETCH(QString, question);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         setUiLanguage(language);
         w->ApplyUiLanguage();
@@ -477,7 +477,7 @@ private slots:
     }
 
     void closing() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->buffer().setText("  \r\n ");
         QVERIFY(w->FormCloseQuery()); // blank: no question
@@ -493,7 +493,7 @@ private slots:
     }
 
     void aSaveThatFailsKeepsTheWindowOpen() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->SetDocumentFileName(dir.filePath("gone/page.html"));
         w->buffer().setText("<p>work</p>");
@@ -519,7 +519,7 @@ private slots:
 
     void closingWithNoAsksOnce() {
         QFETCH(bool, viaExit);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->show();
         w->buffer().setText("<p>x</p>");
@@ -535,7 +535,7 @@ private slots:
 
     // Cancel in Exit's prompt keeps the window, and a later close request asks again.
     void exitCancelledAsksAgainOnClose() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->show();
         w->buffer().setText("<p>x</p>");
@@ -549,7 +549,7 @@ private slots:
     }
 
     void droppingTwoFilesOpensTheFirst() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeFile(dir.filePath("one.css"), "a{}");
         writeFile(dir.filePath("two.html"), "<b>");
@@ -561,7 +561,7 @@ private slots:
 
     // Every existing file named opens in a tab, the first one in front; one that is missing is said.
     void commandLineOpensEveryExistingArgument() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         writeFile(dir.filePath("arg.html"), "<i>");
         writeFile(dir.filePath("third.html"), "<u>");
         {
@@ -579,7 +579,7 @@ private slots:
     }
 
     void languageSwitchRecaptions() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         QVERIFY(w->runCommand("Deutsch1"));
         QCOMPARE(w->menu("File")->title(), QString("&Datei"));
@@ -599,7 +599,7 @@ private slots:
     }
 
     void settingsSurviveARestart() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         {
             auto w = makeWindow();
             p.dialogAnswers.enqueue([](QDialog& d) {
@@ -647,7 +647,7 @@ private slots:
             lines[15] = "1";
             writeFile(dir.filePath("data/tagwright.ini"), lines.join("\r\n").toLatin1());
         }
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         auto editorShowsNumbers = [&] {
             return w->SynMemo1->marginLineNumbers(0) && w->SynMemo1->marginWidth(0) > 0;
@@ -670,7 +670,7 @@ private slots:
     void setupDialogLanguageReachesTheWindow() {
         // After the setup dialog the language is the file's again; the window's captions and
         // ticks follow it, so that menus and messages speak one language.
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         QVERIFY(w->runCommand("Deutsch1"));
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -686,7 +686,7 @@ private slots:
     }
 
     void wordWrapToggles() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         QCOMPARE(w->statusPanelText(2), QString());
         QVERIFY(w->runCommand("ToolButton3"));
@@ -697,7 +697,7 @@ private slots:
     }
 
     void printsToPdf() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         QStringList lines;
         for (int i = 0; i < 200; ++i) lines << QStringLiteral("<p>line %1 äöü</p>").arg(i);
@@ -717,7 +717,7 @@ private slots:
     void aPageOfLinesFitsOnOnePage() {
         // The page keeps margins of 1 cm on the left and 0.5 cm elsewhere, and nothing more:
         // a page of lines of the print font fills one A4 page.
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         QPrinter probe(QPrinter::HighResolution);
         probe.setOutputFormat(QPrinter::PdfFormat);
@@ -742,7 +742,7 @@ private slots:
     }
 
     void startScreenUnlessTheSiblingIsInstalled() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow({}, true);
         QCOMPARE(p.asked.value(0).text, QString("TFormFreeware"));
         p.clear();
@@ -751,7 +751,7 @@ private slots:
     }
 
     void recentFilesReopenFromTheFileMenu() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         QStringList paths;
         for (int i = 0; i < 5; ++i) {
             paths << dir.filePath(QStringLiteral("r%1.html").arg(i));
@@ -776,7 +776,7 @@ private slots:
     }
 
     void browserNeedsAFile() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->SetDocumentFileName(uiMessage(0));
         QVERIFY(w->runCommand("ToolButtonBrowser"));
@@ -784,7 +784,7 @@ private slots:
     }
 
     void everyEntryIsBound() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         for (const CommandRow& row : commandTable()) {
             QAction* a = w->action(QString::fromLatin1(row.name));

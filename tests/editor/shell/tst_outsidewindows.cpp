@@ -6,7 +6,7 @@
 #include "shell/ui/TFormFreeware.h"
 #include "shell/core/UiMessages.h"
 #include "support/RecordingLauncher.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <QAction>
@@ -110,7 +110,7 @@ private slots:
             QFile f(programs.filePath(sibling));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        ScriptedPrompts prompts;
+        ScriptedWindowPrompts prompts;
         prompts.dialogAnswers.enqueue([](QDialog& d) {
             auto& form = static_cast<TFormFreeware&>(d);
             form.Timer2.stop();
@@ -133,7 +133,7 @@ private slots:
     void aboutBox() {
         QFETCH(int, language);
         QFETCH(QString, caption);
-        ScriptedPrompts prompts;
+        ScriptedWindowPrompts prompts;
         RecordingLauncher launcher;
         TAboutBox box;
         setUiLanguage(language);
@@ -176,7 +176,7 @@ private slots:
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin));
 
-        ScriptedPrompts prompts;
+        ScriptedWindowPrompts prompts;
         auto w = makeTestWindow(dir.path());
         qputenv("PATH", oldPath);
         QVERIFY(w->action(QStringLiteral("Firefox1"))->isVisible());
@@ -260,7 +260,7 @@ private slots:
                   lines.join(QStringLiteral("\r\n")).toLatin1());
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin));
-        ScriptedPrompts prompts;
+        ScriptedWindowPrompts prompts;
         auto w = makeTestWindow(dir.path());
         qputenv("PATH", oldPath);
         RecordingLauncher launcher;
@@ -318,7 +318,7 @@ private slots:
                   lines.join(QStringLiteral("\r\n")).toLatin1());
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin));
-        ScriptedPrompts prompts;
+        ScriptedWindowPrompts prompts;
         auto w = makeTestWindow(dir.path());
         qputenv("PATH", oldPath);
         QStringList shown;
@@ -336,7 +336,7 @@ private slots:
         const QString page = dir.filePath(QStringLiteral("start.html"));
         writeFile(page, "<p>x</p>");
 
-        ScriptedPrompts prompts;
+        ScriptedWindowPrompts prompts;
         auto w = makeTestWindow(dir.path(), {page});
         QCOMPARE(w->FFileName, page);
         for (const char* entry : {"file11", "file21", "file31", "file41", "DelLast"})
@@ -381,7 +381,7 @@ private slots:
     }
 
     void missingHelpIsReported() {
-        ScriptedPrompts prompts;
+        ScriptedWindowPrompts prompts;
         QTemporaryDir empty;
         showHelp(60, empty.path() + u'/', 1);
         QCOMPARE(prompts.asked.size(), 1);

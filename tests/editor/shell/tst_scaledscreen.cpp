@@ -26,7 +26,7 @@
 #include "sitetools/ui/SitemapChoiceDialog.h"
 #include "sitetools/ui/SitemapWindow.h"
 #include "sitetools/ui/TextWindow.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 #include "tables/ui/EnclosingBlockDialog.h"
 #include "tables/ui/DivisionDialog.h"
@@ -147,7 +147,7 @@ private slots:
     }
 
     void mainWindowOpensOnTheScreen() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.path());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -171,7 +171,7 @@ private slots:
     }
 
     void setupDialogOpensOnTheScreen() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.path());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -199,7 +199,7 @@ private slots:
     void everyDialogOpensOnTheScreen() {
         QFETCH(QString, dialog);
         QFETCH(int, language);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.path());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -234,7 +234,7 @@ private slots:
 
     void fixedSizeContentScrollsRatherThanSqueezes() {
         QFETCH(int, language);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.path());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -266,7 +266,7 @@ private slots:
             QCoreApplication::processEvents();
             designed = alone.size();
         }
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.path());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

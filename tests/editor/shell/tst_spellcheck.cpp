@@ -7,7 +7,7 @@
 #include "shell/ui/TMainForm.h"
 #include "shell/core/TypingSettings.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -44,7 +44,7 @@ class TestSpellCheck : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<ScriptedWindowPrompts> prompts;
 
     std::unique_ptr<TMainForm> window() {
         auto w = makeTestWindow(dir.path());
@@ -126,7 +126,7 @@ private slots:
     void init() {
         QDir(dir.filePath("data")).removeRecursively();
         setUiLanguage(1);
-        prompts = std::make_unique<ScriptedPrompts>();
+        prompts = std::make_unique<ScriptedWindowPrompts>();
     }
     void cleanup() { prompts.reset(); }
 

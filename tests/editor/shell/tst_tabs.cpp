@@ -7,7 +7,7 @@
 #include "shell/core/UiMessages.h"
 #include "shell/core/WorkspaceSettings.h"
 #include "sitetools/ui/SiteDockUi.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -66,7 +66,7 @@ private slots:
 
     // Each tab writes its own file in its own encoding and line ends, byte for byte.
     void twoEncodingsEditedAndSavedByteForByte() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString ansi = page("ansi.html", "<p>Gr\xfc\xdf"
                                                "e</p>\n<p>zwei</p>\n");
         const QString utf8 = page("utf8.html", "\xef\xbb\xbf<p>\xc3\xa4\xe2\x82\xac</p>\r\n<p>b</p>\r\n");
@@ -100,7 +100,7 @@ private slots:
 
     // The status bar's menus change the current document's format; the next Save writes it.
     void encodingAndLineEndsChangedForTheNextSave() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page("change.html", "<p>\xe4</p>\n");
         auto w = window({path});
         QVERIFY(w->action(QStringLiteral("EncodingAnsi"))->isChecked());
@@ -125,7 +125,7 @@ private slots:
     }
     void closingWithTwoModifiedTabsAndCancelKeepsEverything() {
         QFETCH(bool, viaExit);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString one = page("one.html", "<p>1</p>");
         const QString two = page("two.html", "<p>2</p>");
         auto w = window({one, two});
@@ -175,7 +175,7 @@ private slots:
     }
     void openingAnOpenFileBringsItsTabForward() {
         QFETCH(QString, how);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString first = page("first.html", "<p>first</p>");
         const QString second = page("second.html", "<p>second</p>");
         auto w = window({first, second});
@@ -204,7 +204,7 @@ private slots:
 
     // Dropped files open each in a tab; the first one dropped is shown.
     void droppedFilesOpenEachInATab() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString css = page("one.css", "a{}");
         const QString html = page("two.html", "<b>");
         auto w = window();
@@ -220,7 +220,7 @@ private slots:
 
     // Undo history and bookmarks belong to each document.
     void undoAndBookmarksStayWithTheirTab() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString one = page("one.html", "<p>1</p>\r\n<p>one</p>");
         const QString two = page("two.html", "<p>2</p>\r\n<p>two</p>");
         auto w = window({one, two});
@@ -268,7 +268,7 @@ private slots:
     void captionAndTabNameTheDocument() {
         QFETCH(int, language);
         QFETCH(QString, untitled);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page("index.html", "<p>x</p>");
         auto w = window();
         setUiLanguage(language);
@@ -293,7 +293,7 @@ private slots:
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgUp, Ctrl+PgDn move between the tabs, Ctrl+W and a middle
     // click close one; the last one closed leaves an empty page.
     void keysAndMiddleClick() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window({page("a.html", "a"), page("b.html", "b"), page("c.html", "c")});
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -335,7 +335,7 @@ private slots:
     // The documents open at the end come back at their carets; one deleted since is skipped
     // and named in the status bar; files named on the command line open beside them.
     void sessionComesBackWithoutTheDeletedFile() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString a = page("a.html", "<p>a</p>\r\nzwei\r\ndrei");
         const QString gone = page("gone.html", "<p>gone</p>");
         const QString c = page("c.html", "<p>c</p>\r\n<p>c2</p>");
@@ -368,7 +368,7 @@ private slots:
 
     // Switched off in the Extra menu, the next start opens nothing and nothing is remembered.
     void sessionStaysClosedWhenSwitchedOff() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString a = page("a.html", "<p>a</p>");
         const QString ini = workspaceSettingsPath(base + QStringLiteral("/data"));
         {
@@ -394,7 +394,7 @@ private slots:
     }
 
     void openDocumentAtPutsTheCaretThere() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString path = page("at.html", "eins\r\nzwei\r\ndrei vier");
         auto w = window();
         QVERIFY(w->openDocumentAt(path, 3, 6));
@@ -411,7 +411,7 @@ private slots:
 
     // The page edited in the browser comes back into its own tab, not into the one in front.
     void pageEditedInTheBrowserComesBackIntoItsTab() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString a = page("a.html", "<p>a</p>");
         const QString b = page("b.html", "<p>b</p>");
         auto w = window({a, b});
@@ -430,7 +430,7 @@ private slots:
 
     // F4 walks the problem markers of the document in front, never those counted in another.
     void nextProblemWalksTheCurrentDocument() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window({page("a.html", "a<!/div>b<!b>c"), page("b.html", "xyz<!p>")});
         p.messageAnswers << MsgAnswer::Ok;
         w->showNextProblem();
@@ -446,7 +446,7 @@ private slots:
 
     // Save As onto the file of another tab is refused: the two would write over each other.
     void saveAsOntoAnotherTabsFileIsRefused() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString taken = page("taken.html", "<p>taken</p>");
         auto w = window({taken});
         w->FileNew(false);
@@ -468,7 +468,7 @@ private slots:
     }
     void saveInAnotherEncodingOntoAnotherTabsFileIsRefused() {
         QFETCH(QString, command);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString taken = page("taken.html", "<p>taken</p>");
         const QString mine = page("mine.html", "<p>mine</p>");
         auto w = window({taken, mine});
@@ -493,7 +493,7 @@ private slots:
 
     // A file renamed or trashed in the site dock takes its tab along, in front or not.
     void movedFilesTakeTheirTabsAlong() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString page1 = page("page.html", "<p>page</p>");
         const QString style = page("style.css", "a{}");
         const QString front = page("front.html", "<p>front</p>");
@@ -516,7 +516,7 @@ private slots:
 
     // A bar of a document's own goes into its page above the editor.
     void eachPageTakesABarAboveTheEditor() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = window({page("a.html", "a"), page("b.html", "b")});
         DocumentPane* pane = w->documentPane(0);
         auto* bar = new QWidget;
@@ -537,7 +537,7 @@ private slots:
     // Every changed tab has a copy of its own; a closed or saved one has none; an editor that
     // died leaves them all, and each is offered until restored.
     void crashRecoveryCoversEveryChangedTab() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         const QString folder = base + QStringLiteral("/state/tagwright/recovery");
         const QString one = page("one.html", "<p>1</p>");
         const QString two = page("two.html", "<p>2</p>");

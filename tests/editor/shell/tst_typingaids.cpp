@@ -5,7 +5,7 @@
 #include "shell/ui/TMainForm.h"
 #include "shell/core/TypingSettings.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <Qsci/qscilexercss.h>
@@ -54,7 +54,7 @@ class TestTypingAids : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<ScriptedWindowPrompts> prompts;
 
     std::unique_ptr<TMainForm> window() {
         auto w = makeTestWindow(dir.path());
@@ -85,7 +85,7 @@ private slots:
     void init() {
         QDir(dir.filePath("data")).removeRecursively();
         setUiLanguage(1);
-        prompts = std::make_unique<ScriptedPrompts>();
+        prompts = std::make_unique<ScriptedWindowPrompts>();
     }
     void cleanup() { prompts.reset(); }
 

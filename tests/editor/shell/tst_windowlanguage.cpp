@@ -29,7 +29,7 @@
 #include "sitetools/ui/SitemapWindow.h"
 #include "sitetools/ui/TextWindow.h"
 #include "support/LanguageCheck.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 #include "tables/ui/EnclosingBlockDialog.h"
 #include "tables/ui/DivisionDialog.h"
@@ -92,7 +92,7 @@ private slots:
 
 private:
     Texts askedIn(int language);
-    ScriptedPrompts prompts;
+    ScriptedWindowPrompts prompts;
     QTemporaryDir home;
     MemoryBuffer buffer;
     SearchState search;
@@ -262,7 +262,7 @@ Texts TestWindowLanguage::askedIn(int language) {
 
     Texts out;
     for (int i = 0; i < prompts.asked.size(); ++i) {
-        const ScriptedPrompts::Asked& a = prompts.asked.at(i);
+        const ScriptedWindowPrompts::Asked& a = prompts.asked.at(i);
         const QString at = places.value(i) + u'#' + QString::number(i);
         put(out, at + QStringLiteral(":caption"), a.request.caption);
         put(out, at + QStringLiteral(":filter"), a.request.filter);

@@ -8,7 +8,7 @@
 #include "shell/ui/TMainForm.h"
 #include "sitetools/ui/FindFilesWiringUi.h"
 #include "sitetools/ui/FindInFilesWindow.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
@@ -75,7 +75,7 @@ class TestFindInFilesWindow : public QObject {
     QString site(const char* name) { return dir.filePath(QStringLiteral("site/") + QLatin1String(name)); }
 
     // Opens the window from the main window and loads the given files through the picker.
-    FindInFilesWindow& openAndLoad(TMainForm& w, ScriptedPrompts& p, const QStringList& files) {
+    FindInFilesWindow& openAndLoad(TMainForm& w, ScriptedWindowPrompts& p, const QStringList& files) {
         w.runCommand(QStringLiteral("MultiReplace1"));
         FindInFilesWindow& f = *findFilesWindow(w);
         p.filesAnswers.enqueue(files);
@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, searchOnly);
         QFETCH(QString, load);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("index.htm"), "<p>x</p>");
         QVERIFY(w->PerformFileOpen(site("index.htm")));
@@ -166,7 +166,7 @@ private slots:
     }
 
     void replaceAllRewritesTheFilesAndTheOpenDocument() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("a.htm"), "<b>1</b>\n<b>2</b>\n");
         writeAll(site("b.htm"), "\xEF\xBB\xBF<p>none</p>\r\n");
@@ -197,7 +197,7 @@ private slots:
     // Search only never touches the editor: reading the document again would throw away its
     // unsaved changes.
     void searchOnlyKeepsTheDocumentsUnsavedChanges() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("a.htm"), "<b>1</b>");
         QVERIFY(w->PerformFileOpen(site("a.htm")));
@@ -229,7 +229,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QString, editor);
         QFETCH(bool, modified);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("a.htm"), "<b>1</b>");
         QVERIFY(w->PerformFileOpen(site("a.htm")));
@@ -268,7 +268,7 @@ private slots:
         QFETCH(QString, situation);
         QFETCH(int, language);
         QFETCH(QString, message);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         setUiLanguage(language);
         writeAll(site("a.htm"), "abc");
@@ -298,7 +298,7 @@ private slots:
     }
 
     void showFileSavesTheDocumentThenOpensTheFile() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("a.htm"), "first");
         writeAll(site("b.htm"), "second <b>");
@@ -327,7 +327,7 @@ private slots:
 
     // An untitled document whose Save As was cancelled stays: opening the file would lose it.
     void showFileKeepsADocumentThatWasNotSaved() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("a.htm"), "file");
         w->buffer().setText(QStringLiteral("unsaved work"));
@@ -340,7 +340,7 @@ private slots:
     }
 
     void filesThatCannotBeWrittenAreReported() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("a.htm"), "\xEF\xBB\xBFx");
         writeAll(site("gone.htm"), "x");
@@ -365,7 +365,7 @@ private slots:
     }
 
     void removeAndBackToSearchList() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         QDir().mkpath(site("sub"));
         for (const char* n : {"data.htm", "a.htm", "sub/a.htm", "b.htm"})
@@ -394,7 +394,7 @@ private slots:
     }
 
     void reopeningStartsAfreshAndF1AsksForHelp() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         QList<int> topics;
         w->showHelp = [&](int topic) { topics << topic; };
@@ -420,7 +420,7 @@ private slots:
     // A tree of a few thousand pages, cancelled half-way: the editor takes keys all along, and
     // every page is either as it was or fully replaced, the replaced ones listed.
     void cancelHalfWayOverATreeWhileTheEditorTakesKeys() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         const QString tree = site("tree");
         QByteArray filler;
@@ -501,7 +501,7 @@ private slots:
 
     // Closing the window during a run stops it and waits for it; the main window lives on.
     void closingDuringARunStopsIt() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         const QString tree = site("tree");
         for (int a = 0; a < 30; ++a) {
@@ -534,7 +534,7 @@ private slots:
 
     // Each match is listed with its line; a double click opens its file there.
     void resultsOpenAtTheirLine() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("one.html"), "<p>a</p>\r\n<p>b</p>\r\n  <td>Needle</td>\r\n");
         QVERIFY(QDir().mkpath(site("sub")));
@@ -617,7 +617,7 @@ private slots:
     // Tabs behind the one in front show what the run wrote, unless they hold unsaved edits:
     // those stay, and the status bar names their file.
     void replaceAllReloadsTheTabsBehind() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("back.htm"), "old 1\nold 2\nold 3\nold 4\n");
         writeAll(site("edited.htm"), "old\n");
@@ -685,7 +685,7 @@ private slots:
         QFETCH(QString, mask);
         QFETCH(bool, recursive);
         QFETCH(QStringList, found);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         QVERIFY(QDir().mkpath(site("sub/deeper")));
         for (const char* name : {"a.html", "b.HTM", "c.php", "d.txt", "sub/e.css", "sub/deeper/f.js"})

@@ -11,7 +11,7 @@
 #include "sitetools/ui/SiteDockUi.h"
 #include "sitetools/ui/SitemapWindow.h"
 #include "support/RecordingLauncher.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -52,7 +52,7 @@ class TestSiteDock : public QObject {
     QString home;
     QString site;
     QString data;
-    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<ScriptedWindowPrompts> prompts;
 
     std::unique_ptr<TMainForm> window() {
         auto w = makeTestWindow(dir.filePath("win"));
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(writeAll(sitePath("data.bin"), "\x01\x02"));
         QVERIFY(writeAll(sitePath("sub/page.htm"), "<p>sub</p>\n"));
         QVERIFY(writeAll(sitePath("sub/readme.md"), "# sub\n"));
-        prompts = std::make_unique<ScriptedPrompts>();
+        prompts = std::make_unique<ScriptedWindowPrompts>();
     }
     void cleanup() { prompts.reset(); }
 

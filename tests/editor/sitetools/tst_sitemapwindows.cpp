@@ -8,7 +8,7 @@
 #include "sitetools/ui/SitemapWindow.h"
 #include "sitetools/ui/SitemapWiringUi.h"
 #include "support/RecordingLauncher.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 
 #include "BuildSettings.h"
 
@@ -85,7 +85,7 @@ class TestSitemapWindows : public QObject {
 
     // The window after its start-up, with what the start-up asked forgotten. A
     // RecordingLauncher must be made after it: the start-up installs the desktop's.
-    std::unique_ptr<TMainForm> mainWindow(ScriptedPrompts& p, int language = 1) {
+    std::unique_ptr<TMainForm> mainWindow(ScriptedWindowPrompts& p, int language = 1) {
         TMainForm::Options o;
         o.dataFolder = m_data.path();
         o.realPrompts = false;
@@ -106,7 +106,7 @@ private slots:
     void savesTheMapsOfTheDocumentsFolder() {
         QTemporaryDir tmp;
         const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         w->FFileName = site + QStringLiteral("/index.html");
         w->settings.ownWebSite = QStringLiteral(" www.example.com ");
@@ -149,7 +149,7 @@ private slots:
     void foldersChosenOneByOne() {
         QTemporaryDir tmp;
         const QString site = copySite(QStringLiteral("sitemap-subfolders"), tmp);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         for (const char* sub : {"", "/news", "/shop", "/news/archive/"})
             p.fileAnswers.enqueue(site + QLatin1String(sub));
@@ -190,7 +190,7 @@ private slots:
     void removedEntriesStayOut() {
         QTemporaryDir tmp;
         const QString site = copySite(QStringLiteral("sitemap-subfolders"), tmp);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         w->FFileName = site + QStringLiteral("/index.html");
         p.fileAnswers.enqueue(site + QStringLiteral("/shop"));
@@ -232,7 +232,7 @@ private slots:
     void deleteKeyInTheLists() {
         QTemporaryDir tmp;
         const QString site = copySite(QStringLiteral("sitemap-subfolders"), tmp);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         w->FFileName = site + QStringLiteral("/shop/cart.html");
         p.messageAnswers << MsgAnswer::Yes;
@@ -253,7 +253,7 @@ private slots:
     void createSaveAndClearWithNothingToDo() {
         QTemporaryDir tmp;
         const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         w->FFileName = site + QStringLiteral("/index.html");
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
@@ -285,7 +285,7 @@ private slots:
         QTemporaryDir tmp;
         const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
         QVERIFY(QDir().mkdir(site + QStringLiteral("/google_sitemap.xml.gz"))); // cannot be replaced
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         w->FFileName = site + QStringLiteral("/index.html");
         w->settings.ownWebSite = QStringLiteral("www.example.com");
@@ -305,7 +305,7 @@ private slots:
     void unwritableFolderIsReported() {
         QTemporaryDir tmp;
         const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         w->FFileName = site + QStringLiteral("/index.html");
         w->settings.ownWebSite = QStringLiteral("www.example.com");
@@ -337,7 +337,7 @@ private slots:
         QFETCH(int, choice);
         QFETCH(bool, confirmed);
         QFETCH(QString, sitemap);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         RecordingLauncher launcher;
         w->settings.ownWebSite = QStringLiteral("www.example.com");
@@ -375,7 +375,7 @@ private slots:
     void uploadStartsTheClientAndShowsTheFolder() {
         QTemporaryDir tmp;
         const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         RecordingLauncher launcher;
         w->FFileName = site + QStringLiteral("/index.html");
@@ -394,7 +394,7 @@ private slots:
     }
 
     void addressPicker() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
             asMap(d).pickAddressButton()->click(); // no list and nothing typed
@@ -439,7 +439,7 @@ private slots:
     }
 
     void germanTexts() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p, 0);
         AddressPickerDialog* picker = nullptr;
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
@@ -484,7 +484,7 @@ private slots:
     }
 
     void helpKey() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         QList<int> topics;
         w->showHelp = [&](int topic) { topics << topic; };
@@ -498,7 +498,7 @@ private slots:
     }
 
     void ftpCommandFromMenuAndToolbar() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         RecordingLauncher launcher;
         QCOMPARE(w->action(QStringLiteral("FTP1"))->shortcut(), QKeySequence(Qt::Key_F5));

@@ -1,7 +1,7 @@
 // The plain text window: open, save, new, word wrap, select all, exit.
 #include "shell/core/UiMessages.h"
 #include "sitetools/ui/TextWindow.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -31,7 +31,7 @@ private slots:
     void init() { setUiLanguage(1); }
 
     void saveWithoutTextOrFileDoesNothing() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TextWindow w;
         w.saveButton()->click();
         w.setText(QStringLiteral("  \n\t "));
@@ -44,7 +44,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("notes.txt"));
         writeAll(path, "first\nline\n");
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TextWindow w;
         p.fileAnswers.enqueue(path);
         w.openButton()->click();
@@ -63,7 +63,7 @@ private slots:
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("a.txt"));
         const QString second = dir.filePath(QStringLiteral("b.txt"));
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TextWindow w;
         w.currentFile = first;
         w.setText(QString::fromUtf8("Grüße\n€ 😀"));
@@ -79,7 +79,7 @@ private slots:
 
     void failedOpenKeepsTheCurrentFile() {
         QTemporaryDir dir;
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TextWindow w;
         w.currentFile = QStringLiteral("/kept.txt");
         w.setText(QStringLiteral("keep me"));
@@ -102,7 +102,7 @@ private slots:
         setUiLanguage(language);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("no-such-folder/notes.txt"));
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TextWindow w;
         w.currentFile = path;
         w.setText(QStringLiteral("text"));
@@ -128,7 +128,7 @@ private slots:
     void ctrlSSavesAndCtrlOOpens() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("notes.txt"));
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         TextWindow w;
         w.currentFile = path;
         w.setText(QStringLiteral("saved by key"));

@@ -3,7 +3,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
-#include "support/ScriptedPrompts.h"
+#include "support/ScriptedWindowPrompts.h"
 #include "tables/ui/EnclosingBlockDialog.h"
 #include "tables/ui/InsertPlaceDialog.h"
 #include "tables/ui/TablesWiringUi.h"
@@ -121,7 +121,7 @@ private slots:
         QFETCH(int, expectedPlace);
         QFETCH(bool, expectCancelled);
         QFETCH(int, result);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         InsertPlaceDialog dlg;
         // Left over from earlier uses, a Cancel and then a place: the show resets both.
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -166,7 +166,7 @@ private slots:
     }
 
     void everyTableEntryIsBound() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         for (const char* name : {"ToolButton8", "ToolButton11", "ToolButton12", "ToolButtonShowDiv",
                                  "ToolButton19", "ToolButtonDelTable", "ToolButtonInsRow", "ToolButtonDelRow",
@@ -179,7 +179,7 @@ private slots:
     }
 
     void selectAndDeleteThroughTheWindow() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         loadMarked(w->buffer(), "<body><table><tr><td>a|</td><td>b</td></tr></table></body>");
         QVERIFY(w->runCommand("ToolButton11"));
@@ -192,7 +192,7 @@ private slots:
     }
 
     void divOrSpanThroughTheWindow() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         loadMarked(w->buffer(), "<body><div id=a><p><span>x|y</span></p></div></body>");
         p.dialogAnswers.enqueue([](QDialog& d) {
@@ -244,7 +244,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, title);
         QFETCH(QString, after);
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         loadMarked(w->buffer(), "<table><tr><td>a|</td></tr></table>");
         QString shownTitle;
@@ -259,7 +259,7 @@ private slots:
     }
 
     void mergeAndSplitThroughTheWindow() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         setUiLanguage(0);
         loadMarked(w->buffer(), "<tr>[[<td>a</td><td>b</td>]]</tr>");
@@ -278,7 +278,7 @@ private slots:
     }
 
     void helpOfThePositionDialogReachesTheWindow() {
-        ScriptedPrompts p;
+        ScriptedWindowPrompts p;
         auto w = makeWindow();
         int topic = 0;
         w->showHelp = [&](int t) { topic = t; };
