@@ -2544,4 +2544,15 @@
         <translation>Seiteinhalt in Browseransicht editieren</translation>
     </message>
 </context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Version</translation>
+    </message>
+</context>
 </TS>
