@@ -6,8 +6,8 @@
 #include "shell/ui/OutsideWorldUi.h"
 #include "shell/core/Prompts.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TAboutBox.h"
-#include "shell/ui/TFormFreeware.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/StartScreen.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
 
@@ -22,16 +22,16 @@ namespace {
 
 struct OutsideState : QObject {
     explicit OutsideState(TMainForm* w) : QObject(w), update(this) {
-        startScreen = new TFormFreeware(w);
-        about = new TAboutBox(w);
+        startScreen = new StartScreen(w);
+        about = new AboutBox(w);
     }
     RecentFileList recent;
     UpdateChecker update;
     BrowserPaths browsers;
     QString colorTool;
     QString externalBrowser; // settings line 8, replaced by the browser menu for this run
-    TFormFreeware* startScreen = nullptr;
-    TAboutBox* about = nullptr;
+    StartScreen* startScreen = nullptr;
+    AboutBox* about = nullptr;
 };
 
 const char* const kRecentEntries[4] = {"file11", "file21", "file31", "file41"};

@@ -1,9 +1,9 @@
 #include "shell/ui/OutsideWorldUi.h"
 
+#include "shell/ui/AboutBox.h"
 #include "shell/ui/HelpWindowUi.h"
 #include "shell/ui/WindowPrompts.h"
-#include "shell/ui/TAboutBox.h"
-#include "shell/ui/TFormFreeware.h"
+#include "shell/ui/StartScreen.h"
 #include "shell/core/UiMessages.h"
 
 #include <QApplication>
@@ -49,16 +49,16 @@ void showHelp(int topic, const QString& programFolder, int language) {
 
 HelpWindow* helpWindow() { return g_help; }
 
-bool ShowStartScreen(TFormFreeware& form, const QString& programFolder) {
+bool ShowStartScreen(StartScreen& form, const QString& programFolder) {
     if (siblingProgramInstalled(programFolder)) return false;
-    form.LabelTitle->setText(QStringLiteral("Tagwright"));
-    form.Language = uiLanguage();
+    form.titleLabel()->setText(QStringLiteral("Tagwright"));
+    form.setLanguage(uiLanguage());
     windowPrompts().execDialog(form);
     return true;
 }
 
-void HelpAbout(TAboutBox& box) {
-    box.LabelVersion->setText(programVersionText());
-    box.ALanguage = uiLanguage();
+void HelpAbout(AboutBox& box) {
+    box.setVersion(programVersionText());
+    box.setLanguage(uiLanguage());
     windowPrompts().execDialog(box);
 }

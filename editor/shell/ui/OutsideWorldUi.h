@@ -4,7 +4,7 @@
 //   start-up (FormShow)   installDesktopLauncher(); browsers = findBrowsers();
 //                         colorTool = findColorTool(ProgramFolder); recent.ClearRecentFiles();
 //                         recent.LoadRecentFiles(DataFolder);
-//                         ShowStartScreen(formFreeware, ProgramFolder);
+//                         ShowStartScreen(startScreen, ProgramFolder);
 //                         updateChecker.StartVersionCheck();
 //   closing (FormClose)   recent.SaveRecentFiles(DataFolder); updateChecker.deleteResultFile();
 //   File menu             recent.menuEntry(i), recent.delLastVisible(), recent.pathToOpen(i),
@@ -25,8 +25,8 @@
 #include "shell/core/UpdateCheck.h"
 
 class HelpWindow;
-class TAboutBox;
-class TFormFreeware;
+class AboutBox;
+class StartScreen;
 
 // Hands documents and addresses to QDesktopServices from now on.
 void installDesktopLauncher();
@@ -40,7 +40,7 @@ HelpWindow* helpWindow();
 
 // The start screen, modally, unless the sibling program is installed beside the editor; the
 // title is "Tagwright" and the language the current one. False when it was skipped.
-bool ShowStartScreen(TFormFreeware& form, const QString& programFolder);
+bool ShowStartScreen(StartScreen& form, const QString& programFolder);
 
 // The about box with the program version, in the current language, modally.
-void HelpAbout(TAboutBox& box);
+void HelpAbout(AboutBox& box);

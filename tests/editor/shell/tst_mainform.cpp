@@ -744,7 +744,7 @@ private slots:
     void startScreenUnlessTheSiblingIsInstalled() {
         ScriptedWindowPrompts p;
         auto w = makeWindow({}, true);
-        QCOMPARE(p.asked.value(0).text, QString("TFormFreeware"));
+        QCOMPARE(p.asked.value(0).text, QString("StartScreen"));
         p.clear();
         auto w2 = makeWindow();
         QVERIFY(p.asked.isEmpty());

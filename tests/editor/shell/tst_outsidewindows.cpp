@@ -2,8 +2,8 @@
 
 #include "shell/ui/HelpWindowUi.h"
 #include "shell/ui/OutsideWorldUi.h"
-#include "shell/ui/TAboutBox.h"
-#include "shell/ui/TFormFreeware.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/StartScreen.h"
 #include "shell/core/UiMessages.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedWindowPrompts.h"
@@ -43,35 +43,35 @@ class TestOutsideWindows : public QObject {
 
 private slots:
     void startScreenRunsItsBarAndClosesItself() {
-        TFormFreeware form;
-        form.Language = 1;
+        StartScreen form;
+        form.setLanguage(1);
         form.show();
-        QVERIFY(form.Timer2.isActive());
-        QCOMPARE(form.Timer2.interval(), 60);
+        QVERIFY(form.tickTimer().isActive());
+        QCOMPARE(form.tickTimer().interval(), 60);
         QCOMPARE(form.size(), QSize(340, 180));
         QVERIFY(!form.mask().isEmpty());
         QVERIFY(!form.mask().contains(QPoint(1, 1))); // rounded corners
-        QVERIFY(!form.BitBtn1->isVisible());
-        form.Timer2.stop(); // driven by hand from here
+        QVERIFY(form.findChildren<QPushButton*>().isEmpty()); // it closes by itself
+        form.tickTimer().stop(); // driven by hand from here
 
-        for (int i = 0; i < 50; ++i) form.Timer2Timer();
-        QCOMPARE(form.Balken->width(), 120); // half of the 240-pixel frame
-        for (int i = 0; i < 49; ++i) form.Timer2Timer();
-        QCOMPARE(form.Balken->width(), 238); // 99 × 240 / 100, rounded
+        for (int i = 0; i < 50; ++i) form.advanceProgress();
+        QCOMPARE(form.progressBar()->width(), 120); // half of the 240-pixel frame
+        for (int i = 0; i < 49; ++i) form.advanceProgress();
+        QCOMPARE(form.progressBar()->width(), 238); // 99 × 240 / 100, rounded
         QVERIFY(form.isVisible());
-        form.Timer2Timer(); // the hundredth: the bar is full, a short pause, then it closes
-        QVERIFY(!form.Timer2.isActive());
+        form.advanceProgress(); // the hundredth: the bar is full, a short pause, then it closes
+        QVERIFY(!form.tickTimer().isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 3000);
         QCOMPARE(form.result(), int(QDialog::Accepted));
     }
 
     void startScreenIgnoresKeys() {
-        TFormFreeware form;
+        StartScreen form;
         form.show();
         QTest::keyClick(&form, Qt::Key_F4);
         QTest::keyClick(&form, Qt::Key_Escape);
         QVERIFY(form.isVisible());
-        form.Timer2.stop();
+        form.tickTimer().stop();
     }
 
     void startScreenAddress_data() {
@@ -83,14 +83,14 @@ private slots:
     void startScreenAddress() {
         QFETCH(int, language);
         RecordingLauncher launcher;
-        TFormFreeware form;
-        form.Language = language;
+        StartScreen form;
+        form.setLanguage(language);
         form.show();
-        form.Timer2.stop();
-        QCOMPARE(form.Label3->text(), makerWebAddressText(language));
-        QVERIFY(form.Label3->font().underline());
-        QCOMPARE(form.Label3->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(form.Label3, Qt::LeftButton);
+        form.tickTimer().stop();
+        QCOMPARE(form.addressLabel()->text(), makerWebAddressText(language));
+        QVERIFY(form.addressLabel()->font().underline());
+        QCOMPARE(form.addressLabel()->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(form.addressLabel(), Qt::LeftButton);
         QCOMPARE(launcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://") + makerWebAddressText(language))});
     }
 
@@ -112,12 +112,12 @@ private slots:
         }
         ScriptedWindowPrompts prompts;
         prompts.dialogAnswers.enqueue([](QDialog& d) {
-            auto& form = static_cast<TFormFreeware&>(d);
-            form.Timer2.stop();
-            return form.LabelTitle->text() == QLatin1String("Tagwright") && form.Language == 0 ? 1 : 0;
+            auto& form = static_cast<StartScreen&>(d);
+            form.tickTimer().stop();
+            return form.titleLabel()->text() == QLatin1String("Tagwright") && form.language() == 0 ? 1 : 0;
         });
         setUiLanguage(0);
-        TFormFreeware form;
+        StartScreen form;
         QCOMPARE(ShowStartScreen(form, programs.path()), shown);
         QCOMPARE(prompts.asked.size(), shown ? 1 : 0);
         if (shown) QVERIFY(prompts.dialogAnswers.isEmpty());
@@ -135,32 +135,32 @@ private slots:
         QFETCH(QString, caption);
         ScriptedWindowPrompts prompts;
         RecordingLauncher launcher;
-        TAboutBox box;
+        AboutBox box;
         setUiLanguage(language);
         prompts.dialogAnswers.enqueue([&](QDialog& d) {
-            auto& b = static_cast<TAboutBox&>(d);
+            auto& b = static_cast<AboutBox&>(d);
             [&] {
                 QCOMPARE(b.windowTitle(), caption);
-                QCOMPARE(b.LabelVersion->text(), programVersionText());
-                QCOMPARE(b.Label5->text(), makerWebAddressText(language));
-                QVERIFY(b.ButtonClose->isDefault());
-                QVERIFY(!b.Mini);
+                QCOMPARE(b.versionLabel()->text(), programVersionText());
+                QCOMPARE(b.addressLabel()->text(), makerWebAddressText(language));
+                QVERIFY(b.okButton()->isDefault());
+                QVERIFY(!b.closedForWebPage());
             }();
-            QTest::mouseClick(b.Label5, Qt::LeftButton);
+            QTest::mouseClick(b.addressLabel(), Qt::LeftButton);
             return b.result();
         });
         HelpAbout(box);
-        QCOMPARE(box.ALanguage, language);
-        QVERIFY(box.Mini);
+        QCOMPARE(box.language(), language);
+        QVERIFY(box.closedForWebPage());
         QCOMPARE(launcher.opened, QList<QUrl>{QUrl(makerWebAddress(language))});
     }
 
     void aboutBoxCloses() {
-        TAboutBox box;
+        AboutBox box;
         box.show();
-        QTest::mouseClick(box.ButtonClose, Qt::LeftButton);
+        QTest::mouseClick(box.okButton(), Qt::LeftButton);
         QVERIFY(!box.isVisible());
-        QVERIFY(!box.Mini);
+        QVERIFY(!box.closedForWebPage());
         box.show();
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(10, 300)); // beside the controls
         QVERIFY(!box.isVisible());

@@ -17,8 +17,8 @@
 #include "shell/core/UiMessages.h"
 #include "shell/ui/HelpWindowUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TAboutBox.h"
-#include "shell/ui/TFormFreeware.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/StartScreen.h"
 #include "shell/ui/TFormSetup.h"
 #include "shell/ui/TMainForm.h"
 #include "sitetools/ui/AddressPickerDialog.h"
@@ -84,8 +84,8 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"SeoRulesWindow", [](TMainForm& w) { return languageOf(new SeoRulesWindow(&w)); }},
         {"SeoCheckWindow", [](TMainForm& w) { return languageOf(new SeoCheckWindow(&w)); }},
         {"TFormSetup", [](TMainForm& w) { return new TFormSetup(&w); }},
-        {"TFormFreeware", [](TMainForm& w) { return new TFormFreeware(&w); }},
-        {"TAboutBox", [](TMainForm& w) { return new TAboutBox(&w); }},
+        {"StartScreen", [](TMainForm& w) { return new StartScreen(&w); }},
+        {"AboutBox", [](TMainForm& w) { return new AboutBox(&w); }},
         {"HelpWindow", [](TMainForm& w) { return new HelpWindow(&w); }},
         {"SitemapWindow", [](TMainForm& w) { return new SitemapWindow(&w); }},
         {"TextWindow", [](TMainForm& w) { return new TextWindow(&w); }},
@@ -214,7 +214,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(availableArea().contains(d->frameGeometry()), qPrintable(describe(d->frameGeometry())));
         const QList<QAbstractButton*> buttons = closingButtons(*d);
-        QVERIFY(!buttons.isEmpty() || dialog == QLatin1String("TFormFreeware"));
+        QVERIFY(!buttons.isEmpty() || dialog == QLatin1String("StartScreen"));
         for (QAbstractButton* b : buttons) {
             QVERIFY(b);
             const QRect whole = b->rect().translated(b->mapTo(d.get(), QPoint(0, 0)));

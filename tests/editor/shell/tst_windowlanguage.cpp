@@ -17,8 +17,8 @@
 #include "shell/core/UiMessages.h"
 #include "shell/ui/HelpWindowUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TAboutBox.h"
-#include "shell/ui/TFormFreeware.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/StartScreen.h"
 #include "shell/ui/TFormRecovery.h"
 #include "shell/ui/TFormSetup.h"
 #include "shell/ui/TMainForm.h"
@@ -66,7 +66,8 @@ template <typename Dialog, typename Field> Opener dialog(Field Dialog::*field) {
     };
 }
 
-template <typename Dialog> Opener elementDialog() {
+// The same for a window that is told its language through setLanguage().
+template <typename Dialog> Opener dialogWithLanguage() {
     return [](int language) {
         setUiLanguage(language);
         auto d = std::make_unique<Dialog>();
@@ -106,19 +107,19 @@ void TestWindowLanguage::initTestCase() {
 
 void TestWindowLanguage::dialogs_data() {
     QTest::addColumn<Opener>("open");
-    QTest::newRow("about box") << dialog(&TAboutBox::ALanguage);
-    QTest::newRow("start screen") << dialog(&TFormFreeware::Language);
+    QTest::newRow("about box") << dialogWithLanguage<AboutBox>();
+    QTest::newRow("start screen") << dialogWithLanguage<StartScreen>();
     QTest::newRow("setup") << dialog(&TFormSetup::PLanguage);
-    QTest::newRow("document type") << elementDialog<DocumentTypeDialog>();
-    QTest::newRow("special characters") << elementDialog<SpecialCharactersDialog>();
-    QTest::newRow("css") << elementDialog<StyleBuilderDialog>();
-    QTest::newRow("form") << elementDialog<FormDialog>();
-    QTest::newRow("frames") << elementDialog<FramesetDialog>();
-    QTest::newRow("inline frame") << elementDialog<InlineFrameDialog>();
-    QTest::newRow("image") << elementDialog<ImageDialog>();
-    QTest::newRow("input") << elementDialog<InputControlDialog>();
-    QTest::newRow("object") << elementDialog<ObjectDialog>();
-    QTest::newRow("link settings") << elementDialog<LinkDialog>();
+    QTest::newRow("document type") << dialogWithLanguage<DocumentTypeDialog>();
+    QTest::newRow("special characters") << dialogWithLanguage<SpecialCharactersDialog>();
+    QTest::newRow("css") << dialogWithLanguage<StyleBuilderDialog>();
+    QTest::newRow("form") << dialogWithLanguage<FormDialog>();
+    QTest::newRow("frames") << dialogWithLanguage<FramesetDialog>();
+    QTest::newRow("inline frame") << dialogWithLanguage<InlineFrameDialog>();
+    QTest::newRow("image") << dialogWithLanguage<ImageDialog>();
+    QTest::newRow("input") << dialogWithLanguage<InputControlDialog>();
+    QTest::newRow("object") << dialogWithLanguage<ObjectDialog>();
+    QTest::newRow("link settings") << dialogWithLanguage<LinkDialog>();
     QTest::newRow("search-engine check") << Opener([](int language) {
         setUiLanguage(language);
         auto d = std::make_unique<SeoCheckWindow>();
@@ -127,15 +128,15 @@ void TestWindowLanguage::dialogs_data() {
         QCoreApplication::processEvents();
         return std::unique_ptr<QWidget>(std::move(d));
     });
-    QTest::newRow("find in files") << elementDialog<FindInFilesWindow>();
-    QTest::newRow("sitemap") << elementDialog<SitemapWindow>();
-    QTest::newRow("sitemap selection") << elementDialog<SitemapChoiceDialog>();
-    QTest::newRow("sitemap address") << elementDialog<AddressPickerDialog>();
-    QTest::newRow("text editor") << elementDialog<TextWindow>();
-    QTest::newRow("block") << elementDialog<EnclosingBlockDialog>();
-    QTest::newRow("div") << elementDialog<DivisionDialog>();
-    QTest::newRow("insert row") << elementDialog<InsertPlaceDialog>();
-    QTest::newRow("table") << elementDialog<TableDialog>();
+    QTest::newRow("find in files") << dialogWithLanguage<FindInFilesWindow>();
+    QTest::newRow("sitemap") << dialogWithLanguage<SitemapWindow>();
+    QTest::newRow("sitemap selection") << dialogWithLanguage<SitemapChoiceDialog>();
+    QTest::newRow("sitemap address") << dialogWithLanguage<AddressPickerDialog>();
+    QTest::newRow("text editor") << dialogWithLanguage<TextWindow>();
+    QTest::newRow("block") << dialogWithLanguage<EnclosingBlockDialog>();
+    QTest::newRow("div") << dialogWithLanguage<DivisionDialog>();
+    QTest::newRow("insert row") << dialogWithLanguage<InsertPlaceDialog>();
+    QTest::newRow("table") << dialogWithLanguage<TableDialog>();
     QTest::newRow("find") << Opener([this](int language) {
         setUiLanguage(language);
         auto d = std::make_unique<FindDialog>(&buffer, &search);

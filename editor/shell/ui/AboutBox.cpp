@@ -1,4 +1,4 @@
-#include "shell/ui/TAboutBox.h"
+#include "shell/ui/AboutBox.h"
 
 #include "shell/ui/BrandArtUi.h"
 #include "shell/core/ExternalPrograms.h"
@@ -38,67 +38,69 @@ QLabel* label(QWidget* parent, const QString& name, const QFont& font, const QRe
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setFixedSize(250, 322);
     setFont(textFont(12));
 
-    Image2 = new LogoWidget(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(89, 26, 72, 72);
+    m_logo = new LogoWidget(this);
+    m_logo->setObjectName(QStringLiteral("logo"));
+    m_logo->setGeometry(89, 26, 72, 72);
 
-    Label1 = label(this, QStringLiteral("Label1"), titleFont(21), QRect(0, 112, 250, 32));
-    Label1->setText(QStringLiteral("Tagwright Pro"));
-    Label1->setStyleSheet(QStringLiteral("color: %1;").arg(colorFromValue(5177423).name()));
+    m_productLabel = label(this, QStringLiteral("productLabel"), titleFont(21), QRect(0, 112, 250, 32));
+    m_productLabel->setText(QStringLiteral("Tagwright Pro"));
+    m_productLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colorFromValue(5177423).name()));
 
-    LabelRelease = label(this, QStringLiteral("LabelRelease"), textFont(12), QRect(20, 156, 100, 18),
+    m_releaseLabel = label(this, QStringLiteral("releaseLabel"), textFont(12), QRect(20, 156, 100, 18),
                          Qt::AlignRight | Qt::AlignVCenter);
-    LabelVersion = label(this, QStringLiteral("LabelVersion"), textFont(12), QRect(128, 156, 110, 18),
+    m_versionLabel = label(this, QStringLiteral("versionLabel"), textFont(12), QRect(128, 156, 110, 18),
                          Qt::AlignLeft | Qt::AlignVCenter);
 
-    Label6 = label(this, QStringLiteral("Label6"), textFont(16), QRect(0, 190, 250, 24));
-    Label6->setText(QStringLiteral("Freeware"));
+    m_freewareLabel = label(this, QStringLiteral("freewareLabel"), textFont(16), QRect(0, 190, 250, 24));
+    m_freewareLabel->setText(QStringLiteral("Freeware"));
 
     QFont link = textFont(12);
     link.setUnderline(true);
-    Label5 = label(this, QStringLiteral("Label5"), link, QRect(10, 228, 230, 20));
-    Label5->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    Label5->setCursor(Qt::PointingHandCursor);
-    Label5->installEventFilter(this);
+    m_addressLabel = label(this, QStringLiteral("addressLabel"), link, QRect(10, 228, 230, 20));
+    m_addressLabel->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    m_addressLabel->setCursor(Qt::PointingHandCursor);
+    m_addressLabel->installEventFilter(this);
 
-    ButtonClose = new QPushButton(QStringLiteral("Ok"), this);
-    ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
-    ButtonClose->setGeometry(85, 272, 80, 28);
-    ButtonClose->setDefault(true);
-    ButtonClose->setAutoDefault(true);
-    connect(ButtonClose, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setGeometry(85, 272, 80, 28);
+    m_okButton->setDefault(true);
+    m_okButton->setAutoDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::FormShow() {
-    Mini = false;
-    setWindowTitle(ALanguage == 0 ? QStringLiteral("Über...") : QStringLiteral("About..."));
-    Label5->setText(makerWebAddressText(ALanguage));
-    LabelRelease->setText(ALanguage == 0 ? QStringLiteral("Version") : QStringLiteral("Release"));
-    if (LabelVersion->text().isEmpty()) LabelVersion->setText(programVersionText());
-    ButtonClose->setFocus();
+void AboutBox::setVersion(const QString& version) { m_versionLabel->setText(version); }
+
+void AboutBox::showTexts() {
+    m_closedForWebPage = false;
+    setWindowTitle(tx("About..."));
+    m_addressLabel->setText(makerWebAddressText(m_language));
+    m_releaseLabel->setText(tx("Release"));
+    if (m_versionLabel->text().isEmpty()) m_versionLabel->setText(programVersionText());
+    m_okButton->setFocus();
 }
 
-void TAboutBox::OpenUrl(const QString& address) {
-    Mini = true;
+void AboutBox::openWebPage(const QString& address) {
+    m_closedForWebPage = true;
     launcher().openUrl(QUrl::fromUserInput(address));
     accept();
 }
 
-void TAboutBox::showEvent(QShowEvent* e) {
+void AboutBox::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QRect area = owner && owner->isVisible() ? owner->frameGeometry()
                                                    : (screen() ? screen()->availableGeometry() : QRect());
     if (area.isValid()) move(area.center() - rect().center());
-    FormShow();
+    showTexts();
 }
 
-void TAboutBox::paintEvent(QPaintEvent*) {
+void AboutBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     // The panel inside: a soft bevel around a vertical gradient.
@@ -117,14 +119,14 @@ void TAboutBox::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TAboutBox::mousePressEvent(QMouseEvent* e) {
+void AboutBox::mousePressEvent(QMouseEvent* e) {
     // A click anywhere outside the controls closes the box, as "Ok" does.
     if (e->button() == Qt::LeftButton) accept();
 }
 
-bool TAboutBox::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Label5 && e->type() == QEvent::MouseButtonPress) {
-        OpenUrl(makerWebAddress(ALanguage));
+bool AboutBox::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_addressLabel && e->type() == QEvent::MouseButtonPress) {
+        openWebPage(makerWebAddress(m_language));
         return true;
     }
     return QDialog::eventFilter(watched, e);
