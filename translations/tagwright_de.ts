@@ -2555,4 +2555,66 @@
         <translation>Version</translation>
     </message>
 </context>
+<context>
+    <name>RecoveryDialog</name>
+    <message>
+        <source>Unsaved documents</source>
+        <translation>Ungesicherte Dokumente</translation>
+    </message>
+    <message>
+        <source>Tagwright did not end normally. These documents have unsaved changes:</source>
+        <translation>Tagwright wurde nicht normal beendet. Von diesen Dokumenten gibt es ungesicherte Änderungen:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Show &amp;difference</source>
+        <translation>&amp;Unterschied zeigen</translation>
+    </message>
+    <message>
+        <source>D&amp;iscard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>Ask again at the next start</source>
+        <translation>Beim nächsten Start wieder fragen</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryDifferenceDialog</name>
+    <message>
+        <source>Difference: %1</source>
+        <translation>Unterschied: %1</translation>
+    </message>
+    <message>
+        <source>The copy is the same as the file.</source>
+        <translation>Die Kopie gleicht der Datei.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>
