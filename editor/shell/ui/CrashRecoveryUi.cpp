@@ -5,7 +5,7 @@
 #include "shell/core/MemoryBuffer.h"
 #include "shell/ui/WindowPrompts.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TFormRecovery.h"
+#include "shell/ui/RecoveryDialog.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
 
@@ -109,14 +109,14 @@ void RecoveryKeeper::offerRestore() {
     for (;;) {
         const QList<RecoveryCopy> copies = m_session.orphans();
         if (copies.isEmpty()) return;
-        TFormRecovery dlg(&m_window);
-        dlg.Language = uiLanguage();
-        dlg.Copies = copies;
+        RecoveryDialog dlg(&m_window);
+        dlg.setLanguage(uiLanguage());
+        dlg.setCopies(copies);
         dlg.discardCopy = [this](const RecoveryCopy& c) { return m_session.discard(c); };
         dlg.showDifference = [this](const RecoveryCopy& c) { showDifference(c); };
-        if (windowPrompts().execDialog(dlg) != QDialog::Accepted || dlg.Restore < 0 || dlg.Restore >= dlg.Copies.size())
-            return;
-        if (!restore(dlg.Copies.at(dlg.Restore))) return;
+        const int chosen = windowPrompts().execDialog(dlg) == QDialog::Accepted ? dlg.copyToRestore() : -1;
+        if (chosen < 0 || chosen >= dlg.copies().size()) return;
+        if (!restore(dlg.copies().at(chosen))) return;
     }
 }
 
@@ -157,6 +157,6 @@ void RecoveryKeeper::showDifference(const RecoveryCopy& copy) {
     MemoryBuffer file;
     if (!copy.fileName.isEmpty() && QFileInfo(copy.fileName).isFile()) file.loadLines(copy.fileName);
     const QString title = copy.fileName.isEmpty() ? uiMessage(0) : QFileInfo(copy.fileName).fileName();
-    TFormRecoveryDifference dlg(uiLanguage(), title, lineDifference(file.text(), text), &m_window);
+    RecoveryDifferenceDialog dlg(uiLanguage(), title, lineDifference(file.text(), text), &m_window);
     windowPrompts().execDialog(dlg);
 }

@@ -2,7 +2,7 @@
 // saving and is killed with SIGKILL; the next start lists the copy and restores it.
 #include "shell/ui/CrashRecoveryUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TFormRecovery.h"
+#include "shell/ui/RecoveryDialog.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
@@ -152,13 +152,13 @@ private slots:
         QString listed;
         QString difference;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            auto* dlg = qobject_cast<TFormRecovery*>(&d);
-            if (!dlg || dlg->ListCopies->topLevelItemCount() != 1) return int(QDialog::Rejected);
-            const QTreeWidgetItem* row = dlg->ListCopies->topLevelItem(0);
+            auto* dlg = qobject_cast<RecoveryDialog*>(&d);
+            if (!dlg || dlg->copyList()->topLevelItemCount() != 1) return int(QDialog::Rejected);
+            const QTreeWidgetItem* row = dlg->copyList()->topLevelItem(0);
             listed = row->text(0) + QLatin1Char('|') + row->text(2) + QLatin1Char('|') +
                      (row->text(1).isEmpty() ? QStringLiteral("no time") : QStringLiteral("time"));
-            dlg->ButtonDifference->click();
-            dlg->ButtonRestore->click();
+            dlg->differenceButton()->click();
+            dlg->restoreButton()->click();
             return dlg->result();
         });
         p.dialogAnswers.enqueue([&](QDialog& d) {
@@ -209,11 +209,11 @@ private slots:
         ScriptedWindowPrompts p;
         QList<int> listed;
         const auto restoreFirst = [&](QDialog& d) {
-            auto* dlg = qobject_cast<TFormRecovery*>(&d);
+            auto* dlg = qobject_cast<RecoveryDialog*>(&d);
             if (!dlg) return int(QDialog::Rejected);
-            listed << dlg->ListCopies->topLevelItemCount();
-            dlg->ListCopies->setCurrentItem(dlg->ListCopies->topLevelItem(0));
-            dlg->ButtonRestore->click();
+            listed << dlg->copyList()->topLevelItemCount();
+            dlg->copyList()->setCurrentItem(dlg->copyList()->topLevelItem(0));
+            dlg->restoreButton()->click();
             return dlg->result();
         };
         p.dialogAnswers.enqueue(restoreFirst);
@@ -277,10 +277,10 @@ private slots:
         ScriptedWindowPrompts p;
         QString title;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            auto* dlg = qobject_cast<TFormRecovery*>(&d);
-            title = d.windowTitle() + QLatin1Char('|') + dlg->ButtonDiscard->text() + QLatin1Char('|') +
-                    dlg->ListCopies->topLevelItem(0)->text(2);
-            dlg->ButtonDiscard->click(); // the last one: the window closes
+            auto* dlg = qobject_cast<RecoveryDialog*>(&d);
+            title = d.windowTitle() + QLatin1Char('|') + dlg->discardButton()->text() + QLatin1Char('|') +
+                    dlg->copyList()->topLevelItem(0)->text(2);
+            dlg->discardButton()->click(); // the last one: the window closes
             return dlg->result();
         });
         auto w = makeTestWindow(dir.filePath("discard"));
@@ -295,20 +295,20 @@ private slots:
     }
 
     void listSpeaksGerman() {
-        TFormRecovery dlg;
-        dlg.Language = 0;
+        RecoveryDialog dlg;
+        dlg.setLanguage(0);
         RecoveryCopy c;
         c.size = 12345;
         c.savedAt = QDateTime(QDate(2026, 12, 19), QTime(4, 5, 6), Qt::LocalTime).toUTC();
-        dlg.Copies = {c};
+        dlg.setCopies({c});
         dlg.show();
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Ungesicherte Dokumente"));
-        QCOMPARE(dlg.ButtonRestore->text(), QStringLiteral("&Wiederherstellen"));
-        const QTreeWidgetItem* row = dlg.ListCopies->topLevelItem(0);
+        QCOMPARE(dlg.restoreButton()->text(), QStringLiteral("&Wiederherstellen"));
+        const QTreeWidgetItem* row = dlg.copyList()->topLevelItem(0);
         QCOMPARE(row->text(0), uiMessage(0));
         QCOMPARE(row->text(1), QStringLiteral("2026-12-19 04:05:06"));
         QCOMPARE(row->text(2), QStringLiteral("12.345 Bytes"));
-        QCOMPARE(dlg.ListCopies->headerItem()->text(2), QStringLiteral("Größe"));
+        QCOMPARE(dlg.copyList()->headerItem()->text(2), QStringLiteral("Größe"));
     }
 
     void laterKeepsTheCopyForTheNextStart() {
@@ -317,7 +317,7 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.filePath("later"));
         QCOMPARE(p.asked.size(), 1); // unanswered: the window was closed
-        QCOMPARE(p.asked.first().text, QStringLiteral("TFormRecovery"));
+        QCOMPARE(p.asked.first().text, QStringLiteral("RecoveryDialog"));
         QCOMPARE(copiesIn(folder), QStringList{QStringLiteral("1-1-2.text")});
     }
 };

@@ -2,7 +2,7 @@
 #include "shell/ui/CrashRecoveryUi.h"
 #include "shell/ui/DocumentPaneUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TFormRecovery.h"
+#include "shell/ui/RecoveryDialog.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
 #include "shell/core/WorkspaceSettings.h"
@@ -578,11 +578,11 @@ private slots:
 
         int offered = 0;
         const auto restoreFirst = [&](QDialog& dlg) {
-            auto* r = qobject_cast<TFormRecovery*>(&dlg);
+            auto* r = qobject_cast<RecoveryDialog*>(&dlg);
             if (!r) return int(QDialog::Rejected);
-            offered += r->ListCopies->topLevelItemCount();
-            r->ListCopies->setCurrentItem(r->ListCopies->topLevelItem(0));
-            r->ButtonRestore->click();
+            offered += r->copyList()->topLevelItemCount();
+            r->copyList()->setCurrentItem(r->copyList()->topLevelItem(0));
+            r->restoreButton()->click();
             return r->result();
         };
         p.dialogAnswers.enqueue(restoreFirst);

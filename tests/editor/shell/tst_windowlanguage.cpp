@@ -19,7 +19,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/StartScreen.h"
-#include "shell/ui/TFormRecovery.h"
+#include "shell/ui/RecoveryDialog.h"
 #include "shell/ui/TFormSetup.h"
 #include "shell/ui/TMainForm.h"
 #include "sitetools/core/FtpLaunch.h"
@@ -147,19 +147,19 @@ void TestWindowLanguage::dialogs_data() {
     });
     QTest::newRow("unsaved documents") << Opener([](int language) {
         setUiLanguage(language);
-        auto d = std::make_unique<TFormRecovery>();
-        d->Language = language;
+        auto d = std::make_unique<RecoveryDialog>();
+        d->setLanguage(language);
         RecoveryCopy page;
         page.fileName = QStringLiteral("/home/u/site/index.html");
         page.size = 2048;
         page.savedAt = QDateTime::currentDateTimeUtc();
-        d->Copies = {page, RecoveryCopy{}};
+        d->setCopies({page, RecoveryCopy{}});
         d->show();
         QCoreApplication::processEvents();
         return std::unique_ptr<QWidget>(std::move(d));
     });
     QTest::newRow("recovery difference") << Opener([](int language) {
-        auto d = std::make_unique<TFormRecoveryDifference>(language, QStringLiteral("index.html"), QString());
+        auto d = std::make_unique<RecoveryDifferenceDialog>(language, QStringLiteral("index.html"), QString());
         d->show();
         QCoreApplication::processEvents();
         return std::unique_ptr<QWidget>(std::move(d));
