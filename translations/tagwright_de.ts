@@ -2617,4 +2617,122 @@
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>◀ &amp;Back</source>
+        <translation>◀ &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward ▶</source>
+        <translation>&amp;Vor ▶</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Links</translation>
+    </message>
+    <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Rechts</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Font &amp;size</source>
+        <translation>Schrift&amp;grösse</translation>
+    </message>
+    <message>
+        <source>Line numbering</source>
+        <translation>Zeilennummerierung</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>A&amp;n</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>Au&amp;s</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Schlüsselwort</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Entities</source>
+        <translation>Entities</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Farbe auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Benutzer</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Passwort</translation>
+    </message>
+    <message>
+        <source>An&amp;onymous</source>
+        <translation>An&amp;onym</translation>
+    </message>
+    <message>
+        <source>No keyring available: the password is kept for this session only.</source>
+        <translation>Kein Schlüsselbund erreichbar: das Passwort gilt nur bis zum Programmende.</translation>
+    </message>
+    <message>
+        <source>E&amp;xternal browser</source>
+        <translation>E&amp;xterner Browser</translation>
+    </message>
+    <message>
+        <source>Open path</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Own &amp;website (Url)</source>
+        <translation>Eigene &amp;Webseite (Url)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select new browser...</source>
+        <translation>Anderen Browser auswählen...</translation>
+    </message>
+    <message>
+        <source>All (*)</source>
+        <translation>Alle (*)</translation>
+    </message>
+</context>
 </TS>
