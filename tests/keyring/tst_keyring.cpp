@@ -2,7 +2,7 @@
 // a private session bus, and without any bus (withoutKeyring), where it lives for the session.
 #include "shell/core/EditorSettings.h"
 #include "shell/ui/PasswordStoreUi.h"
-#include "shell/ui/TFormSetup.h"
+#include "shell/ui/SetupDialog.h"
 #include "support/ScriptedWindowPrompts.h"
 
 #include <QFile>
@@ -54,13 +54,13 @@ private slots:
 
         // The setup dialog shows it and stores a new one there, not in the file.
         ScriptedWindowPrompts p;
-        TFormSetup dlg;
-        dlg.IniDatei = ini;
+        SetupDialog dlg;
+        dlg.setSettingsFile(ini);
         dlg.show();
-        QCOMPARE(dlg.MaskEditPass->text(), QStringLiteral("from-the-file"));
-        QVERIFY(!dlg.LabelKeyring->isVisibleTo(&dlg));
-        dlg.MaskEditPass->setText(QStringLiteral("typed \u00E4"));
-        dlg.ButtonOK->click();
+        QCOMPARE(dlg.passwordEdit()->text(), QStringLiteral("from-the-file"));
+        QVERIFY(!dlg.keyringNote()->isVisibleTo(&dlg));
+        dlg.passwordEdit()->setText(QStringLiteral("typed \u00E4"));
+        dlg.okButton()->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(readSettingsLines(ini).at(4), QString());
         QString password;
@@ -92,13 +92,13 @@ private slots:
         QCOMPARE(again.ftpPassword, QStringLiteral("from-the-file"));
 
         ScriptedWindowPrompts p;
-        TFormSetup dlg;
-        dlg.IniDatei = ini;
+        SetupDialog dlg;
+        dlg.setSettingsFile(ini);
         dlg.show();
-        QVERIFY(dlg.LabelKeyring->isVisibleTo(&dlg));
-        QCOMPARE(dlg.MaskEditPass->text(), QStringLiteral("from-the-file"));
-        dlg.MaskEditPass->setText(QStringLiteral("typed"));
-        dlg.ButtonOK->click();
+        QVERIFY(dlg.keyringNote()->isVisibleTo(&dlg));
+        QCOMPARE(dlg.passwordEdit()->text(), QStringLiteral("from-the-file"));
+        dlg.passwordEdit()->setText(QStringLiteral("typed"));
+        dlg.okButton()->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QString password;
         QVERIFY(store.read(password));

@@ -8,6 +8,10 @@ int uiLanguage() { return g_language; }
 void setUiLanguage(int language) { g_language = language; }
 
 QString uiMessage(int n) {
-    const QStringList& list = g_language == 0 ? germanMessages() : englishMessages();
+    return uiMessageIn(g_language, n);
+}
+
+QString uiMessageIn(int language, int n) {
+    const QStringList& list = language == 0 ? germanMessages() : englishMessages();
     return n >= 0 && n < list.size() ? list.at(n) : QString();
 }

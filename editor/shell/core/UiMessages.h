@@ -16,6 +16,8 @@ const QStringList& englishMessages();
 
 // Entry n of the current list (empty for an unused or out-of-range number).
 QString uiMessage(int n);
+// Entry n in the language, for a window that speaks its own.
+QString uiMessageIn(int language, int n);
 
 // German text for language 0, English otherwise.
 inline QString byLanguage(int language, const QString& german, const QString& english) {

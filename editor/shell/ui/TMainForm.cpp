@@ -13,7 +13,7 @@
 #include "shell/ui/QtPromptsUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "ScreenFit.h"
-#include "shell/ui/TFormSetup.h"
+#include "shell/ui/SetupDialog.h"
 #include "shell/ui/TypingAidsUi.h"
 #include "shell/core/UiMessages.h"
 #include "shell/core/WorkspaceSettings.h"
@@ -666,9 +666,9 @@ bool TMainForm::saveSettings() {
     return false;
 }
 
-TFormSetup& TMainForm::setupDialog() {
+SetupDialog& TMainForm::setupDialog() {
     if (!m_setup) {
-        m_setup = new TFormSetup(this);
+        m_setup = new SetupDialog(this);
         m_setup->helpRequested = [this](int topic) {
             if (showHelp) showHelp(topic);
         };
@@ -677,18 +677,12 @@ TFormSetup& TMainForm::setupDialog() {
 }
 
 void TMainForm::showSettings() {
-    TFormSetup& dlg = setupDialog();
-    dlg.PLanguage = uiLanguage();
-    const HtmlColors c = m_buffer->htmlColors();
-    dlg.EditIdentifier->setText(QString::number(c.tagNames));
-    dlg.EditParameter->setText(QString::number(c.attrNames));
-    dlg.EditValue->setText(QString::number(c.attrValues));
-    dlg.EditComment->setText(QString::number(c.comments));
-    dlg.EditAnd->setText(QString::number(c.entities));
-    dlg.Edit1->setText(m_buffer->fontFamily());
-    dlg.Edit2->setCurrentText(QString::number(m_buffer->fontPointSize()));
-    dlg.IniDatei = settingsFile();
-    dlg.AllProgDir = QStringLiteral("/usr/bin");
+    SetupDialog& dlg = setupDialog();
+    dlg.setLanguage(uiLanguage());
+    dlg.presetColors(m_buffer->htmlColors());
+    dlg.presetFont(m_buffer->fontFamily(), m_buffer->fontPointSize());
+    dlg.setSettingsFile(settingsFile());
+    dlg.setProgramFolder(QStringLiteral("/usr/bin"));
     windowPrompts().execDialog(dlg);
     const int language = uiLanguage();
     loadSettings();

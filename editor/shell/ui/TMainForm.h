@@ -27,7 +27,7 @@ class QtPrompts;
 class RecoveryKeeper;
 struct CommandRow;
 class DocumentTypeDialog;
-class TFormSetup;
+class SetupDialog;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -163,7 +163,7 @@ public:
     void FormShow();
     bool formShown() const { return m_shown; }
     DocumentTypeDialog& docTypeDialog();
-    TFormSetup& setupDialog();
+    SetupDialog& setupDialog();
     RecoveryKeeper& recovery() const { return *m_recovery; }
 
 protected:
@@ -240,6 +240,6 @@ private:
     QString m_lastSaveFolder;
     QString m_lastSaveName;
     DocumentTypeDialog* m_docType = nullptr;
-    TFormSetup* m_setup = nullptr;
+    SetupDialog* m_setup = nullptr;
     RecoveryKeeper* m_recovery = nullptr;
 };

@@ -1,8 +1,8 @@
 // The setup dialog's wiring: the file in, the controls, OK writing the file.
 #include "shell/core/EditorSettings.h"
 #include "shell/core/PasswordStore.h"
-#include "shell/ui/TFormSetup.h"
 #include "shell/core/TextCodec.h"
+#include "shell/ui/SetupDialog.h"
 #include "support/ScriptedWindowPrompts.h"
 
 #include <QAction>
@@ -138,42 +138,43 @@ private slots:
         RecordingStore keyring;
         setPasswordStore(&keyring);
         writeLines(m_ini, fileLines());
-        TFormSetup dlg;
-        dlg.PLanguage = 1;
-        dlg.IniDatei = m_ini;
-        dlg.EditParameter->setText(QStringLiteral("128")); // the caller's current colour
-        dlg.EditAnd->setText(QStringLiteral("9"));
+        SetupDialog dlg;
+        dlg.setLanguage(1);
+        dlg.setSettingsFile(m_ini);
+        dlg.colorEdit(SetupDialog::AttributeNames)
+            ->setText(QStringLiteral("128")); // the caller's current colour
+        dlg.colorEdit(SetupDialog::Entities)->setText(QStringLiteral("9"));
         dlg.show();
 
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Settings"));
-        QCOMPARE(dlg.Edit1->text(), QStringLiteral("Courier New"));
-        QCOMPARE(dlg.Edit2->currentText(), QStringLiteral("14"));
-        QVERIFY(dlg.RadioOff->isChecked());
-        QCOMPARE(dlg.EditUser->text(), QStringLiteral("anna"));
-        QCOMPARE(dlg.MaskEditPass->text(), QStringLiteral("old-pw"));
-        QCOMPARE(dlg.MaskEditPass->echoMode(), QLineEdit::Password);
-        QVERIFY(!dlg.CheckAnonym->isChecked());
-        QVERIFY(dlg.EditUser->isEnabled());
-        QCOMPARE(dlg.ComboISO->currentText(), QStringLiteral("UTF-8"));
-        QCOMPARE(dlg.EditBrowser->text(), QStringLiteral("/usr/bin/browser"));
-        QCOMPARE(dlg.EditIdentifier->text(), QStringLiteral("255"));
-        QCOMPARE(dlg.EditParameter->text(), QStringLiteral("x"));
-        QCOMPARE(dlg.EditValue->text(), QStringLiteral("1"));
-        QCOMPARE(dlg.EditAnd->text(), QStringLiteral("3"));
+        QCOMPARE(dlg.fontNameEdit()->text(), QStringLiteral("Courier New"));
+        QCOMPARE(dlg.fontSizeBox()->currentText(), QStringLiteral("14"));
+        QVERIFY(dlg.lineNumbersOffRadio()->isChecked());
+        QCOMPARE(dlg.userEdit()->text(), QStringLiteral("anna"));
+        QCOMPARE(dlg.passwordEdit()->text(), QStringLiteral("old-pw"));
+        QCOMPARE(dlg.passwordEdit()->echoMode(), QLineEdit::Password);
+        QVERIFY(!dlg.anonymousCheck()->isChecked());
+        QVERIFY(dlg.userEdit()->isEnabled());
+        QCOMPARE(dlg.charsetBox()->currentText(), QStringLiteral("UTF-8"));
+        QCOMPARE(dlg.browserEdit()->text(), QStringLiteral("/usr/bin/browser"));
+        QCOMPARE(dlg.colorEdit(SetupDialog::TagNames)->text(), QStringLiteral("255"));
+        QCOMPARE(dlg.colorEdit(SetupDialog::AttributeNames)->text(), QStringLiteral("x"));
+        QCOMPARE(dlg.colorEdit(SetupDialog::AttributeValues)->text(), QStringLiteral("1"));
+        QCOMPARE(dlg.colorEdit(SetupDialog::Entities)->text(), QStringLiteral("3"));
         QCOMPARE(dlg.swatchColor(0), 255);
         // "x" ends the swatches: the value row after it keeps the button face.
         QCOMPARE(dlg.swatchColor(2), dlg.swatchColor(1));
-        QCOMPARE(dlg.PLanguage, 0);
-        QCOMPARE(dlg.EditClient->text(), QStringLiteral("xdg-open"));
-        QCOMPARE(dlg.EditMyUrl->text(), QStringLiteral("http://www.example.org/"));
-        QVERIFY(!dlg.LabelKeyring->isVisibleTo(&dlg));
+        QCOMPARE(dlg.language(), 0);
+        QCOMPARE(dlg.ftpClientEdit()->text(), QStringLiteral("xdg-open"));
+        QCOMPARE(dlg.ownSiteEdit()->text(), QStringLiteral("http://www.example.org/"));
+        QVERIFY(!dlg.keyringNote()->isVisibleTo(&dlg));
 
-        dlg.CheckAnonym->setChecked(true);
-        QVERIFY(!dlg.MaskEditPass->isEnabled());
-        dlg.ComboISO->setCurrentText(QStringLiteral("ISO-8859-2"));
-        dlg.EditMyUrl->setText(QStringLiteral("  https://mine.example/ "));
-        dlg.MaskEditPass->setText(QStringLiteral("new-pw"));
-        QTest::mouseClick(dlg.ButtonOK, Qt::LeftButton);
+        dlg.anonymousCheck()->setChecked(true);
+        QVERIFY(!dlg.passwordEdit()->isEnabled());
+        dlg.charsetBox()->setCurrentText(QStringLiteral("ISO-8859-2"));
+        dlg.ownSiteEdit()->setText(QStringLiteral("  https://mine.example/ "));
+        dlg.passwordEdit()->setText(QStringLiteral("new-pw"));
+        QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
 
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(p.asked.isEmpty());
@@ -207,13 +208,13 @@ private slots:
         EventLoopStore keyring;
         setPasswordStore(&keyring);
         QWidget owner;
-        auto* dlg = new TFormSetup(&owner);
+        auto* dlg = new SetupDialog(&owner);
         keyring.watched = dlg;
-        dlg->PLanguage = 1;
-        dlg->IniDatei = m_ini;
+        dlg->setLanguage(1);
+        dlg->setSettingsFile(m_ini);
         dlg->show();
-        QCOMPARE(dlg->MaskEditPass->text(), QStringLiteral("pw"));
-        QVERIFY(!dlg->LabelKeyring->isVisibleTo(dlg));
+        QCOMPARE(dlg->passwordEdit()->text(), QStringLiteral("pw"));
+        QVERIFY(!dlg->keyringNote()->isVisibleTo(dlg));
         // On X11 a nested event loop during the show shrinks the window to 100 x 30.
         QVERIFY(!keyring.askedWhileShowing);
         QVERIFY2(dlg->width() >= dlg->minimumSizeHint().width() && dlg->height() >= dlg->minimumSizeHint().height(),
@@ -222,27 +223,27 @@ private slots:
 
     void failedWriteKeepsTheDialogOpen() {
         ScriptedWindowPrompts p;
-        TFormSetup dlg;
-        dlg.PLanguage = 1;
-        dlg.IniDatei = m_dir.filePath(QStringLiteral("missing/folder/tagwright.ini"));
+        SetupDialog dlg;
+        dlg.setLanguage(1);
+        dlg.setSettingsFile(m_dir.filePath(QStringLiteral("missing/folder/tagwright.ini")));
         dlg.show();
-        dlg.ButtonOK->click();
+        dlg.okButton()->click();
         QVERIFY(dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
-        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + dlg.IniDatei + "\n\n" +
+        QCOMPARE(p.messages(), QStringList{QStringLiteral("Cannot save file:") + dlg.settingsFile() + "\n\n" +
                                            QString::fromLocal8Bit(std::strerror(ENOENT))});
         QCOMPARE(p.asked.first().kind, MsgKind::Error);
     }
 
     void withoutKeyringTheDialogSaysSo() {
         ScriptedWindowPrompts p;
-        TFormSetup dlg;
-        dlg.PLanguage = 1;
-        dlg.IniDatei = m_ini;
+        SetupDialog dlg;
+        dlg.setLanguage(1);
+        dlg.setSettingsFile(m_ini);
         dlg.show();
-        QVERIFY(dlg.LabelKeyring->isVisibleTo(&dlg));
-        dlg.MaskEditPass->setText(QStringLiteral("session-pw"));
-        dlg.ButtonOK->click();
+        QVERIFY(dlg.keyringNote()->isVisibleTo(&dlg));
+        dlg.passwordEdit()->setText(QStringLiteral("session-pw"));
+        dlg.okButton()->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(readSettingsLines(m_ini).at(4), QString());
         // A first start keeps the caller's language rather than turning German.
@@ -251,36 +252,36 @@ private slots:
         QVERIFY(passwordStore().read(password));
         QCOMPARE(password, QStringLiteral("session-pw"));
         // No file yet: the defaults.
-        QVERIFY(dlg.RadioOn->isChecked());
-        QVERIFY(dlg.CheckAnonym->isChecked());
-        QCOMPARE(dlg.ComboISO->currentText(), QStringLiteral("ISO-8859-1"));
+        QVERIFY(dlg.lineNumbersOnRadio()->isChecked());
+        QVERIFY(dlg.anonymousCheck()->isChecked());
+        QCOMPARE(dlg.charsetBox()->currentText(), QStringLiteral("ISO-8859-1"));
     }
 
     void colourButtonSetsSwatchAndEdit() {
         ScriptedWindowPrompts p;
-        TFormSetup dlg;
-        dlg.IniDatei = m_ini;
-        dlg.EditComment->setText(QStringLiteral("32768"));
+        SetupDialog dlg;
+        dlg.setSettingsFile(m_ini);
+        dlg.colorEdit(SetupDialog::Comments)->setText(QStringLiteral("32768"));
         dlg.show();
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Einstellungen"));
         QCOMPARE(dlg.swatchColor(3), 32768);
         p.colorAnswers.enqueue(0x123456);
-        dlg.ColorButtonClick(3);
+        dlg.chooseColor(3);
         QCOMPARE(p.asked.last().text, QStringLiteral("32768")); // preset to the swatch
-        QCOMPARE(dlg.EditComment->text(), QString::number(0x123456));
+        QCOMPARE(dlg.colorEdit(SetupDialog::Comments)->text(), QString::number(0x123456));
         QCOMPARE(dlg.swatchColor(3), 0x123456);
         p.colorAnswers.enqueue(std::nullopt);
-        dlg.ColorButtonClick(3);
-        QCOMPARE(dlg.EditComment->text(), QString::number(0x123456));
+        dlg.chooseColor(3);
+        QCOMPARE(dlg.colorEdit(SetupDialog::Comments)->text(), QString::number(0x123456));
     }
 
     void browserButton() {
         makeProgram(m_bin, QStringLiteral("firefox"));
         makeProgram(m_bin, QStringLiteral("chromium"));
         ScriptedWindowPrompts p;
-        TFormSetup dlg;
-        dlg.IniDatei = m_ini;
-        dlg.AllProgDir = QStringLiteral("/usr/bin");
+        SetupDialog dlg;
+        dlg.setSettingsFile(m_ini);
+        dlg.setProgramFolder(QStringLiteral("/usr/bin"));
         QList<QAction*> answers;
         QStringList shown;
         dlg.popupMenu = [&](QMenu& menu, const QPoint&) -> QAction* {
@@ -290,35 +291,35 @@ private slots:
             return answers.takeFirst();
         };
         dlg.show();
-        QCOMPARE(dlg.Chrome, m_bin + QStringLiteral("/chromium"));
-        QVERIFY(dlg.Edge.isEmpty());
+        QCOMPARE(dlg.foundBrowsers().chrome, m_bin + QStringLiteral("/chromium"));
+        QVERIFY(dlg.foundBrowsers().edge.isEmpty());
 
-        answers << dlg.BrowserChrome;
-        dlg.ButtonBrowserClick();
+        answers << dlg.chromeAction();
+        dlg.chooseBrowser();
         QCOMPARE(shown, (QStringList{QStringLiteral("Anderen Browser auswählen..."),
                                      QStringLiteral("Firefox"), QStringLiteral("Chromium")}));
-        QCOMPARE(dlg.EditBrowser->text(), dlg.Chrome);
+        QCOMPARE(dlg.browserEdit()->text(), dlg.foundBrowsers().chrome);
         QVERIFY(p.asked.isEmpty());
 
         answers << nullptr; // closed without a choice
-        dlg.ButtonBrowserClick();
-        QCOMPARE(dlg.EditBrowser->text(), dlg.Chrome);
+        dlg.chooseBrowser();
+        QCOMPARE(dlg.browserEdit()->text(), dlg.foundBrowsers().chrome);
         QVERIFY(p.asked.isEmpty());
 
-        answers << dlg.SelectBrowser;
+        answers << dlg.otherBrowserAction();
         p.fileAnswers.enqueue(QStringLiteral("/opt/web/browser"));
-        dlg.ButtonBrowserClick();
-        QCOMPARE(dlg.EditBrowser->text(), QStringLiteral("/opt/web/browser"));
+        dlg.chooseBrowser();
+        QCOMPARE(dlg.browserEdit()->text(), QStringLiteral("/opt/web/browser"));
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked.first().what, QStringLiteral("open"));
         QCOMPARE(p.asked.first().request.folder, QStringLiteral("/usr/bin"));
-        QVERIFY(!dlg.Abbruch);
+        QVERIFY(!dlg.browserChosenFromMenu());
     }
 
     void browserButtonWithoutCandidatesGoesToTheChooser() {
         ScriptedWindowPrompts p;
-        TFormSetup dlg;
-        dlg.IniDatei = m_ini;
+        SetupDialog dlg;
+        dlg.setSettingsFile(m_ini);
         bool popped = false;
         dlg.popupMenu = [&](QMenu&, const QPoint&) -> QAction* {
             popped = true;
@@ -326,34 +327,34 @@ private slots:
         };
         dlg.show();
         p.fileAnswers.enqueue(QStringLiteral("/opt/other"));
-        dlg.ButtonBrowserClick();
+        dlg.chooseBrowser();
         QVERIFY(!popped);
-        QCOMPARE(dlg.EditBrowser->text(), QStringLiteral("/opt/other"));
+        QCOMPARE(dlg.browserEdit()->text(), QStringLiteral("/opt/other"));
     }
 
     void ftpClientDefaultAndButton() {
         makeProgram(m_bin, QStringLiteral("filezilla"));
         ScriptedWindowPrompts p;
-        TFormSetup dlg;
-        dlg.IniDatei = m_ini;
+        SetupDialog dlg;
+        dlg.setSettingsFile(m_ini);
         dlg.show();
-        QCOMPARE(dlg.EditClient->text(), m_bin + QStringLiteral("/filezilla"));
+        QCOMPARE(dlg.ftpClientEdit()->text(), m_bin + QStringLiteral("/filezilla"));
         p.fileAnswers.enqueue(std::nullopt);
-        dlg.ButtonClient->click();
-        QVERIFY(dlg.EditClient->text().isEmpty()); // emptied, and Cancel leaves it so
+        dlg.ftpClientButton()->click();
+        QVERIFY(dlg.ftpClientEdit()->text().isEmpty()); // emptied, and Cancel leaves it so
         p.fileAnswers.enqueue(QStringLiteral("/opt/ftp/client"));
-        dlg.ButtonClient->click();
-        QCOMPARE(dlg.EditClient->text(), QStringLiteral("/opt/ftp/client"));
+        dlg.ftpClientButton()->click();
+        QCOMPARE(dlg.ftpClientEdit()->text(), QStringLiteral("/opt/ftp/client"));
     }
 
     void f1AsksForHelpTopic90() {
         ScriptedWindowPrompts p;
-        TFormSetup dlg;
-        dlg.IniDatei = m_ini;
+        SetupDialog dlg;
+        dlg.setSettingsFile(m_ini);
         QList<int> topics;
         dlg.helpRequested = [&](int topic) { topics << topic; };
         dlg.show();
-        QTest::keyClick(dlg.EditUser, Qt::Key_F1);
+        QTest::keyClick(dlg.userEdit(), Qt::Key_F1);
         QCOMPARE(topics, QList<int>{90});
     }
 };

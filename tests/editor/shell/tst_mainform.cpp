@@ -4,7 +4,7 @@
 #include "shell/core/DocumentOps.h"
 #include "shell/core/EditorSettings.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TFormSetup.h"
+#include "shell/ui/SetupDialog.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
@@ -603,10 +603,10 @@ private slots:
         {
             auto w = makeWindow();
             p.dialogAnswers.enqueue([](QDialog& d) {
-                auto& s = dynamic_cast<TFormSetup&>(d);
-                s.Edit2->setCurrentText("14");
-                s.RadioOn->setChecked(true);
-                s.ButtonOKClick();
+                auto& s = dynamic_cast<SetupDialog&>(d);
+                s.fontSizeBox()->setCurrentText("14");
+                s.lineNumbersOnRadio()->setChecked(true);
+                s.saveAndClose();
                 return d.result();
             });
             QVERIFY(w->runCommand("Settings2"));
@@ -656,9 +656,9 @@ private slots:
         bool dialogSaysOn = !on;
         bool dialogSaysOff = on;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            auto& s = dynamic_cast<TFormSetup&>(d);
-            dialogSaysOn = s.RadioOn->isChecked();
-            dialogSaysOff = s.RadioOff->isChecked();
+            auto& s = dynamic_cast<SetupDialog&>(d);
+            dialogSaysOn = s.lineNumbersOnRadio()->isChecked();
+            dialogSaysOff = s.lineNumbersOffRadio()->isChecked();
             return int(QDialog::Rejected);
         });
         QVERIFY(w->runCommand("Settings2"));

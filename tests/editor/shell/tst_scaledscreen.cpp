@@ -19,7 +19,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/StartScreen.h"
-#include "shell/ui/TFormSetup.h"
+#include "shell/ui/SetupDialog.h"
 #include "shell/ui/TMainForm.h"
 #include "sitetools/ui/AddressPickerDialog.h"
 #include "sitetools/ui/FindInFilesWindow.h"
@@ -83,7 +83,7 @@ const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
         {"EnclosingBlockDialog", [](TMainForm& w) { return new EnclosingBlockDialog(&w); }},
         {"SeoRulesWindow", [](TMainForm& w) { return languageOf(new SeoRulesWindow(&w)); }},
         {"SeoCheckWindow", [](TMainForm& w) { return languageOf(new SeoCheckWindow(&w)); }},
-        {"TFormSetup", [](TMainForm& w) { return new TFormSetup(&w); }},
+        {"SetupDialog", [](TMainForm& w) { return new SetupDialog(&w); }},
         {"StartScreen", [](TMainForm& w) { return new StartScreen(&w); }},
         {"AboutBox", [](TMainForm& w) { return new AboutBox(&w); }},
         {"HelpWindow", [](TMainForm& w) { return new HelpWindow(&w); }},

@@ -20,7 +20,7 @@
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/StartScreen.h"
 #include "shell/ui/RecoveryDialog.h"
-#include "shell/ui/TFormSetup.h"
+#include "shell/ui/SetupDialog.h"
 #include "shell/ui/TMainForm.h"
 #include "sitetools/core/FtpLaunch.h"
 #include "sitetools/ui/AddressPickerDialog.h"
@@ -109,7 +109,7 @@ void TestWindowLanguage::dialogs_data() {
     QTest::addColumn<Opener>("open");
     QTest::newRow("about box") << dialogWithLanguage<AboutBox>();
     QTest::newRow("start screen") << dialogWithLanguage<StartScreen>();
-    QTest::newRow("setup") << dialog(&TFormSetup::PLanguage);
+    QTest::newRow("setup") << dialogWithLanguage<SetupDialog>();
     QTest::newRow("document type") << dialogWithLanguage<DocumentTypeDialog>();
     QTest::newRow("special characters") << dialogWithLanguage<SpecialCharactersDialog>();
     QTest::newRow("css") << dialogWithLanguage<StyleBuilderDialog>();
