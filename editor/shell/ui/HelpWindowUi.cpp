@@ -67,13 +67,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent, Qt::Window) {
 }
 
 void HelpWindow::retranslate() {
-    m_contents->setText(byLanguage(m_language, QStringLiteral("&Inhalt"), QStringLiteral("&Contents")));
-    m_back->setText(byLanguage(m_language, QStringLiteral("◀ &Zurück"), QStringLiteral("◀ &Back")));
-    m_forward->setText(byLanguage(m_language, QStringLiteral("&Vor ▶"), QStringLiteral("&Forward ▶")));
-    m_close->setText(byLanguage(m_language, QStringLiteral("&Schließen"), QStringLiteral("C&lose")));
+    m_contents->setText(tx("&Contents"));
+    m_back->setText(tx("◀ &Back"));
+    m_forward->setText(tx("&Forward ▶"));
+    m_close->setText(tx("C&lose"));
     // Key names in the window's own language, whatever Qt translation is installed.
-    m_back->setToolTip(byLanguage(m_language, QStringLiteral("Alt+Links"), QStringLiteral("Alt+Left")));
-    m_forward->setToolTip(byLanguage(m_language, QStringLiteral("Alt+Rechts"), QStringLiteral("Alt+Right")));
+    m_back->setToolTip(tx("Alt+Left"));
+    m_forward->setToolTip(tx("Alt+Right"));
 }
 
 void HelpWindow::showTopic(const QString& programFolder, int language, int topic) {

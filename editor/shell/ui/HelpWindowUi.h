@@ -2,6 +2,8 @@
 // The help window: the installed HTML help pages in a browser pane, with the usual moves
 // (contents, back, forward). Addresses outside the help go to the desktop's browser.
 
+#include "Translations.h"
+
 #include <QDialog>
 #include <QUrl>
 
@@ -20,6 +22,8 @@ public:
     int language() const { return m_language; }
 
 private:
+    // A text of this window in its language; lupdate reads tx() as tr().
+    QString tx(const char* source) const { return translated(m_language, "HelpWindow", source); }
     void retranslate();
     void followLink(const QUrl& url);
 
@@ -29,5 +33,5 @@ private:
     QPushButton* m_forward;
     QPushButton* m_close;
     QUrl m_home;
-    int m_language = 1;
+    int m_language = EnglishLanguage;
 };
