@@ -2735,4 +2735,164 @@
         <translation>Alle (*)</translation>
     </message>
 </context>
+<context>
+    <name>BackupFiles</name>
+    <message>
+        <source>No backup files found.</source>
+        <translation>Keine Backup-Dateien gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 file(s) moved to %2</source>
+        <translation>%1 Datei(en) verschoben nach %2</translation>
+    </message>
+    <message>
+        <source>Not moved:</source>
+        <translation>Nicht verschoben:</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedSave</name>
+    <message>
+        <source>The text holds characters that %1 cannot store, the first is %2 in line %3. They would be saved as &quot;?&quot;.
+
+Save anyway?</source>
+        <translation>Der Text enthält Zeichen, die %1 nicht darstellen kann, zuerst %2 in Zeile %3. Sie würden als &quot;?&quot; gespeichert.
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Not every byte could be read as %1 (�)</source>
+        <translation>Nicht alle Bytes ließen sich als %1 lesen (�)</translation>
+    </message>
+    <message>
+        <source>Mixed line ends: kept as they are, edited lines get %1</source>
+        <translation>Gemischte Zeilenenden: bleiben erhalten, geänderte Zeilen bekommen %1</translation>
+    </message>
+    <message>
+        <source>Some bytes of %1 could not be read as %2; they are shown as �.
+
+Yes: keep the original bytes where the text was not changed.
+No: save with the replacement characters.
+Cancel: do not save.</source>
+        <translation>Einige Bytes von %1 ließen sich nicht als %2 lesen; sie werden als � angezeigt.
+
+Ja: die ursprünglichen Bytes behalten, wo der Text nicht geändert wurde.
+Nein: mit den Ersatzzeichen speichern.
+Abbrechen: nicht speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWatch</name>
+    <message>
+        <source>%1 was changed by another program since it was last opened or saved here. Overwrite it with the text in the editor?</source>
+        <translation>%1 wurde seit dem letzten Öffnen oder Speichern von einem anderen Programm geändert. Mit dem Text im Editor überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or moved by another program. Save writes it again.</source>
+        <translation>%1 wurde von einem anderen Programm gelöscht oder verschoben. Speichern legt die Datei wieder an.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it, or keep the text in the editor?</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Neu laden oder den Text im Editor behalten?</translation>
+    </message>
+    <message>
+        <source>File deleted</source>
+        <translation>Datei gelöscht</translation>
+    </message>
+    <message>
+        <source>Reload files changed outside without asking</source>
+        <translation>Außen geänderte Dateien ohne Rückfrage neu laden</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSettings</name>
+    <message>
+        <source>%1 is too large for a settings file; it is not read.</source>
+        <translation>%1 ist zu groß für eine Einstellungsdatei; sie wird nicht gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalPrograms</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>HTML reference</source>
+        <translation>HTML Referenz</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s program for web pages (xdg-open)</source>
+        <translation>das Programm des Desktops für Webseiten (xdg-open)</translation>
+    </message>
+    <message>
+        <source>External browser</source>
+        <translation>Externer Browser</translation>
+    </message>
+    <message>
+        <source>No browser could show the page.
+Tried: %1.
+Choose a browser under %2, or install one (Firefox or Chromium, say).</source>
+        <translation>Kein Browser konnte die Seite anzeigen.
+Versucht: %1.
+Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox oder Chromium).</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe (FIFO), not a regular file; it is not read.</source>
+        <translation>%1 ist eine benannte Pipe (FIFO), keine normale Datei; sie wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a regular file; it is not read.</source>
+        <translation>%1 ist ein Gerät, keine normale Datei; es wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a regular file; it is not read.</source>
+        <translation>%1 ist ein Socket, keine normale Datei; er wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is not read.</source>
+        <translation>%1 ist keine normale Datei; sie wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 MB large. Open it anyway?</source>
+        <translation>%1 ist %2 MB groß. Trotzdem öffnen?</translation>
+    </message>
+</context>
+<context>
+    <name>SafeWrite</name>
+    <message>
+        <source>%1; the old text is kept in %2</source>
+        <translation>%1; der alte Text ist in %2 erhalten</translation>
+    </message>
+    <message>
+        <source>No folder for the backup copy</source>
+        <translation>Kein Ordner für die Sicherungskopie</translation>
+    </message>
+    <message>
+        <source>%1 (backup copy %2)</source>
+        <translation>%1 (Sicherungskopie %2)</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>An update of your software is now available:%1</source>
+        <translation>Eine neue Version Ihres Programms ist verfügbar: %1</translation>
+    </message>
+</context>
 </TS>
