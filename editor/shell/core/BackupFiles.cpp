@@ -1,5 +1,7 @@
 #include "shell/core/BackupFiles.h"
 
+#include "Translations.h"
+
 #include "shell/core/ExternalPrograms.h"
 #include "shell/core/FileAccess.h"
 #include "shell/core/Prompts.h"
@@ -57,12 +59,12 @@ BackupMoveResult moveBackupFiles(const QString& documentPath) {
 
 QString backupMoveReport(const BackupMoveResult& result, int language) {
     if (result.found.isEmpty())
-        return byLanguage(language, QStringLiteral("Keine Backup-Dateien gefunden."), QStringLiteral("No backup files found."));
-    QString text = QString::number(result.moved()) +
-                   byLanguage(language, QStringLiteral(" Datei(en) verschoben nach "), QStringLiteral(" file(s) moved to ")) +
-                   result.bakFolder;
+        return translated(language, "BackupFiles", QT_TRANSLATE_NOOP("BackupFiles", "No backup files found."));
+    QString text = translated(language, "BackupFiles", QT_TRANSLATE_NOOP("BackupFiles", "%1 file(s) moved to %2"))
+                       .arg(QString::number(result.moved()), result.bakFolder);
     if (!result.failed.isEmpty()) {
-        text += byLanguage(language, QStringLiteral("\n\nNicht verschoben:\n"), QStringLiteral("\n\nNot moved:\n"));
+        text += QStringLiteral("\n\n") +
+                translated(language, "BackupFiles", QT_TRANSLATE_NOOP("BackupFiles", "Not moved:")) + u'\n';
         text += result.failed.join(u'\n');
     }
     return text;

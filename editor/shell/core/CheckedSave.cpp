@@ -1,5 +1,7 @@
 #include "shell/core/CheckedSave.h"
 
+#include "Translations.h"
+
 #include "BuildSettings.h"
 #include "shell/core/Prompts.h"
 #include "shell/core/TextCodec.h"
@@ -37,15 +39,12 @@ QString lossyEncodingQuestion(const QString& text, TextEncoding encoding) {
     const QString codeText = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
     const QString what =
         shown.isEmpty() ? codeText : QStringLiteral("\u201E%1\u201C (%2)").arg(shown, codeText);
-    return byLanguage(uiLanguage(),
-                      QStringLiteral("Der Text enthält Zeichen, die %1 nicht darstellen kann, zuerst %2 in "
-                                     "Zeile %3. Sie würden als \"?\" gespeichert.\n\nTrotzdem speichern?")
-                          .arg(encodingName(encoding), what)
-                          .arg(line),
-                      QStringLiteral("The text holds characters that %1 cannot store, the first is %2 in "
-                                     "line %3. They would be saved as \"?\".\n\nSave anyway?")
-                          .arg(encodingName(encoding), what)
-                          .arg(line));
+    return translated(uiLanguage(), "CheckedSave",
+                      QT_TRANSLATE_NOOP("CheckedSave",
+                                        "The text holds characters that %1 cannot store, the first is %2 in "
+                                        "line %3. They would be saved as \"?\".\n\nSave anyway?"))
+        .arg(encodingName(encoding), what)
+        .arg(line);
 }
 
 bool confirmLossyEncoding(const QString& text, TextEncoding encoding) {
@@ -56,8 +55,8 @@ bool confirmLossyEncoding(const QString& text, TextEncoding encoding) {
 }
 
 QString undecodedNotice(TextEncoding encoding) {
-    return byLanguage(uiLanguage(), QStringLiteral("Nicht alle Bytes ließen sich als %1 lesen (\uFFFD)"),
-                      QStringLiteral("Not every byte could be read as %1 (\uFFFD)"))
+    return translated(uiLanguage(), "CheckedSave",
+                      QT_TRANSLATE_NOOP("CheckedSave", "Not every byte could be read as %1 (�)"))
         .arg(encodingName(encoding));
 }
 
@@ -65,9 +64,8 @@ QString mixedLineEndsNotice(LineEnds style) {
     const QString name = style == LineEnds::Lf   ? QStringLiteral("LF")
                          : style == LineEnds::Cr ? QStringLiteral("CR")
                                                  : QStringLiteral("CR LF");
-    return byLanguage(uiLanguage(),
-                      QStringLiteral("Gemischte Zeilenenden: bleiben erhalten, geänderte Zeilen bekommen %1"),
-                      QStringLiteral("Mixed line ends: kept as they are, edited lines get %1"))
+    return translated(uiLanguage(), "CheckedSave",
+                      QT_TRANSLATE_NOOP("CheckedSave", "Mixed line ends: kept as they are, edited lines get %1"))
         .arg(name);
 }
 
@@ -75,19 +73,14 @@ bool askUndecodedSave(EditorBuffer& buf, const QString& path) {
     if (buf.decodedCleanly() || buf.undecodedSave() != EditorBuffer::UndecodedSave::NotAsked) return true;
     const QString name = QFileInfo(path).fileName();
     const QString enc = encodingName(buf.fileFormat().encoding);
-    const QString text = byLanguage(
-        uiLanguage(),
-        QStringLiteral(
-            "Einige Bytes von %1 ließen sich nicht als %2 lesen; sie werden als \uFFFD angezeigt.\n\n"
-            "Ja: die ursprünglichen Bytes behalten, wo der Text nicht geändert wurde.\n"
-            "Nein: mit den Ersatzzeichen speichern.\n"
-            "Abbrechen: nicht speichern.")
-            .arg(name, enc),
-        QStringLiteral("Some bytes of %1 could not be read as %2; they are shown as \uFFFD.\n\n"
-                       "Yes: keep the original bytes where the text was not changed.\n"
-                       "No: save with the replacement characters.\n"
-                       "Cancel: do not save.")
-            .arg(name, enc));
+    const QString text =
+        translated(uiLanguage(), "CheckedSave",
+                   QT_TRANSLATE_NOOP("CheckedSave",
+                                     "Some bytes of %1 could not be read as %2; they are shown as �.\n\n"
+                                     "Yes: keep the original bytes where the text was not changed.\n"
+                                     "No: save with the replacement characters.\n"
+                                     "Cancel: do not save."))
+            .arg(name, enc);
     switch (prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"), text,
                               MsgButtons::YesNoCancel)) {
     case MsgAnswer::Yes:

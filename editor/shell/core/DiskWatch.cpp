@@ -1,5 +1,7 @@
 #include "shell/core/DiskWatch.h"
 
+#include "Translations.h"
+
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/Prompts.h"
 #include "shell/core/UiMessages.h"
@@ -83,11 +85,7 @@ bool confirmOverwriteOfChangedFile(EditorDocument& document, const QString& path
     if (document.checkDisk() != DiskChange::Changed) return true;
     const QString name = QFileInfo(path).fileName();
     const QString question =
-        byLanguage(uiLanguage(),
-                   QStringLiteral("%1 wurde seit dem letzten Öffnen oder Speichern von einem anderen "
-                                  "Programm geändert. Mit dem Text im Editor überschreiben?"),
-                   QStringLiteral("%1 was changed by another program since it was last opened or saved "
-                                  "here. Overwrite it with the text in the editor?"))
+        translated(uiLanguage(), "DiskWatch", QT_TRANSLATE_NOOP("DiskWatch", "%1 was changed by another program since it was last opened or saved here. Overwrite it with the text in the editor?"))
             .arg(name);
     return prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"), question,
                              MsgButtons::OkCancel) == MsgAnswer::Ok;
@@ -120,24 +118,16 @@ void setReloadSilentlySetting(const QString& dataFolder, bool on) {
 QString changedOnDiskText(DiskChange change, const QString& fileName) {
     const int l = uiLanguage();
     if (change == DiskChange::Deleted)
-        return byLanguage(l,
-                          QStringLiteral("%1 wurde von einem anderen Programm gelöscht oder verschoben. "
-                                         "Speichern legt die Datei wieder an."),
-                          QStringLiteral("%1 was deleted or moved by another program. Save writes it again."))
+        return translated(l, "DiskWatch", QT_TRANSLATE_NOOP("DiskWatch", "%1 was deleted or moved by another program. Save writes it again."))
             .arg(fileName);
-    return byLanguage(l,
-                      QStringLiteral("%1 wurde von einem anderen Programm geändert. Neu laden oder den "
-                                     "Text im Editor behalten?"),
-                      QStringLiteral("%1 was changed by another program. Reload it, or keep the text in "
-                                     "the editor?"))
+    return translated(l, "DiskWatch", QT_TRANSLATE_NOOP("DiskWatch", "%1 was changed by another program. Reload it, or keep the text in the editor?"))
         .arg(fileName);
 }
 
 QString deletedOnDiskNote() {
-    return byLanguage(uiLanguage(), QStringLiteral("Datei gelöscht"), QStringLiteral("File deleted"));
+    return translated(uiLanguage(), "DiskWatch", QT_TRANSLATE_NOOP("DiskWatch", "File deleted"));
 }
 
 QString reloadSilentlyCaption() {
-    return byLanguage(uiLanguage(), QStringLiteral("Außen geänderte Dateien ohne Rückfrage neu laden"),
-                      QStringLiteral("Reload files changed outside without asking"));
+    return translated(uiLanguage(), "DiskWatch", QT_TRANSLATE_NOOP("DiskWatch", "Reload files changed outside without asking"));
 }

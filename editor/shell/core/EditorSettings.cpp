@@ -1,5 +1,7 @@
 #include "shell/core/EditorSettings.h"
 
+#include "Translations.h"
+
 #include "BuildSettings.h"
 #include "shell/core/FileAccess.h"
 #include "shell/core/PasswordStore.h"
@@ -80,10 +82,7 @@ constexpr qint64 SettingsSizeLimit = 1024 * 1024;
 static QString unreadableSettingsMessage(const QString& path, const FileRead& r) {
     if (r.result == FileRead::NotRegular) return r.error;
     if (r.result == FileRead::TooLarge)
-        return byLanguage(
-                   uiLanguage(),
-                   QStringLiteral("%1 ist zu groß für eine Einstellungsdatei; sie wird nicht gelesen."),
-                   QStringLiteral("%1 is too large for a settings file; it is not read."))
+        return translated(uiLanguage(), "EditorSettings", QT_TRANSLATE_NOOP("EditorSettings", "%1 is too large for a settings file; it is not read."))
             .arg(path);
     return path + QStringLiteral(": ") + r.error;
 }

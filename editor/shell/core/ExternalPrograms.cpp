@@ -1,5 +1,7 @@
 #include "shell/core/ExternalPrograms.h"
 
+#include "Translations.h"
+
 #include "BuildSettings.h"
 #include "shell/core/Launcher.h"
 #include "shell/core/Prompts.h"
@@ -77,7 +79,7 @@ bool documentHasNoFile(const QString& fileName) {
 
 bool refuseWithoutFile(const QString& fileName) {
     if (!documentHasNoFile(fileName)) return false;
-    prompts().message(MsgKind::Error, byLanguage(uiLanguage(), QStringLiteral("Fehler"), QStringLiteral("Error")),
+    prompts().message(MsgKind::Error, translated(uiLanguage(), "ExternalPrograms", QT_TRANSLATE_NOOP("ExternalPrograms", "Error")),
                       uiMessage(20), MsgButtons::Ok);
     return true;
 }
@@ -103,7 +105,7 @@ QString chromeEntryCaption(const BrowserPaths& browsers) {
 }
 
 QString noBrowserMessage(int language, const QString& externalBrowser, const BrowserPaths& browsers) {
-    const bool german = language == 0;
+    auto text = [language](const char* source) { return translated(language, "ExternalPrograms", source); };
     QStringList tried;
     if (!externalBrowser.trimmed().isEmpty()) {
         tried << externalBrowser.trimmed();
@@ -111,20 +113,14 @@ QString noBrowserMessage(int language, const QString& externalBrowser, const Bro
         if (!browsers.any())
             tried << QStringLiteral("firefox") << QStringLiteral("google-chrome")
                   << QStringLiteral("chromium") << QStringLiteral("microsoft-edge");
-        tried << (german ? QStringLiteral("das Programm des Desktops für Webseiten (xdg-open)")
-                         : QStringLiteral("the desktop's program for web pages (xdg-open)"));
+        tried << text(QT_TRANSLATE_NOOP("ExternalPrograms", "the desktop's program for web pages (xdg-open)"));
     }
     const QString where =
         QStringLiteral("Extra > %1 > %2")
-            .arg(byLanguage(language, germanMessages().value(182), englishMessages().value(182)),
-                 german ? QStringLiteral("Externer Browser") : QStringLiteral("External browser"));
-    if (german)
-        return QStringLiteral("Kein Browser konnte die Seite anzeigen.\nVersucht: %1.\n"
-                              "Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox "
-                              "oder Chromium).")
-            .arg(tried.join(QStringLiteral(", ")), where);
-    return QStringLiteral("No browser could show the page.\nTried: %1.\n"
-                          "Choose a browser under %2, or install one (Firefox or Chromium, say).")
+            .arg(uiMessageIn(language, 182), text(QT_TRANSLATE_NOOP("ExternalPrograms", "External browser")));
+    return text(QT_TRANSLATE_NOOP("ExternalPrograms",
+                                "No browser could show the page.\nTried: %1.\n"
+                                "Choose a browser under %2, or install one (Firefox or Chromium, say)."))
         .arg(tried.join(QStringLiteral(", ")), where);
 }
 
@@ -166,11 +162,11 @@ void openUpdatePage(int language) {
 }
 
 QString htmlReferenceCaption(int language) {
-    return byLanguage(language, QStringLiteral("HTML Referenz"), QStringLiteral("HTML reference"));
+    return translated(language, "ExternalPrograms", QT_TRANSLATE_NOOP("ExternalPrograms", "HTML reference"));
 }
 
 QString defaultBrowserCaption(int language) {
-    return byLanguage(language, QStringLiteral("Standard"), QStringLiteral("Default"));
+    return translated(language, "ExternalPrograms", QT_TRANSLATE_NOOP("ExternalPrograms", "Default"));
 }
 
 QString makerWebAddress(int) { return QStringLiteral(TW_WEBSITE); }

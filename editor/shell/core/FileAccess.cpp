@@ -1,5 +1,7 @@
 #include "shell/core/FileAccess.h"
 
+#include "Translations.h"
+
 #include "shell/core/UiMessages.h"
 
 #include <QFile>
@@ -43,40 +45,31 @@ QString notRegularFileMessage(const QString& path, FileKind kind) {
     const int l = uiLanguage();
     switch (kind) {
     case FileKind::Folder:
-        return byLanguage(l, QStringLiteral("%1 ist ein Ordner, keine Datei."),
-                          QStringLiteral("%1 is a folder, not a file."))
+        return translated(l, "FileAccess", QT_TRANSLATE_NOOP("FileAccess", "%1 is a folder, not a file."))
             .arg(path);
     case FileKind::Fifo:
-        return byLanguage(
-                   l,
-                   QStringLiteral(
-                       "%1 ist eine benannte Pipe (FIFO), keine normale Datei; sie wird nicht gelesen."),
-                   QStringLiteral("%1 is a named pipe (FIFO), not a regular file; it is not read."))
+        return translated(l, "FileAccess", QT_TRANSLATE_NOOP("FileAccess", "%1 is a named pipe (FIFO), not a regular file; it is not read."))
             .arg(path);
     case FileKind::Device:
-        return byLanguage(l, QStringLiteral("%1 ist ein Gerät, keine normale Datei; es wird nicht gelesen."),
-                          QStringLiteral("%1 is a device, not a regular file; it is not read."))
+        return translated(l, "FileAccess", QT_TRANSLATE_NOOP("FileAccess", "%1 is a device, not a regular file; it is not read."))
             .arg(path);
     case FileKind::Socket:
-        return byLanguage(l, QStringLiteral("%1 ist ein Socket, keine normale Datei; er wird nicht gelesen."),
-                          QStringLiteral("%1 is a socket, not a regular file; it is not read."))
+        return translated(l, "FileAccess", QT_TRANSLATE_NOOP("FileAccess", "%1 is a socket, not a regular file; it is not read."))
             .arg(path);
     case FileKind::Missing:
-        return byLanguage(l, QStringLiteral("%1 gibt es nicht."), QStringLiteral("%1 does not exist."))
+        return translated(l, "FileAccess", QT_TRANSLATE_NOOP("FileAccess", "%1 does not exist."))
             .arg(path);
     case FileKind::Regular:
     case FileKind::Unknown:
         break;
     }
-    return byLanguage(l, QStringLiteral("%1 ist keine normale Datei; sie wird nicht gelesen."),
-                      QStringLiteral("%1 is not a regular file; it is not read."))
+    return translated(l, "FileAccess", QT_TRANSLATE_NOOP("FileAccess", "%1 is not a regular file; it is not read."))
         .arg(path);
 }
 
 QString largeFileQuestion(const QString& path, qint64 size) {
     const QString mb = QString::number(size / (1024 * 1024));
-    return byLanguage(uiLanguage(), QStringLiteral("%1 ist %2 MB groß. Trotzdem öffnen?"),
-                      QStringLiteral("%1 is %2 MB large. Open it anyway?"))
+    return translated(uiLanguage(), "FileAccess", QT_TRANSLATE_NOOP("FileAccess", "%1 is %2 MB large. Open it anyway?"))
         .arg(path, mb);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/core/SafeWrite.h"
 
+#include "Translations.h"
+
 #include "shell/core/FileAccess.h"
 #include "shell/core/UiMessages.h"
 
@@ -160,8 +162,7 @@ bool overwriteOpenFile(int fd, const QByteArray& bytes, int& err) {
 }
 
 QString oldTextKeptIn(const QString& reason, const QString& backup) {
-    return byLanguage(uiLanguage(), QStringLiteral("%1; der alte Text ist in %2 erhalten"),
-                      QStringLiteral("%1; the old text is kept in %2"))
+    return translated(uiLanguage(), "SafeWrite", QT_TRANSLATE_NOOP("SafeWrite", "%1; the old text is kept in %2"))
         .arg(reason, backup);
 }
 
@@ -175,14 +176,12 @@ bool writeInPlace(const QByteArray& target, const QString& shownPath, const QByt
 
     const QString folder = backupFolder();
     if (folder.isEmpty())
-        return fail(error, byLanguage(uiLanguage(), QStringLiteral("Kein Ordner für die Sicherungskopie"),
-                                      QStringLiteral("No folder for the backup copy")));
+        return fail(error, translated(uiLanguage(), "SafeWrite", QT_TRANSLATE_NOOP("SafeWrite", "No folder for the backup copy")));
     const QString backup = folder + u'/' + QFileInfo(shownPath).fileName() + u'.' +
                            QString::number(QRandomGenerator::global()->generate64(), 36);
     QString backupError;
     if (!writeFileAtomically(backup, old.bytes, &backupError))
-        return fail(error, byLanguage(uiLanguage(), QStringLiteral("%1 (Sicherungskopie %2)"),
-                                      QStringLiteral("%1 (backup copy %2)"))
+        return fail(error, translated(uiLanguage(), "SafeWrite", QT_TRANSLATE_NOOP("SafeWrite", "%1 (backup copy %2)"))
                                .arg(backupError, backup));
     QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner);
 

@@ -1,5 +1,7 @@
 #include "shell/core/UpdateCheck.h"
 
+#include "Translations.h"
+
 #include "BuildSettings.h"
 #include "shell/core/Launcher.h"
 #include "shell/core/Prompts.h"
@@ -79,9 +81,9 @@ VersionVerdict compareVersions(const QString& ownVersion, const QString& serverV
 }
 
 QString updateNoticeText(int language, const QString& serverDigits) {
-    return byLanguage(language, QStringLiteral("Eine neue Version Ihres Programms ist verfügbar: "),
-                      QStringLiteral("An update of your software is now available:")) +
-           serverDigits;
+    return translated(language, "UpdateCheck",
+                      QT_TRANSLATE_NOOP("UpdateCheck", "An update of your software is now available:%1"))
+        .arg(serverDigits);
 }
 
 QString updatePageAddress(int language) {
