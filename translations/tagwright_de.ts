@@ -2643,6 +2643,14 @@
         <source>Alt+Right</source>
         <translation>Alt+Rechts</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The help pages are missing: %1</source>
+        <translation>Die Hilfeseiten fehlen: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupDialog</name>
@@ -2893,6 +2901,201 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
     <message>
         <source>An update of your software is now available:%1</source>
         <translation>Eine neue Version Ihres Programms ist verfügbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChangedOnDiskBar</name>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+</context>
+<context>
+    <name>FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olivgrün</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsie</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+</context>
+<context>
+    <name>SpellCheck</name>
+    <message>
+        <source>Spell check: no %1 dictionary in %2</source>
+        <translation>Rechtschreibprüfung: kein Wörterbuch %1 in %2</translation>
+    </message>
+    <message>
+        <source>Spell check: words.txt not saved (%1)</source>
+        <translation>Rechtschreibprüfung: words.txt nicht gespeichert (%1)</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(keine Vorschläge)</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>Die Datei gibt es nicht: %1</translation>
+    </message>
+    <message>
+        <source>This is not a file that can be opened: %1</source>
+        <translation>Das ist keine Datei, die sich öffnen lässt: %1</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8 and cannot be opened: %1</source>
+        <translation>Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The document&apos;s encoding; click to change it</source>
+        <translation>Kodierung des Dokuments; ein Klick ändert sie</translation>
+    </message>
+    <message>
+        <source>The document&apos;s line ends; click to change them</source>
+        <translation>Zeilenenden des Dokuments; ein Klick ändert sie</translation>
+    </message>
+    <message>
+        <source>No longer there, not opened: %1</source>
+        <translation>Nicht mehr vorhanden, nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>Zeilenenden</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Close the document (Ctrl+W)</source>
+        <translation>Dokument schließen (Strg+W)</translation>
+    </message>
+    <message>
+        <source>%1 is open in another tab. Close it first.</source>
+        <translation>%1 ist in einem anderen Tab geöffnet. Schließen Sie ihn zuerst.</translation>
+    </message>
+    <message>
+        <source>Changed on disk, your unsaved edits stay in the tab: %1</source>
+        <translation>Auf der Festplatte geändert, Ihre Änderungen bleiben im Tab: %1</translation>
+    </message>
+    <message>
+        <source>%1 has been changed. Reload the file and discard the changes?</source>
+        <translation>%1 wurde geändert. Datei neu laden und die Änderungen verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>TypingAids</name>
+    <message>
+        <source>Suggest element and attribute names</source>
+        <translation>Element- und Attributnamen vorschlagen</translation>
+    </message>
+    <message>
+        <source>Close tags automatically</source>
+        <translation>End-Tags automatisch schließen</translation>
+    </message>
+    <message>
+        <source>Colour CSS and JavaScript in the page</source>
+        <translation>CSS und JavaScript in der Seite färben</translation>
+    </message>
+    <message>
+        <source>Code folding</source>
+        <translation>Code falten</translation>
+    </message>
+    <message>
+        <source>Check spelling</source>
+        <translation>Rechtschreibung prüfen</translation>
+    </message>
+    <message>
+        <source>Typing aids</source>
+        <translation>Schreibhilfen</translation>
     </message>
 </context>
 </TS>
