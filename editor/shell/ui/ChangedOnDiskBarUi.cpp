@@ -1,5 +1,6 @@
 #include "shell/ui/ChangedOnDiskBarUi.h"
 
+#include "Translations.h"
 #include "shell/core/DiskWatch.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
@@ -47,9 +48,8 @@ QString ChangedOnDiskBar::message() const {
 }
 
 void ChangedOnDiskBar::retranslate() {
-    const bool german = uiGerman();
-    m_reload->setText(german ? QStringLiteral("Neu laden") : QStringLiteral("Reload"));
-    m_keep->setText(german ? QStringLiteral("Meine behalten") : QStringLiteral("Keep mine"));
+    m_reload->setText(translated(uiLanguage(), "ChangedOnDiskBar", QT_TRANSLATE_NOOP("ChangedOnDiskBar", "Reload")));
+    m_keep->setText(translated(uiLanguage(), "ChangedOnDiskBar", QT_TRANSLATE_NOOP("ChangedOnDiskBar", "Keep mine")));
     m_reload->setVisible(m_change != DiskChange::Deleted);
     m_text->setText(m_change == DiskChange::None ? QString() : changedOnDiskText(m_change, m_fileName));
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/OutsideWorldUi.h"
 
+#include "Translations.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/HelpWindowUi.h"
 #include "shell/ui/WindowPrompts.h"
@@ -33,9 +34,10 @@ void showHelp(int topic) { showHelp(topic, QCoreApplication::applicationDirPath(
 void showHelp(int topic, const QString& programFolder, int language) {
     const QString page = helpPagePath(programFolder, language, topic);
     if (!QFileInfo(page).isFile()) {
-        prompts().message(MsgKind::Error, byLanguage(language, QStringLiteral("Hilfe"), QStringLiteral("Help")),
-                          byLanguage(language, QStringLiteral("Die Hilfeseiten fehlen: "),
-                                     QStringLiteral("The help pages are missing: ")) + page,
+        prompts().message(MsgKind::Error, translated(language, "HelpWindow", QT_TRANSLATE_NOOP("HelpWindow", "Help")),
+                          translated(language, "HelpWindow",
+                                     QT_TRANSLATE_NOOP("HelpWindow", "The help pages are missing: %1"))
+                              .arg(page),
                           MsgButtons::Ok);
         return;
     }

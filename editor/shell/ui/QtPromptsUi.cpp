@@ -1,5 +1,6 @@
 #include "shell/ui/QtPromptsUi.h"
 
+#include "Translations.h"
 #include "shell/core/UiMessages.h"
 
 #include <QBoxLayout>
@@ -26,25 +27,32 @@ int toValue(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 
 // The sixteen colours a font dialog has always offered beside its effects, as colour values.
 struct FontColour {
     int value;
-    const char* german;
-    const char* english;
+    const char* name; // English, marked for the translation tools
 };
 const FontColour FontColours[] = {
-    {0x000000, "Schwarz", "Black"},   {0x000080, "Kastanienbraun", "Maroon"},
-    {0x008000, "Grün", "Green"},      {0x008080, "Olivgrün", "Olive"},
-    {0x800000, "Marineblau", "Navy"}, {0x800080, "Violett", "Purple"},
-    {0x808000, "Blaugrün", "Teal"},   {0x808080, "Grau", "Gray"},
-    {0xC0C0C0, "Silber", "Silver"},   {0x0000FF, "Rot", "Red"},
-    {0x00FF00, "Hellgrün", "Lime"},   {0x00FFFF, "Gelb", "Yellow"},
-    {0xFF0000, "Blau", "Blue"},       {0xFF00FF, "Fuchsie", "Fuchsia"},
-    {0xFFFF00, "Aqua", "Aqua"},       {0xFFFFFF, "Weiß", "White"},
+    {0x000000, QT_TRANSLATE_NOOP("FontDialog", "Black")},
+    {0x000080, QT_TRANSLATE_NOOP("FontDialog", "Maroon")},
+    {0x008000, QT_TRANSLATE_NOOP("FontDialog", "Green")},
+    {0x008080, QT_TRANSLATE_NOOP("FontDialog", "Olive")},
+    {0x800000, QT_TRANSLATE_NOOP("FontDialog", "Navy")},
+    {0x800080, QT_TRANSLATE_NOOP("FontDialog", "Purple")},
+    {0x808000, QT_TRANSLATE_NOOP("FontDialog", "Teal")},
+    {0x808080, QT_TRANSLATE_NOOP("FontDialog", "Gray")},
+    {0xC0C0C0, QT_TRANSLATE_NOOP("FontDialog", "Silver")},
+    {0x0000FF, QT_TRANSLATE_NOOP("FontDialog", "Red")},
+    {0x00FF00, QT_TRANSLATE_NOOP("FontDialog", "Lime")},
+    {0x00FFFF, QT_TRANSLATE_NOOP("FontDialog", "Yellow")},
+    {0xFF0000, QT_TRANSLATE_NOOP("FontDialog", "Blue")},
+    {0xFF00FF, QT_TRANSLATE_NOOP("FontDialog", "Fuchsia")},
+    {0xFFFF00, QT_TRANSLATE_NOOP("FontDialog", "Aqua")},
+    {0xFFFFFF, QT_TRANSLATE_NOOP("FontDialog", "White")},
 };
 
 // The font span writes the font's colour, and Qt's font dialog has no colour of its own: a
 // colour list joins its effects, preset with the colour chosen last time, and the sample shows
 // the text in it.
 QComboBox* addColourChoice(QFontDialog& dlg, int preset) {
-    const bool de = uiGerman();
+    auto shown = [](const char* source) { return translated(uiLanguage(), "FontDialog", source); };
     auto* combo = new QComboBox;
     combo->setObjectName(QStringLiteral("ComboBoxFontColor"));
     auto swatch = [](int v) {
@@ -53,15 +61,15 @@ QComboBox* addColourChoice(QFontDialog& dlg, int preset) {
         return QIcon(pm);
     };
     for (const FontColour& c : FontColours)
-        combo->addItem(swatch(c.value), QString::fromUtf8(de ? c.german : c.english), c.value);
+        combo->addItem(swatch(c.value), shown(c.name), c.value);
     int at = combo->findData(preset & 0xFFFFFF);
     if (at < 0) {
-        combo->addItem(swatch(preset), de ? QStringLiteral("Benutzerdefiniert") : QStringLiteral("Custom"),
+        combo->addItem(swatch(preset), shown(QT_TRANSLATE_NOOP("FontDialog", "Custom")),
                        preset & 0xFFFFFF);
         at = combo->count() - 1;
     }
     combo->setCurrentIndex(at);
-    auto* label = new QLabel(de ? QStringLiteral("&Farbe:") : QStringLiteral("&Color:"));
+    auto* label = new QLabel(shown(QT_TRANSLATE_NOOP("FontDialog", "&Color:")));
     label->setBuddy(combo);
 
     QGroupBox* effects = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/ui/SpellCheckUi.h"
 
+#include "Translations.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
@@ -348,18 +349,14 @@ void SpellCheck::setNote(Note note) {
 }
 
 QString SpellCheck::note() const {
-    const bool german = uiGerman();
+    auto shown = [](const char* source) { return translated(uiLanguage(), "SpellCheck", source); };
     switch (m_note.kind) {
     case Note::NoDictionary: {
         const QString folders = m_folders.join(QStringLiteral(", "));
-        return german ? QStringLiteral("Rechtschreibprüfung: kein Wörterbuch %1 in %2")
-                            .arg(m_note.detail, folders)
-                      : QStringLiteral("Spell check: no %1 dictionary in %2").arg(m_note.detail, folders);
+        return shown(QT_TRANSLATE_NOOP("SpellCheck", "Spell check: no %1 dictionary in %2")).arg(m_note.detail, folders);
     }
     case Note::NotSaved:
-        return german ? QStringLiteral("Rechtschreibprüfung: words.txt nicht gespeichert (%1)")
-                            .arg(m_note.detail)
-                      : QStringLiteral("Spell check: words.txt not saved (%1)").arg(m_note.detail);
+        return shown(QT_TRANSLATE_NOOP("SpellCheck", "Spell check: words.txt not saved (%1)")).arg(m_note.detail);
     case Note::None:
         break;
     }
@@ -435,18 +432,17 @@ private:
             a->setVisible(false);
         m_found = m_spell->misspeltWordAt(pos);
         if (!m_found.isValid()) return;
-        const bool german = uiGerman();
+        auto shown = [](const char* source) { return translated(uiLanguage(), "SpellCheck", source); };
         const QStringList offers = m_spell->suggestions(m_found.word, kOffered);
         for (int i = 0; i < offers.size(); ++i) {
             m_offers[i]->setText(QString(offers[i]).replace(QLatin1Char('&'), QLatin1String("&&")));
             m_offers[i]->setData(offers[i]);
             m_offers[i]->setVisible(true);
         }
-        m_none->setText(german ? QStringLiteral("(keine Vorschläge)") : QStringLiteral("(no suggestions)"));
+        m_none->setText(shown(QT_TRANSLATE_NOOP("SpellCheck", "(no suggestions)")));
         m_none->setVisible(offers.isEmpty());
-        m_add->setText(german ? QStringLiteral("Zum Wörterbuch hinzufügen")
-                              : QStringLiteral("Add to dictionary"));
-        m_ignore->setText(german ? QStringLiteral("Ignorieren") : QStringLiteral("Ignore"));
+        m_add->setText(shown(QT_TRANSLATE_NOOP("SpellCheck", "Add to dictionary")));
+        m_ignore->setText(shown(QT_TRANSLATE_NOOP("SpellCheck", "Ignore")));
         for (QAction* a : {m_offersEnd, m_add, m_ignore, m_separator})
             a->setVisible(true);
     }

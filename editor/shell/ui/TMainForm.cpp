@@ -498,9 +498,7 @@ void TMainForm::FormShow() {
     if (onFormShowStarting) onFormShowStarting();
     if (!QDir().mkpath(m_dataFolder)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
-                          byLanguage(uiLanguage(),
-                                     QStringLiteral("Der Ordner %1 kann nicht angelegt werden."),
-                                     QStringLiteral("Cannot create the folder %1"))
+                          tx("Cannot create the folder %1")
                               .arg(m_dataFolder));
         return;
     }
@@ -530,23 +528,19 @@ void TMainForm::FormShow() {
 // A file named on the command line that cannot be opened is said so, on stderr for the one
 // who typed it and in the window for the one who clicked it.
 void TMainForm::tellUnopenedArguments(const QStringList& unopened) {
-    const bool german = uiLanguage() == 0;
     QStringList lines;
     for (const QString& name : unopened) {
         const QFileInfo fi(name);
         QString line;
         if (!fi.exists())
-            line = german ? QStringLiteral("Die Datei gibt es nicht: %1") : QStringLiteral("The file does not exist: %1");
+            line = tx("The file does not exist: %1");
         else
-            line = german ? QStringLiteral("Das ist keine Datei, die sich öffnen lässt: %1")
-                          : QStringLiteral("This is not a file that can be opened: %1");
+            line = tx("This is not a file that can be opened: %1");
         lines << line.arg(name);
     }
     QString text = lines.join(QLatin1Char('\n'));
     if (text.isEmpty() && !m_refusedArguments.isEmpty()) {
-        text = (german ? QStringLiteral("Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen: %1")
-                       : QStringLiteral("The file name is not valid UTF-8 and cannot be opened: %1"))
-                   .arg(m_refusedArguments.constFirst());
+        text = tx("The file name is not valid UTF-8 and cannot be opened: %1").arg(m_refusedArguments.constFirst());
     }
     if (text.isEmpty()) return;
     std::fprintf(stderr, "tagwright: %s\n", text.toUtf8().constData());
@@ -862,11 +856,8 @@ void TMainForm::updateFormatPanels() {
     const FileFormat f = m_buffer->fileFormat();
     m_encodingPanel->setText(encodingLabel(f.encoding));
     m_lineEndsPanel->setText(lineEndsLabel(f.lineEnds));
-    const bool german = uiLanguage() == 0;
-    m_encodingPanel->setToolTip(german ? QStringLiteral("Kodierung des Dokuments; ein Klick ändert sie")
-                                       : QStringLiteral("The document's encoding; click to change it"));
-    m_lineEndsPanel->setToolTip(german ? QStringLiteral("Zeilenenden des Dokuments; ein Klick ändert sie")
-                                       : QStringLiteral("The document's line ends; click to change them"));
+    m_encodingPanel->setToolTip(tx("The document's encoding; click to change it"));
+    m_lineEndsPanel->setToolTip(tx("The document's line ends; click to change them"));
     for (const EncodingChoice& c : kEncodings)
         m_actions.value(QString::fromLatin1(c.name))->setChecked(c.encoding == f.encoding);
     for (const LineEndsChoice& c : kLineEnds)
@@ -959,8 +950,7 @@ void TMainForm::showSessionNote(const QStringList& missing) {
     }
     QStringList names;
     for (const QString& path : missing) names << QFileInfo(path).fileName();
-    m_sessionNote->setText(byLanguage(uiLanguage(), QStringLiteral("Nicht mehr vorhanden, nicht geöffnet: %1"),
-                                      QStringLiteral("No longer there, not opened: %1"))
+    m_sessionNote->setText(tx("No longer there, not opened: %1")
                                .arg(names.join(QStringLiteral(", "))));
     m_sessionNote->setToolTip(missing.join(QLatin1Char('\n')));
     m_sessionNote->show();
@@ -1019,8 +1009,8 @@ void TMainForm::ApplyUiLanguage() {
     }
     for (const BrowserChoiceRow& choice : browserChoices())
         m_actions.value(QString::fromLatin1(choice.name))->setText(browserChoiceCaption(choice));
-    m_menus.value(QStringLiteral("File/Encoding"))->setTitle(byLanguage(uiLanguage(), QStringLiteral("Kodierung"), QStringLiteral("Encoding")));
-    m_menus.value(QStringLiteral("File/LineEnds"))->setTitle(byLanguage(uiLanguage(), QStringLiteral("Zeilenenden"), QStringLiteral("Line ends")));
+    m_menus.value(QStringLiteral("File/Encoding"))->setTitle(tx("Encoding"));
+    m_menus.value(QStringLiteral("File/LineEnds"))->setTitle(tx("Line ends"));
     updateFormatPanels();
     updateDocumentCaptions();
     UpdateCaretStatus();
@@ -1280,8 +1270,7 @@ QString TMainForm::documentTitle(int index) const {
     const QString name = p == m_current ? FFileName : p->fileName;
     const bool modified = p == m_current ? m_buffer->isModified() : p->modified;
     QString title = QFileInfo(name).isAbsolute() ? QFileInfo(name).fileName()
-                                                 : byLanguage(uiLanguage(), QStringLiteral("Unbenannt"),
-                                                              QStringLiteral("Untitled"));
+                                                 : tx("Untitled");
     if (modified) title += QLatin1Char('*');
     return title;
 }
@@ -1298,8 +1287,7 @@ void TMainForm::updateDocumentCaptions() {
         // Qt names its close button in the language it started in.
         for (const QTabBar::ButtonPosition side : {QTabBar::LeftSide, QTabBar::RightSide})
             if (QWidget* close = m_tabs->tabBar()->tabButton(i, side))
-                close->setToolTip(byLanguage(uiLanguage(), QStringLiteral("Dokument schließen (Strg+W)"),
-                                             QStringLiteral("Close the document (Ctrl+W)")));
+                close->setToolTip(tx("Close the document (Ctrl+W)"));
     }
     setWindowTitle(documentTitle(currentDocument()) + QStringLiteral(" \u2022 Tagwright Pro"));
 }
@@ -1389,9 +1377,7 @@ bool TMainForm::refuseFileOfAnotherTab(const QString& path) {
     if (!other || other == m_current) return false;
     prompts().message(
         MsgKind::Error, QStringLiteral("Tagwright"),
-        byLanguage(uiLanguage(),
-                   QStringLiteral("%1 ist in einem anderen Tab geöffnet. Schließen Sie ihn zuerst."),
-                   QStringLiteral("%1 is open in another tab. Close it first."))
+        tx("%1 is open in another tab. Close it first.")
             .arg(QFileInfo(path).fileName()));
     return true;
 }
@@ -1421,9 +1407,7 @@ void TMainForm::reloadRewrittenDocuments(const QStringList& written) {
     showPane(front);
     if (!kept.isEmpty())
         statusBar()->showMessage(
-            byLanguage(uiLanguage(),
-                       QStringLiteral("Auf der Festplatte geändert, Ihre Änderungen bleiben im Tab: %1"),
-                       QStringLiteral("Changed on disk, your unsaved edits stay in the tab: %1"))
+            tx("Changed on disk, your unsaved edits stay in the tab: %1")
                 .arg(kept.join(QStringLiteral(", "))),
             30000);
 }
@@ -1509,9 +1493,7 @@ void TMainForm::reloadFromDisk() {
     if (m_buffer->isModified() &&
         prompts().message(
             MsgKind::Confirmation, QStringLiteral("Tagwright"),
-            byLanguage(uiLanguage(),
-                       QStringLiteral("%1 wurde geändert. Datei neu laden und die Änderungen verwerfen?"),
-                       QStringLiteral("%1 has been changed. Reload the file and discard the changes?"))
+            tx("%1 has been changed. Reload the file and discard the changes?")
                 .arg(QFileInfo(FFileName).fileName()),
             MsgButtons::YesNo) != MsgAnswer::Yes)
         return;

@@ -3,7 +3,9 @@
 // every command. One editor control shows the current tab's document; each tab's page
 // (DocumentPane) holds it while its document is shown.
 
+#include "Translations.h"
 #include "shell/core/EditorSettings.h"
+#include "shell/core/UiMessages.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -186,6 +188,8 @@ public:
     void attachDiskWatch(DocumentPane& pane);
 
 private:
+    // A text of the main window in the interface language; lupdate reads tx() as tr().
+    QString tx(const char* source) const { return translated(uiLanguage(), staticMetaObject.className(), source); }
     void FormCreate();
     void buildCommands();
     QMenu* ensureMenu(const QString& path);

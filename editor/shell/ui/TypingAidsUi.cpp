@@ -1,5 +1,6 @@
 #include "shell/ui/TypingAidsUi.h"
 
+#include "Translations.h"
 #include "commands/core/TagTyping.h"
 #include "shell/ui/InPlaceColoringUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
@@ -140,19 +141,16 @@ namespace {
 
 struct AidEntry {
     bool TypingSettings::*flag;
-    const char* german;
-    const char* english;
+    const char* caption; // English, marked for the translation tools
 };
 
 constexpr AidEntry kAidEntries[] = {
-    {&TypingSettings::tagCompletion, "Element- und Attributnamen vorschlagen",
-     "Suggest element and attribute names"},
-    {&TypingSettings::autoClose, "End-Tags automatisch schließen", "Close tags automatically"},
-    {&TypingSettings::colorInPlace, "CSS und JavaScript in der Seite färben",
-     "Colour CSS and JavaScript in the page"},
-    {&TypingSettings::folding, "Code falten", "Code folding"},
+    {&TypingSettings::tagCompletion, QT_TRANSLATE_NOOP("TypingAids", "Suggest element and attribute names")},
+    {&TypingSettings::autoClose, QT_TRANSLATE_NOOP("TypingAids", "Close tags automatically")},
+    {&TypingSettings::colorInPlace, QT_TRANSLATE_NOOP("TypingAids", "Colour CSS and JavaScript in the page")},
+    {&TypingSettings::folding, QT_TRANSLATE_NOOP("TypingAids", "Code folding")},
     // After a separator: it reads the page's words, not its markup.
-    {&TypingSettings::spellCheck, "Rechtschreibung prüfen", "Check spelling"},
+    {&TypingSettings::spellCheck, QT_TRANSLATE_NOOP("TypingAids", "Check spelling")},
 };
 
 } // namespace
@@ -188,10 +186,10 @@ void wireTypingAids(TMainForm& w) {
         actions << a;
     }
     auto caption = [menu, actions] {
-        const bool german = uiGerman();
-        menu->setTitle(german ? QStringLiteral("Schreibhilfen") : QStringLiteral("Typing aids"));
+        auto shown = [](const char* source) { return translated(uiLanguage(), "TypingAids", source); };
+        menu->setTitle(shown(QT_TRANSLATE_NOOP("TypingAids", "Typing aids")));
         for (int i = 0; i < actions.size(); ++i)
-            actions[i]->setText(QString::fromUtf8(german ? kAidEntries[i].german : kAidEntries[i].english));
+            actions[i]->setText(shown(kAidEntries[i].caption));
     };
     caption();
     auto earlier = std::move(w.onLanguageApplied);
