@@ -1,5 +1,5 @@
 #include "cli/CommandLine.h"
-#include "shell/ui/PasswordStoreUi.h"
+#include "shell/ui/KeyringPasswordStore.h"
 #include "shell/ui/TMainForm.h"
 
 #include <QApplication>

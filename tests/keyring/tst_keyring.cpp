@@ -1,7 +1,7 @@
 // The FTP password in the desktop keyring, for real: run with a keyring (withKeyring) inside
 // a private session bus, and without any bus (withoutKeyring), where it lives for the session.
 #include "shell/core/EditorSettings.h"
-#include "shell/ui/PasswordStoreUi.h"
+#include "shell/ui/KeyringPasswordStore.h"
 #include "shell/ui/SetupDialog.h"
 #include "support/ScriptedWindowPrompts.h"
 

@@ -1,11 +1,11 @@
 #include "shell/ui/OutsideWorldUi.h"
 
 #include "Translations.h"
-#include "shell/ui/AboutBox.h"
-#include "shell/ui/HelpWindowUi.h"
-#include "shell/ui/WindowPrompts.h"
-#include "shell/ui/StartScreen.h"
 #include "shell/core/UiMessages.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/HelpWindow.h"
+#include "shell/ui/StartScreen.h"
+#include "shell/ui/WindowPrompts.h"
 
 #include <QApplication>
 #include <QDesktopServices>

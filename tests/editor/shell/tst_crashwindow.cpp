@@ -1,10 +1,10 @@
 // Nothing lost in a crash, in the real main window: a child process edits a page without
 // saving and is killed with SIGKILL; the next start lists the copy and restores it.
-#include "shell/ui/CrashRecoveryUi.h"
-#include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/RecoveryDialog.h"
-#include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
+#include "shell/ui/RecoveryDialog.h"
+#include "shell/ui/RecoveryKeeper.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 

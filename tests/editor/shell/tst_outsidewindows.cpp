@@ -1,10 +1,10 @@
 // The start screen, the about box and the help window, offscreen.
 
-#include "shell/ui/HelpWindowUi.h"
-#include "shell/ui/OutsideWorldUi.h"
-#include "shell/ui/AboutBox.h"
-#include "shell/ui/StartScreen.h"
 #include "shell/core/UiMessages.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/HelpWindow.h"
+#include "shell/ui/OutsideWorldUi.h"
+#include "shell/ui/StartScreen.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/PasswordStoreUi.h"
+#include "shell/ui/KeyringPasswordStore.h"
 
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>

@@ -1,20 +1,20 @@
-#include "shell/ui/CrashRecoveryUi.h"
+#include "shell/ui/RecoveryKeeper.h"
 
 #include "shell/core/DocumentOps.h"
-#include "shell/ui/DocumentPaneUi.h"
 #include "shell/core/MemoryBuffer.h"
-#include "shell/ui/WindowPrompts.h"
-#include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/RecoveryDialog.h"
-#include "shell/ui/TMainForm.h"
 #include "shell/core/UiMessages.h"
+#include "shell/ui/DocumentPaneUi.h"
+#include "shell/ui/RecoveryDialog.h"
+#include "shell/ui/ScintillaBufferUi.h"
+#include "shell/ui/TMainForm.h"
+#include "shell/ui/WindowPrompts.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QEvent>
-#include <QTabWidget>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTabWidget>
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "shell/ui/TypingAidsUi.h"
+#include "shell/ui/TypingAids.h"
 
 #include "Translations.h"
 #include "commands/core/TagTyping.h"
+#include "shell/core/UiMessages.h"
 #include "shell/ui/InPlaceColoringUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/SpellCheckUi.h"
 #include "shell/ui/TMainForm.h"
-#include "shell/core/UiMessages.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,4 +1,4 @@
-#include "shell/ui/HelpWindowUi.h"
+#include "shell/ui/HelpWindow.h"
 
 #include "shell/core/HelpPages.h"
 #include "shell/core/Launcher.h"
@@ -27,7 +27,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent, Qt::Window) {
     m_back = new QPushButton(this);
     m_forward = new QPushButton(this);
     m_close = new QPushButton(this);
-    for (QPushButton* b : {m_contents, m_back, m_forward, m_close}) b->setAutoDefault(false);
+    for (QPushButton* b : {m_contents, m_back, m_forward, m_close})
+        b->setAutoDefault(false);
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
 
@@ -86,7 +87,8 @@ void HelpWindow::showTopic(const QString& programFolder, int language, int topic
     // The pages link their style sheet for any browser; this pane takes it as its default,
     // which also covers what its own reading of linked sheets leaves out.
     QFile css(QDir(programDataFolder(programFolder)).filePath(QStringLiteral("help/help.css")));
-    if (css.open(QIODevice::ReadOnly)) m_browser->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
+    if (css.open(QIODevice::ReadOnly))
+        m_browser->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
     m_browser->setSource(QUrl::fromLocalFile(helpPagePath(programFolder, language, topic)));
     show();
     raise();
