@@ -3098,4 +3098,11 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
         <translation>Schreibhilfen</translation>
     </message>
 </context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
 </TS>
