@@ -1,6 +1,8 @@
 #pragma once
 // The user-interface language and the numbered message lists.
 
+#include "Translations.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +28,5 @@ inline QString byLanguage(int language, const QString& german, const QString& en
 
 // The last entry of a file dialog's filter, which shows every file.
 inline QString allFilesFilter(int language) {
-    return byLanguage(language, QStringLiteral("Alle Dateien (*)"), QStringLiteral("All files (*)"));
+    return translated(language, "FileDialogs", QT_TRANSLATE_NOOP("FileDialogs", "All files (*)"));
 }
