@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
     <name>AddressPickerDialog</name>
     <message>
         <source>Select</source>
@@ -10,6 +21,63 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFiles</name>
+    <message>
+        <source>No backup files found.</source>
+        <translation>Keine Backup-Dateien gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 file(s) moved to %2</source>
+        <translation>%1 Datei(en) verschoben nach %2</translation>
+    </message>
+    <message>
+        <source>Not moved:</source>
+        <translation>Nicht verschoben:</translation>
+    </message>
+</context>
+<context>
+    <name>ChangedOnDiskBar</name>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedSave</name>
+    <message>
+        <source>The text holds characters that %1 cannot store, the first is %2 in line %3. They would be saved as &quot;?&quot;.
+
+Save anyway?</source>
+        <translation>Der Text enthält Zeichen, die %1 nicht darstellen kann, zuerst %2 in Zeile %3. Sie würden als &quot;?&quot; gespeichert.
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Not every byte could be read as %1 (�)</source>
+        <translation>Nicht alle Bytes ließen sich als %1 lesen (�)</translation>
+    </message>
+    <message>
+        <source>Mixed line ends: kept as they are, edited lines get %1</source>
+        <translation>Gemischte Zeilenenden: bleiben erhalten, geänderte Zeilen bekommen %1</translation>
+    </message>
+    <message>
+        <source>Some bytes of %1 could not be read as %2; they are shown as �.
+
+Yes: keep the original bytes where the text was not changed.
+No: save with the replacement characters.
+Cancel: do not save.</source>
+        <translation>Einige Bytes von %1 ließen sich nicht als %2 lesen; sie werden als � angezeigt.
+
+Ja: die ursprünglichen Bytes behalten, wo der Text nicht geändert wurde.
+Nein: mit den Ersatzzeichen speichern.
+Abbrechen: nicht speichern.</translation>
     </message>
 </context>
 <context>
@@ -204,6 +272,29 @@
     </message>
 </context>
 <context>
+    <name>DiskWatch</name>
+    <message>
+        <source>%1 was changed by another program since it was last opened or saved here. Overwrite it with the text in the editor?</source>
+        <translation>%1 wurde seit dem letzten Öffnen oder Speichern von einem anderen Programm geändert. Mit dem Text im Editor überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or moved by another program. Save writes it again.</source>
+        <translation>%1 wurde von einem anderen Programm gelöscht oder verschoben. Speichern legt die Datei wieder an.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it, or keep the text in the editor?</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Neu laden oder den Text im Editor behalten?</translation>
+    </message>
+    <message>
+        <source>File deleted</source>
+        <translation>Datei gelöscht</translation>
+    </message>
+    <message>
+        <source>Reload files changed outside without asking</source>
+        <translation>Außen geänderte Dateien ohne Rückfrage neu laden</translation>
+    </message>
+</context>
+<context>
     <name>DivisionDialog</name>
     <message>
         <source>Cancel</source>
@@ -261,6 +352,13 @@
     </message>
 </context>
 <context>
+    <name>EditorSettings</name>
+    <message>
+        <source>%1 is too large for a settings file; it is not read.</source>
+        <translation>%1 ist zu groß für eine Einstellungsdatei; sie wird nicht gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>ElementDialog</name>
     <message>
         <source>Cancel</source>
@@ -276,6 +374,75 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalPrograms</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>HTML reference</source>
+        <translation>HTML Referenz</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s program for web pages (xdg-open)</source>
+        <translation>das Programm des Desktops für Webseiten (xdg-open)</translation>
+    </message>
+    <message>
+        <source>External browser</source>
+        <translation>Externer Browser</translation>
+    </message>
+    <message>
+        <source>No browser could show the page.
+Tried: %1.
+Choose a browser under %2, or install one (Firefox or Chromium, say).</source>
+        <translation>Kein Browser konnte die Seite anzeigen.
+Versucht: %1.
+Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox oder Chromium).</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe (FIFO), not a regular file; it is not read.</source>
+        <translation>%1 ist eine benannte Pipe (FIFO), keine normale Datei; sie wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a regular file; it is not read.</source>
+        <translation>%1 ist ein Gerät, keine normale Datei; es wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a regular file; it is not read.</source>
+        <translation>%1 ist ein Socket, keine normale Datei; er wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; it is not read.</source>
+        <translation>%1 ist keine normale Datei; sie wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 MB large. Open it anyway?</source>
+        <translation>%1 ist %2 MB groß. Trotzdem öffnen?</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -553,6 +720,81 @@
     </message>
 </context>
 <context>
+    <name>FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olivgrün</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsie</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+</context>
+<context>
     <name>FormDialog</name>
     <message>
         <source>Insert input</source>
@@ -650,6 +892,41 @@
     <message>
         <source>No ftp server specified!</source>
         <translation>Kein FTP-Server angegeben!</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>◀ &amp;Back</source>
+        <translation>◀ &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward ▶</source>
+        <translation>&amp;Vor ▶</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Links</translation>
+    </message>
+    <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Rechts</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The help pages are missing: %1</source>
+        <translation>Die Hilfeseiten fehlen: %1</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1353,68 @@
     </message>
 </context>
 <context>
+    <name>RecoveryDialog</name>
+    <message>
+        <source>Unsaved documents</source>
+        <translation>Ungesicherte Dokumente</translation>
+    </message>
+    <message>
+        <source>Tagwright did not end normally. These documents have unsaved changes:</source>
+        <translation>Tagwright wurde nicht normal beendet. Von diesen Dokumenten gibt es ungesicherte Änderungen:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Show &amp;difference</source>
+        <translation>&amp;Unterschied zeigen</translation>
+    </message>
+    <message>
+        <source>D&amp;iscard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>Ask again at the next start</source>
+        <translation>Beim nächsten Start wieder fragen</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryDifferenceDialog</name>
+    <message>
+        <source>Difference: %1</source>
+        <translation>Unterschied: %1</translation>
+    </message>
+    <message>
+        <source>The copy is the same as the file.</source>
+        <translation>Die Kopie gleicht der Datei.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceDialog</name>
     <message>
         <source>Replace</source>
@@ -1116,6 +1455,21 @@
     <message>
         <source>&amp;Highlight all</source>
         <translation>Alle &amp;hervorheben</translation>
+    </message>
+</context>
+<context>
+    <name>SafeWrite</name>
+    <message>
+        <source>%1; the old text is kept in %2</source>
+        <translation>%1; der alte Text ist in %2 erhalten</translation>
+    </message>
+    <message>
+        <source>No folder for the backup copy</source>
+        <translation>Kein Ordner für die Sicherungskopie</translation>
+    </message>
+    <message>
+        <source>%1 (backup copy %2)</source>
+        <translation>%1 (Sicherungskopie %2)</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1695,97 @@
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Font &amp;size</source>
+        <translation>Schrift&amp;grösse</translation>
+    </message>
+    <message>
+        <source>Line numbering</source>
+        <translation>Zeilennummerierung</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>A&amp;n</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>Au&amp;s</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation>Schlüsselwort</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Entities</source>
+        <translation>Entities</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Farbe auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Benutzer</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Passwort</translation>
+    </message>
+    <message>
+        <source>An&amp;onymous</source>
+        <translation>An&amp;onym</translation>
+    </message>
+    <message>
+        <source>No keyring available: the password is kept for this session only.</source>
+        <translation>Kein Schlüsselbund erreichbar: das Passwort gilt nur bis zum Programmende.</translation>
+    </message>
+    <message>
+        <source>E&amp;xternal browser</source>
+        <translation>E&amp;xterner Browser</translation>
+    </message>
+    <message>
+        <source>Open path</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Own &amp;website (Url)</source>
+        <translation>Eigene &amp;Webseite (Url)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select new browser...</source>
+        <translation>Anderen Browser auswählen...</translation>
+    </message>
+    <message>
+        <source>All (*)</source>
+        <translation>Alle (*)</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +2048,29 @@
     </message>
 </context>
 <context>
+    <name>SpellCheck</name>
+    <message>
+        <source>Spell check: no %1 dictionary in %2</source>
+        <translation>Rechtschreibprüfung: kein Wörterbuch %1 in %2</translation>
+    </message>
+    <message>
+        <source>Spell check: words.txt not saved (%1)</source>
+        <translation>Rechtschreibprüfung: words.txt nicht gespeichert (%1)</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(keine Vorschläge)</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+</context>
+<context>
     <name>StyleBuilderDialog</name>
     <message>
         <source>Misc/Position</source>
@@ -1639,6 +2107,65 @@
     <message>
         <source>Help (F1)</source>
         <translation>Hilfe (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>Die Datei gibt es nicht: %1</translation>
+    </message>
+    <message>
+        <source>This is not a file that can be opened: %1</source>
+        <translation>Das ist keine Datei, die sich öffnen lässt: %1</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8 and cannot be opened: %1</source>
+        <translation>Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The document&apos;s encoding; click to change it</source>
+        <translation>Kodierung des Dokuments; ein Klick ändert sie</translation>
+    </message>
+    <message>
+        <source>The document&apos;s line ends; click to change them</source>
+        <translation>Zeilenenden des Dokuments; ein Klick ändert sie</translation>
+    </message>
+    <message>
+        <source>No longer there, not opened: %1</source>
+        <translation>Nicht mehr vorhanden, nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>Zeilenenden</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Close the document (Ctrl+W)</source>
+        <translation>Dokument schließen (Strg+W)</translation>
+    </message>
+    <message>
+        <source>%1 is open in another tab. Close it first.</source>
+        <translation>%1 ist in einem anderen Tab geöffnet. Schließen Sie ihn zuerst.</translation>
+    </message>
+    <message>
+        <source>Changed on disk, your unsaved edits stay in the tab: %1</source>
+        <translation>Auf der Festplatte geändert, Ihre Änderungen bleiben im Tab: %1</translation>
+    </message>
+    <message>
+        <source>%1 has been changed. Reload the file and discard the changes?</source>
+        <translation>%1 wurde geändert. Datei neu laden und die Änderungen verwerfen?</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +2346,33 @@
     <message>
         <source>Save as</source>
         <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>TypingAids</name>
+    <message>
+        <source>Suggest element and attribute names</source>
+        <translation>Element- und Attributnamen vorschlagen</translation>
+    </message>
+    <message>
+        <source>Close tags automatically</source>
+        <translation>End-Tags automatisch schließen</translation>
+    </message>
+    <message>
+        <source>Colour CSS and JavaScript in the page</source>
+        <translation>CSS und JavaScript in der Seite färben</translation>
+    </message>
+    <message>
+        <source>Code folding</source>
+        <translation>Code falten</translation>
+    </message>
+    <message>
+        <source>Check spelling</source>
+        <translation>Rechtschreibung prüfen</translation>
+    </message>
+    <message>
+        <source>Typing aids</source>
+        <translation>Schreibhilfen</translation>
     </message>
 </context>
 <context>
@@ -2545,564 +3099,10 @@
     </message>
 </context>
 <context>
-    <name>AboutBox</name>
-    <message>
-        <source>About...</source>
-        <translation>Über...</translation>
-    </message>
-    <message>
-        <source>Release</source>
-        <translation>Version</translation>
-    </message>
-</context>
-<context>
-    <name>RecoveryDialog</name>
-    <message>
-        <source>Unsaved documents</source>
-        <translation>Ungesicherte Dokumente</translation>
-    </message>
-    <message>
-        <source>Tagwright did not end normally. These documents have unsaved changes:</source>
-        <translation>Tagwright wurde nicht normal beendet. Von diesen Dokumenten gibt es ungesicherte Änderungen:</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Show &amp;difference</source>
-        <translation>&amp;Unterschied zeigen</translation>
-    </message>
-    <message>
-        <source>D&amp;iscard</source>
-        <translation>&amp;Verwerfen</translation>
-    </message>
-    <message>
-        <source>&amp;Later</source>
-        <translation>&amp;Später</translation>
-    </message>
-    <message>
-        <source>Ask again at the next start</source>
-        <translation>Beim nächsten Start wieder fragen</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Bytes</translation>
-    </message>
-</context>
-<context>
-    <name>RecoveryDifferenceDialog</name>
-    <message>
-        <source>Difference: %1</source>
-        <translation>Unterschied: %1</translation>
-    </message>
-    <message>
-        <source>The copy is the same as the file.</source>
-        <translation>Die Kopie gleicht der Datei.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>HelpWindow</name>
-    <message>
-        <source>&amp;Contents</source>
-        <translation>&amp;Inhalt</translation>
-    </message>
-    <message>
-        <source>◀ &amp;Back</source>
-        <translation>◀ &amp;Zurück</translation>
-    </message>
-    <message>
-        <source>&amp;Forward ▶</source>
-        <translation>&amp;Vor ▶</translation>
-    </message>
-    <message>
-        <source>C&amp;lose</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Alt+Left</source>
-        <translation>Alt+Links</translation>
-    </message>
-    <message>
-        <source>Alt+Right</source>
-        <translation>Alt+Rechts</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>The help pages are missing: %1</source>
-        <translation>Die Hilfeseiten fehlen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SetupDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Font &amp;size</source>
-        <translation>Schrift&amp;grösse</translation>
-    </message>
-    <message>
-        <source>Line numbering</source>
-        <translation>Zeilennummerierung</translation>
-    </message>
-    <message>
-        <source>O&amp;n</source>
-        <translation>A&amp;n</translation>
-    </message>
-    <message>
-        <source>O&amp;ff</source>
-        <translation>Au&amp;s</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Farben</translation>
-    </message>
-    <message>
-        <source>Keyword</source>
-        <translation>Schlüsselwort</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>Values</source>
-        <translation>Werte</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>Kommentar</translation>
-    </message>
-    <message>
-        <source>Entities</source>
-        <translation>Entities</translation>
-    </message>
-    <message>
-        <source>Choose color</source>
-        <translation>Farbe auswählen</translation>
-    </message>
-    <message>
-        <source>&amp;User</source>
-        <translation>&amp;Benutzer</translation>
-    </message>
-    <message>
-        <source>&amp;Password</source>
-        <translation>&amp;Passwort</translation>
-    </message>
-    <message>
-        <source>An&amp;onymous</source>
-        <translation>An&amp;onym</translation>
-    </message>
-    <message>
-        <source>No keyring available: the password is kept for this session only.</source>
-        <translation>Kein Schlüsselbund erreichbar: das Passwort gilt nur bis zum Programmende.</translation>
-    </message>
-    <message>
-        <source>E&amp;xternal browser</source>
-        <translation>E&amp;xterner Browser</translation>
-    </message>
-    <message>
-        <source>Open path</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
-        <source>Own &amp;website (Url)</source>
-        <translation>Eigene &amp;Webseite (Url)</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Select new browser...</source>
-        <translation>Anderen Browser auswählen...</translation>
-    </message>
-    <message>
-        <source>All (*)</source>
-        <translation>Alle (*)</translation>
-    </message>
-</context>
-<context>
-    <name>BackupFiles</name>
-    <message>
-        <source>No backup files found.</source>
-        <translation>Keine Backup-Dateien gefunden.</translation>
-    </message>
-    <message>
-        <source>%1 file(s) moved to %2</source>
-        <translation>%1 Datei(en) verschoben nach %2</translation>
-    </message>
-    <message>
-        <source>Not moved:</source>
-        <translation>Nicht verschoben:</translation>
-    </message>
-</context>
-<context>
-    <name>CheckedSave</name>
-    <message>
-        <source>The text holds characters that %1 cannot store, the first is %2 in line %3. They would be saved as &quot;?&quot;.
-
-Save anyway?</source>
-        <translation>Der Text enthält Zeichen, die %1 nicht darstellen kann, zuerst %2 in Zeile %3. Sie würden als &quot;?&quot; gespeichert.
-
-Trotzdem speichern?</translation>
-    </message>
-    <message>
-        <source>Not every byte could be read as %1 (�)</source>
-        <translation>Nicht alle Bytes ließen sich als %1 lesen (�)</translation>
-    </message>
-    <message>
-        <source>Mixed line ends: kept as they are, edited lines get %1</source>
-        <translation>Gemischte Zeilenenden: bleiben erhalten, geänderte Zeilen bekommen %1</translation>
-    </message>
-    <message>
-        <source>Some bytes of %1 could not be read as %2; they are shown as �.
-
-Yes: keep the original bytes where the text was not changed.
-No: save with the replacement characters.
-Cancel: do not save.</source>
-        <translation>Einige Bytes von %1 ließen sich nicht als %2 lesen; sie werden als � angezeigt.
-
-Ja: die ursprünglichen Bytes behalten, wo der Text nicht geändert wurde.
-Nein: mit den Ersatzzeichen speichern.
-Abbrechen: nicht speichern.</translation>
-    </message>
-</context>
-<context>
-    <name>DiskWatch</name>
-    <message>
-        <source>%1 was changed by another program since it was last opened or saved here. Overwrite it with the text in the editor?</source>
-        <translation>%1 wurde seit dem letzten Öffnen oder Speichern von einem anderen Programm geändert. Mit dem Text im Editor überschreiben?</translation>
-    </message>
-    <message>
-        <source>%1 was deleted or moved by another program. Save writes it again.</source>
-        <translation>%1 wurde von einem anderen Programm gelöscht oder verschoben. Speichern legt die Datei wieder an.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program. Reload it, or keep the text in the editor?</source>
-        <translation>%1 wurde von einem anderen Programm geändert. Neu laden oder den Text im Editor behalten?</translation>
-    </message>
-    <message>
-        <source>File deleted</source>
-        <translation>Datei gelöscht</translation>
-    </message>
-    <message>
-        <source>Reload files changed outside without asking</source>
-        <translation>Außen geänderte Dateien ohne Rückfrage neu laden</translation>
-    </message>
-</context>
-<context>
-    <name>EditorSettings</name>
-    <message>
-        <source>%1 is too large for a settings file; it is not read.</source>
-        <translation>%1 ist zu groß für eine Einstellungsdatei; sie wird nicht gelesen.</translation>
-    </message>
-</context>
-<context>
-    <name>ExternalPrograms</name>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>HTML reference</source>
-        <translation>HTML Referenz</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s program for web pages (xdg-open)</source>
-        <translation>das Programm des Desktops für Webseiten (xdg-open)</translation>
-    </message>
-    <message>
-        <source>External browser</source>
-        <translation>Externer Browser</translation>
-    </message>
-    <message>
-        <source>No browser could show the page.
-Tried: %1.
-Choose a browser under %2, or install one (Firefox or Chromium, say).</source>
-        <translation>Kein Browser konnte die Seite anzeigen.
-Versucht: %1.
-Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox oder Chromium).</translation>
-    </message>
-</context>
-<context>
-    <name>FileAccess</name>
-    <message>
-        <source>%1 is a folder, not a file.</source>
-        <translation>%1 ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>%1 is a named pipe (FIFO), not a regular file; it is not read.</source>
-        <translation>%1 ist eine benannte Pipe (FIFO), keine normale Datei; sie wird nicht gelesen.</translation>
-    </message>
-    <message>
-        <source>%1 is a device, not a regular file; it is not read.</source>
-        <translation>%1 ist ein Gerät, keine normale Datei; es wird nicht gelesen.</translation>
-    </message>
-    <message>
-        <source>%1 is a socket, not a regular file; it is not read.</source>
-        <translation>%1 ist ein Socket, keine normale Datei; er wird nicht gelesen.</translation>
-    </message>
-    <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file; it is not read.</source>
-        <translation>%1 ist keine normale Datei; sie wird nicht gelesen.</translation>
-    </message>
-    <message>
-        <source>%1 is %2 MB large. Open it anyway?</source>
-        <translation>%1 ist %2 MB groß. Trotzdem öffnen?</translation>
-    </message>
-</context>
-<context>
-    <name>SafeWrite</name>
-    <message>
-        <source>%1; the old text is kept in %2</source>
-        <translation>%1; der alte Text ist in %2 erhalten</translation>
-    </message>
-    <message>
-        <source>No folder for the backup copy</source>
-        <translation>Kein Ordner für die Sicherungskopie</translation>
-    </message>
-    <message>
-        <source>%1 (backup copy %2)</source>
-        <translation>%1 (Sicherungskopie %2)</translation>
-    </message>
-</context>
-<context>
     <name>UpdateCheck</name>
     <message>
         <source>An update of your software is now available:%1</source>
         <translation>Eine neue Version Ihres Programms ist verfügbar: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ChangedOnDiskBar</name>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Meine behalten</translation>
-    </message>
-</context>
-<context>
-    <name>FontDialog</name>
-    <message>
-        <source>Black</source>
-        <translation>Schwarz</translation>
-    </message>
-    <message>
-        <source>Maroon</source>
-        <translation>Kastanienbraun</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Olive</source>
-        <translation>Olivgrün</translation>
-    </message>
-    <message>
-        <source>Navy</source>
-        <translation>Marineblau</translation>
-    </message>
-    <message>
-        <source>Purple</source>
-        <translation>Violett</translation>
-    </message>
-    <message>
-        <source>Teal</source>
-        <translation>Blaugrün</translation>
-    </message>
-    <message>
-        <source>Gray</source>
-        <translation>Grau</translation>
-    </message>
-    <message>
-        <source>Silver</source>
-        <translation>Silber</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Lime</source>
-        <translation>Hellgrün</translation>
-    </message>
-    <message>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Fuchsia</source>
-        <translation>Fuchsie</translation>
-    </message>
-    <message>
-        <source>Aqua</source>
-        <translation>Aqua</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Weiß</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>&amp;Color:</source>
-        <translation>&amp;Farbe:</translation>
-    </message>
-</context>
-<context>
-    <name>SpellCheck</name>
-    <message>
-        <source>Spell check: no %1 dictionary in %2</source>
-        <translation>Rechtschreibprüfung: kein Wörterbuch %1 in %2</translation>
-    </message>
-    <message>
-        <source>Spell check: words.txt not saved (%1)</source>
-        <translation>Rechtschreibprüfung: words.txt nicht gespeichert (%1)</translation>
-    </message>
-    <message>
-        <source>(no suggestions)</source>
-        <translation>(keine Vorschläge)</translation>
-    </message>
-    <message>
-        <source>Add to dictionary</source>
-        <translation>Zum Wörterbuch hinzufügen</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorieren</translation>
-    </message>
-</context>
-<context>
-    <name>TMainForm</name>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The file does not exist: %1</source>
-        <translation>Die Datei gibt es nicht: %1</translation>
-    </message>
-    <message>
-        <source>This is not a file that can be opened: %1</source>
-        <translation>Das ist keine Datei, die sich öffnen lässt: %1</translation>
-    </message>
-    <message>
-        <source>The file name is not valid UTF-8 and cannot be opened: %1</source>
-        <translation>Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen: %1</translation>
-    </message>
-    <message>
-        <source>The document&apos;s encoding; click to change it</source>
-        <translation>Kodierung des Dokuments; ein Klick ändert sie</translation>
-    </message>
-    <message>
-        <source>The document&apos;s line ends; click to change them</source>
-        <translation>Zeilenenden des Dokuments; ein Klick ändert sie</translation>
-    </message>
-    <message>
-        <source>No longer there, not opened: %1</source>
-        <translation>Nicht mehr vorhanden, nicht geöffnet: %1</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation>Kodierung</translation>
-    </message>
-    <message>
-        <source>Line ends</source>
-        <translation>Zeilenenden</translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-    <message>
-        <source>Close the document (Ctrl+W)</source>
-        <translation>Dokument schließen (Strg+W)</translation>
-    </message>
-    <message>
-        <source>%1 is open in another tab. Close it first.</source>
-        <translation>%1 ist in einem anderen Tab geöffnet. Schließen Sie ihn zuerst.</translation>
-    </message>
-    <message>
-        <source>Changed on disk, your unsaved edits stay in the tab: %1</source>
-        <translation>Auf der Festplatte geändert, Ihre Änderungen bleiben im Tab: %1</translation>
-    </message>
-    <message>
-        <source>%1 has been changed. Reload the file and discard the changes?</source>
-        <translation>%1 wurde geändert. Datei neu laden und die Änderungen verwerfen?</translation>
-    </message>
-</context>
-<context>
-    <name>TypingAids</name>
-    <message>
-        <source>Suggest element and attribute names</source>
-        <translation>Element- und Attributnamen vorschlagen</translation>
-    </message>
-    <message>
-        <source>Close tags automatically</source>
-        <translation>End-Tags automatisch schließen</translation>
-    </message>
-    <message>
-        <source>Colour CSS and JavaScript in the page</source>
-        <translation>CSS und JavaScript in der Seite färben</translation>
-    </message>
-    <message>
-        <source>Code folding</source>
-        <translation>Code falten</translation>
-    </message>
-    <message>
-        <source>Check spelling</source>
-        <translation>Rechtschreibung prüfen</translation>
-    </message>
-    <message>
-        <source>Typing aids</source>
-        <translation>Schreibhilfen</translation>
-    </message>
-</context>
-<context>
-    <name>FileDialogs</name>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 </TS>
