@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
 #include "shell/ui/KeyringPasswordStore.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,10 +29,10 @@ int main(int argc, char** argv) {
 
     installKeyringPasswordStore();
 
-    TMainForm::Options options;
+    MainWindow::Options options;
     options.arguments = arguments.files;
     options.refusedArguments = arguments.refused;
-    TMainForm w(options);
+    MainWindow w(options);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     w.show();
     return app.exec();

@@ -1283,6 +1283,65 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>Die Datei gibt es nicht: %1</translation>
+    </message>
+    <message>
+        <source>This is not a file that can be opened: %1</source>
+        <translation>Das ist keine Datei, die sich öffnen lässt: %1</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8 and cannot be opened: %1</source>
+        <translation>Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The document&apos;s encoding; click to change it</source>
+        <translation>Kodierung des Dokuments; ein Klick ändert sie</translation>
+    </message>
+    <message>
+        <source>The document&apos;s line ends; click to change them</source>
+        <translation>Zeilenenden des Dokuments; ein Klick ändert sie</translation>
+    </message>
+    <message>
+        <source>No longer there, not opened: %1</source>
+        <translation>Nicht mehr vorhanden, nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Line ends</source>
+        <translation>Zeilenenden</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Close the document (Ctrl+W)</source>
+        <translation>Dokument schließen (Strg+W)</translation>
+    </message>
+    <message>
+        <source>%1 is open in another tab. Close it first.</source>
+        <translation>%1 ist in einem anderen Tab geöffnet. Schließen Sie ihn zuerst.</translation>
+    </message>
+    <message>
+        <source>Changed on disk, your unsaved edits stay in the tab: %1</source>
+        <translation>Auf der Festplatte geändert, Ihre Änderungen bleiben im Tab: %1</translation>
+    </message>
+    <message>
+        <source>%1 has been changed. Reload the file and discard the changes?</source>
+        <translation>%1 wurde geändert. Datei neu laden und die Änderungen verwerfen?</translation>
+    </message>
+</context>
+<context>
     <name>MatchCount</name>
     <message>
         <source>1 match</source>
@@ -2107,65 +2166,6 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
     <message>
         <source>Help (F1)</source>
         <translation>Hilfe (F1)</translation>
-    </message>
-</context>
-<context>
-    <name>TMainForm</name>
-    <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The file does not exist: %1</source>
-        <translation>Die Datei gibt es nicht: %1</translation>
-    </message>
-    <message>
-        <source>This is not a file that can be opened: %1</source>
-        <translation>Das ist keine Datei, die sich öffnen lässt: %1</translation>
-    </message>
-    <message>
-        <source>The file name is not valid UTF-8 and cannot be opened: %1</source>
-        <translation>Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen: %1</translation>
-    </message>
-    <message>
-        <source>The document&apos;s encoding; click to change it</source>
-        <translation>Kodierung des Dokuments; ein Klick ändert sie</translation>
-    </message>
-    <message>
-        <source>The document&apos;s line ends; click to change them</source>
-        <translation>Zeilenenden des Dokuments; ein Klick ändert sie</translation>
-    </message>
-    <message>
-        <source>No longer there, not opened: %1</source>
-        <translation>Nicht mehr vorhanden, nicht geöffnet: %1</translation>
-    </message>
-    <message>
-        <source>Encoding</source>
-        <translation>Kodierung</translation>
-    </message>
-    <message>
-        <source>Line ends</source>
-        <translation>Zeilenenden</translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-    <message>
-        <source>Close the document (Ctrl+W)</source>
-        <translation>Dokument schließen (Strg+W)</translation>
-    </message>
-    <message>
-        <source>%1 is open in another tab. Close it first.</source>
-        <translation>%1 ist in einem anderen Tab geöffnet. Schließen Sie ihn zuerst.</translation>
-    </message>
-    <message>
-        <source>Changed on disk, your unsaved edits stay in the tab: %1</source>
-        <translation>Auf der Festplatte geändert, Ihre Änderungen bleiben im Tab: %1</translation>
-    </message>
-    <message>
-        <source>%1 has been changed. Reload the file and discard the changes?</source>
-        <translation>%1 wurde geändert. Datei neu laden und die Änderungen verwerfen?</translation>
     </message>
 </context>
 <context>

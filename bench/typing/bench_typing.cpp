@@ -5,7 +5,7 @@
 // lines in view after an edit.
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/SpellCheckUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "support/TestWindow.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -36,12 +36,12 @@ double typeAt(const QString& page, bool middle, int keys, const QString& folder)
     const int size = int(b.text().size());
     if (size < page.size()) return -1;
     b.setSelStart(middle ? size / 2 : size);
-    w->SynMemo1->setFocus();
+    w->editorWidget()->setFocus();
     QApplication::processEvents();
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < keys; ++i) {
-        QTest::keyClick(w->SynMemo1, char('a' + i % 26));
+        QTest::keyClick(w->editorWidget(), char('a' + i % 26));
         QApplication::processEvents();
     }
     const double ms = t.nsecsElapsed() / 1e6;
@@ -57,7 +57,7 @@ double spellPassesAt(const QString& page, int passes, const QString& folder) {
     w->show();
     w->buffer().setText(page);
     w->buffer().setSelStart(int(page.size() / 2));
-    w->SynMemo1->ensureCursorVisible();
+    w->editorWidget()->ensureCursorVisible();
     QApplication::processEvents();
     auto* spell = w->findChild<SpellCheck*>(QStringLiteral("SpellCheck"));
     if (!spell) return -1;

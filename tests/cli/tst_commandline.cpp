@@ -928,7 +928,7 @@ private slots:
         QDir::setCurrent(folder);
         auto w = makeTestWindow(m_tmp.filePath(u"window1"_s), {u"-reverse"_s});
         QDir::setCurrent(cwd);
-        QCOMPARE(w->FFileName, folder + u"/-reverse"_s);
+        QCOMPARE(w->documentPath, folder + u"/-reverse"_s);
         QCOMPARE(w->buffer().text(), u"<p>reversed?</p>"_s);
         QCOMPARE(prompts.messages(), QStringList{});
     }
@@ -965,16 +965,16 @@ private slots:
         settings += QByteArray::number(language) + "\r\n\r\n\r\n\r\n\r\n\r\n";
         writeBytes(folder + u"/data/tagwright.ini"_s, settings);
         ScriptedWindowPrompts prompts;
-        TMainForm::Options o;
+        MainWindow::Options o;
         o.dataFolder = folder + u"/data"_s;
         o.programFolder = folder + u"/prog"_s;
         o.arguments = files;
         o.refusedArguments = refused;
         o.realPrompts = false;
-        TMainForm w(o);
-        w.FormShow();
+        MainWindow w(o);
+        w.startUp();
         QCOMPARE(prompts.messages(), QStringList{message});
-        QVERIFY(documentHasNoFile(w.FFileName));
+        QVERIFY(documentHasNoFile(w.documentPath));
         QCOMPARE(w.buffer().text(), QString());
     }
 

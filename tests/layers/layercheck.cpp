@@ -5,8 +5,8 @@
 //    compiles without their headers yet ties the logic to them;
 //  - folders that include each other in a circle, counted per folder and layer: tables/core,
 //    tables/ui and tables/assembly, the files that join a folder's part to the main window
-//    (TMainForm, the command table, every *WiringUi file and every other source that includes
-//    TMainForm.h). Every part plugs into the main window, so an include of TMainForm.h itself
+//    (MainWindow, the command table, every *WiringUi file and every other source that includes
+//    MainWindow.h). Every part plugs into the main window, so an include of MainWindow.h itself
 //    makes no edge; any other way back from a part to the shell's assembly does. Apart from
 //    the shell, which holds both the bottom and the top layer, no two folders may include
 //    each other in a circle through any of their layers.
@@ -112,13 +112,13 @@ bool windowName(const std::string& stem) {
 }
 
 bool assemblyName(const std::string& stem) {
-    return stem == "TMainForm" || stem == "CommandTableUi" || endsWith(stem, "WiringUi");
+    return stem == "MainWindow" || stem == "CommandTableUi" || endsWith(stem, "WiringUi");
 }
 
 bool includesMainWindow(const fs::path& file) {
     const std::vector<Include>& incs = includesOf(file);
     return std::any_of(incs.begin(), incs.end(),
-                       [](const Include& i) { return !i.angled && fs::path(i.name).filename() == "TMainForm.h"; });
+                       [](const Include& i) { return !i.angled && fs::path(i.name).filename() == "MainWindow.h"; });
 }
 
 // "tables/core", "shell/ui", "text/core", "dialogs/assembly".
@@ -254,7 +254,7 @@ void checkCircles() {
         for (const Include& inc : includesOf(file)) {
             if (inc.angled) continue;
             const fs::path target = resolve(file, inc.name);
-            if (target.empty() || target.filename() == "TMainForm.h") continue;
+            if (target.empty() || target.filename() == "MainWindow.h") continue;
             const std::string to = unitOf(target);
             const std::string example = relativeName(file) + " includes " + relativeName(target);
             keepEdge(layers, from, to, example);

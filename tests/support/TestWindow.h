@@ -2,22 +2,22 @@
 // A main window for tests: its settings in a folder of the test's, the sibling program beside
 // it so that no start screen waits, start-up run. Install ScriptedWindowPrompts before calling.
 
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <memory>
 
-inline std::unique_ptr<TMainForm> makeTestWindow(const QString& folder, const QStringList& args = {}) {
+inline std::unique_ptr<MainWindow> makeTestWindow(const QString& folder, const QStringList& args = {}) {
     QDir().mkpath(folder + QStringLiteral("/prog"));
     QFile sibling(folder + QStringLiteral("/prog/pellory"));
     if (sibling.open(QIODevice::WriteOnly)) sibling.close();
-    TMainForm::Options o;
+    MainWindow::Options o;
     o.dataFolder = folder + QStringLiteral("/data");
     o.programFolder = folder + QStringLiteral("/prog");
     o.arguments = args;
     o.realPrompts = false;
-    auto w = std::make_unique<TMainForm>(o);
-    w->FormShow();
+    auto w = std::make_unique<MainWindow>(o);
+    w->startUp();
     return w;
 }

@@ -3,7 +3,7 @@
 #include "checks/core/HtmlCheck.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QObject>
@@ -13,14 +13,14 @@ namespace {
 
 // The check's state lives as long as the window: F4 walks the markers of the last count.
 struct CheckState : QObject {
-    explicit CheckState(TMainForm* w) : QObject(w) {}
-    static CheckState& of(TMainForm& w) { return w.part<CheckState>(); }
+    explicit CheckState(MainWindow* w) : QObject(w) {}
+    static CheckState& of(MainWindow& w) { return w.part<CheckState>(); }
     HtmlCheckState html;
 };
 
 } // namespace
 
-void attachChecks(TMainForm& w) {
+void attachChecks(MainWindow& w) {
     CheckState* st = &CheckState::of(w);
     w.showNextProblem = [&w, st] { NextProblemKey(w.buffer(), st->html); };
     // The markers counted are those of one document: in another tab F4 counts afresh.
@@ -28,7 +28,7 @@ void attachChecks(TMainForm& w) {
 }
 
 void runHtmlCheck(const CommandContext& c) {
-    runHtmlCheck(c.buffer, c.window.FFileName, CheckState::of(c.window).html, [](bool busy) {
+    runHtmlCheck(c.buffer, c.window.documentPath, CheckState::of(c.window).html, [](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else

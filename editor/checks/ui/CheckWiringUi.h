@@ -1,12 +1,12 @@
 #pragma once
 // The HTML check in the main window: the menu entry and the F4 problem navigation.
 
-class TMainForm;
+class MainWindow;
 
 struct CommandContext;
 
 // Lets F4 walk the problems the last check marked.
-void attachChecks(TMainForm& w);
+void attachChecks(MainWindow& w);
 
 // The menu entry: the check of the current document, under the wait cursor.
 void runHtmlCheck(const CommandContext& c);

@@ -10,7 +10,7 @@
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -19,7 +19,7 @@
 namespace {
 
 struct SeoState : QObject {
-    explicit SeoState(TMainForm* w) : QObject(w) {
+    explicit SeoState(MainWindow* w) : QObject(w) {
         window = new SeoCheckWindow(w);
         window->setRulesWindow(new SeoRulesWindow(w));
         QObject::connect(window, &SeoCheckWindow::helpRequested, w, [w](int topic) {
@@ -88,12 +88,12 @@ void rateStartPage(EditorBuffer& buf, const QString& fileName, SeoCheckWindow& w
     analyzePage(buf, window, probe);
 }
 
-void attachSeoCheck(TMainForm& w) {
+void attachSeoCheck(MainWindow& w) {
     w.part<SeoState>();
 }
 
 void runSeoCheck(const CommandContext& c) {
     SeoState& st = c.window.part<SeoState>();
     SiteProbe* probe = installedSiteProbe();
-    rateStartPage(c.buffer, c.window.FFileName, *st.window, probe ? *probe : st.network);
+    rateStartPage(c.buffer, c.window.documentPath, *st.window, probe ? *probe : st.network);
 }

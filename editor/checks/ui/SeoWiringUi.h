@@ -5,12 +5,12 @@ class EditorBuffer;
 class QString;
 class SeoCheckWindow;
 class SiteProbe;
-class TMainForm;
+class MainWindow;
 
 struct CommandContext;
 
 // Makes the result and info windows once (children of w).
-void attachSeoCheck(TMainForm& w);
+void attachSeoCheck(MainWindow& w);
 // The menu entry: the check of the current document with the window made once.
 void runSeoCheck(const CommandContext& c);
 

@@ -6,12 +6,12 @@
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 
 namespace {
 
 struct BuilderPart : QObject {
-    explicit BuilderPart(TMainForm* w) : QObject(w) {
+    explicit BuilderPart(MainWindow* w) : QObject(w) {
         css = new StyleBuilderDialog(w);
         QObject::connect(css, &StyleBuilderDialog::helpRequested, w, [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
@@ -26,11 +26,11 @@ BuilderPart& partOf(const CommandContext& c) {
 
 } // namespace
 
-void attachBuilderDialogs(TMainForm& w) {
+void attachBuilderDialogs(MainWindow& w) {
     w.part<BuilderPart>();
 }
 
-StyleBuilderDialog* styleBuilder(TMainForm& w) {
+StyleBuilderDialog* styleBuilder(MainWindow& w) {
     return w.part<BuilderPart>().css;
 }
 

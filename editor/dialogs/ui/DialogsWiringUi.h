@@ -3,12 +3,12 @@
 
 struct CommandContext;
 class StyleBuilderDialog;
-class TMainForm;
+class MainWindow;
 
 // Makes the style builder, once.
-void attachBuilderDialogs(TMainForm& w);
+void attachBuilderDialogs(MainWindow& w);
 
 // The window's style builder, which the division dialog opens as well.
-StyleBuilderDialog* styleBuilder(TMainForm& w);
+StyleBuilderDialog* styleBuilder(MainWindow& w);
 
 void insertStyle(const CommandContext& c);

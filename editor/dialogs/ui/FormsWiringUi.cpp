@@ -9,7 +9,7 @@
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "text/SearchRoutines.h"
 
 bool insertFormFromDialog(EditorBuffer& buf, FormDialog& dialog) {
@@ -37,7 +37,7 @@ bool insertInputControlFromDialog(EditorBuffer& buf, InputControlDialog& dialog,
 namespace {
 
 struct FormsPart : QObject {
-    explicit FormsPart(TMainForm* w) : QObject(w) {
+    explicit FormsPart(MainWindow* w) : QObject(w) {
         form = new FormDialog(w);
         input = new InputControlDialog(w);
         auto help = [w](int topic) {
@@ -74,7 +74,7 @@ const InputCommand kInputCommands[] = {
 
 } // namespace
 
-void attachForms(TMainForm& w) {
+void attachForms(MainWindow& w) {
     w.part<FormsPart>();
 }
 

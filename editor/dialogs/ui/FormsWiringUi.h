@@ -7,12 +7,12 @@
 class EditorBuffer;
 class FormDialog;
 class InputControlDialog;
-class TMainForm;
+class MainWindow;
 
 struct CommandContext;
 
 // Makes the two dialogs, once.
-void attachForms(TMainForm& w);
+void attachForms(MainWindow& w);
 
 void insertForm(const CommandContext& c);
 // Argument: text line 0, password 1, upload 2, hidden field 3, input box 4 (the type of its

@@ -7,16 +7,16 @@
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 
-bool newFramesetFromDialog(TMainForm& w, FramesetDialog& dialog) {
+bool newFramesetFromDialog(MainWindow& w, FramesetDialog& dialog) {
     dialog.setLanguage(uiLanguage());
     if (windowPrompts().execDialog(dialog) == QDialog::Rejected || dialog.markup().isEmpty()) return false;
     // New without the document-type question and the template.
-    w.FileNew(false);
+    w.newDocument(false);
     // Cancelled at the save question, New keeps the old document; the page must not then be
     // written over it under its file name.
-    if (w.SaveCancelled) return false;
+    if (w.saveCancelled) return false;
     EditorBuffer& buf = w.buffer();
     buf.setText(dialog.markup());
     buf.setModified(true);
@@ -34,7 +34,7 @@ bool insertInlineFrameFromDialog(EditorBuffer& buf, InlineFrameDialog& dialog) {
 namespace {
 
 struct FramesPart : QObject {
-    explicit FramesPart(TMainForm* w) : QObject(w) {
+    explicit FramesPart(MainWindow* w) : QObject(w) {
         frameset = new FramesetDialog(w);
         inlineFrame = new InlineFrameDialog(w);
         auto help = [w](int topic) {
@@ -49,7 +49,7 @@ struct FramesPart : QObject {
 
 } // namespace
 
-void attachFrames(TMainForm& w) {
+void attachFrames(MainWindow& w) {
     w.part<FramesPart>();
 }
 

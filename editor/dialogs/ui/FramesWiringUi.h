@@ -4,19 +4,19 @@
 class EditorBuffer;
 class FramesetDialog;
 class InlineFrameDialog;
-class TMainForm;
+class MainWindow;
 
 struct CommandContext;
 
 // Makes the two frame dialogs, once.
-void attachFrames(TMainForm& w);
+void attachFrames(MainWindow& w);
 
 void newFrameset(const CommandContext& c);
 void insertInlineFrame(const CommandContext& c);
 
 // The frameset command: the page from the dialog becomes a new, untitled, modified document.
 // Returns whether a page was made.
-bool newFramesetFromDialog(TMainForm& w, FramesetDialog& dialog);
+bool newFramesetFromDialog(MainWindow& w, FramesetDialog& dialog);
 
 // The inline frame command: the iframe goes in front of the selected text, which stays.
 bool insertInlineFrameFromDialog(EditorBuffer& buf, InlineFrameDialog& dialog);

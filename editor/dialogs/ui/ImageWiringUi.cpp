@@ -3,14 +3,14 @@
 #include "dialogs/ui/ImageDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 
 #include <QFileInfo>
 
 namespace {
 
 struct ImagePart : QObject {
-    explicit ImagePart(TMainForm* w) : QObject(w) {
+    explicit ImagePart(MainWindow* w) : QObject(w) {
         image = new ImageDialog(w);
         QObject::connect(image, &ImageDialog::helpRequested, w, [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
@@ -25,13 +25,13 @@ ImagePart& partOf(const CommandContext& c) {
 
 } // namespace
 
-void attachImage(TMainForm& w) {
+void attachImage(MainWindow& w) {
     w.part<ImagePart>();
 }
 
 void insertImage(const CommandContext& c) {
     // A new document carries the placeholder name until it is first saved.
-    const QString name = c.window.FFileName.trimmed();
+    const QString name = c.window.documentPath.trimmed();
     const bool saved = !name.isEmpty() && name.compare(QLatin1String("untitled"), Qt::CaseInsensitive) != 0;
     insertImageFromDialog(c.buffer, *partOf(c).image, saved ? QFileInfo(name).absoluteFilePath() : QString());
 }

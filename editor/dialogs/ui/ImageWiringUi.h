@@ -1,11 +1,11 @@
 #pragma once
 // The Image command of the main window and its dialog.
 
-class TMainForm;
+class MainWindow;
 
 struct CommandContext;
 
 // Makes its dialogs, once.
-void attachImage(TMainForm& w);
+void attachImage(MainWindow& w);
 
 void insertImage(const CommandContext& c);

@@ -4,12 +4,12 @@
 #include "dialogs/ui/LinkDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 
 namespace {
 
 struct LinkObjectPart : QObject {
-    explicit LinkObjectPart(TMainForm* w) : QObject(w) {
+    explicit LinkObjectPart(MainWindow* w) : QObject(w) {
         link = new LinkDialog(w);
         object = new ObjectDialog(w);
         auto help = [w](int topic) {
@@ -28,7 +28,7 @@ LinkObjectPart& partOf(const CommandContext& c) {
 
 } // namespace
 
-void attachLinkAndObject(TMainForm& w) {
+void attachLinkAndObject(MainWindow& w) {
     w.part<LinkObjectPart>();
 }
 

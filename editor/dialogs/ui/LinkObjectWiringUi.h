@@ -1,12 +1,12 @@
 #pragma once
 // The Link and Object commands of the main window and their dialogs.
 
-class TMainForm;
+class MainWindow;
 
 struct CommandContext;
 
 // Makes its dialogs, once.
-void attachLinkAndObject(TMainForm& w);
+void attachLinkAndObject(MainWindow& w);
 
 void insertLink(const CommandContext& c);
 void insertObject(const CommandContext& c);

@@ -2,7 +2,7 @@
 
 #include "Translations.h"
 #include "shell/core/DiskWatch.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 
 #include <QAction>
@@ -54,7 +54,7 @@ void ChangedOnDiskBar::retranslate() {
     m_text->setText(m_change == DiskChange::None ? QString() : changedOnDiskText(m_change, m_fileName));
 }
 
-void wireDiskWatchEntries(TMainForm& w) {
+void wireDiskWatchEntries(MainWindow& w) {
     QMenu* extra = w.menu(QStringLiteral("Extra"));
     if (!extra) return;
     auto* a = new QAction(extra);

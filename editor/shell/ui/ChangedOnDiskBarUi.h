@@ -36,9 +36,9 @@ private:
     QString m_fileName;
 };
 
-class TMainForm;
+class MainWindow;
 
 // The Extra menu's switch for reloading a changed file without asking (when the document has no
 // unsaved edits), kept in the workspace settings; the bars and notes of every tab follow the
 // interface language.
-void wireDiskWatchEntries(TMainForm& w);
+void wireDiskWatchEntries(MainWindow& w);

@@ -15,7 +15,7 @@
 class EditorBuffer;
 class EditorDocument;
 class EditorView;
-class TMainForm;
+class MainWindow;
 class WindowPrompts;
 
 // What a command works on: the document and the view of it that has the focus, both at once
@@ -23,7 +23,7 @@ class WindowPrompts;
 // question to the user, and the row's argument (or, for an entry of the bookmark sub-menus,
 // the bookmark's number).
 struct CommandContext {
-    TMainForm& window;
+    MainWindow& window;
     EditorDocument& document;
     EditorView& view;
     EditorBuffer& buffer;

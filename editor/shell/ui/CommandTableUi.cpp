@@ -16,7 +16,7 @@
 #include "shell/ui/OutsideWiringUi.h"
 #include "shell/ui/OutsideWorldUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/WiringUi.h"
 #include "sitetools/ui/FindFilesWiringUi.h"
@@ -38,21 +38,21 @@ template <void (*Routine)(EditorBuffer&)> void onBuffer(const CommandContext& c)
 }
 
 // A command of the main window itself.
-template <void (TMainForm::*Method)()> void onWindow(const CommandContext& c) {
+template <void (MainWindow::*Method)()> void onWindow(const CommandContext& c) {
     (c.window.*Method)();
 }
 
 void fileNew(const CommandContext& c) {
-    c.window.FileNew();
+    c.window.newDocument();
 }
 void fileSave(const CommandContext& c) {
-    c.window.FileSave();
+    c.window.saveDocument();
 }
 void fileSaveAs(const CommandContext& c) {
-    c.window.FileSaveAs();
+    c.window.saveDocumentAs();
 }
 void moveBackupFiles(const CommandContext& c) {
-    Deletebackupfiles1Click(c.window.FFileName);
+    Deletebackupfiles1Click(c.window.documentPath);
 }
 
 void editUndo(const CommandContext& c) {
@@ -138,15 +138,15 @@ void startFtpClient(const CommandContext& c) {
 const QList<CommandRow> kRows = {
     // File
     {"FileNewItem", fileNew, 0, "File", nullptr, 132, nullptr, -1, "Ctrl+N", "new", 0},
-    {"FileOpenItem", onWindow<&TMainForm::FileOpen>, 0, "File", nullptr, 133, nullptr, -1, "Ctrl+O", "open", 0},
+    {"FileOpenItem", onWindow<&MainWindow::openDocument>, 0, "File", nullptr, 133, nullptr, -1, "Ctrl+O", "open", 0},
     {"FileSaveItem", fileSave, 0, "File", nullptr, 134, nullptr, -1, "Ctrl+S", "save", 0},
     {"FileSaveAsItem", fileSaveAs, 0, "File", nullptr, 135, nullptr, -1, nullptr, "saveas", 0},
-    {"ASCIITextspeichern1", onWindow<&TMainForm::saveAsAscii>, 0, "File", nullptr, 136, nullptr, -1, nullptr, nullptr, Separator},
-    {"Utf8speichern1", onWindow<&TMainForm::saveAsUtf8>, 0, "File", nullptr, 137, nullptr, -1, nullptr, nullptr, 0},
+    {"ASCIITextspeichern1", onWindow<&MainWindow::saveAsAscii>, 0, "File", nullptr, 136, nullptr, -1, nullptr, nullptr, Separator},
+    {"Utf8speichern1", onWindow<&MainWindow::saveAsUtf8>, 0, "File", nullptr, 137, nullptr, -1, nullptr, nullptr, 0},
     {"Deletebackupfiles1", moveBackupFiles, 0, "File", nullptr, 138, nullptr, -1, nullptr, nullptr, Separator},
     {"Browser1", showPageInBrowser, 0, "File", QT_TRANSLATE_NOOP("CommandTable", "Browser.."), -1, nullptr, -1, "F2", "browser", 0},
-    {"FilePrintItem", onWindow<&TMainForm::FilePrint>, 0, "File", nullptr, 140, nullptr, -1, "Ctrl+P", "print", 0},
-    {"FileExitItem", onWindow<&TMainForm::FileExit>, 0, "File", nullptr, 141, nullptr, -1, "Alt+X", nullptr, Separator},
+    {"FilePrintItem", onWindow<&MainWindow::printWithDialog>, 0, "File", nullptr, 140, nullptr, -1, "Ctrl+P", "print", 0},
+    {"FileExitItem", onWindow<&MainWindow::exitEditor>, 0, "File", nullptr, 141, nullptr, -1, "Alt+X", nullptr, Separator},
     {"DelLast", clearRecentFiles, 0, "File", nullptr, 214, nullptr, -1, nullptr, nullptr, Hidden | Separator},
     {"file11", openRecentFile, 0, "File", nullptr, -1, nullptr, -1, nullptr, nullptr, Hidden},
     {"file21", openRecentFile, 1, "File", nullptr, -1, nullptr, -1, nullptr, nullptr, Hidden},
@@ -222,9 +222,9 @@ const QList<CommandRow> kRows = {
     {"FilterText1", showPageText, 0, "HTML", QT_TRANSLATE_NOOP("CommandTable", "Filter Text"), -1, nullptr, -1, nullptr, nullptr, 0},
 
     // Extra
-    {"Englisch1", onWindow<&TMainForm::switchToEnglish>, 0, "Extra/Sprache", nullptr, 180, nullptr, -1, nullptr, nullptr, Checkable},
-    {"Deutsch1", onWindow<&TMainForm::switchToGerman>, 0, "Extra/Sprache", nullptr, 181, nullptr, -1, nullptr, nullptr, Checkable},
-    {"Settings2", onWindow<&TMainForm::showSettings>, 0, "Extra", nullptr, 182, nullptr, -1, nullptr, nullptr, 0},
+    {"Englisch1", onWindow<&MainWindow::switchToEnglish>, 0, "Extra/Sprache", nullptr, 180, nullptr, -1, nullptr, nullptr, Checkable},
+    {"Deutsch1", onWindow<&MainWindow::switchToGerman>, 0, "Extra/Sprache", nullptr, 181, nullptr, -1, nullptr, nullptr, Checkable},
+    {"Settings2", onWindow<&MainWindow::showSettings>, 0, "Extra", nullptr, 182, nullptr, -1, nullptr, nullptr, 0},
     {"NachUpdatesuchen1", showUpdatePage, 0, "Extra", nullptr, 183, nullptr, -1, nullptr, nullptr, 0},
     {"FTP1", startFtpClient, 0, "Extra", nullptr, 184, nullptr, -1, "F5", nullptr, 0},
     {"Startsimpletexteditor1", showTextWindow, 0, "Extra", nullptr, 185, nullptr, -1, "F6", nullptr, 0},
@@ -234,7 +234,7 @@ const QList<CommandRow> kRows = {
     {"SiteDock1", toggleSiteDock, 0, "Extra", QT_TRANSLATE_NOOP("CommandTable", "Site files"), -1, nullptr, -1, "Ctrl+Shift+E", nullptr, Checkable},
     {"MenKontroll", showPageInBrowser, 0, "Extra", nullptr, 220, nullptr, -1, nullptr, nullptr, Separator},
     {"MenEdit", editInBrowser, 0, "Extra", nullptr, 221, nullptr, -1, nullptr, nullptr, 0},
-    {"SessionRestore", onWindow<&TMainForm::toggleSessionRestore>, 0, "Extra", QT_TRANSLATE_NOOP("CommandTable", "Reopen the open documents at start"), -1, nullptr, -1, nullptr, nullptr, Checkable | Separator},
+    {"SessionRestore", onWindow<&MainWindow::toggleSessionRestore>, 0, "Extra", QT_TRANSLATE_NOOP("CommandTable", "Reopen the open documents at start"), -1, nullptr, -1, nullptr, nullptr, Checkable | Separator},
     {"ColorPicker1", startColorPicker, 0, "Extra", QT_TRANSLATE_NOOP("CommandTable", "ColorPicker"), -1, nullptr, -1, nullptr, nullptr, Hidden},
 
     // Help
@@ -245,11 +245,11 @@ const QList<CommandRow> kRows = {
 
     // Upper toolbar
     {"ToolButton1", fileNew, 0, "@Standard", nullptr, -1, nullptr, 56, nullptr, "new", 0},
-    {"OpenButton", onWindow<&TMainForm::FileOpen>, 0, "@Standard", nullptr, -1, nullptr, 57, nullptr, "open", 0},
+    {"OpenButton", onWindow<&MainWindow::openDocument>, 0, "@Standard", nullptr, -1, nullptr, 57, nullptr, "open", 0},
     {"SaveButton", fileSave, 0, "@Standard", nullptr, -1, nullptr, 58, nullptr, "save", 0},
-    {"ButtonReload", onWindow<&TMainForm::reloadFromDisk>, 0, "@Standard", nullptr, -1, nullptr, 217, nullptr, "reload", 0},
-    {"PrintButton", onWindow<&TMainForm::FilePrint>, 0, "@Standard", nullptr, -1, nullptr, 59, nullptr, "print", 0},
-    {"ToolButton3", onWindow<&TMainForm::toggleWordWrap>, 0, "@Standard", nullptr, -1, nullptr, 64, nullptr, "wrap-off", Separator},
+    {"ButtonReload", onWindow<&MainWindow::reloadFromDisk>, 0, "@Standard", nullptr, -1, nullptr, 217, nullptr, "reload", 0},
+    {"PrintButton", onWindow<&MainWindow::printWithDialog>, 0, "@Standard", nullptr, -1, nullptr, 59, nullptr, "print", 0},
+    {"ToolButton3", onWindow<&MainWindow::toggleWordWrap>, 0, "@Standard", nullptr, -1, nullptr, 64, nullptr, "wrap-off", Separator},
     {"BoldButton", makeBold, 0, "@Standard", nullptr, -1, nullptr, 65, nullptr, "bold", Checkable | Separator},
     {"ItalicButton", makeItalic, 0, "@Standard", nullptr, -1, nullptr, 66, nullptr, "italic", Checkable},
     {"UnderlineButton", makeUnderlined, 0, "@Standard", nullptr, -1, nullptr, 67, nullptr, "underline", Checkable},

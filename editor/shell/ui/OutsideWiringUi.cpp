@@ -8,7 +8,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/StartScreen.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 
 #include <QAction>
@@ -21,7 +21,7 @@
 namespace {
 
 struct OutsideState : QObject {
-    explicit OutsideState(TMainForm* w) : QObject(w), update(this) {
+    explicit OutsideState(MainWindow* w) : QObject(w), update(this) {
         startScreen = new StartScreen(w);
         about = new AboutBox(w);
     }
@@ -36,7 +36,7 @@ struct OutsideState : QObject {
 
 const char* const kRecentEntries[4] = {"file11", "file21", "file31", "file41"};
 
-void refreshRecentMenu(TMainForm& w, const RecentFileList& recent) {
+void refreshRecentMenu(MainWindow& w, const RecentFileList& recent) {
     for (int i = 0; i < 4; ++i) {
         const RecentMenuEntry e = recent.menuEntry(i);
         QAction* a = w.action(QString::fromLatin1(kRecentEntries[i]));
@@ -54,31 +54,31 @@ void refreshRecentMenu(TMainForm& w, const RecentFileList& recent) {
     w.action(QStringLiteral("DelLast"))->setVisible(recent.delLastVisible());
 }
 
-void clearRecentMenu(TMainForm& w, RecentFileList& recent) {
+void clearRecentMenu(MainWindow& w, RecentFileList& recent) {
     recent.ClearRecentFiles();
     for (const char* name : kRecentEntries) w.action(QString::fromLatin1(name))->setVisible(false);
     w.action(QStringLiteral("DelLast"))->setVisible(false);
 }
 
 // The plain save both browser commands make before the browser reads the file.
-bool saveForBrowser(TMainForm& w) {
+bool saveForBrowser(MainWindow& w) {
     QString error;
     if (!confirmLossyEncoding(w.buffer().text(), w.buffer().fileFormat().encoding)) return false;
-    if (w.buffer().saveLines(w.FFileName, &error)) return true;
+    if (w.buffer().saveLines(w.documentPath, &error)) return true;
     prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
-                      withReason(uiMessage(24) + w.FFileName, error));
+                      withReason(uiMessage(24) + w.documentPath, error));
     return false;
 }
 
 // Asks which browser, when there is a choice. False when the user closed the menu without
 // choosing.
-bool chooseBrowser(TMainForm& w, OutsideState& st) {
+bool chooseBrowser(MainWindow& w, OutsideState& st) {
     if (!st.browsers.any()) return true;
     QAction* chosen = nullptr;
     if (w.browserChoice)
-        chosen = w.browserChoice(*w.PopupMenu1);
+        chosen = w.browserChoice(*w.browserMenu);
     else
-        chosen = w.PopupMenu1->exec(w.mapToGlobal(QPoint(40, 100)));
+        chosen = w.browserMenu->exec(w.mapToGlobal(QPoint(40, 100)));
     if (!chosen) return false;
     // Each entry carries the browser it stands for; an action from anywhere else means the default.
     bool known = false;
@@ -90,7 +90,7 @@ bool chooseBrowser(TMainForm& w, OutsideState& st) {
 
 } // namespace
 
-void attachOutsideWorld(TMainForm& w) {
+void attachOutsideWorld(MainWindow& w) {
     auto* st = &w.part<OutsideState>();
     installDesktopLauncher();
 
@@ -140,7 +140,7 @@ static OutsideState& partOf(const CommandContext& c) {
 
 void openRecentFile(const CommandContext& c) {
     const QString path = partOf(c).recent.pathToOpen(c.argument);
-    if (!path.isEmpty()) c.window.PerformFileOpen(path);
+    if (!path.isEmpty()) c.window.openFile(path);
 }
 
 void clearRecentFiles(const CommandContext& c) {
@@ -157,25 +157,25 @@ static void reportNoBrowser(const OutsideState& st) {
 }
 
 void showPageInBrowser(const CommandContext& c) {
-    TMainForm& w = c.window;
+    MainWindow& w = c.window;
     OutsideState& st = partOf(c);
-    if (refuseWithoutFile(w.FFileName)) return;
+    if (refuseWithoutFile(w.documentPath)) return;
     if (!saveForBrowser(w) || !chooseBrowser(w, st)) return;
     bool started = false;
-    openInBrowser(st.externalBrowser, w.FFileName, &started);
+    openInBrowser(st.externalBrowser, w.documentPath, &started);
     if (!started) reportNoBrowser(st);
 }
 
 void editInBrowser(const CommandContext& c) {
-    TMainForm& w = c.window;
-    if (refuseWithoutFile(w.FFileName)) return;
+    MainWindow& w = c.window;
+    if (refuseWithoutFile(w.documentPath)) return;
     c.document.setText(markBodyEditable(c.document.text()));
     // No browser menu here: editing goes to the browser in force (the settings' one, or
     // the one last chosen for the preview), else to the desktop's program.
     if (!saveForBrowser(w)) return;
     OutsideState& st = partOf(c);
     bool started = false;
-    w.EditInBrowserPending = openInBrowser(st.externalBrowser, w.FFileName, &started);
+    w.editInBrowserPending = openInBrowser(st.externalBrowser, w.documentPath, &started);
     if (!started) reportNoBrowser(st);
 }
 

@@ -3,11 +3,11 @@
 // pages, help, the start screen, the about box and the update check.
 
 struct CommandContext;
-class TMainForm;
+class MainWindow;
 
 // Makes the start screen and the about box, and hooks the recent-file list, the browsers,
 // the colour tool and the update check into the window's start-up and shutdown.
-void attachOutsideWorld(TMainForm& w);
+void attachOutsideWorld(MainWindow& w);
 
 // Argument: the slot 0..3 of the recent-file list.
 void openRecentFile(const CommandContext& c);

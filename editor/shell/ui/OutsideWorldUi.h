@@ -1,17 +1,17 @@
 #pragma once
 // Everything the main window calls to reach outside itself, in one place:
 //
-//   start-up (FormShow)   installDesktopLauncher(); browsers = findBrowsers();
+//   start-up (startUp)   installDesktopLauncher(); browsers = findBrowsers();
 //                         colorTool = findColorTool(ProgramFolder); recent.ClearRecentFiles();
 //                         recent.LoadRecentFiles(DataFolder);
 //                         ShowStartScreen(startScreen, ProgramFolder);
 //                         updateChecker.StartVersionCheck();
-//   closing (FormClose)   recent.SaveRecentFiles(DataFolder); updateChecker.deleteResultFile();
+//   closing (finishClosing)   recent.SaveRecentFiles(DataFolder); updateChecker.deleteResultFile();
 //   File menu             recent.menuEntry(i), recent.delLastVisible(), recent.pathToOpen(i),
-//                         recent.DelLastClick(DataFolder), Deletebackupfiles1Click(FFileName)
-//   browser commands      refuseWithoutFile(FFileName), browsers.any() (menu needed?),
+//                         recent.DelLastClick(DataFolder), Deletebackupfiles1Click(documentPath)
+//   browser commands      refuseWithoutFile(documentPath), browsers.any() (menu needed?),
 //                         browser = browserAfterChoice(browsers, entry, browser),
-//                         openInBrowser(browser, FFileName),
+//                         openInBrowser(browser, documentPath),
 //                         markBodyEditable(text) / removeEditableMarker(text)
 //   Extra and Help menus  startColorTool(colorTool), openOwnWebsite(line 19),
 //                         openHtmlReference / openTutorial / openUpdatePage(uiLanguage()),

@@ -6,7 +6,7 @@
 #include "shell/ui/DocumentPaneUi.h"
 #include "shell/ui/RecoveryDialog.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowPrompts.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -19,18 +19,18 @@
 namespace {
 
 // Only a document that came from a file or went to one has a name worth remembering.
-QString documentFile(const TMainForm& w) {
-    return QFileInfo(w.FFileName).isAbsolute() ? w.FFileName : QString();
+QString documentFile(const MainWindow& w) {
+    return QFileInfo(w.documentPath).isAbsolute() ? w.documentPath : QString();
 }
 
 } // namespace
 
-RecoveryKeeper::RecoveryKeeper(TMainForm& window, const QString& folder)
+RecoveryKeeper::RecoveryKeeper(MainWindow& window, const QString& folder)
     : QObject(&window), m_window(window), m_session(folder) {
     m_timer.setInterval(IntervalMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::keepCopy);
     m_timer.start();
-    connect(window.SynMemo1, &QsciScintilla::textChanged, this,
+    connect(window.editorWidget(), &QsciScintilla::textChanged, this,
             [this] { keptOf(m_window.documentPane(m_window.currentDocument())).changed = true; });
     // Also when another document is brought forward: one without changes has no copy to keep.
     connect(&window.buffer(), &ScintillaBuffer::modificationChanged, this, [this](bool modified) {
@@ -130,16 +130,16 @@ bool RecoveryKeeper::restore(const RecoveryCopy& copy) {
     // In a tab of its own, from its file when it still exists: the name, the highlighter and
     // the backup copy are those of an open, and one Undo goes back to the file's text.
     if (copy.fileName.isEmpty() || !QFileInfo(copy.fileName).isFile() ||
-        !m_window.PerformFileOpen(copy.fileName)) {
-        m_window.FileNew(false);
+        !m_window.openFile(copy.fileName)) {
+        m_window.newDocument(false);
         buf.clearAllBookmarks();
         buf.setHighlighter(copy.fileName.isEmpty() ? Highlighter::Html : highlighterForPath(copy.fileName));
-        m_window.SetDocumentFileName(copy.fileName.isEmpty() ? uiMessage(0) : copy.fileName);
+        m_window.setDocumentPath(copy.fileName.isEmpty() ? uiMessage(0) : copy.fileName);
     } else {
         // The file was open already, with changes of this run: they are not dropped unasked.
-        m_window.SaveCancelled = false;
-        m_window.ConfirmSaveChanges();
-        if (m_window.SaveCancelled) return false;
+        m_window.saveCancelled = false;
+        m_window.confirmSaveChanges();
+        if (m_window.saveCancelled) return false;
     }
     buf.setText(text);
     buf.setFileFormat(copy.format);

@@ -12,14 +12,14 @@
 #include <QTimer>
 
 class DocumentPane;
-class TMainForm;
+class MainWindow;
 
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
     static constexpr int IntervalMilliseconds = 30000;
 
-    explicit RecoveryKeeper(TMainForm& window, const QString& folder = defaultRecoveryFolder());
+    explicit RecoveryKeeper(MainWindow& window, const QString& folder = defaultRecoveryFolder());
 
     RecoverySession& session() { return m_session; }
     void setInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
@@ -51,7 +51,7 @@ private:
     Kept& keptOf(DocumentPane* pane);
     void removeCopyOf(DocumentPane* pane);
 
-    TMainForm& m_window;
+    MainWindow& m_window;
     RecoverySession m_session;
     QTimer m_timer;
     bool m_failureShown = false;

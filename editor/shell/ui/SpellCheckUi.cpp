@@ -2,7 +2,7 @@
 
 #include "Translations.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -373,8 +373,8 @@ constexpr int kOffered = 6;
 // misspelt word. Where the menu was asked for is taken from the event that asks for it.
 class SpellMenu : public QObject {
 public:
-    SpellMenu(TMainForm& w, SpellCheck* spell) : QObject(spell), m_spell(spell), m_ed(w.SynMemo1) {
-        QMenu* menu = w.PopupMenu2;
+    SpellMenu(MainWindow& w, SpellCheck* spell) : QObject(spell), m_spell(spell), m_ed(w.editorWidget()) {
+        QMenu* menu = w.editorContextMenu;
         QAction* first = menu->actions().value(0);
         auto add = [menu, first] {
             auto* a = new QAction(menu);
@@ -461,7 +461,7 @@ private:
 
 } // namespace
 
-void wireSpellCheck(TMainForm& w, SpellCheck* spell) {
+void wireSpellCheck(MainWindow& w, SpellCheck* spell) {
     new SpellMenu(w, spell);
     auto* note = new QLabel(w.statusBar());
     note->setObjectName(QStringLiteral("SpellNote"));

@@ -20,7 +20,7 @@
 class QsciScintilla;
 class QThread;
 class ScintillaBuffer;
-class TMainForm;
+class MainWindow;
 
 class SpellCheck : public QObject {
     Q_OBJECT
@@ -127,4 +127,4 @@ private:
 
 // The spell check of the main window: its entries at the top of the editor's context menu and
 // its note in the status bar (German and English). `spell` belongs to the typing aids.
-void wireSpellCheck(TMainForm& w, SpellCheck* spell);
+void wireSpellCheck(MainWindow& w, SpellCheck* spell);

@@ -6,7 +6,7 @@
 #include "shell/ui/InPlaceColoringUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/SpellCheckUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -155,7 +155,7 @@ constexpr AidEntry kAidEntries[] = {
 
 } // namespace
 
-void wireTypingAids(TMainForm& w) {
+void wireTypingAids(MainWindow& w) {
     auto* aids = new TypingAids(w.buffer(), &w);
     aids->setObjectName(QStringLiteral("TypingAids"));
     auto* spell = new SpellCheck(w.buffer(), w.dataFolder(), aids);

@@ -11,7 +11,7 @@ class QsciScintilla;
 class ScintillaBuffer;
 class InPlaceColoring;
 class SpellCheck;
-class TMainForm;
+class MainWindow;
 
 class TypingAids : public QObject {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
 
 // Builds the typing aids of the main window and its spell check, their entries in the Extra
 // menu (German and English) and keeps their switches in typing.ini.
-void wireTypingAids(TMainForm& w);
+void wireTypingAids(MainWindow& w);

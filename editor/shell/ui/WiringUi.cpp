@@ -7,7 +7,7 @@
 #include "commands/ui/SpecialCharactersDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "sitetools/ui/TextWindow.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 // Everything these commands keep between uses, owned by the main window.
 struct MarkupPart : QObject {
-    explicit MarkupPart(TMainForm* w) : QObject(w) {
+    explicit MarkupPart(MainWindow* w) : QObject(w) {
         EditorBuffer& buf = w->buffer();
         find = new FindDialog(&buf, &search, w);
         replace = new ReplaceDialog(&buf, w);
@@ -60,7 +60,7 @@ MarkupPart& partOf(const CommandContext& c) {
 
 } // namespace
 
-void attachMarkupCommands(TMainForm& w) {
+void attachMarkupCommands(MainWindow& w) {
     w.part<MarkupPart>();
     EditorBuffer& buf = w.buffer();
     QObject::connect(&w.buffer(), &ScintillaBuffer::gutterClicked, &w,

@@ -3,11 +3,11 @@
 // dialogs they use, made once.
 
 struct CommandContext;
-class TMainForm;
+class MainWindow;
 
 // Makes the find, replace, special-character and text windows and lets a gutter click set
 // or clear a bookmark.
-void attachMarkupCommands(TMainForm& w);
+void attachMarkupCommands(MainWindow& w);
 
 void showFindDialog(const CommandContext& c);
 void findAgain(const CommandContext& c);

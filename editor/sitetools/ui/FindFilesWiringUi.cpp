@@ -4,7 +4,7 @@
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "sitetools/core/SiteFolder.h"
 #include "sitetools/ui/FindInFilesWindow.h"
 
@@ -21,14 +21,14 @@ bool hasFile(const QString& name) {
 
 } // namespace
 
-FindInFilesWindow* findFilesWindow(TMainForm& w) {
+FindInFilesWindow* findFilesWindow(MainWindow& w) {
     return w.findChild<FindInFilesWindow*>();
 }
 
-void attachFindFiles(TMainForm& w) {
+void attachFindFiles(MainWindow& w) {
     if (findFilesWindow(w)) return; // one window per main window, however often this runs
     auto* dlg = new FindInFilesWindow(&w);
-    dlg->documentFileName = [&w] { return hasFile(w.FFileName) ? w.FFileName : QString(); };
+    dlg->documentFileName = [&w] { return hasFile(w.documentPath) ? w.documentPath : QString(); };
 
     // The text as the run began: what is typed while it goes on must not be lost to the reload.
     auto textAtStart = std::make_shared<QString>();
@@ -37,11 +37,11 @@ void attachFindFiles(TMainForm& w) {
         if (w.DocumentIsBlank() || !w.buffer().isModified()) return true;
         const MsgAnswer a =
             prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
-                              uiMessage(21) + QLatin1Char(' ') + QFileInfo(w.FFileName.trimmed()).fileName(),
+                              uiMessage(21) + QLatin1Char(' ') + QFileInfo(w.documentPath.trimmed()).fileName(),
                               MsgButtons::YesNoCancel);
         if (a == MsgAnswer::Cancel) return false;
         if (a == MsgAnswer::No) return true; // the file's new content replaces the changes
-        w.FileSave();
+        w.saveDocument();
         *textAtStart = w.buffer().text();
         return !w.buffer().isModified(); // a failed save keeps the changes and stops the run
     };
@@ -51,7 +51,7 @@ void attachFindFiles(TMainForm& w) {
         // Typed while the run went on in the background: those edits are not thrown away.
         if (buf.isModified() && buf.text() != *textAtStart) return true;
         const int line = buf.caretLine();
-        if (!buf.loadLines(w.FFileName, error)) return false;
+        if (!buf.loadLines(w.documentPath, error)) return false;
         buf.setModified(false);
         buf.setCaret(std::min(line, buf.lineCount()), 1);
         return true;
@@ -61,11 +61,11 @@ void attachFindFiles(TMainForm& w) {
 
     dlg->saveDocument = [&w] {
         if (w.DocumentIsBlank() || !w.buffer().isModified()) return true;
-        w.FileSave();
+        w.saveDocument();
         return !w.buffer().isModified();
     };
 
-    dlg->openFile = [&w](const QString& path) { w.PerformFileOpen(path); };
+    dlg->openFile = [&w](const QString& path) { w.openFile(path); };
     dlg->openFileAt = [&w](const QString& path, int line, int column) {
         w.openDocumentAt(path, line, column);
     };
@@ -77,5 +77,5 @@ void attachFindFiles(TMainForm& w) {
 
 void showFindInFiles(const CommandContext& c) {
     if (FindInFilesWindow* dlg = findFilesWindow(c.window))
-        dlg->showFor(siteStartPath(c.window.dataFolder(), c.window.FFileName), uiLanguage());
+        dlg->showFor(siteStartPath(c.window.dataFolder(), c.window.documentPath), uiLanguage());
 }

@@ -2,11 +2,11 @@
 // The find-in-files command of the main window and its window, made once.
 
 struct CommandContext;
-class TMainForm;
+class MainWindow;
 class FindInFilesWindow;
 
-void attachFindFiles(TMainForm& w);
+void attachFindFiles(MainWindow& w);
 void showFindInFiles(const CommandContext& c);
 
 // The window made for w, or nullptr before attachFindFiles ran.
-FindInFilesWindow* findFilesWindow(TMainForm& w);
+FindInFilesWindow* findFilesWindow(MainWindow& w);

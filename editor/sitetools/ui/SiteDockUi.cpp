@@ -10,7 +10,7 @@
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/DocumentPaneUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "sitetools/core/SiteFolder.h"
 
 #include "Translations.h"
@@ -42,7 +42,7 @@ bool isGone(const QString& path) {
 
 } // namespace
 
-SiteDock::SiteDock(TMainForm& window) : QDockWidget(&window), m_window(window) {
+SiteDock::SiteDock(MainWindow& window) : QDockWidget(&window), m_window(window) {
     setObjectName(QStringLiteral("SiteDock"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
@@ -229,7 +229,7 @@ void SiteDock::openIndex(const QModelIndex& index) {
     const QString path = m_model->filePath(index);
     // An open document, in front or in another tab, is only brought forward and keeps its
     // caret; a file read afresh starts at its top.
-    if (m_window.PerformFileOpen(QFileInfo(path).absoluteFilePath())) m_window.buffer().focus();
+    if (m_window.openFile(QFileInfo(path).absoluteFilePath())) m_window.buffer().focus();
 }
 
 void SiteDock::openCurrent() {
@@ -356,8 +356,8 @@ void SiteDock::showCurrentInFileManager() {
 
 bool SiteDock::chooseFolder() {
     QString start = m_folder;
-    if (start.isEmpty() && !documentHasNoFile(m_window.FFileName))
-        start = QFileInfo(m_window.FFileName).absolutePath();
+    if (start.isEmpty() && !documentHasNoFile(m_window.documentPath))
+        start = QFileInfo(m_window.documentPath).absolutePath();
     if (start.isEmpty()) start = QDir::homePath();
     QString folder;
     if (!prompts().chooseFolder(tx("Choose the site folder"), start, folder) || folder.trimmed().isEmpty())
@@ -389,11 +389,11 @@ void SiteDock::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------- the window's part
 
-SiteDock* siteDockOf(TMainForm& w) {
+SiteDock* siteDockOf(MainWindow& w) {
     return w.findChild<SiteDock*>(QStringLiteral("SiteDock"), Qt::FindDirectChildrenOnly);
 }
 
-void attachSiteDock(TMainForm& w) {
+void attachSiteDock(MainWindow& w) {
     if (siteDockOf(w)) return;
     auto* dock = new SiteDock(w);
     w.addDockWidget(Qt::LeftDockWidgetArea, dock);
@@ -422,7 +422,7 @@ void attachSiteDock(TMainForm& w) {
     };
 }
 
-void followMovedEntry(TMainForm& w, const QString& from, const QString& to) {
+void followMovedEntry(MainWindow& w, const QString& from, const QString& to) {
     // Every tab whose file moved follows it, each shown while its name changes; the tab that
     // was in front comes back.
     QPointer<DocumentPane> shown = w.documentPane(w.currentDocument());
@@ -430,13 +430,13 @@ void followMovedEntry(TMainForm& w, const QString& from, const QString& to) {
         const QString name = w.documentPane(i)->fileName;
         if (documentHasNoFile(name) || !isSameOrInside(name, from)) continue;
         w.setCurrentDocument(i);
-        const QString now = pathAfterMove(w.FFileName, from, to);
+        const QString now = pathAfterMove(w.documentPath, from, to);
         if (now.isEmpty() || isGone(now)) {
-            w.SetDocumentFileName(uiMessage(0));
+            w.setDocumentPath(uiMessage(0));
             w.buffer().setModified(true);
             continue;
         }
-        w.SetDocumentFileName(now);
+        w.setDocumentPath(now);
         w.buffer().setHighlighter(highlighterForPath(now));
     }
     if (shown) w.setCurrentDocument(w.documentTabs()->indexOf(shown));

@@ -15,13 +15,13 @@ class QMenu;
 class QModelIndex;
 class QPushButton;
 class QTreeView;
-class TMainForm;
+class MainWindow;
 struct CommandContext;
 
 class SiteDock : public QDockWidget {
     Q_OBJECT
 public:
-    explicit SiteDock(TMainForm& window);
+    explicit SiteDock(MainWindow& window);
 
     // Shows the folder's tree; empty: the invitation to choose one.
     void setSiteFolder(const QString& folder);
@@ -70,7 +70,7 @@ private:
     void selectPath(const QString& path);
     void error(const QString& text);
 
-    TMainForm& m_window;
+    MainWindow& m_window;
     QString m_folder;
     QLabel* m_folderLabel = nullptr;
     QLabel* m_emptyLabel = nullptr;
@@ -89,12 +89,12 @@ private:
 };
 
 // Makes the dock of the window, docked on the left, with what the workspace settings remember.
-void attachSiteDock(TMainForm& w);
-SiteDock* siteDockOf(TMainForm& w);
+void attachSiteDock(MainWindow& w);
+SiteDock* siteDockOf(MainWindow& w);
 
 // A document whose file or folder was renamed follows it; one whose file went away keeps its
 // text as a document without a file, marked modified so that closing asks to save it.
-void followMovedEntry(TMainForm& w, const QString& from, const QString& to);
+void followMovedEntry(MainWindow& w, const QString& from, const QString& to);
 
 // The Extra menu's entries: choose the site folder, show or hide the dock.
 void chooseSiteFolder(const CommandContext& c);

@@ -4,7 +4,7 @@
 #include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "sitetools/core/FtpLaunch.h"
 #include "sitetools/core/SiteFolder.h"
 #include "sitetools/ui/SitemapWindow.h"
@@ -14,7 +14,7 @@
 namespace {
 
 struct SitemapPart : QObject {
-    explicit SitemapPart(TMainForm* w) : QObject(w) {
+    explicit SitemapPart(MainWindow* w) : QObject(w) {
         map = new SitemapWindow(w);
         QObject::connect(map, &SitemapWindow::helpRequested, w, [w](int topic) {
             if (w->showHelp) w->showHelp(topic);
@@ -29,18 +29,18 @@ SitemapPart& partOf(const CommandContext& c) {
 
 } // namespace
 
-void attachSitemapAndFtp(TMainForm& w) {
+void attachSitemapAndFtp(MainWindow& w) {
     w.part<SitemapPart>();
 }
 
 void showSitemapGenerator(const CommandContext& c) {
-    TMainForm& w = c.window;
+    MainWindow& w = c.window;
     SitemapWindow* map = partOf(c).map;
     const EditorSettings& s = w.settings;
     map->setLanguage(uiLanguage());
     // Only the folder of documentPath is used: a site folder, once chosen, is where a sitemap starts.
     map->documentPath =
-        siteStartPath(w.dataFolder(), documentHasNoFile(w.FFileName) ? QString() : w.FFileName);
+        siteStartPath(w.dataFolder(), documentHasNoFile(w.documentPath) ? QString() : w.documentPath);
     map->ftpServer = s.ftpServer.trimmed();
     map->ftpUser = s.ftpUser.trimmed();
     map->ftpPassword = s.ftpPassword.trimmed();

@@ -5,7 +5,7 @@
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "sitetools/ui/TextWindow.h"
 #include "tables/core/TableBuilder.h"
 #include "tables/core/TableRoutines.h"
@@ -17,7 +17,7 @@
 namespace {
 
 struct TablesPart : QObject {
-    explicit TablesPart(TMainForm* w) : QObject(w) {
+    explicit TablesPart(MainWindow* w) : QObject(w) {
         table = new TableDialog(w);
         div = new DivisionDialog(w);
         div->setStyleBuilder(styleBuilder(*w));
@@ -46,7 +46,7 @@ TablesPart& partOf(const CommandContext& c) {
 
 } // namespace
 
-void attachTables(TMainForm& w) {
+void attachTables(MainWindow& w) {
     w.part<TablesPart>();
 }
 

@@ -4,11 +4,11 @@
 // new row or cell.
 
 struct CommandContext;
-class TMainForm;
+class MainWindow;
 
 // Makes the four dialogs, once; after attachBuilderDialogs, whose style builder the division
 // dialog opens.
-void attachTables(TMainForm& w);
+void attachTables(MainWindow& w);
 
 void insertNewTable(const CommandContext& c);
 // Argument: 0 a division, 1 a span.

@@ -1,7 +1,7 @@
 // The HTML check in the main window: the menu entry, its messages and F4 over the markers.
 #include "checks/ui/CheckWiringUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
 
@@ -15,18 +15,18 @@ class TestCheckWiring : public QObject {
 
     QTemporaryDir dir;
 
-    std::unique_ptr<TMainForm> makeWindow() {
-        TMainForm::Options o;
+    std::unique_ptr<MainWindow> makeWindow() {
+        MainWindow::Options o;
         o.dataFolder = dir.filePath("data");
         o.programFolder = dir.filePath("prog");
         o.realPrompts = false;
-        auto w = std::make_unique<TMainForm>(o);
-        w->FormShow();
+        auto w = std::make_unique<MainWindow>(o);
+        w->startUp();
         attachChecks(*w);
         return w;
     }
 
-    QAction* f4Action(TMainForm& w) {
+    QAction* f4Action(MainWindow& w) {
         for (QAction* a : w.actions())
             if (a->shortcut() == QKeySequence(Qt::Key_F4)) return a;
         return nullptr;
@@ -49,7 +49,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("<html><head><title>t</title></head>\r\n<BODY>\r\n<DIV>a\r\n<TD>b\r\n</body></html>");
         }
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         p.clear();
         p.messageAnswers << MsgAnswer::Ok << MsgAnswer::Cancel;
         QVERIFY(w->runCommand("Paragraph1"));

@@ -6,7 +6,7 @@
 #include "checks/ui/SeoWiringUi.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
@@ -68,7 +68,7 @@ class TestSeoWindows : public QObject {
 
     // The entry is hidden, and Qt keeps an invisible action disabled, which the window's
     // command runner refuses; the test shows the entry for the run and hides it again.
-    static bool runCheck(TMainForm& w) {
+    static bool runCheck(MainWindow& w) {
         QAction* a = w.action("SEOCheck1");
         if (!a) return false;
         a->setVisible(true);
@@ -77,10 +77,10 @@ class TestSeoWindows : public QObject {
         return ran;
     }
 
-    std::unique_ptr<TMainForm> window(const QString& name, const QString& text) {
+    std::unique_ptr<MainWindow> window(const QString& name, const QString& text) {
         auto w = makeTestWindow(dir.filePath("win"));
         attachSeoCheck(*w);
-        if (!name.isEmpty()) w->PerformFileOpen(writePage(name, text));
+        if (!name.isEmpty()) w->openFile(writePage(name, text));
         return w;
     }
 

@@ -1,7 +1,7 @@
 // Find and replace with regular expressions and "highlight all", worked in the real main window.
 #include "commands/ui/SearchDialogs.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
@@ -22,7 +22,7 @@ class TestSearchWindow : public QObject {
 
     QTemporaryDir dir;
 
-    static QLabel* countLabel(TMainForm& w) {
+    static QLabel* countLabel(MainWindow& w) {
         return w.findChild<QLabel*>(QStringLiteral("StatusMatchCount"));
     }
 

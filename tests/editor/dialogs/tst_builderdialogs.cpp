@@ -4,7 +4,7 @@
 #include "dialogs/ui/StyleBuilderDialog.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "sitetools/ui/TextWindow.h"
 #include "support/ScriptedWindowPrompts.h"
@@ -46,7 +46,7 @@ class TestBuilderDialogs : public QObject {
 
     QTemporaryDir dir;
 
-    std::unique_ptr<TMainForm> makeWindow() { return makeTestWindow(dir.path()); }
+    std::unique_ptr<MainWindow> makeWindow() { return makeTestWindow(dir.path()); }
 
 private slots:
     void init() {

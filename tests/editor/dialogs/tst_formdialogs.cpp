@@ -5,7 +5,7 @@
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "support/ScriptedWindowPrompts.h"
 
 #include <QAction>
@@ -66,16 +66,16 @@ class TestFormDialogs : public QObject {
 
     QTemporaryDir dir;
 
-    std::unique_ptr<TMainForm> makeWindow() {
+    std::unique_ptr<MainWindow> makeWindow() {
         QDir().mkpath(dir.filePath("prog"));
         QFile marker(dir.filePath("prog/pellory")); // keeps the start screen away
         marker.open(QIODevice::WriteOnly);
-        TMainForm::Options o;
+        MainWindow::Options o;
         o.dataFolder = dir.filePath("data");
         o.programFolder = dir.filePath("prog");
         o.realPrompts = false;
-        auto w = std::make_unique<TMainForm>(o);
-        w->FormShow();
+        auto w = std::make_unique<MainWindow>(o);
+        w->startUp();
         attachForms(*w);
         return w;
     }

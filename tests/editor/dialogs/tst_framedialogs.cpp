@@ -4,7 +4,7 @@
 #include "dialogs/ui/InlineFrameDialog.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("<p>alt</p>");
         old.close();
-        QVERIFY(w->PerformFileOpen(old.fileName()));
+        QVERIFY(w->openFile(old.fileName()));
         p.clear();
         int language = -1;
         p.dialogAnswers.enqueue([&language](QDialog& d) {
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(language, 0);
         QCOMPARE(w->buffer().text(), framesetPage(FramesetFields{}, 0));
         QVERIFY(w->buffer().isModified());
-        QCOMPARE(w->FFileName, uiMessage(0));
+        QCOMPARE(w->documentPath, uiMessage(0));
         QCOMPARE(w->buffer().selStart(), 0);
     }
 
@@ -263,7 +263,7 @@ private slots:
         attachFrames(*w);
         w->buffer().setText(QStringLiteral("<p>bleibt</p>"));
         w->buffer().setModified(false);
-        const QString name = w->FFileName;
+        const QString name = w->documentPath;
         p.dialogAnswers.enqueue([](QDialog& d) {
             frames(d).cancelButton()->click();
             return d.result();
@@ -271,7 +271,7 @@ private slots:
         w->runCommand(QStringLiteral("Frameset1"));
         QCOMPARE(w->buffer().text(), QStringLiteral("<p>bleibt</p>"));
         QVERIFY(!w->buffer().isModified());
-        QCOMPARE(w->FFileName, name);
+        QCOMPARE(w->documentPath, name);
     }
 
     // The frameset is a new document in a tab of its own: the changed one stays in its tab,
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(mine.open(QIODevice::WriteOnly));
         mine.write("<p>mine</p>");
         mine.close();
-        QVERIFY(w->PerformFileOpen(mine.fileName()));
+        QVERIFY(w->openFile(mine.fileName()));
         w->buffer().setText(QStringLiteral("<p>mine, changed</p>"));
         p.clear();
         p.dialogAnswers.enqueue(clickOk);
@@ -292,10 +292,10 @@ private slots:
         QCOMPARE(p.messages().size(), 0);
         QCOMPARE(w->documentCount(), 2);
         QVERIFY(w->buffer().text().contains(QStringLiteral("<frameset")));
-        QCOMPARE(w->FFileName, uiMessage(0));
+        QCOMPARE(w->documentPath, uiMessage(0));
         w->setCurrentDocument(0);
         QCOMPARE(w->buffer().text(), QStringLiteral("<p>mine, changed</p>"));
-        QCOMPARE(w->FFileName, mine.fileName());
+        QCOMPARE(w->documentPath, mine.fileName());
         QVERIFY(w->buffer().isModified());
     }
 

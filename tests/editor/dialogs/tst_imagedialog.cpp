@@ -5,7 +5,7 @@
 #include "dialogs/ui/ImageDialog.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
@@ -48,7 +48,7 @@ void selectShape(ImageDialog& f, const QString& shape) {
 
 // The command inserts `picture` chosen for the window's document; returns its src and notes
 // the folder the file dialog opened in.
-QString insertedSource(TMainForm& w, ScriptedWindowPrompts& p, const QString& picture, QString& startFolder) {
+QString insertedSource(MainWindow& w, ScriptedWindowPrompts& p, const QString& picture, QString& startFolder) {
     w.buffer().setText(QString());
     p.asked.clear();
     p.fileAnswers.enqueue(picture);
@@ -512,7 +512,7 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = makeTestWindow(dir.filePath(QStringLiteral("win")));
         attachImage(*w);
-        w->FFileName = dir.filePath(QStringLiteral("page.html"));
+        w->documentPath = dir.filePath(QStringLiteral("page.html"));
         QAction* menu = w->action(QStringLiteral("Image1"));
         QVERIFY(menu && menu->isEnabled());
         QCOMPARE(menu->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+M")));
@@ -555,11 +555,11 @@ private slots:
         attachImage(*w);
         QString folder;
 
-        w->FFileName = site + QStringLiteral("/index.html");
+        w->documentPath = site + QStringLiteral("/index.html");
         QCOMPARE(insertedSource(*w, p, logo, folder), QStringLiteral("img/logo.png"));
         QCOMPARE(folder, site); // the file dialog starts in the page's folder
 
-        w->FFileName = site + QStringLiteral("/de/index.html");
+        w->documentPath = site + QStringLiteral("/de/index.html");
         QCOMPARE(insertedSource(*w, p, logo, folder), QStringLiteral("../img/logo.png"));
         QCOMPARE(folder, site + QStringLiteral("/de"));
     }
@@ -573,10 +573,10 @@ private slots:
         auto w = makeTestWindow(dir.filePath(QStringLiteral("win3")));
         attachImage(*w);
         QString start;
-        QVERIFY(w->FFileName.isEmpty());
+        QVERIFY(w->documentPath.isEmpty());
         QCOMPARE(insertedSource(*w, p, picture, start),
                  QUrl::fromLocalFile(picture).toString(QUrl::FullyEncoded));
-        w->FFileName = QStringLiteral("Untitled"); // a new document
+        w->documentPath = QStringLiteral("Untitled"); // a new document
         QVERIFY(insertedSource(*w, p, picture, start)
                     .endsWith(QStringLiteral("/meine%20Bilder/gr%C3%BCn%231.png")));
         QVERIFY(insertedSource(*w, p, picture, start).startsWith(QStringLiteral("file:///")));

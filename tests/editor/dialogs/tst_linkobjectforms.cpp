@@ -4,7 +4,7 @@
 #include "dialogs/ui/LinkDialog.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
@@ -454,7 +454,7 @@ private slots:
         QFETCH(QString, control);
         ScriptedWindowPrompts p;
         auto window = makeTestWindow(dir.path());
-        TMainForm& w = *window;
+        MainWindow& w = *window;
         QVERIFY(w.action(control)->isEnabled());
         QCOMPARE(w.action(QStringLiteral("Link1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+L")));
         w.buffer().setText(QStringLiteral("<p>ich@example.com</p>"));
@@ -475,7 +475,7 @@ private slots:
     void objectCommandOfTheMainWindow() {
         ScriptedWindowPrompts p;
         auto window = makeTestWindow(dir.path());
-        TMainForm& w = *window;
+        MainWindow& w = *window;
         w.buffer().setText(QStringLiteral("<body>Text</body>"));
         w.buffer().select(6, 4);
         p.dialogAnswers.enqueue([](QDialog& d) {

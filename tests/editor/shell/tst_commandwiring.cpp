@@ -6,7 +6,7 @@
 #include "commands/ui/SpecialCharactersDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "sitetools/ui/TextWindow.h"
 #include "support/RecordingLauncher.h"
@@ -94,9 +94,9 @@ class TestCommandWiring : public QObject {
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedWindowPrompts> m_prompts;
-    std::unique_ptr<TMainForm> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
-    TMainForm& w() { return *m_window; }
+    MainWindow& w() { return *m_window; }
     ScintillaBuffer& buf() { return m_window->buffer(); }
 
     void setDocument(const QString& text, int start, int length) {
@@ -109,8 +109,8 @@ class TestCommandWiring : public QObject {
         w().show();
         w().activateWindow();
         if (!QTest::qWaitForWindowActive(&w())) return false;
-        w().SynMemo1->setFocus();
-        return QTest::qWaitFor([this] { return w().SynMemo1->hasFocus(); }, 2000);
+        w().editorWidget()->setFocus();
+        return QTest::qWaitFor([this] { return w().editorWidget()->hasFocus(); }, 2000);
     }
 
     // Entry n of the "Set Bookmark..." (first) or "Goto Bookmark..." (second) sub-menu of the
@@ -118,7 +118,7 @@ class TestCommandWiring : public QObject {
     QAction* bookmarkEntry(const char* subMenu, int n) {
         const int which = qstrcmp(subMenu, "Bookmark1") == 0 ? 0 : 1;
         int seen = 0;
-        for (QAction* a : w().PopupMenu2->actions()) {
+        for (QAction* a : w().editorContextMenu->actions()) {
             if (!a->menu()) continue;
             if (seen++ != which) continue;
             const QList<QAction*> entries = a->menu()->actions();
@@ -129,7 +129,7 @@ class TestCommandWiring : public QObject {
 
     QWidget* keyTarget() {
         QWidget* f = QApplication::focusWidget();
-        return f ? f : w().SynMemo1;
+        return f ? f : w().editorWidget();
     }
 
 private slots:
@@ -141,12 +141,12 @@ private slots:
     void init() {
         QVERIFY(m_dir.isValid());
         m_prompts = std::make_unique<ScriptedWindowPrompts>();
-        TMainForm::Options o;
+        MainWindow::Options o;
         o.dataFolder = m_dir.filePath(QStringLiteral("data"));
         o.programFolder = m_dir.path();
         o.realPrompts = false;
-        m_window = std::make_unique<TMainForm>(o);
-        w().FormShow();
+        m_window = std::make_unique<MainWindow>(o);
+        w().startUp();
         QCOMPARE(uiLanguage(), 1); // no settings file: English
         m_prompts->clear();
     }
@@ -285,7 +285,7 @@ private slots:
         setDocument(QStringLiteral("<body>Bei-spiel und Wort-trennung"), 0, 0);
         w().action(QStringLiteral("RemoveHyphenation1"))->trigger();
         setUiLanguage(0);
-        w().ApplyUiLanguage();
+        w().applyUiLanguage();
         w().action(QStringLiteral("RemoveHyphenation1"))->trigger();
         w().action(QStringLiteral("MakeEntitie1"))->trigger(); // nothing selected
         QCOMPARE(m_prompts->messages(),
@@ -325,7 +325,7 @@ private slots:
         for (const char* name : {"BoldButton", "ItalicButton", "UnderlineButton", "ToolButton7"}) {
             setDocument(QStringLiteral("ab"), 0, 2);
             auto* button = qobject_cast<QToolButton*>(
-                w().StandardToolBar->widgetForAction(w().action(QLatin1String(name))));
+                w().standardToolBar->widgetForAction(w().action(QLatin1String(name))));
             QVERIFY(button);
             button->click();
             QVERIFY2(buf().text().startsWith(QLatin1Char('<')), name);
@@ -432,7 +432,7 @@ private slots:
         find->hide();
 
         setUiLanguage(0);
-        w().ApplyUiLanguage();
+        w().applyUiLanguage();
         w().action(QStringLiteral("Find1"))->trigger();
         QCOMPARE(find->windowTitle(), QStringLiteral("Suchen"));
         QCOMPARE(find->findNextButton()->text(), QStringLiteral("&Weitersuchen"));
@@ -466,7 +466,7 @@ private slots:
         rep->hide();
 
         setUiLanguage(0);
-        w().ApplyUiLanguage();
+        w().applyUiLanguage();
         w().action(QStringLiteral("Replace1"))->trigger();
         QCOMPARE(rep->windowTitle(), QStringLiteral("Ersetzen"));
         QCOMPARE(rep->replaceAllButton()->text(), QStringLiteral("&Alle ersetzen"));
@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(buf().text(), QStringLiteral("x &uuml;ab y"));
 
         setUiLanguage(0);
-        w().ApplyUiLanguage();
+        w().applyUiLanguage();
         setDocument(QStringLiteral("x"), 1, 0);
         m_prompts->dialogAnswers.enqueue([](QDialog& d) {
             auto& s = static_cast<SpecialCharactersDialog&>(d);
@@ -581,18 +581,18 @@ private slots:
         QCOMPARE(text->language(), 1);
         QCOMPARE(text->openButton()->toolTip(), QStringLiteral("Open file"));
         setUiLanguage(0);
-        w().ApplyUiLanguage();
+        w().applyUiLanguage();
         w().action(QStringLiteral("Startsimpletexteditor1"))->trigger(); // still open
         QCOMPARE(text->openButton()->toolTip(), QStringLiteral("Datei öffen"));
         text->hide();
         setUiLanguage(1);
-        w().ApplyUiLanguage();
+        w().applyUiLanguage();
         w().action(QStringLiteral("Startsimpletexteditor1"))->trigger();
         QCOMPARE(text->openButton()->toolTip(), QStringLiteral("Open file"));
         text->hide();
 
         setUiLanguage(0);
-        w().ApplyUiLanguage();
+        w().applyUiLanguage();
         setDocument(QStringLiteral("<html><head><title>T</title></head><body><p>Hallo   "
                                    "Welt</p>\r\n\r\n<p>zwei</p></body></html>"),
                     0, 0);
@@ -691,10 +691,10 @@ private slots:
                 QVERIFY(bookmarkEntry(sub, n));
                 QCOMPARE(bookmarkEntry(sub, n)->text(), QStringLiteral("Bookmark %1").arg(n));
                 setUiLanguage(0);
-                w().ApplyUiLanguage();
+                w().applyUiLanguage();
                 QCOMPARE(bookmarkEntry(sub, n)->text(), QStringLiteral("Lesezeichen %1").arg(n));
                 setUiLanguage(1);
-                w().ApplyUiLanguage();
+                w().applyUiLanguage();
             }
         }
     }
@@ -709,7 +709,7 @@ private slots:
             f.write("<html>\n<body>\nGr\xFC\xDF"
                     "e Welt\nzwei\n</body>\n</html>\n");
         }
-        QVERIFY(w().PerformFileOpen(path));
+        QVERIFY(w().openFile(path));
         QVERIFY(focusEditor());
         // "Welt" on line 3, selected from the keyboard's point of view: the commands see a selection.
         const int welt = int(buf().text().indexOf(QStringLiteral("Welt")));
@@ -741,7 +741,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(undoPage.toUtf8());
         }
-        QVERIFY(w().PerformFileOpen(path));
+        QVERIFY(w().openFile(path));
         // New documents start a history of their own; Exit would end the test's window.
         const QStringList notHere = {"FileNewItem",  "ToolButton1", "FileOpenItem", "OpenButton",
                                      "ButtonReload", "Frameset1",   "FileExitItem"};
@@ -899,10 +899,10 @@ private slots:
         auto shown = [&] { return hint ? a->toolTip() : a->text(); };
         QCOMPARE(shown(), english);
         setUiLanguage(0);
-        w().ApplyUiLanguage();
+        w().applyUiLanguage();
         QCOMPARE(shown(), german);
         setUiLanguage(1);
-        w().ApplyUiLanguage();
+        w().applyUiLanguage();
         QCOMPARE(shown(), english);
     }
 
@@ -929,7 +929,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, menu);
         setUiLanguage(language);
-        w().ApplyUiLanguage();
+        w().applyUiLanguage();
         QVERIFY(focusEditor());
         setDocument(QStringLiteral("AB"), 2, 0);
         QTest::keyClick(keyTarget(), Qt::Key(key), Qt::AltModifier);

@@ -4,7 +4,7 @@
 #include "shell/ui/RecoveryDialog.h"
 #include "shell/ui/RecoveryKeeper.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
 
@@ -54,10 +54,10 @@ int runChild(const QString& folder, const QString& page) {
     w->recovery().setInterval(100);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) return 3;
-    w->SynMemo1->setFocus();
+    w->editorWidget()->setFocus();
     // Key by key, as typed; keyClicks knows no letters outside ASCII.
     for (const QChar c : Typed)
-        QTest::sendKeyEvent(QTest::Click, w->SynMemo1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, w->editorWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     const QByteArray text = w->buffer().text().toUtf8();
     const QString copy = w->recovery().session().folder() + QLatin1Char('/') + w->recovery().session().id() +
                          QStringLiteral(".text");
@@ -81,12 +81,12 @@ int runTabsChild(const QString& folder, const QString& first, const QString& sec
     w->recovery().setInterval(100);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) return 3;
-    w->SynMemo1->setFocus();
+    w->editorWidget()->setFocus();
     QSet<QByteArray> texts;
     for (int tab = 0; tab < 2; ++tab) {
         w->setCurrentDocument(tab);
         for (const QChar c : (tab == 0 ? QStringLiteral("eins ") : QStringLiteral("zwei ")))
-            QTest::sendKeyEvent(QTest::Click, w->SynMemo1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, w->editorWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
         texts.insert(w->buffer().text().toUtf8());
     }
     const QString dir = w->recovery().session().folder();
@@ -170,14 +170,14 @@ private slots:
         QCOMPARE(difference,
                  QStringLiteral("@@ -1 +1 @@\n-<p>Grüße</p>\n+Neu: ä € <p>Grüße</p>\n <p>zwei</p>\n"));
         QCOMPARE(w->buffer().text().toUtf8(), childText);
-        QCOMPARE(w->FFileName, page);
+        QCOMPARE(w->documentPath, page);
         QVERIFY(w->buffer().isModified());
         QCOMPARE(w->buffer().fileFormat(), (FileFormat{TextEncoding::Ansi, LineEnds::Lf}));
         // The dead editor's copy is gone; the restored text has a copy of this session's own.
         QCOMPARE(copiesIn(folder), QStringList{w->recovery().session().id() + QStringLiteral(".text")});
 
         // Saved, it is the file the killed editor would have written, and no copy is left.
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(readAll(page), QByteArray("Neu: \xe4 \x80 <p>Gr\xfc\xdf"
                                            "e</p>\n<p>zwei</p>\n"));
         QCOMPARE(copiesIn(folder), QStringList());
@@ -225,14 +225,14 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             w->setCurrentDocument(i);
             QVERIFY(w->buffer().isModified());
-            restored.insert(w->FFileName, w->buffer().text());
+            restored.insert(w->documentPath, w->buffer().text());
         }
         QCOMPARE(restored.value(first), QStringLiteral("eins <p>Grüße</p>\r\n<p>zwei</p>\r\n"));
         QCOMPARE(restored.value(second), QStringLiteral("zwei <p>ä</p>\r\n"));
         // Saved, each is written in its own encoding and line ends.
         for (int i = 0; i < 2; ++i) {
             w->setCurrentDocument(i);
-            QVERIFY(w->FileSave());
+            QVERIFY(w->saveDocument());
         }
         QCOMPARE(readAll(first), QByteArray("eins <p>Gr\xfc\xdf"
                                             "e</p>\n<p>zwei</p>\n"));
@@ -260,7 +260,7 @@ private slots:
         QCoreApplication::sendEvent(w.get(), &deactivate);
         QCOMPARE(readAll(copy), QByteArray("<b>yzx</b>\r\n"));
 
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QVERIFY(!QFile::exists(copy));
 
         w->buffer().replaceSelection(QStringLiteral("!"));

@@ -4,7 +4,7 @@
 #include "shell/core/DiskWatch.h"
 #include "shell/ui/DocumentPaneUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
@@ -37,10 +37,10 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-ChangedOnDiskBar* barOf(TMainForm& w) {
+ChangedOnDiskBar* barOf(MainWindow& w) {
     return w.findChild<ChangedOnDiskBar*>(QStringLiteral("ChangedOnDiskBar"));
 }
-QLabel* noteOf(TMainForm& w) {
+QLabel* noteOf(MainWindow& w) {
     return w.findChild<QLabel*>(QStringLiteral("DiskNote"));
 }
 
@@ -57,10 +57,10 @@ class TestDiskWatchWindow : public QObject {
         return path;
     }
 
-    std::unique_ptr<TMainForm> openWindow(const QString& path) {
+    std::unique_ptr<MainWindow> openWindow(const QString& path) {
         auto w = makeTestWindow(dir.filePath(QStringLiteral("win")));
         w->show();
-        if (!w->PerformFileOpen(path)) return nullptr;
+        if (!w->openFile(path)) return nullptr;
         return w;
     }
 
@@ -76,10 +76,10 @@ private slots:
         ChangedOnDiskBar* bar = barOf(*w);
         QVERIFY(bar);
         QVERIFY(bar->isHidden());
-        QCOMPARE(bar->parentWidget(), w->SynMemo1->parentWidget());
+        QCOMPARE(bar->parentWidget(), w->editorWidget()->parentWidget());
         auto* layout = bar->parentWidget()->layout();
         QCOMPARE(layout->indexOf(bar), 0);
-        QCOMPARE(layout->indexOf(w->SynMemo1), 1);
+        QCOMPARE(layout->indexOf(w->editorWidget()), 1);
     }
 
     // No unsaved edits: the bar offers Reload, which brings the new text and keeps the caret's
@@ -131,7 +131,7 @@ private slots:
         QTest::mouseClick(bar->keepButton(), Qt::LeftButton);
         QVERIFY(w->buffer().isModified());
         p.messageAnswers.enqueue(MsgAnswer::Cancel);
-        QVERIFY(!w->FormCloseQuery());
+        QVERIFY(!w->mayClose());
         QCOMPARE(p.messages(), QStringList{uiMessage(21) + " kept.html"});
         QCOMPARE(readAll(path), QByteArray("<p>outside</p>"));
     }
@@ -228,13 +228,13 @@ private slots:
         QCOMPARE(w->buffer().text(), QString("<p>mine</p>"));
         QVERIFY(w->buffer().isModified());
         // Kept once, the same outside version is not offered again when the window comes back.
-        w->ApplicationEvents1Activate();
+        w->applicationActivated();
         for (DiskWatch* watch : w->findChildren<DiskWatch*>())
             watch->check();
         QVERIFY(bar->isHidden());
 
         p.messageAnswers.enqueue(MsgAnswer(answer));
-        QCOMPARE(w->FileSave(), answer == int(MsgAnswer::Ok));
+        QCOMPARE(w->saveDocument(), answer == int(MsgAnswer::Ok));
         QCOMPARE(p.messages(),
                  QStringList{"keep.html was changed by another program since it was last opened or "
                              "saved here. Overwrite it with the text in the editor?"});
@@ -246,7 +246,7 @@ private slots:
         if (answer == int(MsgAnswer::Ok)) {
             // Overwritten, the file is the document's again: the next Save asks nothing.
             w->buffer().setText("<p>mine, again</p>");
-            QVERIFY(w->FileSave());
+            QVERIFY(w->saveDocument());
             QCOMPARE(p.messages().size(), 1);
             QCOMPARE(readAll(path), QByteArray("<p>mine, again</p>"));
         }
@@ -304,7 +304,7 @@ private slots:
         auto w = openWindow(path);
         QVERIFY(w);
         // As the browser command leaves it; a command run records the document it went out from.
-        w->EditInBrowserPending = true;
+        w->editInBrowserPending = true;
         QVERIFY(w->runCommand(QStringLiteral("ToolButton3")));
         writeFile(path, "<p contenteditable=\"true\">from the browser</p>");
         // The watch looks while the user is still in the browser.
@@ -315,7 +315,7 @@ private slots:
         if (!w->isActiveWindow()) QSKIP("this platform does not activate windows");
         QEvent back(QEvent::ActivationChange);
         QApplication::sendEvent(w.get(), &back);
-        QVERIFY(!w->EditInBrowserPending);
+        QVERIFY(!w->editInBrowserPending);
         QCOMPARE(w->buffer().text(), QString("<p >from the browser</p>"));
         QVERIFY(bar->isHidden());
         QCOMPARE(p.messages(), QStringList());
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(bar->isHidden());
         QVERIFY(!note->isHidden());
 
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(p.messages(), QStringList());
         QCOMPARE(readAll(path), QByteArray("<p>keep me</p>"));
         QVERIFY(note->isHidden());
@@ -357,12 +357,12 @@ private slots:
         QVERIFY(w);
         WatchLooks looks(*w);
         QVERIFY(QFile::rename(path, moved));
-        w->SetDocumentFileName(moved);
+        w->setDocumentPath(moved);
         QVERIFY(looks.wait());
         QVERIFY(barOf(*w)->isHidden());
         QVERIFY(!w->buffer().isModified());
         w->buffer().setText("<p>text, edited</p>");
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(p.messages(), QStringList());
         QCOMPARE(readAll(moved), QByteArray("<p>text, edited</p>"));
         QVERIFY(!QFile::exists(path));
@@ -383,12 +383,12 @@ private slots:
         QVERIFY(w);
         w->buffer().setText(page);
         WatchLooks looks(*w);
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QVERIFY(looks.wait());
         QVERIFY(barOf(*w)->isHidden());
         QCOMPARE(p.messages(), QStringList());
         w->buffer().setText(page + "<p>more</p>");
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(p.messages(), QStringList());
     }
 
@@ -410,7 +410,7 @@ private slots:
         QCOMPARE(w->documentCount(), 2);
         if (silently) w->findChild<QAction*>(QStringLiteral("ReloadSilently"))->trigger();
         w->setCurrentDocument(1);
-        QCOMPARE(w->FFileName, b);
+        QCOMPARE(w->documentPath, b);
         w->buffer().replaceSelection(QStringLiteral("mine "));
         auto* barA = w->documentPane(0)->findChild<ChangedOnDiskBar*>();
         auto* barB = w->documentPane(1)->findChild<ChangedOnDiskBar*>();
@@ -462,7 +462,7 @@ private slots:
         w->setCurrentDocument(0);
         QVERIFY(w->buffer().isModified());
         QCOMPARE(visibleNotes(), 1);
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(readAll(a), QByteArray("<p>a</p>"));
         QCOMPARE(visibleNotes(), 0);
     }
@@ -498,7 +498,7 @@ private slots:
         QTRY_VERIFY(!bar->isHidden());
         // The language switched while the bar stands: it follows.
         setUiLanguage(language);
-        w->ApplyUiLanguage();
+        w->applyUiLanguage();
         QCOMPARE(bar->message(), message);
         QCOMPARE(bar->reloadButton()->text(), reload);
         QCOMPARE(bar->keepButton()->text(), keep);

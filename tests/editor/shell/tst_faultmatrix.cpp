@@ -10,7 +10,7 @@
 #include "shell/core/RecentFiles.h"
 #include "shell/core/SafeWrite.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
@@ -251,14 +251,14 @@ private slots:
         QVERIFY(writeBytes(path, old));
         ScriptedWindowPrompts p;
         auto w = makeTestWindow(base);
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         w->buffer().setText(w->buffer().text() + QStringLiteral("<p>more work</p>"));
         QVERIFY(w->buffer().isModified());
         p.clear();
         bool saved = true;
         {
             FileSizeLimit limit(1024);
-            saved = w->FileSave();
+            saved = w->saveDocument();
         }
         QVERIFY(!saved);
         QCOMPARE(p.messages().size(), 1);
@@ -272,7 +272,7 @@ private slots:
 
         p.clear();
         p.messageAnswers.enqueue(MsgAnswer::Cancel);
-        QVERIFY(!w->FormCloseQuery());
+        QVERIFY(!w->mayClose());
         QCOMPARE(p.asked.value(0).kind, MsgKind::Confirmation);
         w->buffer().setModified(false);
     }
@@ -325,7 +325,7 @@ private slots:
             p.clear();
             {
                 FileSizeLimit limit(1024);
-                QVERIFY(w->PerformFileOpen(page));
+                QVERIFY(w->openFile(page));
             }
             QCOMPARE(p.messages(), QStringList{"Creating backup file failed!"});
             // No backup rather than a cut-off one, so that the next open tries again.
@@ -516,7 +516,7 @@ private slots:
         p.clear();
         // Opened the way the user does: File > Open.
         p.filesAnswers.enqueue(QStringList{path});
-        w->FileOpen();
+        w->openDocument();
         QCOMPARE(p.messages().size(), 1);
         QVERIFY2(p.messages().value(0).startsWith("Cannot open file:" + path),
                  qPrintable(p.messages().value(0)));
@@ -534,7 +534,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         ScriptedWindowPrompts p;
         auto w = makeTestWindow(base);
-        w->SetDocumentFileName(path);
+        w->setDocumentPath(path);
         w->buffer().setText(QStringLiteral("<p>kept</p>"));
         w->buffer().setModified(false);
         p.clear();
@@ -569,7 +569,7 @@ private slots:
         w->buffer().setText(QStringLiteral("<p>kept</p>"));
         p.clear();
         p.messageAnswers.enqueue(MsgAnswer::No);
-        QVERIFY(!w->PerformFileOpen(path));
+        QVERIFY(!w->openFile(path));
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked.value(0).kind, MsgKind::Confirmation);
         QCOMPARE(p.asked.value(0).buttons, MsgButtons::YesNo);

@@ -5,7 +5,7 @@
 #include "shell/core/EditorSettings.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/SetupDialog.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
 
@@ -54,19 +54,19 @@ class TestMainForm : public QObject {
     QTemporaryDir dir;
 
     // The sibling program beside the editor keeps the start screen away.
-    std::unique_ptr<TMainForm> makeWindow(const QStringList& args = {}, bool startScreen = false) {
+    std::unique_ptr<MainWindow> makeWindow(const QStringList& args = {}, bool startScreen = false) {
         QDir().mkpath(dir.filePath("prog"));
         if (startScreen)
             QFile::remove(dir.filePath("prog/pellory"));
         else
             writeFile(dir.filePath("prog/pellory"), "");
-        TMainForm::Options o;
+        MainWindow::Options o;
         o.dataFolder = dir.filePath("data");
         o.programFolder = dir.filePath("prog");
         o.arguments = args;
         o.realPrompts = false;
-        auto w = std::make_unique<TMainForm>(o);
-        w->FormShow();
+        auto w = std::make_unique<MainWindow>(o);
+        w->startUp();
         return w;
     }
 
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(lines.value(1), secondLine);
         QCOMPARE(lines.value(3).startsWith("<meta http-equiv=\"X-UA-Compatible\""), document == 2);
         QVERIFY(w->buffer().isModified());
-        QCOMPARE(w->FFileName, QString("Untitled"));
+        QCOMPARE(w->documentPath, QString("Untitled"));
         QCOMPARE(w->buffer().selStart(), 0);
     }
 
@@ -148,14 +148,14 @@ private slots:
         writeFile(path, page);
         p.filesAnswers.enqueue(QStringList{path});
         QVERIFY(w->runCommand("FileOpenItem"));
-        QCOMPARE(w->FFileName, path);
+        QCOMPARE(w->documentPath, path);
         QCOMPARE(w->statusPanelText(3), path);
         QVERIFY(QFile::exists(dir.filePath("page.BAK")));
         QVERIFY(!w->buffer().isModified());
         QCOMPARE(w->buffer().highlighter(), Highlighter::Html);
 
         w->buffer().setCaret(3, 9);
-        w->UpdateCaretStatus();
+        w->updateCaretStatus();
         QCOMPARE(w->statusPanelText(0), QString("Row   3   Col:   9"));
         w->buffer().replaceSelection("x");
         QVERIFY(w->runCommand("FileSaveItem"));
@@ -188,7 +188,7 @@ private slots:
         auto w = makeWindow();
         const QString path = dir.filePath("cafe.html");
         writeFile(path, "\xEF\xBB\xBF<p>caf\xE9</p>\r\n<p>two</p>\r\n<p>end</p>");
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         QCOMPARE(w->decodeNoteText(), QString::fromUtf8("Not every byte could be read as UTF-8 (\uFFFD)"));
         QVERIFY(w->runCommand("Deutsch1"));
         QCOMPARE(w->decodeNoteText(), QString::fromUtf8("Nicht alle Bytes ließen sich als UTF-8 lesen (\uFFFD)"));
@@ -196,7 +196,7 @@ private slots:
         w->buffer().setCaret(2, 7);
         w->buffer().replaceSelection("x");
         p.messageAnswers.enqueue(answer);
-        w->FileSave();
+        w->saveDocument();
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked.first().buttons, MsgButtons::YesNoCancel);
         QVERIFY(p.asked.first().text.startsWith("Some bytes of cafe.html could not be read as UTF-8"));
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(w->decodeNoteText().isEmpty(), answer == MsgAnswer::No);
         w->buffer().setCaret(3, 7);
         w->buffer().replaceSelection("y");
-        w->FileSave();
+        w->saveDocument();
         QCOMPARE(p.asked.size(), 1);
         QVERIFY(readAll(path).endsWith("<p>endy</p>"));
         QCOMPARE(readAll(path).contains("\xE9</p>"), answer == MsgAnswer::Yes);
@@ -234,20 +234,20 @@ private slots:
         auto w = makeWindow();
         const QString path = dir.filePath("mixed.html");
         writeFile(path, page);
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         QCOMPARE(w->decodeNoteText(), "Mixed line ends: kept as they are, edited lines get " + style);
         QVERIFY(w->runCommand("Deutsch1"));
         QCOMPARE(w->decodeNoteText(),
                  "Gemischte Zeilenenden: bleiben erhalten, geänderte Zeilen bekommen " + style);
         QVERIFY(w->runCommand("Englisch1"));
         w->buffer().setModified(true);
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(readAll(path), page);
         QVERIFY(p.messages().isEmpty());
         // An edited line takes the style most lines have; the others stay as they were.
         w->buffer().setCaret(1, 1);
         w->buffer().replaceSelection("<!-- -->");
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         const QByteArray eol = style == "LF" ? QByteArray("\n") : QByteArray("\r\n");
         const qsizetype firstBreak = page.indexOf('\r');
         QByteArray expected = page;
@@ -263,11 +263,11 @@ private slots:
         auto w = makeWindow();
         const QString path = dir.filePath("mixed.html");
         writeFile(path, "<p>a</p>\r\n<p>b</p>\n<p>c</p>\r<p>d</p>\n");
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         QVERIFY(!w->decodeNoteText().isEmpty());
         w->action(QStringLiteral("LineEndsCrLf"))->trigger();
         QVERIFY(w->decodeNoteText().isEmpty());
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QVERIFY(readAll(path).startsWith("<p>a</p>\r\n<p>b</p>\r\n<p>c</p>\r\n<p>d</p>\r\n"));
     }
 
@@ -277,12 +277,12 @@ private slots:
         setUiLanguage(0);
         const QString path = dir.filePath("ansi.html");
         writeFile(path, "<p>gr\xFC\xDF</p>\r\n<p></p>");
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         QVERIFY(w->decodeNoteText().isEmpty());
         w->buffer().setCaret(2, 4);
         w->buffer().replaceSelection(QString::fromUtf8("жar"));
         p.messageAnswers.enqueue(MsgAnswer::No);
-        QVERIFY(!w->FileSave());
+        QVERIFY(!w->saveDocument());
         QCOMPARE(p.messages(),
                  QStringList{QString::fromUtf8(
                      "Der Text enthält Zeichen, die ANSI (windows-1252) nicht darstellen kann, zuerst „ж“ (U+0436) "
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(readAll(path), QByteArray("<p>gr\xFC\xDF</p>\r\n<p></p>"));
         QVERIFY(w->buffer().isModified());
         p.messageAnswers.enqueue(MsgAnswer::Yes);
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(readAll(path), QByteArray("<p>gr\xFC\xDF</p>\r\n<p>?ar</p>"));
     }
 
@@ -299,13 +299,13 @@ private slots:
         auto w = makeWindow();
         const QString path = dir.filePath("keep.html");
         writeFile(path, "<p>keep</p>");
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         w->buffer().replaceSelection("edited ");
-        QVERIFY(!w->PerformFileOpen(dir.filePath("missing.html")));
+        QVERIFY(!w->openFile(dir.filePath("missing.html")));
         // The message of the file commands, and below it the system's reason.
         QCOMPARE(p.messages().value(0),
                  "Cannot open file:" + dir.filePath("missing.html") + "\n\n" + noSuchFile());
-        QCOMPARE(w->FFileName, path);
+        QCOMPARE(w->documentPath, path);
         QCOMPARE(w->buffer().text(), QString("edited <p>keep</p>"));
         QVERIFY(w->buffer().isModified());
     }
@@ -339,10 +339,10 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = makeWindow();
         setUiLanguage(language);
-        w->ApplyUiLanguage();
+        w->applyUiLanguage();
         const QString path = dir.filePath("reload.html");
         writeFile(path, "<p>on disk</p>");
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         if (edited) w->buffer().setText("<p>edited</p>");
         writeFile(path, "<p>changed on disk</p>");
         p.messageAnswers.enqueue(MsgAnswer(answer));
@@ -361,7 +361,7 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = makeWindow();
         // A new document has no file to read: its text must not be thrown away.
-        w->SetDocumentFileName(uiMessage(0));
+        w->setDocumentPath(uiMessage(0));
         w->buffer().setText("<p>unsaved work</p>");
         QVERIFY(w->runCommand("ButtonReload"));
         QCOMPARE(p.messages(), QStringList{"Cannot open file:Untitled"});
@@ -373,15 +373,15 @@ private slots:
     void saveOfUntitledRunsSaveAs() {
         ScriptedWindowPrompts p;
         auto w = makeWindow();
-        w->SetDocumentFileName(uiMessage(0));
+        w->setDocumentPath(uiMessage(0));
         w->buffer().setText("<p>new</p>");
         const QString target = dir.filePath("fresh.htm");
         QFile::remove(target);
         p.fileAnswers.enqueue(target);
-        w->FileSave();
+        w->saveDocument();
         QCOMPARE(p.asked.value(0).what, QString("save"));
         QCOMPARE(readAll(target), QByteArray("<p>new</p>"));
-        QCOMPARE(w->FFileName, target);
+        QCOMPARE(w->documentPath, target);
         QVERIFY(!w->buffer().isModified());
     }
 
@@ -390,21 +390,21 @@ private slots:
         auto w = makeWindow();
         const QString path = dir.filePath("doc.html");
         writeFile(path, "a\r\nb");
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         w->buffer().setText(QString::fromUtf8("a\r\nbä"));
         const QString txt = dir.filePath("notes.txt");
         QFile::remove(txt);
         p.fileAnswers.enqueue(txt);
-        w->FileSaveAs();
+        w->saveDocumentAs();
         QCOMPARE(readAll(txt), QByteArray("a\r\nb\xE4\r\n"));
-        QCOMPARE(w->FFileName, path);
+        QCOMPARE(w->documentPath, path);
         QVERIFY(w->buffer().isModified());
 
         // An existing target is only replaced after OK.
         p.fileAnswers.enqueue(txt);
         p.messageAnswers.enqueue(MsgAnswer::Cancel);
         w->buffer().setText("changed");
-        w->FileSaveAs();
+        w->saveDocumentAs();
         QCOMPARE(p.messages().last(), QString("OK to overwrite notes.txt"));
         QCOMPARE(readAll(txt), QByteArray("a\r\nb\xE4\r\n"));
     }
@@ -430,16 +430,16 @@ private slots:
         auto w = makeWindow();
         const QString path = dir.filePath("caret.html");
         writeFile(path, file);
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         const int caret = int(file.size()) - 5;
         w->buffer().setSelStart(caret);
         w->buffer().replaceSelection("x");
         w->buffer().undo();
         w->buffer().setSelStart(caret);
-        QVERIFY(!w->SynMemo1->isUndoAvailable());
-        QVERIFY(w->FileSave());
+        QVERIFY(!w->editorWidget()->isUndoAvailable());
+        QVERIFY(w->saveDocument());
         QCOMPARE(w->buffer().selStart(), caret + shift);
-        QCOMPARE(w->SynMemo1->isUndoAvailable(), undoAfter);
+        QCOMPARE(w->editorWidget()->isUndoAvailable(), undoAfter);
         QVERIFY(!w->buffer().isModified());
     }
 
@@ -447,9 +447,9 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = makeWindow();
         const QString path = dir.filePath("gone/page.html");
-        w->SetDocumentFileName(path);
+        w->setDocumentPath(path);
         w->buffer().setText("<p>work</p>");
-        w->FileSave();
+        w->saveDocument();
         QCOMPARE(p.messages().value(0), "Cannot save file:" + path + "\n\n" + noSuchFile());
         QVERIFY(w->buffer().isModified());
     }
@@ -466,46 +466,46 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = makeWindow();
         setUiLanguage(language);
-        w->ApplyUiLanguage();
-        w->SetDocumentFileName(dir.filePath("a b.html"));
+        w->applyUiLanguage();
+        w->setDocumentPath(dir.filePath("a b.html"));
         w->buffer().setText("<p>x</p>");
         p.messageAnswers.enqueue(MsgAnswer::No);
-        w->ConfirmSaveChanges();
+        w->confirmSaveChanges();
         QCOMPARE(p.messages(), QStringList{question});
         QCOMPARE(p.asked.value(0).buttons, MsgButtons::YesNoCancel);
-        QVERIFY(!w->SaveCancelled);
+        QVERIFY(!w->saveCancelled);
     }
 
     void closing() {
         ScriptedWindowPrompts p;
         auto w = makeWindow();
         w->buffer().setText("  \r\n ");
-        QVERIFY(w->FormCloseQuery()); // blank: no question
+        QVERIFY(w->mayClose()); // blank: no question
         QVERIFY(p.asked.isEmpty());
 
         w->buffer().setText("<p>x</p>");
         p.messageAnswers.enqueue(MsgAnswer::Cancel);
-        QVERIFY(!w->FormCloseQuery());
-        QVERIFY(w->SaveCancelled);
+        QVERIFY(!w->mayClose());
+        QVERIFY(w->saveCancelled);
         p.messageAnswers.enqueue(MsgAnswer::No);
-        QVERIFY(w->FormCloseQuery()); // asked again
+        QVERIFY(w->mayClose()); // asked again
         QCOMPARE(p.messages().size(), 2);
     }
 
     void aSaveThatFailsKeepsTheWindowOpen() {
         ScriptedWindowPrompts p;
         auto w = makeWindow();
-        w->SetDocumentFileName(dir.filePath("gone/page.html"));
+        w->setDocumentPath(dir.filePath("gone/page.html"));
         w->buffer().setText("<p>work</p>");
         p.messageAnswers.enqueue(MsgAnswer::Yes); // save changes?
-        QVERIFY(!w->FormCloseQuery());
+        QVERIFY(!w->mayClose());
         QCOMPARE(p.messages().value(1),
                  "Cannot save file:" + dir.filePath("gone/page.html") + "\n\n" + noSuchFile());
 
         // Save As abandoned in the file dialog: the same.
-        w->SetDocumentFileName(uiMessage(0));
+        w->setDocumentPath(uiMessage(0));
         p.messageAnswers.enqueue(MsgAnswer::Yes);
-        QVERIFY(!w->FormCloseQuery());
+        QVERIFY(!w->mayClose());
         QVERIFY(w->buffer().isModified());
     }
 
@@ -554,7 +554,7 @@ private slots:
         writeFile(dir.filePath("one.css"), "a{}");
         writeFile(dir.filePath("two.html"), "<b>");
         w->droppedFiles({dir.filePath("one.css"), dir.filePath("two.html")});
-        QCOMPARE(w->FFileName, dir.filePath("one.css"));
+        QCOMPARE(w->documentPath, dir.filePath("one.css"));
         QCOMPARE(w->buffer().text(), QString("a{}"));
         QCOMPARE(w->buffer().highlighter(), Highlighter::Css);
     }
@@ -567,14 +567,14 @@ private slots:
         {
             auto w = makeWindow({dir.filePath("arg.html"), dir.filePath("other.html"), dir.filePath("third.html")});
             QCOMPARE(w->documentCount(), 2);
-            QCOMPARE(w->FFileName, dir.filePath("arg.html"));
+            QCOMPARE(w->documentPath, dir.filePath("arg.html"));
             QCOMPARE(p.messages(), QStringList{"The file does not exist: " + dir.filePath("other.html")});
             w->setCurrentDocument(1);
             QCOMPARE(w->buffer().text(), QString("<u>"));
         }
         p.clear();
         auto w = makeWindow({dir.filePath("nothing.html")});
-        QVERIFY(w->FFileName.isEmpty());
+        QVERIFY(w->documentPath.isEmpty());
         QCOMPARE(w->buffer().text(), QString());
     }
 
@@ -611,15 +611,15 @@ private slots:
             });
             QVERIFY(w->runCommand("Settings2"));
             QCOMPARE(w->buffer().fontPointSize(), 14);
-            QVERIFY(w->LineNumbers);
+            QVERIFY(w->lineNumbers);
             w->switchToGerman();
-            w->FormClose();
+            w->finishClosing();
         }
         setUiLanguage(1);
         auto w = makeWindow();
         QCOMPARE(uiLanguage(), 0);
         QCOMPARE(w->buffer().fontPointSize(), 14);
-        QVERIFY(w->LineNumbers);
+        QVERIFY(w->lineNumbers);
         QCOMPARE(w->menu("File")->title(), QString("&Datei"));
     }
 
@@ -650,7 +650,7 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = makeWindow();
         auto editorShowsNumbers = [&] {
-            return w->SynMemo1->marginLineNumbers(0) && w->SynMemo1->marginWidth(0) > 0;
+            return w->editorWidget()->marginLineNumbers(0) && w->editorWidget()->marginWidth(0) > 0;
         };
         QCOMPARE(editorShowsNumbers(), on);
         bool dialogSaysOn = !on;
@@ -759,17 +759,17 @@ private slots:
         }
         {
             auto w = makeWindow();
-            for (const QString& path : paths) QVERIFY(w->PerformFileOpen(path));
+            for (const QString& path : paths) QVERIFY(w->openFile(path));
             QCOMPARE(w->action("file11")->text(), QString("r4.html"));
             QCOMPARE(w->action("file41")->text(), QString("r1.html"));
             QVERIFY(w->action("DelLast")->isVisible());
-            w->FormClose();
+            w->finishClosing();
         }
         auto w = makeWindow();
         QCOMPARE(w->action("file21")->text(), QString("r3.html"));
         QVERIFY(w->action("file21")->isVisible());
         QVERIFY(w->runCommand("file21"));
-        QCOMPARE(w->FFileName, paths[3]);
+        QCOMPARE(w->documentPath, paths[3]);
         QVERIFY(w->runCommand("DelLast"));
         QVERIFY(!w->action("file11")->isVisible());
         QVERIFY(!w->action("DelLast")->isVisible());
@@ -778,7 +778,7 @@ private slots:
     void browserNeedsAFile() {
         ScriptedWindowPrompts p;
         auto w = makeWindow();
-        w->SetDocumentFileName(uiMessage(0));
+        w->setDocumentPath(uiMessage(0));
         QVERIFY(w->runCommand("ToolButtonBrowser"));
         QCOMPARE(p.messages(), QStringList{"No file/page loaded!"});
     }

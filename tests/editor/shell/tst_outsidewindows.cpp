@@ -189,14 +189,14 @@ private slots:
         };
         const QString page = dir.filePath(QStringLiteral("my page.html"));
         writeFile(page, "<html><BODY>x</BODY></html>");
-        QVERIFY(w->PerformFileOpen(page));
+        QVERIFY(w->openFile(page));
 
         // No browser set yet: the desktop's program, and nothing to wait for.
         QVERIFY(w->runCommand(QStringLiteral("ToolButtonEditb")));
         QVERIFY(offered.isEmpty());
         QCOMPARE(readFile(page), QByteArray("<html><body contenteditable=\"true\">x</BODY></html>"));
         QCOMPARE(launcher.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
-        QVERIFY(!w->EditInBrowserPending);
+        QVERIFY(!w->editInBrowserPending);
 
         // Closing the preview's menu without a choice shows nothing.
         QVERIFY(w->runCommand(QStringLiteral("ToolButtonBrowser")));
@@ -214,7 +214,7 @@ private slots:
             QCOMPARE(start.program, bin + QStringLiteral("/firefox"));
             QCOMPARE(start.arguments, QStringList{browserFileUrl(page)});
         }
-        QVERIFY(w->EditInBrowserPending);
+        QVERIFY(w->editInBrowserPending);
     }
 
     // With no browser to start, the preview says what it tried and where to choose one.
@@ -267,7 +267,7 @@ private slots:
         launcher.refuse = true;
         const QString page = dir.filePath(QStringLiteral("page.html"));
         writeFile(page, "<p>x</p>");
-        QVERIFY(w->PerformFileOpen(page));
+        QVERIFY(w->openFile(page));
         prompts.clear();
 
         QCOMPARE(w->action(QStringLiteral("Browser1"))->shortcut(), QKeySequence(Qt::Key_F2));
@@ -280,7 +280,7 @@ private slots:
         prompts.clear();
         QVERIFY(w->runCommand(QStringLiteral("ToolButtonEditb")));
         QCOMPARE(prompts.messages(), QStringList{message});
-        QVERIFY(!w->EditInBrowserPending);
+        QVERIFY(!w->editInBrowserPending);
     }
 
     // The browser menu offers the default and the browsers found, by the name of what was
@@ -322,7 +322,7 @@ private slots:
         auto w = makeTestWindow(dir.path());
         qputenv("PATH", oldPath);
         QStringList shown;
-        for (QAction* a : w->PopupMenu1->actions())
+        for (QAction* a : w->browserMenu->actions())
             if (a->isVisible() && !a->isSeparator()) shown << a->text();
         QCOMPARE(shown, entries);
     }
@@ -338,7 +338,7 @@ private slots:
 
         ScriptedWindowPrompts prompts;
         auto w = makeTestWindow(dir.path(), {page});
-        QCOMPARE(w->FFileName, page);
+        QCOMPARE(w->documentPath, page);
         for (const char* entry : {"file11", "file21", "file31", "file41", "DelLast"})
             QVERIFY2(!w->action(QString::fromLatin1(entry))->isVisible(), entry);
     }

@@ -20,7 +20,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/SetupDialog.h"
 #include "shell/ui/StartScreen.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "sitetools/ui/AddressPickerDialog.h"
 #include "sitetools/ui/FindInFilesWindow.h"
 #include "sitetools/ui/SitemapChoiceDialog.h"
@@ -56,7 +56,7 @@ QString describe(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-using DialogMaker = std::function<QDialog*(TMainForm&)>;
+using DialogMaker = std::function<QDialog*(MainWindow&)>;
 
 // A window that speaks the language it is told, set to the interface's.
 template <typename Window> QDialog* languageOf(Window* window) {
@@ -68,33 +68,33 @@ template <typename Window> QDialog* languageOf(Window* window) {
 const QList<QPair<const char*, DialogMaker>>& editorDialogs() {
     static SearchState search;
     static const QList<QPair<const char*, DialogMaker>> all = {
-        {"SpecialCharactersDialog", [](TMainForm& w) { return new SpecialCharactersDialog(&w); }},
-        {"StyleBuilderDialog", [](TMainForm& w) { return new StyleBuilderDialog(&w); }},
-        {"ObjectDialog", [](TMainForm& w) { return new ObjectDialog(&w); }},
-        {"FramesetDialog", [](TMainForm& w) { return new FramesetDialog(&w); }},
-        {"ImageDialog", [](TMainForm& w) { return new ImageDialog(&w); }},
-        {"InlineFrameDialog", [](TMainForm& w) { return new InlineFrameDialog(&w); }},
-        {"FormDialog", [](TMainForm& w) { return new FormDialog(&w); }},
-        {"InputControlDialog", [](TMainForm& w) { return new InputControlDialog(&w); }},
-        {"LinkDialog", [](TMainForm& w) { return new LinkDialog(&w); }},
-        {"TableDialog", [](TMainForm& w) { return new TableDialog(&w); }},
-        {"InsertPlaceDialog", [](TMainForm& w) { return new InsertPlaceDialog(&w); }},
-        {"DivisionDialog", [](TMainForm& w) { return new DivisionDialog(&w); }},
-        {"EnclosingBlockDialog", [](TMainForm& w) { return new EnclosingBlockDialog(&w); }},
-        {"SeoRulesWindow", [](TMainForm& w) { return languageOf(new SeoRulesWindow(&w)); }},
-        {"SeoCheckWindow", [](TMainForm& w) { return languageOf(new SeoCheckWindow(&w)); }},
-        {"SetupDialog", [](TMainForm& w) { return new SetupDialog(&w); }},
-        {"StartScreen", [](TMainForm& w) { return new StartScreen(&w); }},
-        {"AboutBox", [](TMainForm& w) { return new AboutBox(&w); }},
-        {"HelpWindow", [](TMainForm& w) { return new HelpWindow(&w); }},
-        {"SitemapWindow", [](TMainForm& w) { return new SitemapWindow(&w); }},
-        {"TextWindow", [](TMainForm& w) { return new TextWindow(&w); }},
-        {"AddressPickerDialog", [](TMainForm& w) { return new AddressPickerDialog(&w); }},
-        {"FindInFilesWindow", [](TMainForm& w) { return new FindInFilesWindow(&w); }},
-        {"SitemapChoiceDialog", [](TMainForm& w) { return new SitemapChoiceDialog(&w); }},
-        {"DocumentTypeDialog", [](TMainForm& w) { return new DocumentTypeDialog(&w); }},
-        {"FindDialog", [](TMainForm& w) { return new FindDialog(&w.buffer(), &search, &w); }},
-        {"ReplaceDialog", [](TMainForm& w) { return new ReplaceDialog(&w.buffer(), &w); }},
+        {"SpecialCharactersDialog", [](MainWindow& w) { return new SpecialCharactersDialog(&w); }},
+        {"StyleBuilderDialog", [](MainWindow& w) { return new StyleBuilderDialog(&w); }},
+        {"ObjectDialog", [](MainWindow& w) { return new ObjectDialog(&w); }},
+        {"FramesetDialog", [](MainWindow& w) { return new FramesetDialog(&w); }},
+        {"ImageDialog", [](MainWindow& w) { return new ImageDialog(&w); }},
+        {"InlineFrameDialog", [](MainWindow& w) { return new InlineFrameDialog(&w); }},
+        {"FormDialog", [](MainWindow& w) { return new FormDialog(&w); }},
+        {"InputControlDialog", [](MainWindow& w) { return new InputControlDialog(&w); }},
+        {"LinkDialog", [](MainWindow& w) { return new LinkDialog(&w); }},
+        {"TableDialog", [](MainWindow& w) { return new TableDialog(&w); }},
+        {"InsertPlaceDialog", [](MainWindow& w) { return new InsertPlaceDialog(&w); }},
+        {"DivisionDialog", [](MainWindow& w) { return new DivisionDialog(&w); }},
+        {"EnclosingBlockDialog", [](MainWindow& w) { return new EnclosingBlockDialog(&w); }},
+        {"SeoRulesWindow", [](MainWindow& w) { return languageOf(new SeoRulesWindow(&w)); }},
+        {"SeoCheckWindow", [](MainWindow& w) { return languageOf(new SeoCheckWindow(&w)); }},
+        {"SetupDialog", [](MainWindow& w) { return new SetupDialog(&w); }},
+        {"StartScreen", [](MainWindow& w) { return new StartScreen(&w); }},
+        {"AboutBox", [](MainWindow& w) { return new AboutBox(&w); }},
+        {"HelpWindow", [](MainWindow& w) { return new HelpWindow(&w); }},
+        {"SitemapWindow", [](MainWindow& w) { return new SitemapWindow(&w); }},
+        {"TextWindow", [](MainWindow& w) { return new TextWindow(&w); }},
+        {"AddressPickerDialog", [](MainWindow& w) { return new AddressPickerDialog(&w); }},
+        {"FindInFilesWindow", [](MainWindow& w) { return new FindInFilesWindow(&w); }},
+        {"SitemapChoiceDialog", [](MainWindow& w) { return new SitemapChoiceDialog(&w); }},
+        {"DocumentTypeDialog", [](MainWindow& w) { return new DocumentTypeDialog(&w); }},
+        {"FindDialog", [](MainWindow& w) { return new FindDialog(&w.buffer(), &search, &w); }},
+        {"ReplaceDialog", [](MainWindow& w) { return new ReplaceDialog(&w.buffer(), &w); }},
     };
     return all;
 }
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(w->menuWidget()->geometry().top() >= 0);
         // The toolbars keep to the window's width; what does not fit is behind their
         // extension button, which unfolds them into more rows.
-        for (QToolBar* bar : {w->StandardToolBar, w->ToolBar2}) {
+        for (QToolBar* bar : {w->standardToolBar, w->lowerToolBar}) {
             QVERIFY(w->rect().contains(bar->geometry()));
             auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
             QVERIFY(more);

@@ -4,7 +4,7 @@
 #include "commands/core/SpellDictionary.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/SpellCheckUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/TypingSettings.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
@@ -46,43 +46,43 @@ class TestSpellCheck : public QObject {
     QTemporaryDir dir;
     std::unique_ptr<ScriptedWindowPrompts> prompts;
 
-    std::unique_ptr<TMainForm> window() {
+    std::unique_ptr<MainWindow> window() {
         auto w = makeTestWindow(dir.path());
         w->show();
         return w;
     }
 
-    static QAction* spellSwitch(TMainForm& w) {
+    static QAction* spellSwitch(MainWindow& w) {
         auto* menu = w.findChild<QMenu*>("TypingAidsMenu");
         return menu ? menu->actions().value(5) : nullptr;
     }
 
-    static SpellCheck* spell(TMainForm& w) { return w.findChild<SpellCheck*>("SpellCheck"); }
+    static SpellCheck* spell(MainWindow& w) { return w.findChild<SpellCheck*>("SpellCheck"); }
 
-    static void startWith(TMainForm& w, const QString& text) {
+    static void startWith(MainWindow& w, const QString& text) {
         w.buffer().setText(text);
         w.buffer().setSelStart(0);
-        w.SynMemo1->setFocus();
+        w.editorWidget()->setFocus();
     }
 
-    static long posOf(TMainForm& w, const QString& what, int plus = 0) {
+    static long posOf(MainWindow& w, const QString& what, int plus = 0) {
         const qsizetype at = w.buffer().text().indexOf(what);
         return at < 0 ? -1 : w.buffer().toPos(int(at) + plus);
     }
 
     // Whether the whole of `what` (in the page as it is now) is underlined, and only it.
-    static bool underlined(TMainForm& w, const QString& what) {
+    static bool underlined(MainWindow& w, const QString& what) {
         const long pos = posOf(w, what);
         if (pos < 0) return false;
-        QsciScintilla* ed = w.SynMemo1;
+        QsciScintilla* ed = w.editorWidget();
         if (!ed->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator, pos)) return false;
         const long end = w.buffer().toPos(int(w.buffer().text().indexOf(what) + what.size()));
         return ed->SendScintilla(Sci::SCI_INDICATORSTART, SpellCheck::Indicator, pos) == pos &&
                ed->SendScintilla(Sci::SCI_INDICATOREND, SpellCheck::Indicator, pos) == end;
     }
 
-    static bool anyUnderline(TMainForm& w) {
-        QsciScintilla* ed = w.SynMemo1;
+    static bool anyUnderline(MainWindow& w) {
+        QsciScintilla* ed = w.editorWidget();
         const long length = ed->SendScintilla(Sci::SCI_GETLENGTH);
         // The end of the first run: 0 when the indicator was never set, the page's end when
         // nothing is set now.
@@ -92,14 +92,14 @@ class TestSpellCheck : public QObject {
     }
 
     // The editor's context menu, asked for with the mouse over the word.
-    static QMenu* contextMenuAt(TMainForm& w, const QString& what) {
-        QsciScintilla* ed = w.SynMemo1;
+    static QMenu* contextMenuAt(MainWindow& w, const QString& what) {
+        QsciScintilla* ed = w.editorWidget();
         const long pos = posOf(w, what, 1);
         const QPoint p(int(ed->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0L, pos)),
                        int(ed->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0L, pos)) + ed->textHeight(0) / 2);
         QContextMenuEvent event(QContextMenuEvent::Mouse, p, ed->viewport()->mapToGlobal(p));
         QApplication::sendEvent(ed->viewport(), &event);
-        return w.PopupMenu2->isVisible() ? w.PopupMenu2 : nullptr;
+        return w.editorContextMenu->isVisible() ? w.editorContextMenu : nullptr;
     }
 
     static QStringList offers(QMenu& menu) {
@@ -115,7 +115,7 @@ class TestSpellCheck : public QObject {
         return nullptr;
     }
 
-    std::unique_ptr<TMainForm> checkingWindow(const QString& page) {
+    std::unique_ptr<MainWindow> checkingWindow(const QString& page) {
         auto w = window();
         startWith(*w, page);
         spellSwitch(*w)->trigger();
@@ -138,7 +138,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(underlined(*w, "sentense"), kReadTimeout);
         QCOMPARE(spell(*w)->dictionaryName(), QString("en_US"));
         for (const char* clean : {"wrnogclass", "Mispelt", "This", "wrong", "coment", "speling", "Notes"})
-            QVERIFY2(!w->SynMemo1->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator,
+            QVERIFY2(!w->editorWidget()->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator,
                                                  posOf(*w, clean)),
                      clean);
         QVERIFY(prompts->asked.isEmpty());
@@ -149,11 +149,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!spell(*w)->dictionaryName().isEmpty(), kReadTimeout);
         QVERIFY(!anyUnderline(*w));
         w->buffer().setSelStart(int(w->buffer().text().indexOf("text")));
-        QTest::keyClicks(w->SynMemo1, "qarbled ");
+        QTest::keyClicks(w->editorWidget(), "qarbled ");
         w->buffer().setSelStart(int(w->buffer().text().indexOf("<p>") + 2));
-        QTest::keyClicks(w->SynMemo1, " title=\"zorbled\"");
+        QTest::keyClicks(w->editorWidget(), " title=\"zorbled\"");
         QTRY_VERIFY(underlined(*w, "qarbled"));
-        QVERIFY(!w->SynMemo1->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator,
+        QVERIFY(!w->editorWidget()->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator,
                                             posOf(*w, "zorbled")));
     }
 
@@ -213,14 +213,14 @@ private slots:
         auto w = checkingWindow(englishPage("<p>This sentense is wrong.</p>"));
         QTRY_VERIFY_WITH_TIMEOUT(underlined(*w, "sentense"), kReadTimeout);
         w->buffer().setSelStart(int(w->buffer().text().indexOf("sentense") + 3));
-        QsciScintilla* ed = w->SynMemo1;
+        QsciScintilla* ed = w->editorWidget();
         const QPoint caret(int(ed->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0L, posOf(*w, "sentense", 3))),
                            int(ed->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0L, posOf(*w, "sentense", 3))));
         QContextMenuEvent event(QContextMenuEvent::Keyboard, caret, ed->mapToGlobal(caret));
         QApplication::sendEvent(ed, &event);
-        QVERIFY(w->PopupMenu2->isVisible());
-        QVERIFY(offers(*w->PopupMenu2).contains("sentence"));
-        w->PopupMenu2->hide();
+        QVERIFY(w->editorContextMenu->isVisible());
+        QVERIFY(offers(*w->editorContextMenu).contains("sentence"));
+        w->editorContextMenu->hide();
     }
 
     void addToDictionaryRemembersTheWord() {
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(spellSwitch(*again)->isChecked());
         startWith(*again, englishPage("<p>Written with Tagwright todai.</p>"));
         QTRY_VERIFY_WITH_TIMEOUT(underlined(*again, "todai"), kReadTimeout);
-        QVERIFY(!again->SynMemo1->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator,
+        QVERIFY(!again->editorWidget()->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator,
                                                 posOf(*again, "Tagwright")));
     }
 
@@ -264,7 +264,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(underlined(*w, "Strasenbahn"), kReadTimeout);
         QCOMPARE(spell(*w)->dictionaryName(), QString("de_DE"));
         for (const char* right : {"Größe", "Gr&ouml;", "Stra&szlig;e", "Die"})
-            QVERIFY2(!w->SynMemo1->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator,
+            QVERIFY2(!w->editorWidget()->SendScintilla(Sci::SCI_INDICATORVALUEAT, SpellCheck::Indicator,
                                                  posOf(*w, right)),
                      right);
         QMenu* menu = contextMenuAt(*w, "Strasenbahn");
@@ -278,7 +278,7 @@ private slots:
         auto w = checkingWindow(page);
         QTRY_VERIFY_WITH_TIMEOUT(underlined(*w, "Größe"), kReadTimeout);
         setUiLanguage(0);
-        w->ApplyUiLanguage();
+        w->applyUiLanguage();
         QTRY_VERIFY_WITH_TIMEOUT(spell(*w)->dictionaryName() == "de_DE", kReadTimeout);
         QTRY_VERIFY(!anyUnderline(*w));
     }
@@ -320,7 +320,7 @@ private slots:
         QTRY_VERIFY(note->isVisible());
         QCOMPARE(note->text(), "Spell check: no en_US dictionary in " + empty.path());
         setUiLanguage(0);
-        w->ApplyUiLanguage();
+        w->applyUiLanguage();
         QCOMPARE(note->text(),
                  QString::fromUtf8("Rechtschreibprüfung: kein Wörterbuch en_US in ") + empty.path());
         QVERIFY(prompts->asked.isEmpty());
@@ -339,11 +339,11 @@ private slots:
         auto w = window();
         startWith(*w, page);
         w->buffer().setSelStart(int(page.size()));
-        w->SynMemo1->ensureCursorVisible();
+        w->editorWidget()->ensureCursorVisible();
         spellSwitch(*w)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(underlined(*w, "Misspeld"), kReadTimeout);
         QVERIFY(!underlined(*w, "Farawai"));
-        w->SynMemo1->SendScintilla(Sci::SCI_DOCUMENTSTART);
+        w->editorWidget()->SendScintilla(Sci::SCI_DOCUMENTSTART);
         QTRY_VERIFY(underlined(*w, "Farawai"));
     }
 
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(spellSwitch(*w)->text(), QString("Check spelling"));
         QVERIFY(spellSwitch(*w)->isCheckable());
         setUiLanguage(0);
-        w->ApplyUiLanguage();
+        w->applyUiLanguage();
         QCOMPARE(spellSwitch(*w)->text(), QString::fromUtf8("Rechtschreibung prüfen"));
         startWith(*w, "<html lang=\"en\"><body><p>A sentense.</p></body></html>");
         spellSwitch(*w)->trigger();

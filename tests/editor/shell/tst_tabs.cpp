@@ -5,7 +5,7 @@
 #include "shell/ui/RecoveryDialog.h"
 #include "shell/ui/RecoveryKeeper.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "sitetools/ui/SiteDockUi.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "support/TestWindow.h"
@@ -53,7 +53,7 @@ class TestTabs : public QObject {
         writeFile(path, bytes);
         return path;
     }
-    std::unique_ptr<TMainForm> window(const QStringList& args = {}) { return makeTestWindow(base, args); }
+    std::unique_ptr<MainWindow> window(const QStringList& args = {}) { return makeTestWindow(base, args); }
 
 private slots:
     void init() {
@@ -71,8 +71,8 @@ private slots:
                                                "e</p>\n<p>zwei</p>\n");
         const QString utf8 = page("utf8.html", "\xef\xbb\xbf<p>\xc3\xa4\xe2\x82\xac</p>\r\n<p>b</p>\r\n");
         auto w = window();
-        QVERIFY(w->PerformFileOpen(ansi));
-        QVERIFY(w->PerformFileOpen(utf8));
+        QVERIFY(w->openFile(ansi));
+        QVERIFY(w->openFile(utf8));
         QCOMPARE(w->documentCount(), 2);
         QCOMPARE(w->encodingPanelText(), QStringLiteral("UTF-8-BOM"));
         QCOMPARE(w->lineEndsPanelText(), QStringLiteral("CR LF"));
@@ -80,7 +80,7 @@ private slots:
         w->buffer().replaceSelection(QStringLiteral("ü"));
 
         w->setCurrentDocument(0);
-        QCOMPARE(w->FFileName, ansi);
+        QCOMPARE(w->documentPath, ansi);
         QCOMPARE(w->encodingPanelText(), QStringLiteral("ANSI (windows-1252)"));
         QCOMPARE(w->lineEndsPanelText(), QStringLiteral("LF"));
         w->buffer().setCaret(2, 4);
@@ -110,10 +110,10 @@ private slots:
         QCOMPARE(w->lineEndsPanelText(), QStringLiteral("CR LF"));
         QVERIFY(w->buffer().isModified());
         QVERIFY(w->windowTitle().startsWith(QStringLiteral("change.html*")));
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(readAll(path), QByteArray("<p>\xc3\xa4</p>\r\n"));
         w->action(QStringLiteral("EncodingUtf16LE"))->trigger();
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(readAll(path), QByteArray("\xff\xfe<\0p\0>\0\xe4\0<\0/\0p\0>\0\r\0\n\0", 22));
     }
 
@@ -180,7 +180,7 @@ private slots:
         const QString second = page("second.html", "<p>second</p>");
         auto w = window({first, second});
         QCOMPARE(w->documentCount(), 2);
-        QCOMPARE(w->FFileName, first);
+        QCOMPARE(w->documentPath, first);
         w->setCurrentDocument(1);
         w->buffer().replaceSelection(QStringLiteral("edited "));
         w->setCurrentDocument(0);
@@ -194,10 +194,10 @@ private slots:
         if (how == QLatin1String("drop"))
             w->droppedFiles({again});
         else
-            QVERIFY(w->PerformFileOpen(again));
+            QVERIFY(w->openFile(again));
         QCOMPARE(w->documentCount(), 2);
         QCOMPARE(w->currentDocument(), 1);
-        QCOMPARE(w->FFileName, second);
+        QCOMPARE(w->documentPath, second);
         QCOMPARE(w->buffer().text(), QStringLiteral("edited <p>second</p>"));
         QVERIFY(p.messages().isEmpty());
     }
@@ -210,10 +210,10 @@ private slots:
         auto w = window();
         w->droppedFiles({css, html});
         QCOMPARE(w->documentCount(), 2); // the empty first page made room
-        QCOMPARE(w->FFileName, css);
+        QCOMPARE(w->documentPath, css);
         QCOMPARE(w->buffer().highlighter(), Highlighter::Css);
         w->setCurrentDocument(1);
-        QCOMPARE(w->FFileName, html);
+        QCOMPARE(w->documentPath, html);
         QCOMPARE(w->buffer().text(), QStringLiteral("<b>"));
         QCOMPARE(w->buffer().highlighter(), Highlighter::Html);
     }
@@ -272,21 +272,21 @@ private slots:
         const QString path = page("index.html", "<p>x</p>");
         auto w = window();
         setUiLanguage(language);
-        w->ApplyUiLanguage();
+        w->applyUiLanguage();
         QCOMPARE(w->windowTitle(), untitled + QStringLiteral(" \u2022 Tagwright Pro"));
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         QCOMPARE(w->windowTitle(), QStringLiteral("index.html \u2022 Tagwright Pro"));
         QCOMPARE(w->documentTabs()->tabText(0), QStringLiteral("index.html"));
         QCOMPARE(w->documentTabs()->tabToolTip(0), path);
         w->buffer().replaceSelection(QStringLiteral("y"));
         QCOMPARE(w->windowTitle(), QStringLiteral("index.html* \u2022 Tagwright Pro"));
         QCOMPARE(w->documentTabs()->tabText(0), QStringLiteral("index.html*"));
-        w->FileNew(false);
+        w->newDocument(false);
         QCOMPARE(w->windowTitle(), untitled + QStringLiteral(" \u2022 Tagwright Pro"));
         QCOMPARE(w->documentTabs()->tabText(0), QStringLiteral("index.html*"));
         QCOMPARE(w->documentTabs()->tabText(1), untitled);
         w->setCurrentDocument(0);
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(w->windowTitle(), QStringLiteral("index.html \u2022 Tagwright Pro"));
     }
 
@@ -297,27 +297,27 @@ private slots:
         auto w = window({page("a.html", "a"), page("b.html", "b"), page("c.html", "c")});
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->SynMemo1->setFocus();
+        w->editorWidget()->setFocus();
         QCOMPARE(w->currentDocument(), 0);
-        QTest::keyClick(w->SynMemo1, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(w->editorWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(w->currentDocument(), 1);
-        QTest::keyClick(w->SynMemo1, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClick(w->editorWidget(), Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(w->currentDocument(), 2);
-        QTest::keyClick(w->SynMemo1, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(w->editorWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(w->currentDocument(), 0);
-        QTest::keyClick(w->SynMemo1, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(w->editorWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w->currentDocument(), 2);
-        QTest::keyClick(w->SynMemo1, Qt::Key_PageUp, Qt::ControlModifier);
+        QTest::keyClick(w->editorWidget(), Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(w->currentDocument(), 1);
         QCOMPARE(w->buffer().text(), QStringLiteral("b")); // no key reached the text
-        QTest::keyClick(w->SynMemo1, Qt::Key_W, Qt::ControlModifier);
+        QTest::keyClick(w->editorWidget(), Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(w->documentCount(), 2);
-        QCOMPARE(w->FFileName, base + QStringLiteral("/c.html"));
+        QCOMPARE(w->documentPath, base + QStringLiteral("/c.html"));
 
         QTabBar* bar = w->documentTabs()->tabBar();
         QTest::mouseClick(bar, Qt::MiddleButton, Qt::NoModifier, bar->tabRect(0).center());
         QCOMPARE(w->documentCount(), 1);
-        QCOMPARE(w->FFileName, base + QStringLiteral("/c.html"));
+        QCOMPARE(w->documentPath, base + QStringLiteral("/c.html"));
 
         // A changed document asks first; Cancel keeps it.
         w->buffer().replaceSelection(QStringLiteral("!"));
@@ -345,7 +345,7 @@ private slots:
             w->buffer().setCaret(3, 2);
             w->setCurrentDocument(2);
             w->buffer().setCaret(2, 5);
-            w->FileNew(false); // no file: not part of the session
+            w->newDocument(false); // no file: not part of the session
             w->setCurrentDocument(2);
             QVERIFY(w->close());
         }
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(w->documentPane(0)->fileName, a);
         QCOMPARE(w->documentPane(1)->fileName, c);
         QCOMPARE(w->documentPane(2)->fileName, extra);
-        QCOMPARE(w->FFileName, extra);
+        QCOMPARE(w->documentPath, extra);
         QCOMPARE(w->sessionNoteText(), QStringLiteral("No longer there, not opened: gone.html"));
         w->setCurrentDocument(0);
         QCOMPARE(w->buffer().caretLine(), 3);
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Session/Documents/1/path")).toString(), a);
         {
             auto w = window();
-            QCOMPARE(w->FFileName, a);
+            QCOMPARE(w->documentPath, a);
             QVERIFY(w->runCommand(QStringLiteral("SessionRestore")));
             QVERIFY(!w->action(QStringLiteral("SessionRestore"))->isChecked());
             QVERIFY(w->close());
@@ -389,7 +389,7 @@ private slots:
         QVERIFY(!s.contains(QStringLiteral("Session/Documents/1/path")));
         auto w = window();
         QCOMPARE(w->documentCount(), 1);
-        QVERIFY(w->FFileName.isEmpty());
+        QVERIFY(w->documentPath.isEmpty());
         QVERIFY(!w->action(QStringLiteral("SessionRestore"))->isChecked());
     }
 
@@ -400,7 +400,7 @@ private slots:
         QVERIFY(w->openDocumentAt(path, 3, 6));
         QCOMPARE(w->buffer().caretLine(), 3);
         QCOMPARE(w->buffer().caretColumn(), 6);
-        w->FileNew(false);
+        w->newDocument(false);
         QVERIFY(w->openDocumentAt(path, 2, 2));
         QCOMPARE(w->documentCount(), 2);
         QCOMPARE(w->currentDocument(), 0);
@@ -415,13 +415,13 @@ private slots:
         const QString a = page("a.html", "<p>a</p>");
         const QString b = page("b.html", "<p>b</p>");
         auto w = window({a, b});
-        w->EditInBrowserPending = true; // as the browser command leaves it
+        w->editInBrowserPending = true; // as the browser command leaves it
         QVERIFY(w->runCommand(QStringLiteral("ToolButton3")));
         w->setCurrentDocument(1);
         w->buffer().replaceSelection(QStringLiteral("mine "));
         QVERIFY(writeFile(a, "<p contenteditable=\"true\">a, edited</p>"));
-        w->ApplicationEvents1Activate();
-        QCOMPARE(w->FFileName, a);
+        w->applicationActivated();
+        QCOMPARE(w->documentPath, a);
         QCOMPARE(w->buffer().text(), QStringLiteral("<p >a, edited</p>"));
         w->setCurrentDocument(1);
         QCOMPARE(w->buffer().text(), QStringLiteral("mine <p>b</p>"));
@@ -449,11 +449,11 @@ private slots:
         ScriptedWindowPrompts p;
         const QString taken = page("taken.html", "<p>taken</p>");
         auto w = window({taken});
-        w->FileNew(false);
+        w->newDocument(false);
         w->buffer().setText(QStringLiteral("<p>new</p>"));
         p.clear();
         p.fileAnswers.enqueue(taken);
-        QVERIFY(!w->FileSaveAs());
+        QVERIFY(!w->saveDocumentAs());
         QCOMPARE(p.messages(), QStringList{"taken.html is open in another tab. Close it first."});
         QCOMPARE(readAll(taken), QByteArray("<p>taken</p>"));
         QVERIFY(w->buffer().isModified());
@@ -473,7 +473,7 @@ private slots:
         const QString mine = page("mine.html", "<p>mine</p>");
         auto w = window({taken, mine});
         w->setCurrentDocument(1);
-        QCOMPARE(w->FFileName, mine);
+        QCOMPARE(w->documentPath, mine);
         p.clear();
         p.fileAnswers.enqueue(taken);
         QVERIFY(w->runCommand(command));
@@ -503,13 +503,13 @@ private slots:
         followMovedEntry(*w, page1, base + QStringLiteral("/renamed.php"));
         QVERIFY(QFile::remove(style));
         followMovedEntry(*w, style, QString());
-        QCOMPARE(w->FFileName, front);
+        QCOMPARE(w->documentPath, front);
         QVERIFY(!w->buffer().isModified());
         w->setCurrentDocument(0);
-        QCOMPARE(w->FFileName, base + QStringLiteral("/renamed.php"));
+        QCOMPARE(w->documentPath, base + QStringLiteral("/renamed.php"));
         QCOMPARE(w->buffer().highlighter(), Highlighter::Php);
         w->setCurrentDocument(1);
-        QCOMPARE(w->FFileName, uiMessage(0));
+        QCOMPARE(w->documentPath, uiMessage(0));
         QCOMPARE(w->buffer().text(), QStringLiteral("a{}"));
         QVERIFY(w->buffer().isModified());
     }
@@ -523,11 +523,11 @@ private slots:
         pane->column()->insertWidget(0, bar);
         // The editor stays at the foot of the column, below every bar.
         const auto viewAtTheFoot = [pane, &w] {
-            return pane->column()->indexOf(w->SynMemo1) == pane->column()->count() - 1;
+            return pane->column()->indexOf(w->editorWidget()) == pane->column()->count() - 1;
         };
         QVERIFY(viewAtTheFoot());
         w->setCurrentDocument(1);
-        QCOMPARE(w->SynMemo1->parentWidget(), w->documentPane(1));
+        QCOMPARE(w->editorWidget()->parentWidget(), w->documentPane(1));
         QCOMPARE(pane->column()->indexOf(bar), 0);
         w->setCurrentDocument(0);
         QVERIFY(viewAtTheFoot());
@@ -556,7 +556,7 @@ private slots:
         texts.sort();
         QCOMPARE(texts, (QStringList{"a<p>1</p>", "b<p>2</p>", "c<p>3</p>"}));
 
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(copiesIn(folder).size(), 2);
         p.messageAnswers.enqueue(MsgAnswer::No);
         QVERIFY(w->closeDocument(1));

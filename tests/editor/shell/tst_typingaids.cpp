@@ -2,7 +2,7 @@
 // in place, folding, and their switches in the Extra menu and in typing.ini.
 #include "shell/ui/InPlaceColoringUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/TypingSettings.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
@@ -56,29 +56,29 @@ class TestTypingAids : public QObject {
     QTemporaryDir dir;
     std::unique_ptr<ScriptedWindowPrompts> prompts;
 
-    std::unique_ptr<TMainForm> window() {
+    std::unique_ptr<MainWindow> window() {
         auto w = makeTestWindow(dir.path());
         w->show();
         return w;
     }
 
     // The page, the caret at its end, the editor focused.
-    static void startWith(TMainForm& w, const QString& text) {
+    static void startWith(MainWindow& w, const QString& text) {
         w.buffer().setText(text);
         w.buffer().setSelStart(int(text.size()));
-        w.SynMemo1->setFocus();
+        w.editorWidget()->setFocus();
     }
 
-    static QString textAfterCaret(TMainForm& w) { return w.buffer().text().mid(w.buffer().selStart()); }
+    static QString textAfterCaret(MainWindow& w) { return w.buffer().text().mid(w.buffer().selStart()); }
 
-    static QAction* aidAction(TMainForm& w, int index) {
+    static QAction* aidAction(MainWindow& w, int index) {
         auto* menu = w.findChild<QMenu*>("TypingAidsMenu");
         return menu ? menu->actions().value(index) : nullptr;
     }
 
-    static int styleAt(TMainForm& w, const QString& text, const QString& what, int plus = 0) {
+    static int styleAt(MainWindow& w, const QString& text, const QString& what, int plus = 0) {
         const int offset = int(text.indexOf(what)) + plus;
-        return int(w.SynMemo1->SendScintilla(Sci::SCI_GETSTYLEAT, w.buffer().toPos(offset)) & 0xff);
+        return int(w.editorWidget()->SendScintilla(Sci::SCI_GETSTYLEAT, w.buffer().toPos(offset)) & 0xff);
     }
 
 private slots:
@@ -125,8 +125,8 @@ private slots:
         QFETCH(QString, after);
         auto w = window();
         startWith(*w, page);
-        QTest::keyClicks(w->SynMemo1, typed);
-        w->SynMemo1->cancelList();
+        QTest::keyClicks(w->editorWidget(), typed);
+        w->editorWidget()->cancelList();
         QCOMPARE(textAfterCaret(*w), after);
         const QString expected = QString(QTest::currentDataTag()).contains("innermost")
                                      ? page + typed + (page.endsWith("two") ? "li>" : "p>")
@@ -138,7 +138,7 @@ private slots:
         auto w = window();
         startWith(*w, kHtml5 + "</h2>");
         w->buffer().setSelStart(int(kHtml5.size()));
-        QTest::keyClicks(w->SynMemo1, "<h2>");
+        QTest::keyClicks(w->editorWidget(), "<h2>");
         QCOMPARE(w->buffer().text(), kHtml5 + "<h2></h2>");
     }
 
@@ -165,14 +165,14 @@ private slots:
         QFETCH(QStringList, lacks);
         auto w = window();
         startWith(*w, page);
-        QTest::keyClicks(w->SynMemo1, typed);
-        QVERIFY(w->SynMemo1->isListActive());
+        QTest::keyClicks(w->editorWidget(), typed);
+        QVERIFY(w->editorWidget()->isListActive());
         const QStringList entries = listEntries();
         for (const QString& e : contains)
             QVERIFY2(entries.contains(e), qPrintable(e + " missing"));
         for (const QString& e : lacks)
             QVERIFY2(!entries.contains(e), qPrintable(e + " offered"));
-        w->SynMemo1->cancelList();
+        w->editorWidget()->cancelList();
     }
 
     void noListInAScriptOrComment_data() {
@@ -184,8 +184,8 @@ private slots:
         QFETCH(QString, page);
         auto w = window();
         startWith(*w, page);
-        QTest::keyClicks(w->SynMemo1, "<");
-        QVERIFY(!w->SynMemo1->isListActive());
+        QTest::keyClicks(w->editorWidget(), "<");
+        QVERIFY(!w->editorWidget()->isListActive());
     }
 
     void chosenEntryIsInserted_data() {
@@ -210,15 +210,15 @@ private slots:
         QFETCH(QString, after);
         auto w = window();
         startWith(*w, page);
-        QTest::keyClicks(w->SynMemo1, typed);
-        QVERIFY(w->SynMemo1->isListActive());
-        QTest::keyClick(w->SynMemo1, Qt::Key_Return);
+        QTest::keyClicks(w->editorWidget(), typed);
+        QVERIFY(w->editorWidget()->isListActive());
+        QTest::keyClick(w->editorWidget(), Qt::Key_Return);
         QCOMPARE(w->buffer().text().left(w->buffer().selStart()), page + before);
         QCOMPARE(textAfterCaret(*w), after);
         if (QString(QTest::currentDataTag()).startsWith("attribute")) {
-            QTRY_VERIFY(w->SynMemo1->isListActive());
+            QTRY_VERIFY(w->editorWidget()->isListActive());
             QVERIFY(listEntries().contains("_blank"));
-            w->SynMemo1->cancelList();
+            w->editorWidget()->cancelList();
         }
     }
 
@@ -230,13 +230,13 @@ private slots:
         QVERIFY(autoClose && autoClose->isChecked());
         autoClose->trigger();
         startWith(*w, kHtml5);
-        QTest::keyClicks(w->SynMemo1, "<h2>");
-        w->SynMemo1->cancelList();
+        QTest::keyClicks(w->editorWidget(), "<h2>");
+        w->editorWidget()->cancelList();
         QCOMPARE(w->buffer().text(), kHtml5 + "<h2>");
         QAction* completion = aidAction(*w, 0);
         completion->trigger();
-        QTest::keyClicks(w->SynMemo1, "<");
-        QVERIFY(!w->SynMemo1->isListActive());
+        QTest::keyClicks(w->editorWidget(), "<");
+        QVERIFY(!w->editorWidget()->isListActive());
         const TypingSettings saved = TypingSettings::load(w->dataFolder());
         QVERIFY(!saved.autoClose && !saved.tagCompletion && saved.colorInPlace && !saved.folding);
         QCOMPARE(readAll(ini), iniBefore);
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(menu->title(), QString("Typing aids"));
         QCOMPARE(aidAction(*w, 3)->text(), QString("Code folding"));
         setUiLanguage(0);
-        w->ApplyUiLanguage();
+        w->applyUiLanguage();
         QCOMPARE(menu->title(), QString("Schreibhilfen"));
         QCOMPARE(aidAction(*w, 1)->text(), QString::fromUtf8("End-Tags automatisch schließen"));
     }
@@ -263,7 +263,7 @@ private slots:
                                       "<p style=\"margin: 0\">x</p>\r\n<!-- <style>p{}</style> -->\r\n"
                                       "<script>\r\nvar a = 1;\r\n</script>\r\n</body>\r\n</html>\r\n";
         startWith(*w, page);
-        w->SynMemo1->SendScintilla(Sci::SCI_COLOURISE, 0, -1);
+        w->editorWidget()->SendScintilla(Sci::SCI_COLOURISE, 0, -1);
         QTest::qWait(50);
         const int base = InPlaceColoring::CssStyleBase;
         QTRY_COMPARE(styleAt(*w, page, "body {"), base + QsciLexerCSS::Tag);
@@ -282,7 +282,7 @@ private slots:
         const QsciLexerJavaScript js;
         const QsciLexerCSS css;
         auto fore = [&w](int style) {
-            const long v = w->SynMemo1->SendScintilla(Sci::SCI_STYLEGETFORE, style);
+            const long v = w->editorWidget()->SendScintilla(Sci::SCI_STYLEGETFORE, style);
             return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
         };
         QCOMPARE(fore(keyword), js.color(QsciLexerJavaScript::Keyword));
@@ -290,14 +290,14 @@ private slots:
 
         // Typed into the style sheet, the new text is coloured as well.
         w->buffer().setSelStart(int(page.indexOf("red;")));
-        QTest::keyClicks(w->SynMemo1, "dark");
+        QTest::keyClicks(w->editorWidget(), "dark");
         const QString now = w->buffer().text();
         QTRY_COMPARE(styleAt(*w, now, "darkred"), base + QsciLexerCSS::Value);
         QCOMPARE(styleAt(*w, now, "</style>"), int(QsciLexerHTML::Tag));
 
         // Switched off, the page has the markup colours of before.
         aidAction(*w, 2)->trigger();
-        w->SynMemo1->SendScintilla(Sci::SCI_COLOURISE, 0, -1);
+        w->editorWidget()->SendScintilla(Sci::SCI_COLOURISE, 0, -1);
         QCOMPARE(styleAt(*w, now, "body {"), int(QsciLexerHTML::Default));
         QCOMPARE(styleAt(*w, now, "margin"), int(QsciLexerHTML::HTMLDoubleQuotedString));
         QCOMPARE(fore(keyword), QsciLexerHTML().defaultColor(QsciLexerHTML::JavaScriptKeyword));
@@ -313,7 +313,7 @@ private slots:
                     "<body><p style=\"margin: 0\">x</p></body>\n</html>\n");
         }
         auto w = window();
-        QVERIFY(w->PerformFileOpen(path));
+        QVERIFY(w->openFile(path));
         const QString text = w->buffer().text();
         const int base = InPlaceColoring::CssStyleBase;
         QTRY_COMPARE(styleAt(*w, text, "color:"), base + QsciLexerCSS::CSS1Property);
@@ -322,26 +322,26 @@ private slots:
 
     void foldingSwitch() {
         auto w = window();
-        QCOMPARE(w->SynMemo1->folding(), QsciScintilla::NoFoldStyle);
+        QCOMPARE(w->editorWidget()->folding(), QsciScintilla::NoFoldStyle);
         const QString page =
             kHtml5 + "<div>\r\n<p>x</p>\r\n</div>\r\n<script>\r\nif (a) {\r\n b();\r\n}\r\n</script>\r\n";
         startWith(*w, page);
         aidAction(*w, 3)->trigger();
         QVERIFY(TypingSettings::load(w->dataFolder()).folding);
-        QVERIFY(w->SynMemo1->marginWidth(2) > 0);
-        w->SynMemo1->SendScintilla(Sci::SCI_COLOURISE, 0, -1);
+        QVERIFY(w->editorWidget()->marginWidth(2) > 0);
+        w->editorWidget()->SendScintilla(Sci::SCI_COLOURISE, 0, -1);
         auto isHeader = [&w](int line) {
-            return (w->SynMemo1->SendScintilla(Sci::SCI_GETFOLDLEVEL, line) & Sci::SC_FOLDLEVELHEADERFLAG) !=
+            return (w->editorWidget()->SendScintilla(Sci::SCI_GETFOLDLEVEL, line) & Sci::SC_FOLDLEVELHEADERFLAG) !=
                    0;
         };
         QVERIFY(isHeader(3));  // <div>
         QVERIFY(!isHeader(4)); // <p>x</p>
         QVERIFY(isHeader(7));  // if (a) {
-        w->SynMemo1->foldLine(3);
-        QVERIFY(!w->SynMemo1->SendScintilla(Sci::SCI_GETLINEVISIBLE, 4));
+        w->editorWidget()->foldLine(3);
+        QVERIFY(!w->editorWidget()->SendScintilla(Sci::SCI_GETLINEVISIBLE, 4));
         aidAction(*w, 3)->trigger();
-        QCOMPARE(w->SynMemo1->folding(), QsciScintilla::NoFoldStyle);
-        QVERIFY(w->SynMemo1->SendScintilla(Sci::SCI_GETLINEVISIBLE, 4));
+        QCOMPARE(w->editorWidget()->folding(), QsciScintilla::NoFoldStyle);
+        QVERIFY(w->editorWidget()->SendScintilla(Sci::SCI_GETLINEVISIBLE, 4));
     }
 };
 

@@ -21,7 +21,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/SetupDialog.h"
 #include "shell/ui/StartScreen.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "sitetools/core/FtpLaunch.h"
 #include "sitetools/ui/AddressPickerDialog.h"
 #include "sitetools/ui/FindInFilesWindow.h"
@@ -228,10 +228,10 @@ Texts TestWindowLanguage::askedIn(int language) {
     auto w = makeTestWindow(home.path() + QStringLiteral("/asking"));
     setUiLanguage(language);
     prompts.asked.clear();
-    w->FileOpen();
+    w->openDocument();
     noteAs(QStringLiteral("main window open"));
     w->buffer().setText(QStringLiteral("<p>x</p>"));
-    w->FileSaveAs();
+    w->saveDocumentAs();
     noteAs(QStringLiteral("main window save as"));
     FindInFilesWindow files;
     files.setLanguage(language);

@@ -5,7 +5,7 @@
 #include "shell/ui/ScintillaBufferUi.h"
 
 #include "shell/core/UiMessages.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "sitetools/ui/FindFilesWiringUi.h"
 #include "sitetools/ui/FindInFilesWindow.h"
 #include "support/ScriptedWindowPrompts.h"
@@ -70,12 +70,12 @@ class TestFindInFilesWindow : public QObject {
 
     QTemporaryDir dir;
 
-    std::unique_ptr<TMainForm> makeWindow() { return makeTestWindow(dir.path()); }
+    std::unique_ptr<MainWindow> makeWindow() { return makeTestWindow(dir.path()); }
 
     QString site(const char* name) { return dir.filePath(QStringLiteral("site/") + QLatin1String(name)); }
 
     // Opens the window from the main window and loads the given files through the picker.
-    FindInFilesWindow& openAndLoad(TMainForm& w, ScriptedWindowPrompts& p, const QStringList& files) {
+    FindInFilesWindow& openAndLoad(MainWindow& w, ScriptedWindowPrompts& p, const QStringList& files) {
         w.runCommand(QStringLiteral("MultiReplace1"));
         FindInFilesWindow& f = *findFilesWindow(w);
         p.filesAnswers.enqueue(files);
@@ -128,7 +128,7 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("index.htm"), "<p>x</p>");
-        QVERIFY(w->PerformFileOpen(site("index.htm")));
+        QVERIFY(w->openFile(site("index.htm")));
         setUiLanguage(language);
         QAction* a = w->action(QStringLiteral("MultiReplace1"));
         QVERIFY(a && a->isEnabled());
@@ -158,7 +158,7 @@ private slots:
         f.closeButton()->click();
         QVERIFY(!f.isVisible());
         QVERIFY(f.startFolder.isEmpty());
-        w->SetDocumentFileName(QStringLiteral("Untitled"));
+        w->setDocumentPath(QStringLiteral("Untitled"));
         w->runCommand(QStringLiteral("MultiReplace1"));
         QVERIFY(f.startFolder.isEmpty());
         attachFindFiles(*w);
@@ -171,7 +171,7 @@ private slots:
         writeAll(site("a.htm"), "<b>1</b>\n<b>2</b>\n");
         writeAll(site("b.htm"), "\xEF\xBB\xBF<p>none</p>\r\n");
         writeAll(site("c.htm"), "x<b>\r\n");
-        QVERIFY(w->PerformFileOpen(site("a.htm")));
+        QVERIFY(w->openFile(site("a.htm")));
         FindInFilesWindow& f = openAndLoad(*w, p, {site("a.htm"), site("b.htm"), site("c.htm")});
         QCOMPARE(texts(f.searchList()), (QStringList{"a.htm", "b.htm", "c.htm"}));
         QCOMPARE(f.searchCountEdit()->text(), QStringLiteral("3"));
@@ -200,7 +200,7 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("a.htm"), "<b>1</b>");
-        QVERIFY(w->PerformFileOpen(site("a.htm")));
+        QVERIFY(w->openFile(site("a.htm")));
         w->buffer().setText(QStringLiteral("edited <b>"));
         FindInFilesWindow& f = openAndLoad(*w, p, {site("a.htm")});
         f.searchEdit()->setText(QStringLiteral("<b>"));
@@ -232,7 +232,7 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = makeWindow();
         writeAll(site("a.htm"), "<b>1</b>");
-        QVERIFY(w->PerformFileOpen(site("a.htm")));
+        QVERIFY(w->openFile(site("a.htm")));
         w->buffer().setText(QStringLiteral("edited <b>"));
         FindInFilesWindow& f = openAndLoad(*w, p, {site("a.htm")});
         setReplaceAll(f, QStringLiteral("<b>"), QStringLiteral("<i>"));
@@ -302,7 +302,7 @@ private slots:
         auto w = makeWindow();
         writeAll(site("a.htm"), "first");
         writeAll(site("b.htm"), "second <b>");
-        QVERIFY(w->PerformFileOpen(site("a.htm")));
+        QVERIFY(w->openFile(site("a.htm")));
         w->buffer().setText(QStringLiteral("first, edited"));
         FindInFilesWindow& f = openAndLoad(*w, p, {site("a.htm"), site("b.htm")});
         f.searchEdit()->setText(QStringLiteral("<b>"));
@@ -313,7 +313,7 @@ private slots:
         QVERIFY(f.showResultFileButton()->isEnabled()); // choosing an entry enables its button
         f.showResultFileButton()->click();
         QCOMPARE(readAll(site("a.htm")), QByteArray("first, edited"));
-        QCOMPARE(w->FFileName, site("b.htm"));
+        QCOMPARE(w->documentPath, site("b.htm"));
         QCOMPARE(w->buffer().text(), QStringLiteral("second <b>"));
         QCOMPARE(f.currentFile, site("b.htm"));
         QVERIFY(f.isVisible());
@@ -322,7 +322,7 @@ private slots:
         const QRect r = f.searchList()->visualItemRect(f.searchList()->item(0));
         QTest::mouseClick(f.searchList()->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(f.searchList()->viewport(), Qt::LeftButton, {}, r.center());
-        QCOMPARE(w->FFileName, site("a.htm"));
+        QCOMPARE(w->documentPath, site("a.htm"));
     }
 
     // An untitled document whose Save As was cancelled stays: opening the file would lose it.
@@ -336,7 +336,7 @@ private slots:
         f.showSearchFileButton()->click();
         QCOMPARE(p.asked.last().what, QStringLiteral("save"));
         QCOMPARE(w->buffer().text(), QStringLiteral("unsaved work"));
-        QVERIFY(w->FFileName != site("a.htm"));
+        QVERIFY(w->documentPath != site("a.htm"));
     }
 
     void filesThatCannotBeWrittenAreReported() {
@@ -456,8 +456,8 @@ private slots:
         while (f.runFilesDone() < int(pages.size()) / 4 && waited.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 
-        w->SynMemo1->setFocus();
-        QTest::keyClicks(w->SynMemo1, "typed during the run");
+        w->editorWidget()->setFocus();
+        QTest::keyClicks(w->editorWidget(), "typed during the run");
         QVERIFY(w->buffer().text().contains(QStringLiteral("typed during the run")));
         QVERIFY2(f.runFilesDone() < f.runFilesTotal(), "the run ended before the keys arrived");
         QCOMPARE(f.runFilesTotal(), int(pages.size()));
@@ -590,7 +590,7 @@ private slots:
         // As a user's double click comes: a press and release, then the double click.
         QTest::mouseClick(f.matchTree()->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(f.matchTree()->viewport(), Qt::LeftButton, {}, r.center());
-        QCOMPARE(QFileInfo(w->FFileName).canonicalFilePath(),
+        QCOMPARE(QFileInfo(w->documentPath).canonicalFilePath(),
                  QFileInfo(site("sub/two.htm")).canonicalFilePath());
         QCOMPARE(w->buffer().caretLine(), 3);
         QCOMPARE(w->buffer().caretColumn(), 6);
@@ -601,13 +601,13 @@ private slots:
         w->buffer().setModified(true);
         const qsizetype asked = p.asked.size();
         f.openMatch(one->child(0));
-        QCOMPARE(QFileInfo(w->FFileName).canonicalFilePath(),
+        QCOMPARE(QFileInfo(w->documentPath).canonicalFilePath(),
                  QFileInfo(site("one.html")).canonicalFilePath());
         QCOMPARE(w->buffer().caretLine(), 3);
         QCOMPARE(w->buffer().caretColumn(), 7);
         QCOMPARE(p.asked.size(), asked);
         f.openMatch(two->child(0));
-        QCOMPARE(QFileInfo(w->FFileName).canonicalFilePath(),
+        QCOMPARE(QFileInfo(w->documentPath).canonicalFilePath(),
                  QFileInfo(site("sub/two.htm")).canonicalFilePath());
         QCOMPARE(w->buffer().text(), QStringLiteral("edited\r\nsecond\r\nthe needle again"));
         QVERIFY(w->buffer().isModified());
@@ -623,12 +623,12 @@ private slots:
         writeAll(site("edited.htm"), "old\n");
         writeAll(site("front.htm"), "<p>old</p>\n");
         writeAll(site("untouched.htm"), "<p>other</p>\n");
-        QVERIFY(w->PerformFileOpen(site("back.htm")));
+        QVERIFY(w->openFile(site("back.htm")));
         w->buffer().setCaret(3, 2);
-        QVERIFY(w->PerformFileOpen(site("edited.htm")));
+        QVERIFY(w->openFile(site("edited.htm")));
         w->buffer().setText(QStringLiteral("mine old"));
-        QVERIFY(w->PerformFileOpen(site("untouched.htm")));
-        QVERIFY(w->PerformFileOpen(site("front.htm")));
+        QVERIFY(w->openFile(site("untouched.htm")));
+        QVERIFY(w->openFile(site("front.htm")));
         w->runCommand(QStringLiteral("MultiReplace1"));
         FindInFilesWindow& f = *findFilesWindow(*w);
         f.folderEdit()->setText(dir.filePath(QStringLiteral("site")));
@@ -638,12 +638,12 @@ private slots:
         QCOMPARE(readAll(site("edited.htm")), QByteArray("new\n"));
         QVERIFY(p.messages().isEmpty());
 
-        QCOMPARE(w->FFileName, site("front.htm"));
+        QCOMPARE(w->documentPath, site("front.htm"));
         QCOMPARE(w->buffer().text(), QStringLiteral("<p>new</p>\r\n"));
         QCOMPARE(w->statusBar()->currentMessage(),
                  QStringLiteral("Changed on disk, your unsaved edits stay in the tab: edited.htm"));
         w->setCurrentDocument(0);
-        QCOMPARE(w->FFileName, site("back.htm"));
+        QCOMPARE(w->documentPath, site("back.htm"));
         QCOMPARE(w->buffer().text(), QStringLiteral("new 1\r\nnew 2\r\nnew 3\r\nnew 4\r\n"));
         QVERIFY(!w->buffer().isModified());
         QCOMPARE(w->buffer().caretLine(), 3);
@@ -662,7 +662,7 @@ private slots:
         QCOMPARE(w->buffer().text(), QStringLiteral("mine old"));
         // A save of the reloaded tab writes the replacements back, not the old text.
         w->setCurrentDocument(0);
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(readAll(site("back.htm")), QByteArray("new 1\nnew 2\nnew 3\nnew 4\n"));
     }
 

@@ -5,7 +5,7 @@
 #include "shell/core/UiMessages.h"
 #include "shell/core/WorkspaceSettings.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "sitetools/ui/FindFilesWiringUi.h"
 #include "sitetools/ui/FindInFilesWindow.h"
 #include "sitetools/ui/SiteDockUi.h"
@@ -54,7 +54,7 @@ class TestSiteDock : public QObject {
     QString data;
     std::unique_ptr<ScriptedWindowPrompts> prompts;
 
-    std::unique_ptr<TMainForm> window() {
+    std::unique_ptr<MainWindow> window() {
         auto w = makeTestWindow(dir.filePath("win"));
         w->show();
         return w;
@@ -63,7 +63,7 @@ class TestSiteDock : public QObject {
     QString sitePath(const QString& name) const { return QDir(site).filePath(name); }
     QString trashed(const QString& name) const { return home + "/.local/share/Trash/files/" + name; }
 
-    static SiteDock& dockOf(TMainForm& w) {
+    static SiteDock& dockOf(MainWindow& w) {
         SiteDock* dock = siteDockOf(w);
         if (!dock) qFatal("no site dock");
         return *dock;
@@ -95,7 +95,7 @@ class TestSiteDock : public QObject {
     }
 
     // Chooses the site folder through the Extra menu's entry, as the user would.
-    void chooseSite(TMainForm& w) {
+    void chooseSite(MainWindow& w) {
         prompts->fileAnswers.enqueue(site);
         QVERIFY(w.runCommand("SiteFolder1"));
     }
@@ -238,14 +238,14 @@ private slots:
                            Qt::NoModifier);
         QApplication::sendEvent(tree->viewport(), &second);
         QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at.center());
-        QCOMPARE(w->FFileName, sitePath("index.html"));
+        QCOMPARE(w->documentPath, sitePath("index.html"));
         QCOMPARE(w->buffer().text(), QString("<p>home</p>\r\n"));
         QVERIFY(!w->buffer().isModified());
 
         QVERIFY(select(dock, sitePath("style.css")));
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Return);
-        QCOMPARE(w->FFileName, sitePath("style.css"));
+        QCOMPARE(w->documentPath, sitePath("style.css"));
         QCOMPARE(w->buffer().highlighter(), Highlighter::Css);
         // The document in front is only brought forward: its edits and its caret stay.
         w->buffer().setCaret(1, 5);
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(select(dock, sitePath("index.html")));
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Return);
-        QCOMPARE(w->FFileName, sitePath("index.html"));
+        QCOMPARE(w->documentPath, sitePath("index.html"));
         QVERIFY(select(dock, sitePath("style.css")));
         const QRect styleAt = tree->visualRect(dock.indexOf(sitePath("style.css")));
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, styleAt.center());
@@ -268,7 +268,7 @@ private slots:
                           Qt::NoModifier);
         QApplication::sendEvent(tree->viewport(), &again);
         QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, styleAt.center());
-        QCOMPARE(w->FFileName, sitePath("style.css"));
+        QCOMPARE(w->documentPath, sitePath("style.css"));
         QCOMPARE(w->documentCount(), 2);
         QCOMPARE(w->buffer().caretLine(), 1);
         QCOMPARE(w->buffer().caretColumn(), 9);
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(select(dock, sitePath("sub")));
         QTest::keyClick(tree, Qt::Key_Return);
         QVERIFY(tree->isExpanded(dock.indexOf(sitePath("sub"))));
-        QCOMPARE(w->FFileName, sitePath("style.css"));
+        QCOMPARE(w->documentPath, sitePath("style.css"));
         QVERIFY(prompts->messages().isEmpty());
     }
 
@@ -296,9 +296,9 @@ private slots:
         // Another file opens in a tab of its own, unasked; the edited one keeps its edits.
         QVERIFY(w->openDocumentAt(sitePath("style.css"), 1, 1));
         QVERIFY(prompts->asked.isEmpty());
-        QCOMPARE(w->FFileName, sitePath("style.css"));
+        QCOMPARE(w->documentPath, sitePath("style.css"));
         w->setCurrentDocument(0);
-        QCOMPARE(w->FFileName, sitePath("index.html"));
+        QCOMPARE(w->documentPath, sitePath("index.html"));
         QVERIFY(w->buffer().isModified());
     }
 
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(prompts->messages(), QStringList{"index.html already exists in this folder."});
         QCOMPARE(readAll(sitePath("index.html")), QByteArray("<p>home</p>\n"));
         QVERIFY(QFileInfo(sitePath("about.html")).isFile());
-        QCOMPARE(w->FFileName, sitePath("about.html"));
+        QCOMPARE(w->documentPath, sitePath("about.html"));
 
         // Into the folder that is current; Cancel makes nothing.
         QVERIFY(select(dock, sitePath("sub/page.htm")));
@@ -349,13 +349,13 @@ private slots:
         QCOMPARE(readAll(sitePath("style.css")), QByteArray("p { color: red; }\n"));
         QVERIFY(!QFileInfo::exists(sitePath("index.html")));
         QCOMPARE(readAll(sitePath("home.php")), QByteArray("<p>home</p>\n"));
-        QCOMPARE(w->FFileName, sitePath("home.php"));
+        QCOMPARE(w->documentPath, sitePath("home.php"));
         QCOMPARE(w->buffer().text(), QString("<p>edited, not saved</p>"));
         QVERIFY(w->buffer().isModified());
         QCOMPARE(w->buffer().highlighter(), Highlighter::Php);
         QCOMPARE(w->statusPanelText(3), sitePath("home.php"));
         // The next Save goes to the new name.
-        QVERIFY(w->FileSave());
+        QVERIFY(w->saveDocument());
         QCOMPARE(readAll(sitePath("home.php")), QByteArray("<p>edited, not saved</p>"));
         QVERIFY(!QFileInfo::exists(sitePath("index.html")));
 
@@ -364,7 +364,7 @@ private slots:
         QVERIFY(select(dock, sitePath("sub")));
         prompts->inputAnswers.enqueue(QString("part"));
         dock.renameCurrent();
-        QCOMPARE(w->FFileName, sitePath("part/page.htm"));
+        QCOMPARE(w->documentPath, sitePath("part/page.htm"));
         QVERIFY(QFileInfo(sitePath("part/page.htm")).isFile());
     }
 
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(readAll(trashed("index.html")), QByteArray("<p>home</p>\n"));
         // The text stays; it has no file now, and closing would ask to save it.
         QCOMPARE(w->buffer().text(), QString("<p>home</p>\r\n"));
-        QCOMPARE(w->FFileName, uiMessage(0));
+        QCOMPARE(w->documentPath, uiMessage(0));
         QVERIFY(w->buffer().isModified());
         QVERIFY(waitForNames(dock, site, {"app.js", "logo.png", "style.css", "sub"}));
 
@@ -405,7 +405,7 @@ private slots:
         QVERIFY(prompts->asked.last().text.contains("everything in it"));
         QVERIFY(QFileInfo(trashed("sub/page.htm")).isFile());
         QCOMPARE(w->buffer().text(), QString("<p>sub</p>\r\n"));
-        QCOMPARE(w->FFileName, uiMessage(0));
+        QCOMPARE(w->documentPath, uiMessage(0));
     }
 
     void trashFailureIsReported() {
@@ -458,7 +458,7 @@ private slots:
         QVERIFY(QFileInfo(trashed("main.js")).isFile());
         QCOMPARE(prompts->asked.size(), 2);
         // The editor keeps its own Delete.
-        QCOMPARE(w->FFileName, sitePath("index.html"));
+        QCOMPARE(w->documentPath, sitePath("index.html"));
     }
 
     void contextMenuOffersTheCommands() {
@@ -506,8 +506,8 @@ private slots:
             // The shortcut works with the editor focused.
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w.get()));
-            w->SynMemo1->setFocus();
-            QTRY_VERIFY(w->SynMemo1->hasFocus());
+            w->editorWidget()->setFocus();
+            QTRY_VERIFY(w->editorWidget()->hasFocus());
             QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+Shift+E"));
             QVERIFY(!dock.isHidden());
             QVERIFY(w->action("SiteDock1")->isChecked());

@@ -2,7 +2,7 @@
 // the main window and worked as a user would.
 #include "Gunzip.h"
 #include "shell/core/UiMessages.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "sitetools/ui/AddressPickerDialog.h"
 #include "sitetools/ui/SitemapChoiceDialog.h"
 #include "sitetools/ui/SitemapWindow.h"
@@ -85,12 +85,12 @@ class TestSitemapWindows : public QObject {
 
     // The window after its start-up, with what the start-up asked forgotten. A
     // RecordingLauncher must be made after it: the start-up installs the desktop's.
-    std::unique_ptr<TMainForm> mainWindow(ScriptedWindowPrompts& p, int language = 1) {
-        TMainForm::Options o;
+    std::unique_ptr<MainWindow> mainWindow(ScriptedWindowPrompts& p, int language = 1) {
+        MainWindow::Options o;
         o.dataFolder = m_data.path();
         o.realPrompts = false;
-        auto w = std::make_unique<TMainForm>(o);
-        w->FormShow();
+        auto w = std::make_unique<MainWindow>(o);
+        w->startUp();
         attachSitemapAndFtp(*w);
         setUiLanguage(language);
         p.clear();
@@ -108,7 +108,7 @@ private slots:
         const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
         ScriptedWindowPrompts p;
         auto w = mainWindow(p);
-        w->FFileName = site + QStringLiteral("/index.html");
+        w->documentPath = site + QStringLiteral("/index.html");
         w->settings.ownWebSite = QStringLiteral(" www.example.com ");
         p.fileAnswers.enqueue(site + QStringLiteral("/sitemap.xml"));
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
@@ -192,7 +192,7 @@ private slots:
         const QString site = copySite(QStringLiteral("sitemap-subfolders"), tmp);
         ScriptedWindowPrompts p;
         auto w = mainWindow(p);
-        w->FFileName = site + QStringLiteral("/index.html");
+        w->documentPath = site + QStringLiteral("/index.html");
         p.fileAnswers.enqueue(site + QStringLiteral("/shop"));
         p.messageAnswers << MsgAnswer::No << MsgAnswer::Yes;
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
@@ -234,7 +234,7 @@ private slots:
         const QString site = copySite(QStringLiteral("sitemap-subfolders"), tmp);
         ScriptedWindowPrompts p;
         auto w = mainWindow(p);
-        w->FFileName = site + QStringLiteral("/shop/cart.html");
+        w->documentPath = site + QStringLiteral("/shop/cart.html");
         p.messageAnswers << MsgAnswer::Yes;
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
             SitemapWindow& m = asMap(d);
@@ -255,7 +255,7 @@ private slots:
         const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
         ScriptedWindowPrompts p;
         auto w = mainWindow(p);
-        w->FFileName = site + QStringLiteral("/index.html");
+        w->documentPath = site + QStringLiteral("/index.html");
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
             SitemapWindow& m = asMap(d);
             m.createButton()->click(); // no address
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(QDir().mkdir(site + QStringLiteral("/google_sitemap.xml.gz"))); // cannot be replaced
         ScriptedWindowPrompts p;
         auto w = mainWindow(p);
-        w->FFileName = site + QStringLiteral("/index.html");
+        w->documentPath = site + QStringLiteral("/index.html");
         w->settings.ownWebSite = QStringLiteral("www.example.com");
         p.fileAnswers.enqueue(site + QStringLiteral("/sitemap.xml"));
         p.dialogAnswers.enqueue(working([&](QDialog& d) {
@@ -307,7 +307,7 @@ private slots:
         const QString site = copySite(QStringLiteral("sitemap-www"), tmp);
         ScriptedWindowPrompts p;
         auto w = mainWindow(p);
-        w->FFileName = site + QStringLiteral("/index.html");
+        w->documentPath = site + QStringLiteral("/index.html");
         w->settings.ownWebSite = QStringLiteral("www.example.com");
         const QString target = tmp.filePath(QStringLiteral("no/such/folder/sitemap.xml"));
         p.fileAnswers.enqueue(target);
@@ -378,7 +378,7 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = mainWindow(p);
         RecordingLauncher launcher;
-        w->FFileName = site + QStringLiteral("/index.html");
+        w->documentPath = site + QStringLiteral("/index.html");
         w->settings.ftpServer = QStringLiteral(" ftp.example.com ");
         w->settings.ftpUser = QStringLiteral("anna");
         w->settings.ftpPassword = QStringLiteral("a:b@c");

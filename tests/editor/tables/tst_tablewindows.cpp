@@ -1,7 +1,7 @@
 // The DIV/SPAN choice and the position dialog, and the table commands through the main window.
 #include "MarkedText.h"
 #include "shell/ui/ScintillaBufferUi.h"
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedWindowPrompts.h"
 #include "tables/ui/EnclosingBlockDialog.h"
@@ -36,7 +36,7 @@ class TestTableWindows : public QObject {
 
     QTemporaryDir dir;
 
-    std::unique_ptr<TMainForm> makeWindow() { return makeTestWindow(dir.path()); }
+    std::unique_ptr<MainWindow> makeWindow() { return makeTestWindow(dir.path()); }
 
 private slots:
     void init() { setUiLanguage(1); }

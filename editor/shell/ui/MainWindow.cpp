@@ -1,4 +1,4 @@
-#include "shell/ui/TMainForm.h"
+#include "shell/ui/MainWindow.h"
 
 #include "commands/core/DocTypes.h"
 #include "commands/ui/DocumentTypeDialog.h"
@@ -122,7 +122,7 @@ QString withMnemonic(QString title, char letter) {
 
 } // namespace
 
-TMainForm::TMainForm(const Options& options)
+MainWindow::MainWindow(const Options& options)
     : QMainWindow(nullptr), m_arguments(options.arguments), m_refusedArguments(options.refusedArguments) {
     initIconResources();
     m_programFolder = withSlash(options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
@@ -152,10 +152,10 @@ TMainForm::TMainForm(const Options& options)
     m_tabs->tabBar()->installEventFilter(this);
     setCentralWidget(m_tabs);
     m_current = new DocumentPane(m_tabs);
-    SynMemo1 = new QsciScintilla(m_current);
-    SynMemo1->setObjectName(QStringLiteral("SynMemo1"));
-    m_buffer = new ScintillaBuffer(SynMemo1, this);
-    m_current->holdView(SynMemo1);
+    m_editorWidget = new QsciScintilla(m_current);
+    m_editorWidget->setObjectName(QStringLiteral("editorWidget"));
+    m_buffer = new ScintillaBuffer(m_editorWidget, this);
+    m_current->holdView(m_editorWidget);
     m_current->document = m_buffer->document();
     m_tabs->addTab(m_current, QString());
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -217,41 +217,41 @@ TMainForm::TMainForm(const Options& options)
     attachDiskWatch(*m_current);
     wireDiskWatchEntries(*this);
 
-    connect(SynMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { SelectionChange(); });
+    connect(m_editorWidget, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { onSelectionChanged(); });
     // The tab and the caption follow the modified flag, which the control does not always
     // announce (a text set anew is modified whatever the save point says).
     connect(m_buffer, &ScintillaBuffer::modificationChanged, this, [this] { updateDocumentCaptions(); });
-    connect(SynMemo1, &QsciScintilla::textChanged, this, [this] {
+    connect(m_editorWidget, &QsciScintilla::textChanged, this, [this] {
         if (m_current->modified != m_buffer->isModified()) updateDocumentCaptions();
     });
-    connect(SynMemo1, &QsciScintilla::selectionChanged, this, [this] { SelectionChange(); });
-    SynMemo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(SynMemo1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu2->popup(SynMemo1->mapToGlobal(p)); });
-    SynMemo1->viewport()->installEventFilter(this);
-    SynMemo1->installEventFilter(this);
+    connect(m_editorWidget, &QsciScintilla::selectionChanged, this, [this] { onSelectionChanged(); });
+    m_editorWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editorWidget, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { editorContextMenu->popup(m_editorWidget->mapToGlobal(p)); });
+    m_editorWidget->viewport()->installEventFilter(this);
+    m_editorWidget->installEventFilter(this);
     qApp->installEventFilter(this);
 
-    FormCreate();
+    buildWindow();
     m_recovery = new RecoveryKeeper(*this);
 }
 
-TMainForm::~TMainForm() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     // Every hold on a document goes while the editor control still lives; the control, taken
     // out of the tabs first, then lets go of the one it shows.
-    SynMemo1->setParent(this);
-    SynMemo1->hide();
+    m_editorWidget->setParent(this);
+    m_editorWidget->hide();
     for (int i = 0; i < m_tabs->count(); ++i) documentPane(i)->document.reset();
     m_buffer->releaseDocument();
     if (m_prompts) setWindowPrompts(nullptr);
 }
 
-QString TMainForm::settingsFile() const { return m_dataFolder + QStringLiteral("tagwright.ini"); }
+QString MainWindow::settingsFile() const { return m_dataFolder + QStringLiteral("tagwright.ini"); }
 
 // ---------------------------------------------------------------- commands
 
-QMenu* TMainForm::ensureMenu(const QString& path) {
+QMenu* MainWindow::ensureMenu(const QString& path) {
     if (QMenu* m = m_menus.value(path)) return m;
     const int slash = int(path.lastIndexOf(QLatin1Char('/')));
     QMenu* m = nullptr;
@@ -265,23 +265,23 @@ QMenu* TMainForm::ensureMenu(const QString& path) {
     return m;
 }
 
-void TMainForm::buildCommands() {
+void MainWindow::buildCommands() {
     // The top-level menus in their order; sub-menus appear where their first entry stands.
     for (const MenuTitle& t : kMenuTitles)
         if (!QByteArray(t.path).contains('/')) ensureMenu(QString::fromLatin1(t.path));
-    StandardToolBar = addToolBar(QStringLiteral("StandardToolBar"));
-    StandardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
+    standardToolBar = addToolBar(QStringLiteral("StandardToolBar"));
+    standardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
     addToolBarBreak();
-    ToolBar2 = addToolBar(QStringLiteral("ToolBar2"));
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    for (QToolBar* tb : {StandardToolBar, ToolBar2}) {
+    lowerToolBar = addToolBar(QStringLiteral("ToolBar2"));
+    lowerToolBar->setObjectName(QStringLiteral("ToolBar2"));
+    for (QToolBar* tb : {standardToolBar, lowerToolBar}) {
         tb->setMovable(false);
         tb->setIconSize(QSize(20, 20));
     }
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    editorContextMenu = new QMenu(this);
+    editorContextMenu->setObjectName(QStringLiteral("PopupMenu2"));
+    browserMenu = new QMenu(this);
+    browserMenu->setObjectName(QStringLiteral("PopupMenu1"));
 
     QSet<QString> placed;
     for (const CommandRow& row : commandTable()) {
@@ -302,11 +302,11 @@ void TMainForm::buildCommands() {
 
         QWidget* container = nullptr;
         if (place == QLatin1String("@Standard"))
-            container = StandardToolBar;
+            container = standardToolBar;
         else if (place == QLatin1String("@Lower"))
-            container = ToolBar2;
+            container = lowerToolBar;
         else if (place == QLatin1String("#Editor"))
-            container = PopupMenu2;
+            container = editorContextMenu;
         else
             container = ensureMenu(place);
         if ((row.flags & CommandFlag::Separator) && placed.contains(place)) {
@@ -318,7 +318,7 @@ void TMainForm::buildCommands() {
         placed.insert(place);
 
         if (row.menu == CommandMenu::Bookmarks) {
-            auto* sub = new QMenu(PopupMenu2);
+            auto* sub = new QMenu(editorContextMenu);
             sub->setObjectName(name + QStringLiteral("Menu"));
             a->setMenu(sub);
             QList<QAction*> entries;
@@ -345,7 +345,7 @@ void TMainForm::buildCommands() {
             if (auto* btn = qobject_cast<QToolButton*>(tb->widgetForAction(a))) btn->setObjectName(name);
             if (row.menu == CommandMenu::BrowserChoice) {
                 if (auto* btn = qobject_cast<QToolButton*>(tb->widgetForAction(a))) {
-                    btn->setMenu(PopupMenu1);
+                    btn->setMenu(browserMenu);
                     btn->setPopupMode(QToolButton::MenuButtonPopup);
                 }
             }
@@ -353,12 +353,12 @@ void TMainForm::buildCommands() {
             static_cast<QMenu*>(container)->addAction(a);
         }
         // Shortcuts of entries that live only in popups must still work.
-        if (container == PopupMenu2) addAction(a);
+        if (container == editorContextMenu) addAction(a);
     }
 
     // The browser choice is an answer the browser command reads, not a command of its own.
     for (const BrowserChoiceRow& choice : browserChoices()) {
-        auto* a = PopupMenu1->addAction(browserChoiceCaption(choice));
+        auto* a = browserMenu->addAction(browserChoiceCaption(choice));
         a->setObjectName(QString::fromLatin1(choice.name));
         a->setData(int(choice.entry));
         a->setVisible(!choice.hidden);
@@ -415,7 +415,7 @@ void TMainForm::buildCommands() {
     }
 }
 
-void TMainForm::unbindEditorKeys() {
+void MainWindow::unbindEditorKeys() {
     // The editor control's own bindings would swallow the window's shortcuts while it has the
     // focus (Ctrl+L, Ctrl+U, Ctrl+D ...): every key the window uses is taken away from it.
     QSet<int> keys;
@@ -424,13 +424,13 @@ void TMainForm::unbindEditorKeys() {
             if (!k.isEmpty()) keys.insert(k[0].toCombined());
     keys.insert(Qt::Key_F1);
     keys.insert(Qt::Key_F4);
-    for (QsciCommand* c : SynMemo1->standardCommands()->commands()) {
+    for (QsciCommand* c : m_editorWidget->standardCommands()->commands()) {
         if (keys.contains(c->key())) c->setKey(0);
         if (keys.contains(c->alternateKey())) c->setAlternateKey(0);
     }
 }
 
-bool TMainForm::runCommand(const QString& controlName) {
+bool MainWindow::runCommand(const QString& controlName) {
     const auto it = m_commands.constFind(controlName);
     if (it == m_commands.cend()) return false;
     // A hidden entry is disabled by Qt, yet the program may still run it.
@@ -440,7 +440,7 @@ bool TMainForm::runCommand(const QString& controlName) {
     return true;
 }
 
-void TMainForm::runCommand(const CommandRow& row, int argument) {
+void MainWindow::runCommand(const CommandRow& row, int argument) {
     const CommandContext context{*this, *m_buffer, *m_buffer, *m_buffer, windowPrompts(), argument};
     // Undo stays outside a step: closing one around it would throw away what Redo could
     // bring back.
@@ -454,21 +454,21 @@ void TMainForm::runCommand(const CommandRow& row, int argument) {
     }
     // The page edited in the browser comes back into the document it came from, whichever
     // tab is in front when the window is active again.
-    if (EditInBrowserPending) m_browserPane = m_current;
+    if (editInBrowserPending) m_browserPane = m_current;
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
 
-void TMainForm::FormCreate() {
+void MainWindow::buildWindow() {
     setAcceptDrops(true);
-    SetDocumentFileName(uiMessage(0));
-    FFileName.clear(); // the list is not applied yet: the very first name is empty
+    setDocumentPath(uiMessage(0));
+    documentPath.clear(); // the list is not applied yet: the very first name is empty
     m_panels[3]->clear();
-    SelectionChange();
+    onSelectionChanged();
     sizeToScreen();
 }
 
-void TMainForm::sizeToScreen() {
+void MainWindow::sizeToScreen() {
     resize(764, 553 + menuBar()->sizeHint().height() + 2 * 30 + statusBar()->sizeHint().height());
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -485,15 +485,15 @@ void TMainForm::sizeToScreen() {
     fitIntoAvailableArea(*this);
 }
 
-void TMainForm::showEvent(QShowEvent* e) {
+void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    if (!m_shown) QTimer::singleShot(0, this, [this] { FormShow(); });
+    if (!m_shown) QTimer::singleShot(0, this, [this] { startUp(); });
 }
 
-void TMainForm::FormShow() {
+void MainWindow::startUp() {
     if (m_shown) return;
     m_shown = true;
-    EditInBrowserPending = false;
+    editInBrowserPending = false;
     m_buffer->clearAllBookmarks();
     if (onFormShowStarting) onFormShowStarting();
     if (!QDir().mkpath(m_dataFolder)) {
@@ -503,8 +503,8 @@ void TMainForm::FormShow() {
         return;
     }
     loadSettings();
-    ApplyUiLanguage();
-    UpdateCaretStatus();
+    applyUiLanguage();
+    updateCaretStatus();
     m_buffer->focus();
     restoreSession();
     // Every file named on the command line opens in a tab of its own, beside those of the
@@ -516,18 +516,18 @@ void TMainForm::FormShow() {
             unopened << argument;
             continue;
         }
-        if (PerformFileOpen(QFileInfo(argument).absoluteFilePath()) && !firstArgument) firstArgument = m_current;
+        if (openFile(QFileInfo(argument).absoluteFilePath()) && !firstArgument) firstArgument = m_current;
     }
     if (firstArgument) showPane(firstArgument);
     tellUnopenedArguments(unopened);
-    m_buffer->setGutter(LineNumbers ? 35 : 20, LineNumbers);
+    m_buffer->setGutter(lineNumbers ? 35 : 20, lineNumbers);
     m_recovery->offerRestore();
     if (onFormShowFinished) onFormShowFinished();
 }
 
 // A file named on the command line that cannot be opened is said so, on stderr for the one
 // who typed it and in the window for the one who clicked it.
-void TMainForm::tellUnopenedArguments(const QStringList& unopened) {
+void MainWindow::tellUnopenedArguments(const QStringList& unopened) {
     QStringList lines;
     for (const QString& name : unopened) {
         const QFileInfo fi(name);
@@ -547,84 +547,84 @@ void TMainForm::tellUnopenedArguments(const QStringList& unopened) {
     prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), text);
 }
 
-void TMainForm::closeEvent(QCloseEvent* e) {
-    if (!FormCloseQuery()) {
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!mayClose()) {
         e->ignore();
         return;
     }
-    FormClose();
+    finishClosing();
     e->accept();
 }
 
-bool TMainForm::FormCloseQuery() {
-    SaveCancelled = false;
+bool MainWindow::mayClose() {
+    saveCancelled = false;
     // Exit has just asked, and No means the edits may go: asking once more would make the
     // user answer the same question twice.
     if (!std::exchange(m_discardConfirmed, false)) confirmAllDocuments();
     saveSettings();
-    return !SaveCancelled;
+    return !saveCancelled;
 }
 
 // The save prompt for every modified document, each shown while it is asked about. Cancel
 // stops at once and shows the document that was current: nothing is closed or changed.
-bool TMainForm::confirmAllDocuments() {
-    SaveCancelled = false;
+bool MainWindow::confirmAllDocuments() {
+    saveCancelled = false;
     DocumentPane* const was = m_current;
     for (int i = 0; i < documentCount(); ++i) {
         DocumentPane* p = documentPane(i);
         if (p != m_current && !p->modified) continue;
         showPane(p);
-        ConfirmSaveChanges();
-        if (SaveCancelled) break;
+        confirmSaveChanges();
+        if (saveCancelled) break;
     }
     showPane(was);
-    return !SaveCancelled;
+    return !saveCancelled;
 }
 
-void TMainForm::FormClose() {
+void MainWindow::finishClosing() {
     saveSession();
     const bool saved = saveSettings();
     m_recovery->finish();
     if (onFormClose) onFormClose(saved);
 }
 
-void TMainForm::FileExit() {
+void MainWindow::exitEditor() {
     if (!confirmAllDocuments()) return;
     m_discardConfirmed = true;
     close();
     m_discardConfirmed = false;
 }
 
-void TMainForm::resizeEvent(QResizeEvent* e) {
+void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    FormResize();
+    layOutForSize();
 }
 
-void TMainForm::FormResize() {
-    SelectionChange();
+void MainWindow::layOutForSize() {
+    onSelectionChanged();
     // Nearest integer, halves to even, as the edge column has always been computed.
-    const double w = SynMemo1->width() / 10.0;
+    const double w = m_editorWidget->width() / 10.0;
     m_buffer->setEdgeColumn(int(std::nearbyint(w)) + 10);
 }
 
-void TMainForm::changeEvent(QEvent* e) {
+void MainWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        ApplicationEvents1Activate();
+        applicationActivated();
         // Another program may have written a document's file while the window was away.
         for (DiskWatch* watch : findChildren<DiskWatch*>()) watch->check();
     }
 }
 
-void TMainForm::ApplicationEvents1Activate() {
-    if (!EditInBrowserPending) return;
-    EditInBrowserPending = false;
+void MainWindow::applicationActivated() {
+    if (!editInBrowserPending) return;
+    editInBrowserPending = false;
     // Its tab was closed meanwhile: there is nothing to read the page back into.
     if (m_browserPane.isNull() || m_tabs->indexOf(m_browserPane) < 0) return;
     showPane(m_browserPane);
     QString error;
-    if (!m_buffer->loadLines(FFileName, &error)) {
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(22) + FFileName, error));
+    if (!m_buffer->loadLines(documentPath, &error)) {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(22) + documentPath, error));
         return;
     }
     m_buffer->setText(removeContentEditable(m_buffer->text(), true));
@@ -633,24 +633,24 @@ void TMainForm::ApplicationEvents1Activate() {
 
 // ---------------------------------------------------------------- settings
 
-void TMainForm::loadSettings() {
+void MainWindow::loadSettings() {
     EditorSettings s;
     QString error;
     if (!LoadEditorSettings(settingsFile(), s, &error))
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), error);
     settings = s;
     if (s.fontSize && *s.fontSize > 0) m_buffer->setEditorFont(m_buffer->fontFamily(), *s.fontSize);
-    LineNumbers = s.lineNumbers;
-    DocCharset = s.docCharset;
-    Utf8SaveMarker = s.utf8SaveMarker;
+    lineNumbers = s.lineNumbers;
+    documentCharset = s.docCharset;
+    utf8SaveMarker = s.utf8SaveMarker;
     m_buffer->setHtmlColors(s.colorsOver(HtmlColors{}));
     setUiLanguage(s.uiLanguage);
     if (onSettingsLoaded) onSettingsLoaded();
 }
 
-bool TMainForm::saveSettings() {
+bool MainWindow::saveSettings() {
     settings.uiLanguage = uiLanguage();
-    settings.utf8SaveMarker = Utf8SaveMarker;
+    settings.utf8SaveMarker = utf8SaveMarker;
     QString error;
     if (SaveEditorSettings(settingsFile(), settings, &error)) return true;
     // One more try after a moment: another program may hold the file briefly.
@@ -660,7 +660,7 @@ bool TMainForm::saveSettings() {
     return false;
 }
 
-SetupDialog& TMainForm::setupDialog() {
+SetupDialog& MainWindow::setupDialog() {
     if (!m_setup) {
         m_setup = new SetupDialog(this);
         m_setup->helpRequested = [this](int topic) {
@@ -670,7 +670,7 @@ SetupDialog& TMainForm::setupDialog() {
     return *m_setup;
 }
 
-void TMainForm::showSettings() {
+void MainWindow::showSettings() {
     SetupDialog& dlg = setupDialog();
     dlg.setLanguage(uiLanguage());
     dlg.presetColors(m_buffer->htmlColors());
@@ -682,23 +682,23 @@ void TMainForm::showSettings() {
     loadSettings();
     // The file's language is the language from now on; captions and ticks must follow it,
     // or the menus would speak one language and the messages the other.
-    if (uiLanguage() != language) ApplyUiLanguage();
-    m_buffer->setGutter(LineNumbers ? 45 : 25, LineNumbers);
+    if (uiLanguage() != language) applyUiLanguage();
+    m_buffer->setGutter(lineNumbers ? 45 : 25, lineNumbers);
     m_buffer->repaint();
 }
 
 // ---------------------------------------------------------------- status and language
 
-void TMainForm::SetDocumentFileName(const QString& name) {
+void MainWindow::setDocumentPath(const QString& name) {
     followRenamedFile(*m_buffer, name);
-    FFileName = name;
+    documentPath = name;
     m_current->fileName = name;
     m_panels[3]->setText(name);
     updateDocumentCaptions();
     if (name != uiMessage(0) && onRecentFile) onRecentFile(name);
 }
 
-void TMainForm::UpdateCaretStatus() {
+void MainWindow::updateCaretStatus() {
     QString t = uiMessage(2);
     // "%3d" twice: line, then column, right-aligned in three places.
     t.replace(t.indexOf(QLatin1String("%3d")), 3, QStringLiteral("%1").arg(m_buffer->caretLine(), 3));
@@ -708,21 +708,21 @@ void TMainForm::UpdateCaretStatus() {
     if (start >= 0) m_panels[1]->setText(QString::number(start));
 }
 
-void TMainForm::SelectionChange() {
-    FUpdating = true;
-    UpdateCaretStatus();
-    FUpdating = false;
+void MainWindow::onSelectionChanged() {
+    updating = true;
+    updateCaretStatus();
+    updating = false;
 }
 
-QString TMainForm::statusPanelText(int panel) const {
+QString MainWindow::statusPanelText(int panel) const {
     return panel >= 0 && panel < 4 ? m_panels[panel]->text() : QString();
 }
 
-QString TMainForm::decodeNoteText() const {
+QString MainWindow::decodeNoteText() const {
     return m_decodeNote->isHidden() ? QString() : m_decodeNote->text();
 }
 
-void TMainForm::updateDecodeNote() {
+void MainWindow::updateDecodeNote() {
     const bool undecoded = !m_buffer->decodedCleanly() &&
                            m_buffer->undecodedSave() != EditorBuffer::UndecodedSave::WriteReplacements;
     QStringList notes;
@@ -791,7 +791,7 @@ QString lineEndsLabel(LineEnds l) {
 
 } // namespace
 
-void TMainForm::buildFormatMenus() {
+void MainWindow::buildFormatMenus() {
     // Beside the commands of the File menu, before Exit's group: the current document's format.
     QMenu* file = m_menus.value(QStringLiteral("File"));
     m_encodingMenu = new QMenu(file);
@@ -834,12 +834,12 @@ void TMainForm::buildFormatMenus() {
     connect(m_lineEndsPanel, &QToolButton::clicked, this, [this] { popupFormatMenu(m_lineEndsMenu, m_lineEndsPanel); });
 }
 
-void TMainForm::popupFormatMenu(QMenu* menu, QWidget* at) {
+void MainWindow::popupFormatMenu(QMenu* menu, QWidget* at) {
     updateFormatPanels();
     menu->popup(at->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu->sizeHint().height()));
 }
 
-void TMainForm::setDocumentFormat(const FileFormat& format) {
+void MainWindow::setDocumentFormat(const FileFormat& format) {
     if (format == m_buffer->fileFormat()) return;
     if (format.lineEnds != m_buffer->fileFormat().lineEnds) m_buffer->forgetMixedLineEnds();
     m_buffer->setFileFormat(format);
@@ -851,7 +851,7 @@ void TMainForm::setDocumentFormat(const FileFormat& format) {
     updateDecodeNote();
 }
 
-void TMainForm::updateFormatPanels() {
+void MainWindow::updateFormatPanels() {
     if (!m_encodingPanel) return;
     const FileFormat f = m_buffer->fileFormat();
     m_encodingPanel->setText(encodingLabel(f.encoding));
@@ -864,8 +864,8 @@ void TMainForm::updateFormatPanels() {
         m_actions.value(QString::fromLatin1(c.name))->setChecked(c.lineEnds == f.lineEnds);
 }
 
-QString TMainForm::encodingPanelText() const { return m_encodingPanel->text(); }
-QString TMainForm::lineEndsPanelText() const { return m_lineEndsPanel->text(); }
+QString MainWindow::encodingPanelText() const { return m_encodingPanel->text(); }
+QString MainWindow::lineEndsPanelText() const { return m_lineEndsPanel->text(); }
 
 // ---------------------------------------------------------------- session
 
@@ -875,14 +875,14 @@ bool sessionRestoreOn(const QSettings& s) { return s.value(QStringLiteral("Sessi
 
 } // namespace
 
-void TMainForm::toggleSessionRestore() {
+void MainWindow::toggleSessionRestore() {
     QSettings s(workspaceSettingsPath(m_dataFolder), QSettings::IniFormat);
     const bool on = !sessionRestoreOn(s);
     s.setValue(QStringLiteral("Session/Restore"), on);
     m_actions.value(QStringLiteral("SessionRestore"))->setChecked(on);
 }
 
-void TMainForm::restoreSession() {
+void MainWindow::restoreSession() {
     QSettings s(workspaceSettingsPath(m_dataFolder), QSettings::IniFormat);
     m_actions.value(QStringLiteral("SessionRestore"))->setChecked(sessionRestoreOn(s));
     if (!sessionRestoreOn(s)) return;
@@ -916,7 +916,7 @@ void TMainForm::restoreSession() {
     showSessionNote(missing);
 }
 
-void TMainForm::saveSession() {
+void MainWindow::saveSession() {
     keepCurrentView();
     QSettings s(workspaceSettingsPath(m_dataFolder), QSettings::IniFormat);
     // Switched off, nothing is remembered: the list of files is no one's business then.
@@ -943,7 +943,7 @@ void TMainForm::saveSession() {
     if (current >= 0) s.setValue(QStringLiteral("Session/Current"), current);
 }
 
-void TMainForm::showSessionNote(const QStringList& missing) {
+void MainWindow::showSessionNote(const QStringList& missing) {
     if (missing.isEmpty()) {
         m_sessionNote->hide();
         return;
@@ -958,7 +958,7 @@ void TMainForm::showSessionNote(const QStringList& missing) {
     QTimer::singleShot(20000, m_sessionNote, &QWidget::hide);
 }
 
-QString TMainForm::sessionNoteText() const { return m_sessionNote->isHidden() ? QString() : m_sessionNote->text(); }
+QString MainWindow::sessionNoteText() const { return m_sessionNote->isHidden() ? QString() : m_sessionNote->text(); }
 
 // Qt's own buttons and dialogs (Yes, No, Cancel, the file dialog) speak the interface's language.
 static void applyQtTranslation(bool german) {
@@ -979,7 +979,7 @@ static void applyQtTranslation(bool german) {
     }
 }
 
-void TMainForm::ApplyUiLanguage() {
+void MainWindow::applyUiLanguage() {
     const bool german = uiLanguage() == 0;
     applyQtTranslation(german);
     m_actions.value(QStringLiteral("Deutsch1"))->setChecked(german);
@@ -1013,41 +1013,41 @@ void TMainForm::ApplyUiLanguage() {
     m_menus.value(QStringLiteral("File/LineEnds"))->setTitle(tx("Line ends"));
     updateFormatPanels();
     updateDocumentCaptions();
-    UpdateCaretStatus();
+    updateCaretStatus();
     if (onLanguageApplied) onLanguageApplied();
 }
 
-void TMainForm::switchToEnglish() {
+void MainWindow::switchToEnglish() {
     setUiLanguage(1);
-    ApplyUiLanguage();
+    applyUiLanguage();
 }
 
-void TMainForm::switchToGerman() {
+void MainWindow::switchToGerman() {
     setUiLanguage(0);
-    ApplyUiLanguage();
+    applyUiLanguage();
 }
 
 // ---------------------------------------------------------------- documents
 
-bool TMainForm::DocumentIsBlank() const { return ::DocumentIsBlank(m_buffer->text()); }
+bool MainWindow::DocumentIsBlank() const { return ::DocumentIsBlank(m_buffer->text()); }
 
-void TMainForm::ConfirmSaveChanges() {
+void MainWindow::confirmSaveChanges() {
     if (DocumentIsBlank() || !m_buffer->isModified()) return;
-    QString name = QFileInfo(FFileName.trimmed()).fileName();
+    QString name = QFileInfo(documentPath.trimmed()).fileName();
     if (name.isEmpty()) name = QStringLiteral("untitled.html");
     const MsgAnswer a = prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
                                           uiMessage(21) + QLatin1Char(' ') + name, MsgButtons::YesNoCancel);
     if (a == MsgAnswer::Yes)
         // A save that failed or was abandoned in the file dialog must not let the caller go on
         // and throw the work away: it counts as Cancel.
-        SaveCancelled = !FileSave();
+        saveCancelled = !saveDocument();
     else if (a == MsgAnswer::No)
-        SaveCancelled = false;
+        saveCancelled = false;
     else
-        SaveCancelled = true;
+        saveCancelled = true;
 }
 
-bool TMainForm::PerformFileOpen(const QString& fileName) {
+bool MainWindow::openFile(const QString& fileName) {
     // An open file is brought forward; opening it a second time would give two documents
     // that overwrite each other's saves.
     if (DocumentPane* open = paneOfFile(fileName)) {
@@ -1069,7 +1069,7 @@ bool TMainForm::PerformFileOpen(const QString& fileName) {
     }
     // The file goes into a tab of its own, unless the current one is an untouched new page.
     DocumentPane* const previous = m_current;
-    const bool reuse = !m_buffer->isModified() && DocumentIsBlank() && !QFileInfo(FFileName).isAbsolute();
+    const bool reuse = !m_buffer->isModified() && DocumentIsBlank() && !QFileInfo(documentPath).isAbsolute();
     if (!reuse) showPane(addDocumentPane());
     // A file that cannot be read leaves the current document, its name and its state alone;
     // emptying the editor first would let a later Save write the empty text over the old file.
@@ -1087,33 +1087,33 @@ bool TMainForm::PerformFileOpen(const QString& fileName) {
     }
     m_buffer->clearAllBookmarks();
     m_current->formatChosen = false;
-    SetDocumentFileName(fileName);
+    setDocumentPath(fileName);
     m_buffer->setModified(false);
     m_buffer->setSelStart(0);
     updateDecodeNote();
     updateFormatPanels();
-    if (!FFileName.isEmpty() && FFileName != QLatin1String("untitled")) {
-        if (makeBackupCopy(FFileName) == BackupResult::Failed)
+    if (!documentPath.isEmpty() && documentPath != QLatin1String("untitled")) {
+        if (makeBackupCopy(documentPath) == BackupResult::Failed)
             prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), uiMessage(23));
     }
     return true;
 }
 
-bool TMainForm::openDocumentAt(const QString& path, int line, int column) {
-    if (!PerformFileOpen(QFileInfo(path).absoluteFilePath())) return false;
+bool MainWindow::openDocumentAt(const QString& path, int line, int column) {
+    if (!openFile(QFileInfo(path).absoluteFilePath())) return false;
     m_buffer->gotoLineCentered(std::max(1, line));
     m_buffer->setCaret(std::max(1, line), std::max(1, column));
     m_buffer->focus();
     return true;
 }
 
-void TMainForm::FileOpen() {
-    SaveCancelled = false;
+void MainWindow::openDocument() {
+    saveCancelled = false;
     FileRequest r;
     r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php *.css *.js *.xml *.txt);;") +
                allFilesFilter(uiLanguage());
-    if (!DocumentIsBlank() && !isUntitled(FFileName) && !FFileName.isEmpty())
-        r.folder = QFileInfo(FFileName).absolutePath();
+    if (!DocumentIsBlank() && !isUntitled(documentPath) && !documentPath.isEmpty())
+        r.folder = QFileInfo(documentPath).absolutePath();
     else
         r.folder = QDir::homePath();
     QStringList paths;
@@ -1121,15 +1121,15 @@ void TMainForm::FileOpen() {
     // Each in a tab of its own; the first one chosen is shown.
     DocumentPane* first = nullptr;
     for (const QString& path : std::as_const(paths))
-        if (PerformFileOpen(path) && !first) first = m_current;
+        if (openFile(path) && !first) first = m_current;
     if (first) showPane(first);
 }
 
-void TMainForm::FileNew(bool withTemplate) {
-    SaveCancelled = false;
+void MainWindow::newDocument(bool withTemplate) {
+    saveCancelled = false;
     showPane(addDocumentPane());
     m_buffer->clearAllBookmarks();
-    SetDocumentFileName(uiMessage(0));
+    setDocumentPath(uiMessage(0));
     m_buffer->forgetFile();
     m_current->formatChosen = false;
     updateDecodeNote();
@@ -1143,26 +1143,26 @@ void TMainForm::FileNew(bool withTemplate) {
     DocumentTypeDialog& dlg = docTypeDialog();
     dlg.setLanguage(uiLanguage());
     if (windowPrompts().execDialog(dlg) != QDialog::Accepted || dlg.doctypeCode() == 0) return;
-    m_buffer->setText(newDocumentTemplate(dlg.doctypeCode(), DocCharset));
+    m_buffer->setText(newDocumentTemplate(dlg.doctypeCode(), documentCharset));
     m_buffer->setModified(true);
     m_buffer->setSelStart(0);
 }
 
 // ---------------------------------------------------------------- tabs
 
-int TMainForm::documentCount() const { return m_tabs->count(); }
+int MainWindow::documentCount() const { return m_tabs->count(); }
 
-int TMainForm::currentDocument() const { return m_tabs->indexOf(m_current); }
+int MainWindow::currentDocument() const { return m_tabs->indexOf(m_current); }
 
-DocumentPane* TMainForm::documentPane(int index) const {
+DocumentPane* MainWindow::documentPane(int index) const {
     return qobject_cast<DocumentPane*>(m_tabs->widget(index));
 }
 
-void TMainForm::setCurrentDocument(int index) {
+void MainWindow::setCurrentDocument(int index) {
     if (DocumentPane* p = documentPane(index)) showPane(p);
 }
 
-DocumentPane* TMainForm::addDocumentPane() {
+DocumentPane* MainWindow::addDocumentPane() {
     auto* p = new DocumentPane(m_tabs);
     p->document = std::make_shared<ScintillaDocument>();
     p->fileName = uiMessage(0);
@@ -1173,13 +1173,13 @@ DocumentPane* TMainForm::addDocumentPane() {
     return p;
 }
 
-DocumentPane* TMainForm::paneOfFile(const QString& path) const {
+DocumentPane* MainWindow::paneOfFile(const QString& path) const {
     const QFileInfo wanted(path);
     if (!wanted.isAbsolute()) return nullptr;
     const QString canonical = wanted.canonicalFilePath();
     for (int i = 0; i < documentCount(); ++i) {
         DocumentPane* p = documentPane(i);
-        const QString name = p == m_current ? FFileName : p->fileName;
+        const QString name = p == m_current ? documentPath : p->fileName;
         if (!QFileInfo(name).isAbsolute()) continue;
         if (QFileInfo(name).absoluteFilePath() == wanted.absoluteFilePath()) return p;
         if (!canonical.isEmpty() && QFileInfo(name).canonicalFilePath() == canonical) return p;
@@ -1188,59 +1188,59 @@ DocumentPane* TMainForm::paneOfFile(const QString& path) const {
 }
 
 // What the view shows of the current document is kept with it while another one is shown.
-void TMainForm::keepCurrentView() {
+void MainWindow::keepCurrentView() {
     DocumentPane* p = m_current;
     p->document = m_buffer->document();
-    p->fileName = FFileName;
+    p->fileName = documentPath;
     p->highlighter = m_buffer->highlighter();
-    p->anchor = SynMemo1->SendScintilla(QsciScintillaBase::SCI_GETANCHOR);
-    p->caret = SynMemo1->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    p->firstVisibleLine = SynMemo1->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
-    p->xOffset = SynMemo1->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
+    p->anchor = m_editorWidget->SendScintilla(QsciScintillaBase::SCI_GETANCHOR);
+    p->caret = m_editorWidget->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    p->firstVisibleLine = m_editorWidget->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    p->xOffset = m_editorWidget->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
     p->caretLine = m_buffer->caretLine();
     p->caretColumn = m_buffer->caretColumn();
     p->modified = m_buffer->isModified();
 }
 
-void TMainForm::showPane(DocumentPane* pane) {
+void MainWindow::showPane(DocumentPane* pane) {
     if (!pane || m_tabs->indexOf(pane) < 0) return;
     if (pane != m_current) {
         // A copy of unsaved work is made before its document goes out of sight: hidden, it
         // cannot change, so the copy stays good.
         if (m_recovery) m_recovery->keepCopy();
         keepCurrentView();
-        const bool hadFocus = SynMemo1->hasFocus();
+        const bool hadFocus = m_editorWidget->hasFocus();
         m_current = pane;
-        pane->holdView(SynMemo1);
+        pane->holdView(m_editorWidget);
         m_buffer->showDocument(pane->document);
         m_buffer->setHighlighter(pane->highlighter);
-        SynMemo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, pane->anchor, pane->caret);
-        SynMemo1->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, pane->firstVisibleLine);
-        SynMemo1->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, pane->xOffset);
-        FFileName = pane->fileName;
-        m_panels[3]->setText(FFileName);
+        m_editorWidget->SendScintilla(QsciScintillaBase::SCI_SETSEL, pane->anchor, pane->caret);
+        m_editorWidget->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, pane->firstVisibleLine);
+        m_editorWidget->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, pane->xOffset);
+        documentPath = pane->fileName;
+        m_panels[3]->setText(documentPath);
         if (hadFocus) m_buffer->focus();
         updateDecodeNote();
         updateFormatPanels();
-        SelectionChange();
+        onSelectionChanged();
     }
     if (m_tabs->currentWidget() != pane) m_tabs->setCurrentWidget(pane);
     updateDocumentCaptions();
 }
 
-bool TMainForm::closeDocument(int index) {
+bool MainWindow::closeDocument(int index) {
     DocumentPane* p = documentPane(index);
     if (!p) return false;
     // The prompt speaks of the document the user sees.
     showPane(p);
-    SaveCancelled = false;
-    ConfirmSaveChanges();
-    if (SaveCancelled) return false;
+    saveCancelled = false;
+    confirmSaveChanges();
+    if (saveCancelled) return false;
     removePane(p);
     return true;
 }
 
-void TMainForm::removePane(DocumentPane* pane) {
+void MainWindow::removePane(DocumentPane* pane) {
     if (pane == m_current) {
         const int i = currentDocument();
         DocumentPane* next = documentPane(i + 1 < documentCount() ? i + 1 : i - 1);
@@ -1248,7 +1248,7 @@ void TMainForm::removePane(DocumentPane* pane) {
             // The window always shows a document: the last one closed leaves a new, empty one.
             next = addDocumentPane();
             showPane(next);
-            SetDocumentFileName(uiMessage(0));
+            setDocumentPath(uiMessage(0));
             m_buffer->setText(QString());
             m_buffer->resetUndo();
             m_buffer->setModified(false);
@@ -1264,10 +1264,10 @@ void TMainForm::removePane(DocumentPane* pane) {
     updateDocumentCaptions();
 }
 
-QString TMainForm::documentTitle(int index) const {
+QString MainWindow::documentTitle(int index) const {
     DocumentPane* p = documentPane(index);
     if (!p) return QString();
-    const QString name = p == m_current ? FFileName : p->fileName;
+    const QString name = p == m_current ? documentPath : p->fileName;
     const bool modified = p == m_current ? m_buffer->isModified() : p->modified;
     QString title = QFileInfo(name).isAbsolute() ? QFileInfo(name).fileName()
                                                  : tx("Untitled");
@@ -1275,11 +1275,11 @@ QString TMainForm::documentTitle(int index) const {
     return title;
 }
 
-void TMainForm::updateDocumentCaptions() {
+void MainWindow::updateDocumentCaptions() {
     m_current->modified = m_buffer->isModified();
     for (int i = 0; i < documentCount(); ++i) {
         DocumentPane* p = documentPane(i);
-        const QString name = p == m_current ? FFileName : p->fileName;
+        const QString name = p == m_current ? documentPath : p->fileName;
         const QString title = documentTitle(i);
         // "&" in a file name is no mnemonic.
         m_tabs->setTabText(i, QString(title).replace(QLatin1Char('&'), QLatin1String("&&")));
@@ -1292,8 +1292,8 @@ void TMainForm::updateDocumentCaptions() {
     setWindowTitle(documentTitle(currentDocument()) + QStringLiteral(" \u2022 Tagwright Pro"));
 }
 
-bool TMainForm::FileSave() {
-    SaveCancelled = false;
+bool MainWindow::saveDocument() {
+    saveCancelled = false;
     QString text = m_buffer->text();
     if (text.isEmpty()) return true;
     const QString cleaned = removeContentEditable(text, false);
@@ -1301,26 +1301,26 @@ bool TMainForm::FileSave() {
         m_buffer->setText(cleaned);
         text = cleaned;
     }
-    if (FFileName.isEmpty() || FFileName == uiMessage(0)) return FileSaveAs();
-    if (!confirmOverwriteOfChangedFile(*m_buffer, FFileName)) return false;
-    if (!askUndecodedSave(*m_buffer, FFileName)) return false;
+    if (documentPath.isEmpty() || documentPath == uiMessage(0)) return saveDocumentAs();
+    if (!confirmOverwriteOfChangedFile(*m_buffer, documentPath)) return false;
+    if (!askUndecodedSave(*m_buffer, documentPath)) return false;
     // Bytes that did not decode are kept only in the file's own encoding.
     const bool keepOriginal = !m_buffer->decodedCleanly() &&
                               m_buffer->undecodedSave() == EditorBuffer::UndecodedSave::KeepOriginal;
     // An encoding picked by hand is written as picked, whatever the page declares.
     if (DeclaresUtf8(text) && !keepOriginal && !m_current->formatChosen) {
-        Utf8SaveMarker = QStringLiteral("UTF-8");
+        utf8SaveMarker = QStringLiteral("UTF-8");
         // The page says UTF-8: the file is written as UTF-8 with its mark from now on.
-        if (!SaveWithEncoding(*m_buffer, FFileName, QStringLiteral("UTF-8"))) return false;
+        if (!SaveWithEncoding(*m_buffer, documentPath, QStringLiteral("UTF-8"))) return false;
         m_buffer->setFileFormat({TextEncoding::Utf8, m_buffer->fileFormat().lineEnds});
     } else {
-        Utf8SaveMarker.clear();
+        utf8SaveMarker.clear();
         if (!DeclaresUtf8(text)) UpdateGeneratorMeta(*m_buffer);
         if (!confirmLossyEncoding(m_buffer->text(), m_buffer->fileFormat().encoding)) return false;
         QString error;
-        if (!m_buffer->saveLines(FFileName, &error)) {
+        if (!m_buffer->saveLines(documentPath, &error)) {
             // The document stays modified: the failure must not look like a save.
-            prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(24) + FFileName, error));
+            prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(24) + documentPath, error));
             return false;
         }
     }
@@ -1330,13 +1330,13 @@ bool TMainForm::FileSave() {
     return true;
 }
 
-bool TMainForm::FileSaveAs() {
-    SaveCancelled = false;
+bool MainWindow::saveDocumentAs() {
+    saveCancelled = false;
     FileRequest r;
     r.filter = QStringLiteral("HTML (*.htm *.html);;") + allFilesFilter(uiLanguage());
-    if (!FFileName.isEmpty() && FFileName != uiMessage(0)) {
-        r.folder = QFileInfo(FFileName).absolutePath();
-        r.fileName = QFileInfo(FFileName).fileName();
+    if (!documentPath.isEmpty() && documentPath != uiMessage(0)) {
+        r.folder = QFileInfo(documentPath).absolutePath();
+        r.fileName = QFileInfo(documentPath).fileName();
     } else {
         r.folder = QDir::homePath();
     }
@@ -1358,7 +1358,7 @@ bool TMainForm::FileSaveAs() {
         ok = m_buffer->saveLines(p, &error);
         updateDecodeNote();
         if (ok) {
-            SetDocumentFileName(p);
+            setDocumentPath(p);
             m_buffer->setHighlighter(highlighterForPath(p));
             m_buffer->setModified(false);
         }
@@ -1371,7 +1371,7 @@ bool TMainForm::FileSaveAs() {
     return ok;
 }
 
-bool TMainForm::refuseFileOfAnotherTab(const QString& path) {
+bool MainWindow::refuseFileOfAnotherTab(const QString& path) {
     // Two tabs of one file would write over each other's saves.
     DocumentPane* other = paneOfFile(path);
     if (!other || other == m_current) return false;
@@ -1382,7 +1382,7 @@ bool TMainForm::refuseFileOfAnotherTab(const QString& path) {
     return true;
 }
 
-void TMainForm::reloadRewrittenDocuments(const QStringList& written) {
+void MainWindow::reloadRewrittenDocuments(const QStringList& written) {
     // The document in front was settled before the run (saved, or its changes given up);
     // the tabs behind are read again here, or they would save their old text over the new.
     DocumentPane* const front = m_current;
@@ -1412,13 +1412,13 @@ void TMainForm::reloadRewrittenDocuments(const QStringList& written) {
             30000);
 }
 
-static void saveInEncoding(TMainForm& w, const QString& encoding, QString& lastFolder, QString& lastName) {
+static void saveInEncoding(MainWindow& w, const QString& encoding, QString& lastFolder, QString& lastName) {
     if (w.DocumentIsBlank()) return;
     FileRequest r;
     r.filter = QStringLiteral("HTML (*.htm *.html);;") + allFilesFilter(uiLanguage());
-    if (!isUntitled(w.FFileName) && !w.FFileName.trimmed().isEmpty()) {
-        r.folder = QFileInfo(w.FFileName).absolutePath();
-        r.fileName = QFileInfo(w.FFileName).fileName();
+    if (!isUntitled(w.documentPath) && !w.documentPath.trimmed().isEmpty()) {
+        r.folder = QFileInfo(w.documentPath).absolutePath();
+        r.fileName = QFileInfo(w.documentPath).fileName();
     } else {
         r.folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
         r.fileName = lastName;
@@ -1430,22 +1430,22 @@ static void saveInEncoding(TMainForm& w, const QString& encoding, QString& lastF
     SaveWithEncoding(w.buffer(), p, encoding);
 }
 
-void TMainForm::saveAsAscii() {
+void MainWindow::saveAsAscii() {
     saveInEncoding(*this, QStringLiteral("ASCII"), m_lastSaveFolder, m_lastSaveName);
 }
 
-void TMainForm::saveAsUtf8() {
+void MainWindow::saveAsUtf8() {
     saveInEncoding(*this, QStringLiteral("UTF-8"), m_lastSaveFolder, m_lastSaveName);
 }
 
-void TMainForm::FilePrint() {
+void MainWindow::printWithDialog() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(FFileName.isEmpty() ? QStringLiteral("Tagwright") : QFileInfo(FFileName).fileName());
+    printer.setDocName(documentPath.isEmpty() ? QStringLiteral("Tagwright") : QFileInfo(documentPath).fileName());
     if (!windowPrompts().choosePrinter(printer)) return;
     printDocument(printer);
 }
 
-void TMainForm::printDocument(QPrinter& printer) {
+void MainWindow::printDocument(QPrinter& printer) {
     // 1.0 cm on the left, 0.5 cm elsewhere.
     printer.setPageMargins(QMarginsF(10, 5, 5, 5), QPageLayout::Millimeter);
     QTextDocument doc;
@@ -1465,12 +1465,12 @@ void TMainForm::printDocument(QPrinter& printer) {
     doc.print(&printer);
 }
 
-DocumentTypeDialog& TMainForm::docTypeDialog() {
+DocumentTypeDialog& MainWindow::docTypeDialog() {
     if (!m_docType) m_docType = new DocumentTypeDialog(this);
     return *m_docType;
 }
 
-void TMainForm::toggleWordWrap() {
+void MainWindow::toggleWordWrap() {
     const bool on = !m_buffer->wordWrap();
     m_buffer->setWordWrap(on);
     m_panels[2]->setText(on ? QStringLiteral("WW=on") : QStringLiteral("WW=off"));
@@ -1478,15 +1478,15 @@ void TMainForm::toggleWordWrap() {
         ->setIcon(QIcon(on ? QStringLiteral(":/icons/wrap-on.svg") : QStringLiteral(":/icons/wrap-off.svg")));
 }
 
-void TMainForm::reloadFromDisk() {
+void MainWindow::reloadFromDisk() {
     // The file's text replaces the editor's only once it has been read: a file that cannot be
     // read (a new document has none) must not leave the user with an empty editor.
     QString error;
-    if (!QFileInfo(FFileName).isFile()) {
-        const FileKind kind = fileKindOf(FFileName);
+    if (!QFileInfo(documentPath).isFile()) {
+        const FileKind kind = fileKindOf(documentPath);
         prompts().message(
             MsgKind::Error, QStringLiteral("Tagwright"),
-            withReason(uiMessage(22) + FFileName, kind == FileKind::Missing ? QString() : notRegularFileMessage(FFileName, kind)));
+            withReason(uiMessage(22) + documentPath, kind == FileKind::Missing ? QString() : notRegularFileMessage(documentPath, kind)));
         return;
     }
     // Reading the file again replaces the edits for good (Undo cannot bring them back).
@@ -1494,13 +1494,13 @@ void TMainForm::reloadFromDisk() {
         prompts().message(
             MsgKind::Confirmation, QStringLiteral("Tagwright"),
             tx("%1 has been changed. Reload the file and discard the changes?")
-                .arg(QFileInfo(FFileName).fileName()),
+                .arg(QFileInfo(documentPath).fileName()),
             MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     // The caret stays on its line, or on the last one when the file got shorter.
     const int line = m_buffer->caretLine(), column = m_buffer->caretColumn();
-    if (!m_buffer->loadLines(FFileName, &error)) {
-        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(22) + FFileName, error));
+    if (!m_buffer->loadLines(documentPath, &error)) {
+        prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(22) + documentPath, error));
         return;
     }
     m_buffer->setModified(false);
@@ -1508,7 +1508,7 @@ void TMainForm::reloadFromDisk() {
     updateDecodeNote();
 }
 
-void TMainForm::attachDiskWatch(DocumentPane& pane) {
+void MainWindow::attachDiskWatch(DocumentPane& pane) {
     auto* watch = new DiskWatch(pane.document->diskRecord, &pane);
     auto* bar = new ChangedOnDiskBar(&pane);
     pane.column()->insertWidget(0, bar);
@@ -1558,11 +1558,11 @@ void TMainForm::attachDiskWatch(DocumentPane& pane) {
 
 // ---------------------------------------------------------------- dropped files
 
-void TMainForm::dragEnterEvent(QDragEnterEvent* e) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
     if (e->mimeData()->hasUrls()) e->acceptProposedAction();
 }
 
-void TMainForm::dropEvent(QDropEvent* e) {
+void MainWindow::dropEvent(QDropEvent* e) {
     QStringList paths;
     for (const QUrl& u : e->mimeData()->urls())
         if (u.isLocalFile()) paths << u.toLocalFile();
@@ -1570,18 +1570,18 @@ void TMainForm::dropEvent(QDropEvent* e) {
     droppedFiles(paths);
 }
 
-void TMainForm::droppedFiles(const QStringList& paths) {
+void MainWindow::droppedFiles(const QStringList& paths) {
     // Each in a tab of its own; the first one dropped is shown.
     DocumentPane* first = nullptr;
     for (const QString& dropped : paths) {
         const QString path = dropped.left(4096);
         if (path.isEmpty()) continue;
-        if (PerformFileOpen(path) && !first) first = m_current;
+        if (openFile(path) && !first) first = m_current;
     }
     if (first) showPane(first);
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     // Every window of the program opens on the screen, whatever the scale factor makes of
     // its designed size; menus and tips place themselves.
     if (e->type() == QEvent::Show && watched->isWidgetType()) {
@@ -1599,7 +1599,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     // Files dropped on the editor open as documents; dragged text is the editor's own business.
-    if (watched == SynMemo1->viewport() || watched == SynMemo1) {
+    if (watched == m_editorWidget->viewport() || watched == m_editorWidget) {
         if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
             auto* d = static_cast<QDragMoveEvent*>(e);
             if (d->mimeData()->hasUrls() && !d->mimeData()->hasText()) {
@@ -1613,10 +1613,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
                 return true;
             }
         } else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonRelease) {
-            SelectionChange();
-        } else if (watched == SynMemo1 && e->type() == QEvent::Resize) {
+            onSelectionChanged();
+        } else if (watched == m_editorWidget && e->type() == QEvent::Resize) {
             // The tabs lay the editor out after the window's own resize: the edge follows it here.
-            FormResize();
+            layOutForSize();
         }
     }
     return QMainWindow::eventFilter(watched, e);

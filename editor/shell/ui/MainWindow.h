@@ -31,7 +31,7 @@ struct CommandRow;
 class DocumentTypeDialog;
 class SetupDialog;
 
-class TMainForm : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     struct Options {
@@ -42,23 +42,24 @@ public:
         bool realPrompts = true; // false: the caller installed its own prompts
     };
 
-    explicit TMainForm(const Options& options);
-    ~TMainForm() override;
+    explicit MainWindow(const Options& options);
+    ~MainWindow() override;
 
     // The current document's state.
-    QString FFileName;
-    bool FUpdating = false;
-    bool SaveCancelled = false;
-    bool EditInBrowserPending = false;
+    QString documentPath;
+    bool updating = false;
+    bool saveCancelled = false;
+    bool editInBrowserPending = false;
 
     // Settings the window keeps (filled by the settings loader).
-    QString DocCharset = QStringLiteral("ISO-8859-1");
-    QString Utf8SaveMarker;
-    bool LineNumbers = false;
+    QString documentCharset = QStringLiteral("ISO-8859-1");
+    QString utf8SaveMarker;
+    bool lineNumbers = false;
     EditorSettings settings;
 
     ScintillaBuffer& buffer() const { return *m_buffer; }
-    QsciScintilla* SynMemo1 = nullptr;
+    // The one editor control; each tab's pane holds it while that tab is in front.
+    QsciScintilla* editorWidget() const { return m_editorWidget; }
 
     QString dataFolder() const { return m_dataFolder; }
     QString programFolder() const { return m_programFolder; }
@@ -78,14 +79,14 @@ public:
     }
     QAction* action(const QString& controlName) const { return m_actions.value(controlName); }
     QMenu* menu(const QString& path) const { return m_menus.value(path); }
-    QToolBar* StandardToolBar = nullptr;
-    QToolBar* ToolBar2 = nullptr;
-    QMenu* PopupMenu2 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
+    QToolBar* standardToolBar = nullptr;
+    QToolBar* lowerToolBar = nullptr;
+    QMenu* editorContextMenu = nullptr;
+    QMenu* browserMenu = nullptr;
 
     // The window's operations other parts call.
     // Opens the file in a tab of its own, or brings its tab forward when it is open already.
-    bool PerformFileOpen(const QString& fileName);
+    bool openFile(const QString& fileName);
     // The same, then the caret goes to line and column (1-based) with the line in the middle
     // of the view. The find-in-files results and the site dock open their files through this.
     bool openDocumentAt(const QString& path, int line, int column);
@@ -95,12 +96,12 @@ public:
     // After a run that rewrote files: every tab behind without unsaved edits that shows one
     // of them reads it again; one with unsaved edits keeps them and is named in the status bar.
     void reloadRewrittenDocuments(const QStringList& written);
-    void ConfirmSaveChanges();
-    void SetDocumentFileName(const QString& name);
-    void UpdateCaretStatus();
-    void SelectionChange();
+    void confirmSaveChanges();
+    void setDocumentPath(const QString& name);
+    void updateCaretStatus();
+    void onSelectionChanged();
     bool DocumentIsBlank() const;
-    void ApplyUiLanguage();
+    void applyUiLanguage();
     QString statusPanelText(int panel) const;
     // The note beside the panels while the document's file did not decode cleanly; empty else.
     QString decodeNoteText() const;
@@ -128,15 +129,15 @@ public:
 
     // Handlers of this window.
     // Without the template the new page stays blank and no document type is asked.
-    void FileNew(bool withTemplate = true);
-    void FileOpen();
+    void newDocument(bool withTemplate = true);
+    void openDocument();
     // Both return whether the document reached a file.
-    bool FileSave();
-    bool FileSaveAs();
+    bool saveDocument();
+    bool saveDocumentAs();
     void saveAsAscii();
     void saveAsUtf8();
-    void FilePrint();
-    void FileExit();
+    void printWithDialog();
+    void exitEditor();
     void toggleWordWrap();
     void reloadFromDisk();
     void switchToEnglish();
@@ -162,7 +163,7 @@ public:
     bool saveSettings();
 
     // Runs the start-up once (also from the first show).
-    void FormShow();
+    void startUp();
     bool formShown() const { return m_shown; }
     DocumentTypeDialog& docTypeDialog();
     SetupDialog& setupDialog();
@@ -178,19 +179,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 public:
-    bool FormCloseQuery();
-    void FormClose();
-    void FormResize();
+    bool mayClose();
+    void finishClosing();
+    void layOutForSize();
     void droppedFiles(const QStringList& paths);
-    void ApplicationEvents1Activate();
+    void applicationActivated();
     // Watches the file of the tab's document; the bar that tells of an outside change goes at
     // the top of the tab's page, above the view.
     void attachDiskWatch(DocumentPane& pane);
 
 private:
+    QsciScintilla* m_editorWidget = nullptr;
     // A text of the main window in the interface language; lupdate reads tx() as tr().
     QString tx(const char* source) const { return translated(uiLanguage(), staticMetaObject.className(), source); }
-    void FormCreate();
+    void buildWindow();
     void buildCommands();
     QMenu* ensureMenu(const QString& path);
     void unbindEditorKeys();
