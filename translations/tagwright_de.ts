@@ -1340,6 +1340,50 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
         <source>%1 has been changed. Reload the file and discard the changes?</source>
         <translation>%1 wurde geändert. Datei neu laden und die Änderungen verwerfen?</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Forms...</source>
+        <translation>Formulare...</translation>
+    </message>
+    <message>
+        <source>Frames...</source>
+        <translation>Frames...</translation>
+    </message>
+    <message>
+        <source>Table...</source>
+        <translation>Tabelle...</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
 </context>
 <context>
     <name>MatchCount</name>

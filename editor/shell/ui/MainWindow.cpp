@@ -86,29 +86,28 @@ QString withSlash(const QString& folder) {
 
 bool isUntitled(const QString& name) { return name.toLower() == QLatin1String("untitled"); }
 
-// Menu titles: from the message list where it has them, else German and English of their own.
-// The top-level menus open with Alt and their letter (German, English); the letters differ
-// from each other and from Alt+X, which quits.
+// Menu titles: from the message list where it has them, else English looked up in the
+// translation file. The top-level menus open with Alt and their letter (German, English); the
+// letters differ from each other and from Alt+X, which quits.
 struct MenuTitle {
     const char* path;
-    const char* caption;
     const char* english;
     int msg;
     char mnemonicDe = 0;
     char mnemonicEn = 0;
 };
 const MenuTitle kMenuTitles[] = {
-    {"File", "Datei", "File", 129, 'D', 'F'},
-    {"Edit", "Bearbeiten", "Edit", 130, 'B', 'E'},
-    {"HTML", "HTML", "HTML", -1, 'T', 'T'},
-    {"Extra", "Extra", "Extra", -1, 'E', 'R'},
-    {"Help", "Hilfe", "Help", 131, 'H', 'H'},
-    {"Extra/Sprache", "Sprache", "Language", 179},
-    {"HTML/Forms...", "Formulare...", "Forms...", -1},
-    {"HTML/Frames...", "Frames...", "Frames...", -1},
-    {"HTML/Table...", "Tabelle...", "Table...", -1},
-    {"HTML/Format", "Format", "Format", -1},
-    {"HTML/Format/Headline", "Überschrift", "Headline", -1},
+    {"File", QT_TRANSLATE_NOOP("MainWindow", "File"), 129, 'D', 'F'},
+    {"Edit", QT_TRANSLATE_NOOP("MainWindow", "Edit"), 130, 'B', 'E'},
+    {"HTML", QT_TRANSLATE_NOOP("MainWindow", "HTML"), -1, 'T', 'T'},
+    {"Extra", QT_TRANSLATE_NOOP("MainWindow", "Extra"), -1, 'E', 'R'},
+    {"Help", QT_TRANSLATE_NOOP("MainWindow", "Help"), 131, 'H', 'H'},
+    {"Extra/Sprache", QT_TRANSLATE_NOOP("MainWindow", "Language"), 179},
+    {"HTML/Forms...", QT_TRANSLATE_NOOP("MainWindow", "Forms..."), -1},
+    {"HTML/Frames...", QT_TRANSLATE_NOOP("MainWindow", "Frames..."), -1},
+    {"HTML/Table...", QT_TRANSLATE_NOOP("MainWindow", "Table..."), -1},
+    {"HTML/Format", QT_TRANSLATE_NOOP("MainWindow", "Format"), -1},
+    {"HTML/Format/Headline", QT_TRANSLATE_NOOP("MainWindow", "Headline"), -1},
 };
 
 // The title with "&" before its mnemonic letter, the first one of that letter in any case.
@@ -988,8 +987,7 @@ void MainWindow::applyUiLanguage() {
     for (const MenuTitle& t : kMenuTitles) {
         QMenu* m = m_menus.value(QString::fromLatin1(t.path));
         m->setTitle(
-            withMnemonic(t.msg >= 0 ? uiMessage(t.msg) : QString::fromUtf8(german ? t.caption : t.english),
-                         german ? t.mnemonicDe : t.mnemonicEn));
+            withMnemonic(t.msg >= 0 ? uiMessage(t.msg) : tx(t.english), german ? t.mnemonicDe : t.mnemonicEn));
         if (QAction* a = m->menuAction()) a->setText(m->title());
     }
     for (const CommandRow& row : commandTable()) {
