@@ -27,6 +27,7 @@ QString shiftLetters(const QString& s, char16_t first, char16_t last, int shift)
     const char16_t* in = reinterpret_cast<const char16_t*>(s.constData());
     QString r(n, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(r.data());
+    preferLargePages(out, n);
     qsizetype i = 0;
     bool changed = false;
 #ifdef __SSE2__

@@ -1,6 +1,11 @@
 #include "text/TextRewrite.h"
 
 #include <bit>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -52,6 +57,21 @@ qsizetype findPair(const char16_t* d, qsizetype from, qsizetype last, char16_t a
 }
 
 } // namespace
+
+void preferLargePages(char16_t* data, qsizetype units) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t Large = std::uintptr_t(2) << 20;
+    if (!data || units < qsizetype(8 * Large / sizeof(char16_t))) return;
+    // Only the whole large pages inside the buffer: the advice applies to what it covers.
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(data) + Large - 1) & ~(Large - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(data + units)) & ~(Large - 1);
+    // Advice only: a system without large pages for this memory leaves it as it is.
+    if (to > from) (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(units);
+#endif
+}
 
 qsizetype indexOfAscii(QStringView text, QStringView needle, qsizetype from, bool caseInsensitive) {
     if (needle.isEmpty() || from < 0) return -1;

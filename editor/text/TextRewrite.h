@@ -6,6 +6,11 @@
 #include <QString>
 #include <QStringView>
 
+// A result of tens of megabytes is written once from start to end: its untouched pages are
+// asked for in large pieces, which saves the system one page fault per 4 KiB. Does nothing
+// for smaller results or where the system offers no such pages.
+void preferLargePages(char16_t* data, qsizetype units);
+
 // Index (0-based) of needle in text at or after from, ASCII letters folded when
 // caseInsensitive; -1 when there is none or the needle is empty.
 qsizetype indexOfAscii(QStringView text, QStringView needle, qsizetype from, bool caseInsensitive);

@@ -236,6 +236,7 @@ QString outsideBlocks(const QString& text, qsizetype maxGrowth, bool breakAfterB
     const BlockRanges blocks = FindBlocks(text);
     const qsizetype blockCount = qsizetype(blocks.scripts.size() + blocks.styles.size());
     QString result(text.size() + maxGrowth + 4 * blockCount, Qt::Uninitialized);
+    preferLargePages(reinterpret_cast<char16_t*>(result.data()), result.size());
     const char16_t* const in = reinterpret_cast<const char16_t*>(text.constData());
     char16_t* const start = reinterpret_cast<char16_t*>(result.data());
     char16_t* out = start;
