@@ -196,6 +196,31 @@ private slots:
         QCOMPARE(RemoveLineBreaks(text), expected);
     }
 
+    // Results of many megabytes are written into memory taken in large pages: they come out
+    // as the same rewrite of a small piece does, up to their last character.
+    void largeTextsAsTheirPieces_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("remove line breaks") << 0;
+        QTest::newRow("upper case") << 1;
+        QTest::newRow("lower case") << 2;
+    }
+    void largeTextsAsTheirPieces() {
+        QFETCH(int, command);
+        const QString piece = QStringLiteral("<p>Ab  cD\r\nef</p>");
+        const auto rewrite = [command](const QString& text) {
+            if (command == 0) return RemoveLineBreaks(text);
+            MemoryBuffer buf(text);
+            buf.selectAll();
+            command == 1 ? convertLowerToUpper(buf) : convertUpperToLower(buf);
+            return buf.text();
+        };
+        // Over sixteen megabytes of text, and a length no large page divides.
+        const qsizetype count = 9'000'001 / piece.size() + 1;
+        const QString large = piece.repeated(count);
+        const QString expected = rewrite(piece).repeated(count);
+        QVERIFY(rewrite(large) == expected);
+    }
+
     void insertLineBreaks_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
