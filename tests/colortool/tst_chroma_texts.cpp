@@ -4,6 +4,7 @@
 // TW_WRITE_CHROMA_TEXTS=<folder> writes the texts found there instead of comparing. And every
 // text the sources hand to tx() has its German entry in translations/chromaset_de.ts.
 #include "ScriptedChromaPrompts.h"
+#include "../support/TranslationFileCheck.h"
 
 #include "core/ColorSettings.h"
 #include "ui/AboutBox.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,25 +188,8 @@ void TestChromaTexts::texts() {
 }
 
 void TestChromaTexts::everySourceTextIsTranslated() {
-    // lupdate merges the texts of the sources into a copy of the file: a text without German
-    // stays unfinished, one the sources no longer have is dropped.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString original = QStringLiteral(TW_SOURCE_DIR "/translations/chromaset_de.ts");
-    const QString copy = dir.filePath(QStringLiteral("chromaset_de.ts"));
-    QVERIFY(QFile::copy(original, copy));
-    QProcess lupdate;
-    lupdate.start(QStringLiteral(TW_LUPDATE),
-                  {QStringLiteral("-tr-function-alias"), QStringLiteral("tr+=tx"),
-                   QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral(TW_SOURCE_DIR "/colortool"), QStringLiteral("-ts"), copy});
-    QVERIFY(lupdate.waitForFinished(60000));
-    QCOMPARE(lupdate.exitCode(), 0);
-    QFile before(original), after(copy);
-    QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
-    const QByteArray merged = after.readAll();
-    QVERIFY2(!merged.contains("type=\"unfinished\""), merged.constData());
-    QCOMPARE(merged, before.readAll());
+    checkTranslationFileIsCurrent(QStringLiteral(TW_SOURCE_DIR "/colortool"),
+                                  QStringLiteral(TW_SOURCE_DIR "/translations/chromaset_de.ts"));
 }
 
 QTEST_MAIN(TestChromaTexts)
