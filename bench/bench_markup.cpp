@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     });
     timeIt("remove hyphens (no message)", page, [](EditorBuffer& b) {
         int count = 0;
-        b.setText(RemoveHyphens(b.text(), count));
+        b.setText(removeHyphens(b.text(), count));
         std::printf("  (%d hyphens removed)\n", count);
     });
     timeIt("extract page text", page, [](EditorBuffer& b) { (void)filteredPageText(b); });

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     HtmlCheckState state;
-    const QString cleaned = CleanUpMarkup(page, state);
+    const QString cleaned = cleanUpMarkup(page, state);
     std::printf("%-28s %6lld ms   %9lld -> %9lld characters\n", "clean up markup",
                 static_cast<long long>(timer.elapsed()), static_cast<long long>(page.size()),
                 static_cast<long long>(cleaned.size()));

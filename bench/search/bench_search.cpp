@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     const int last = int(text.lastIndexOf(search)) + 1;
     int found = 0;
     const double findLast = bestOf(
-        5, [&] { found = FindInText(text, search, qMax(1, last - 10), int(text.size()), false, false); });
+        5, [&] { found = findInText(text, search, qMax(1, last - 10), int(text.size()), false, false); });
     out << "one search from near the end: position " << found << ", " << findLast << " ms\n";
     return 0;
 }

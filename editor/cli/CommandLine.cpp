@@ -66,7 +66,7 @@ int windowLanguage() {
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tagwright"_L1;
     EditorSettings s;
-    if (!LoadEditorSettings(folder + "/tagwright.ini"_L1, s))
+    if (!loadEditorSettings(folder + "/tagwright.ini"_L1, s))
         return defaultUiLanguage(QLocale::system().nativeLanguageName());
     return s.uiLanguage;
 }
@@ -267,7 +267,7 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
             for (const QString& line : report.split(u'\n'))
                 writeOut((line.isEmpty() ? QString() : u"  "_s + line) + u'\n');
         const QList<ProblemMatch> marks =
-            state.ProblemsMarked ? FindProblemMarkers(buf.text()) : QList<ProblemMatch>{};
+            state.ProblemsMarked ? findProblemMarkers(buf.text()) : QList<ProblemMatch>{};
         if (!marks.isEmpty()) {
             writeOut(u"  "_s + QString::number(marks.size()) +
                      tr2(" Probleme gefunden:", " problems found:") + u'\n');
@@ -318,13 +318,13 @@ int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
     MemoryBuffer buf;
     if (!readInputDocument(in, buf)) return StatusError;
     const QString site = p.value(url);
-    SeoMeasures m = MeasurePage(buf.text(), p.value(keyword), site);
+    SeoMeasures m = measurePage(buf.text(), p.value(keyword), site);
     if (!site.trimmed().isEmpty()) {
         NetworkSiteProbe network;
         SiteProbe* probe = installedSiteProbe();
         m.isOnline = (probe ? *probe : static_cast<SiteProbe&>(network)).canReach(site);
     }
-    const SeoRating rating = RateSeoScore(SeoItemCount(m, p.isSet(sitemap), p.isSet(mobile)), uiLanguage());
+    const SeoRating rating = rateSeoScore(seoItemCount(m, p.isSet(sitemap), p.isSet(mobile)), uiLanguage());
 
     // The rows of the check's window, each with its tick or cross, its value and its rule.
     const bool de = uiLanguage() == 0;
@@ -764,7 +764,7 @@ const QList<WholeTextCommand>& wholeTextCommands() {
          }},
         {"remove-formatting", "Schriftformatierung im ganzen Text entfernen",
          "remove font formatting in the whole text",
-         [](EditorBuffer& b) { b.setText(RemoveFontFormatting(b.text())); }},
+         [](EditorBuffer& b) { b.setText(removeFontFormatting(b.text())); }},
         {"doctype-html5", "Dokumenttyp HTML 5", "document type HTML 5", doctype(2, 21)},
         {"doctype-html4-transitional", "Dokumenttyp HTML 4.01 Transitional",
          "document type HTML 4.01 Transitional", doctype(0, 1)},

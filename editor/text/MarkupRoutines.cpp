@@ -65,7 +65,7 @@ QString unusedMark(QStringView text) {
 
 } // namespace
 
-QString ExtractTag(QStringView text) {
+QString extractTag(QStringView text) {
     const qsizetype gt = text.indexOf(u'>');
     if (gt < 0) return QString();
     const qsizetype lt = text.indexOf(u'<');
@@ -74,10 +74,10 @@ QString ExtractTag(QStringView text) {
     return text.mid(from, gt - from + 1).toString();
 }
 
-QString DoctypeDeclaration(qsizetype documentLength, const QString& text) {
-    const int d = FindIgnoreCase(documentLength, QStringLiteral("<!DOCTYPE"), text, 1);
+QString doctypeDeclaration(qsizetype documentLength, const QString& text) {
+    const int d = findIgnoreCase(documentLength, QStringLiteral("<!DOCTYPE"), text, 1);
     if (d <= 0) return QString();
-    const int e = FindIgnoreCase(documentLength, QStringLiteral(">"), text, d);
+    const int e = findIgnoreCase(documentLength, QStringLiteral(">"), text, d);
     if (e <= 0) return QString();
     return text.mid(d - 1, e - d + 1);
 }
@@ -86,7 +86,7 @@ QString ProtectedBlocks::placeholder(BlockKind kind, qsizetype n) const {
     return QLatin1String("<!--") + mark + wordOf(kind) + QString::number(n) + QLatin1String("-->");
 }
 
-QString ProtectBlocks(const QString& text, BlockKind kind, ProtectedBlocks& blocks) {
+QString protectBlocks(const QString& text, BlockKind kind, ProtectedBlocks& blocks) {
     blocks.blocks.clear();
     blocks.mark.clear();
     if (text.isEmpty()) return text;
@@ -120,7 +120,7 @@ QString ProtectBlocks(const QString& text, BlockKind kind, ProtectedBlocks& bloc
     return out;
 }
 
-BlockRanges FindBlocks(QStringView text) {
+BlockRanges findBlocks(QStringView text) {
     BlockRanges r;
     const QString scriptOpening = openingOf(BlockKind::Script), scriptClosing = closingOf(BlockKind::Script);
     for (qsizetype done = 0;;) {
@@ -160,7 +160,7 @@ BlockRanges FindBlocks(QStringView text) {
     return r;
 }
 
-QString RestoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks& blocks,
+QString restoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks& blocks,
                       bool newLineBefore) {
     if (blocks.blocks.isEmpty() || blocks.mark.isEmpty()) return text;
     const QString stem = QLatin1String("<!--") + blocks.mark;
@@ -213,7 +213,7 @@ QString RestoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks
     return out;
 }
 
-QString Color2HTML(int colourValue) {
+QString colorToHtml(int colourValue) {
     const unsigned v = unsigned(colourValue);
     const auto hex2 = [](unsigned b) { return QStringLiteral("%1").arg(b & 0xFF, 2, 16, QLatin1Char('0')); };
     return (QLatin1Char('#') + hex2(v) + hex2(v >> 8) + hex2(v >> 16)).toUpper();

@@ -11,15 +11,15 @@
 
 // From the first '<' through the first '>', both included; from the start when there is no
 // '<'; empty when there is no '>' or the first '>' stands before the first '<'.
-QString ExtractTag(QStringView text);
+QString extractTag(QStringView text);
 
 // The "<!DOCTYPE ...>" declaration of text (found ignoring case), or empty. The search is
 // guarded by the length of the whole document, as every case-insensitive lookup is.
-QString DoctypeDeclaration(qsizetype documentLength, const QString& text);
+QString doctypeDeclaration(qsizetype documentLength, const QString& text);
 
 enum class BlockKind { Script, Style };
 
-// The blocks one ProtectBlocks call cut out, and the mark its placeholders carry: a character
+// The blocks one protectBlocks call cut out, and the mark its placeholders carry: a character
 // that does not occur in the text the blocks were cut from, so no text of the page can read as
 // a placeholder, whatever the rewrites in between make of it.
 struct ProtectedBlocks {
@@ -32,9 +32,9 @@ struct ProtectedBlocks {
 // Cuts every "<script" ... "</script>" (or "<style" ... "</style>") block out of text into
 // blocks and leaves their numbered placeholders in their places. An opening without a closing
 // ends the pass with an empty last entry and the rest of the text as it was.
-QString ProtectBlocks(const QString& text, BlockKind kind, ProtectedBlocks& blocks);
+QString protectBlocks(const QString& text, BlockKind kind, ProtectedBlocks& blocks);
 
-// Where the blocks that ProtectBlocks cuts out stand in text, as [from, to) ranges left to
+// Where the blocks that protectBlocks cuts out stand in text, as [from, to) ranges left to
 // right: the script blocks, and the style blocks as the style pass finds them in the text with
 // its script blocks set aside (a style block may hold script blocks, a script block holds no
 // style block). Found in the text itself, with nothing cut out or copied.
@@ -46,13 +46,13 @@ struct BlockRanges {
     std::vector<BlockRange> scripts;
     std::vector<BlockRange> styles;
 };
-BlockRanges FindBlocks(QStringView text);
+BlockRanges findBlocks(QStringView text);
 
-// Puts the blocks back in place of the placeholders that ProtectBlocks left (the word found
+// Puts the blocks back in place of the placeholders that protectBlocks left (the word found
 // ignoring case); text that only looks like a placeholder stays. With newLineBefore each block
 // is preceded by CR LF.
-QString RestoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks& blocks,
+QString restoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks& blocks,
                       bool newLineBefore = false);
 
 // "#RRGGBB" in upper-case hexadecimal for a colour value with red in the low byte.
-QString Color2HTML(int colourValue);
+QString colorToHtml(int colourValue);

@@ -71,7 +71,7 @@ QString trimBlanks(const QString& s) {
     return s.mid(b, e - b);
 }
 
-int FindInText(const QString& text, const QString& subStr, int start, int limit, bool wholeWord,
+int findInText(const QString& text, const QString& subStr, int start, int limit, bool wholeWord,
                bool caseSensitive) {
     if (limit <= 0) return -1;
     if (start < 1 || subStr.isEmpty() || text.isEmpty()) return 0;
@@ -95,7 +95,7 @@ int FindInText(const QString& text, const QString& subStr, int start, int limit,
     }
 }
 
-int FindIgnoreCase(qsizetype documentLength, const QString& subStr, const QString& text, int offset) {
+int findIgnoreCase(qsizetype documentLength, const QString& subStr, const QString& text, int offset) {
     // Blank means nothing but characters up to the space; the search folds the ASCII letters
     // in place, so the text of a large document is not copied for it.
     const auto blank = [](QStringView s) {

@@ -10,12 +10,12 @@ QString asciiUpper(const QString& s);
 
 // First occurrence of subStr at or after start (1-based), passing the whole-word test when
 // asked: 0 when there is none, -1 when limit <= 0 or the occurrence begins after limit.
-int FindInText(const QString& text, const QString& subStr, int start, int limit, bool wholeWord,
+int findInText(const QString& text, const QString& subStr, int start, int limit, bool wholeWord,
                bool caseSensitive);
 
 // Case-insensitive (ASCII) search of subStr in text from offset, guarded by the length of the
 // whole document (documentLength); 0 when nothing is found or the guards fail.
-int FindIgnoreCase(qsizetype documentLength, const QString& subStr, const QString& text, int offset);
+int findIgnoreCase(qsizetype documentLength, const QString& subStr, const QString& text, int offset);
 
 // Characters 0..32 trimmed from both ends (the trim of the original platform).
 QString trimBlanks(const QString& s);

@@ -10,22 +10,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         HtmlCheckState state;
         MemoryBuffer buf(text);
         runHtmlCheck(buf, scratchFolder() + QStringLiteral("/page.html"), state);
-        CountProblems(buf, state);
-        ShowNextProblem(buf, state);
+        countProblems(buf, state);
+        selectNextProblem(buf, state);
     }
     HtmlCheckState state;
-    const QString cleaned = CleanUpMarkup(text, state);
+    const QString cleaned = cleanUpMarkup(text, state);
     QString report;
     bool repaired = false;
-    CheckTagBalance(cleaned, QStringLiteral("<div"), QStringLiteral("</div>"), report, repaired);
+    checkTagBalance(cleaned, QStringLiteral("<div"), QStringLiteral("</div>"), report, repaired);
     int count = 0;
-    RemoveEmptyElements(cleaned, QStringLiteral("<p"), QStringLiteral("</p>"), count);
+    removeEmptyElements(cleaned, QStringLiteral("<p"), QStringLiteral("</p>"), count);
     bool marked = false;
-    ExpandOpenMarkers(cleaned, QStringLiteral("<!/div>"), marked);
-    for (const ProblemMatch& m : FindProblemMarkers(text)) {
+    expandOpenMarkers(cleaned, QStringLiteral("<!/div>"), marked);
+    for (const ProblemMatch& m : findProblemMarkers(text)) {
         FUZZ_CHECK(m.position >= 1 && m.length >= 0 && m.position - 1 + m.length <= text.size());
     }
-    NormalizeTag(text);
-    if (!text.isEmpty()) LineBreakInTag(text, int(size % size_t(text.size())) + 1);
+    normalizeTag(text);
+    if (!text.isEmpty()) lineBreakInTag(text, int(size % size_t(text.size())) + 1);
     return 0;
 }

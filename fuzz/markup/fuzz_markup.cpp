@@ -65,26 +65,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         filteredPageText(buf);
         break;
     case 17:
-        ExpandSelectionToElement(buf);
+        expandSelectionToElement(buf);
         break;
     case 18:
-        RemoveFormatting(buf);
+        removeFormatting(buf);
         break;
     case 19:
-        ExtractPageText(text);
+        extractPageText(text);
         break;
     case 20:
-        RemoveLineBreaks(text);
-        InsertLineBreaks(text);
+        removeLineBreaks(text);
+        insertLineBreaks(text);
         break;
     case 21:
-        EntitiesForSpecialLetters(text);
-        JavaScriptString(text);
+        entitiesForSpecialLetters(text);
+        javaScriptString(text);
         break;
     case 22: {
         int count = 0;
         qsizetype last = -1;
-        RemoveHyphens(text, count, &last);
+        removeHyphens(text, count, &last);
         FUZZ_CHECK(count >= 0);
         break;
     }

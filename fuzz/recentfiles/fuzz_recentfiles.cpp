@@ -13,13 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     RecentFileList list;
-    list.LoadRecentFiles(folder);
+    list.loadRecentFiles(folder);
     for (int i = 0; i < 4; ++i)
         list.menuEntry(i);
     // Saving and reading again gives the same four entries.
-    FUZZ_CHECK(list.SaveRecentFiles(folder));
+    FUZZ_CHECK(list.saveRecentFiles(folder));
     RecentFileList again;
-    again.LoadRecentFiles(folder);
+    again.loadRecentFiles(folder);
     for (int i = 0; i < 4; ++i)
         FUZZ_CHECK(again.slot(i).path == list.slot(i).path);
     return 0;

@@ -19,19 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Page, keyword and address are separated by NUL bytes.
     const QStringList parts = fuzzText(data, size).split(QChar(u'\0'));
     const QString page = parts.value(0), keyword = parts.value(1), address = parts.value(2);
-    const SeoMeasures m = MeasurePage(page, keyword, address);
+    const SeoMeasures m = measurePage(page, keyword, address);
     FUZZ_CHECK(m.wordCount >= 0 && m.linkCount >= 0 && m.imageCount >= 0);
-    const int items = SeoItemCount(m, size & 1, size & 2);
-    RateSeoScore(items, int(size % 2));
+    const int items = seoItemCount(m, size & 1, size & 2);
+    rateSeoScore(items, int(size % 2));
     int start = 0;
-    const QString withMeta = InsertMetaTemplates(page, start);
+    const QString withMeta = insertMetaTemplates(page, start);
     FUZZ_CHECK(start >= -1 && start <= withMeta.size());
     FUZZ_CHECK((start == -1) == (withMeta == page) || start >= 0);
-    CountWords(page);
-    CountExternalLinks(page);
-    CountImages(page);
-    SiteTargetOf(address);
-    IsIndexPageName(keyword);
-    IndexPageQuestion(keyword, 0);
+    countWords(page);
+    countExternalLinks(page);
+    countImages(page);
+    siteTargetOf(address);
+    isIndexPageName(keyword);
+    indexPageQuestion(keyword, 0);
     return 0;
 }

@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         settingsLine(lines, i);
     EditorSettings s;
     QString error;
-    FUZZ_CHECK(LoadEditorSettings(path, s, &error));
+    FUZZ_CHECK(loadEditorSettings(path, s, &error));
     // What was read is written back and read again the same.
-    FUZZ_CHECK(SaveEditorSettings(path, s, &error));
+    FUZZ_CHECK(saveEditorSettings(path, s, &error));
     EditorSettings again;
-    FUZZ_CHECK(LoadEditorSettings(path, again, &error));
+    FUZZ_CHECK(loadEditorSettings(path, again, &error));
     return 0;
 }

@@ -28,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         selectForm(buf);
         break;
     case 4:
-        SelectDivOrSpan(buf, command / 16 % 2);
+        selectBlockByItem(buf, command / 16 % 2);
         break;
     case 5:
-        MoveCaretToElementEdge(buf, command & 0x10, TableElement(command / 32 % 2));
+        moveCaretToElementEdge(buf, command & 0x10, TableElement(command / 32 % 2));
         break;
     case 6:
-        InsertRowOrCell(buf, TableElement(command / 64 % 2), choose);
+        insertRowOrCell(buf, TableElement(command / 64 % 2), choose);
         break;
     case 7:
         deleteTableCell(buf);
@@ -52,16 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         splitCell(buf, choose);
         break;
     case 12:
-        NormalizeWhitespace(text);
+        normalizeWhitespace(text);
         break;
     case 13:
-        MergeCells(text);
+        mergeCells(text);
         break;
     case 14:
-        AdjustSpan(text);
+        adjustSpan(text);
         break;
     case 15:
-        SelectEnclosingElement(buf, QStringLiteral("<td"), QStringLiteral("</td>"));
+        selectEnclosingElement(buf, QStringLiteral("<td"), QStringLiteral("</td>"));
         break;
     }
     FUZZ_CHECK(buf.selStart() >= 0 && buf.selStart() + buf.selLength() <= buf.text().size());

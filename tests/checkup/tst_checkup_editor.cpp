@@ -47,13 +47,13 @@ private slots:
 
         UpdateChecker checker;
         checker.setOwnVersion(QStringLiteral("5.9.0.0"));
-        checker.StartVersionCheck(QStringLiteral(TW_CHECKUP_BIN), QStringLiteral("tagwright"));
+        checker.startVersionCheck(QStringLiteral(TW_CHECKUP_BIN), QStringLiteral("tagwright"));
         QCOMPARE(checker.resultPath(), runtime.filePath(QStringLiteral("tagwright.dat")));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(checker.resultPath()), 30000);
         QCOMPARE(server.requests().value(0).value(QStringLiteral("body")).toString(),
                  QStringLiteral("AppName=tagwright&MM_SUBMIT=Absenden"));
 
-        checker.TimerUpdateTimer();
+        checker.lookForAnswer();
         if (notice.isEmpty()) {
             QVERIFY(prompts.asked.isEmpty());
             QVERIFY(checker.isActive());

@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(r.status, 1);
         MemoryBuffer checked;
         QVERIFY(checked.loadLines(folder + u"/out.html"_s));
-        const QList<ProblemMatch> marks = FindProblemMarkers(checked.text());
+        const QList<ProblemMatch> marks = findProblemMarkers(checked.text());
         QVERIFY(!marks.isEmpty());
         QString expected = u"  "_s + QString::number(marks.size()) + u" problems found:\n"_s;
         for (const ProblemMatch& m : marks) {
@@ -410,7 +410,7 @@ private slots:
         const std::function<void(EditorBuffer&)> breaks = insertLineBreaksInDocument;
         const std::function<void(EditorBuffer&)> hyphens = [](EditorBuffer& b) { removeHyphenation(b); };
         const std::function<void(EditorBuffer&)> format = [](EditorBuffer& b) {
-            b.setText(RemoveFontFormatting(b.text()));
+            b.setText(removeFontFormatting(b.text()));
         };
         for (const char* f : {"rich.html", "utf8-bom.html", "utf16le.html", "lf.html"}) {
             const QString fx = QString::fromLatin1(f);

@@ -38,8 +38,8 @@ private slots:
         // An older file's password moves into the keyring at the next save.
         writeOldFile(ini, QStringLiteral("from-the-file"));
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(ini, s));
-        QVERIFY(SaveEditorSettings(ini, s));
+        QVERIFY(loadEditorSettings(ini, s));
+        QVERIFY(saveEditorSettings(ini, s));
         QCOMPARE(readSettingsLines(ini).at(4), QString());
         {
             // A store of its own has no session copy: the answer is the keyring's.
@@ -49,7 +49,7 @@ private slots:
             QCOMPARE(password, QStringLiteral("from-the-file"));
         }
         EditorSettings again;
-        QVERIFY(LoadEditorSettings(ini, again));
+        QVERIFY(loadEditorSettings(ini, again));
         QCOMPARE(again.ftpPassword, QStringLiteral("from-the-file"));
 
         // The setup dialog shows it and stores a new one there, not in the file.
@@ -83,12 +83,12 @@ private slots:
 
         writeOldFile(ini, QStringLiteral("from-the-file"));
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(ini, s));
-        QVERIFY(SaveEditorSettings(ini, s));
+        QVERIFY(loadEditorSettings(ini, s));
+        QVERIFY(saveEditorSettings(ini, s));
         // Out of the file all the same; this session still knows it.
         QCOMPARE(readSettingsLines(ini).at(4), QString());
         EditorSettings again;
-        QVERIFY(LoadEditorSettings(ini, again));
+        QVERIFY(loadEditorSettings(ini, again));
         QCOMPARE(again.ftpPassword, QStringLiteral("from-the-file"));
 
         ScriptedWindowPrompts p;

@@ -706,7 +706,7 @@ QString closeEmptyTag(QString tag) {
     return tag;
 }
 
-// True when NormalizeTag and the self-closing rule leave tag as it is: no value to quote, no
+// True when normalizeTag and the self-closing rule leave tag as it is: no value to quote, no
 // capital letter, no double quote, no blank to squeeze, not an empty element.
 bool isNormalTag(QStringView tag) {
     if (tag.size() > 1) {
@@ -733,7 +733,7 @@ bool squeezedPair(char16_t before, char16_t c) {
            (c == u')' && before == u' ');
 }
 
-// What NormalizeTag makes of a tag whose values all stand in double quotes right after their
+// What normalizeTag makes of a tag whose values all stand in double quotes right after their
 // '=' and hold nothing it would rewrite: names lower-cased, a blank after every value (one
 // that follows it already counts). False for any other tag, which takes the long way.
 bool normalizeQuotedTag(QStringView tag, QString& out) {
@@ -815,13 +815,13 @@ QString tagPass(const QString& src) {
             const qsizetype g = window.indexOf(u'>');
             if (g >= 0) {
                 old = window.left(g + 1);
-                window = closeEmptyTag(NormalizeTag(old)) + window.mid(g + 1);
+                window = closeEmptyTag(normalizeTag(old)) + window.mid(g + 1);
             } else {
                 const qsizetype h = src.indexOf(u'>', si);
                 if (h < 0) break;
                 old = window + src.mid(si, h + 1 - si);
                 si = h + 1;
-                window = closeEmptyTag(NormalizeTag(old));
+                window = closeEmptyTag(normalizeTag(old));
             }
         } else {
             out.append(window);
@@ -878,7 +878,7 @@ QString tagPass(const QString& src) {
             }
             old = src.mid(j, h + 1 - j);
             si = h + 1;
-            window = closeEmptyTag(NormalizeTag(old));
+            window = closeEmptyTag(normalizeTag(old));
         }
         p = s0 == 0 ? old.size() : old.size() - 1;
     }
@@ -953,7 +953,7 @@ void completeSkeleton(QString& t, MapCache& maps) {
     };
     if (!containsAscii(t, u"<html")) {
         const MemoryBuffer guard(t);
-        const QString d = DoctypeDeclaration(guard, t);
+        const QString d = doctypeDeclaration(guard, t);
         if (!d.isEmpty()) change(t.indexOf(d), d.size(), QString());
         change(0, 0, d + CrLf + "<html>"_L1);
     }
@@ -1008,7 +1008,7 @@ struct BalanceTags {
 };
 
 // The openings and closings of every kind of the balance from the kind first on, found in one
-// pass over the tags as CheckTagBalance would find them one kind at a time: an opening is
+// pass over the tags as checkTagBalance would find them one kind at a time: an opening is
 // '<', the name (letter case ignored) and the end of a name; a closing is exactly "</", the
 // name and '>'.
 std::array<BalanceTags, std::size(BalancePairs)> balanceTags(QStringView text, size_t first) {
@@ -1126,8 +1126,8 @@ QString checkText(const char* source) {
 
 } // namespace
 
-QString NormalizeTag(QStringView text) {
-    QString tag = ExtractTag(text);
+QString normalizeTag(QStringView text) {
+    QString tag = extractTag(text);
     if (tag.isEmpty()) return tag;
     static const std::pair<QString, QString> squeeze[] = {
         {u"  "_s, u" "_s}, {u": "_s, u":"_s}, {u"; "_s, u";"_s},
@@ -1224,7 +1224,7 @@ QString NormalizeTag(QStringView text) {
     return tag;
 }
 
-bool LineBreakInTag(QStringView text, int position) {
+bool lineBreakInTag(QStringView text, int position) {
     const qsizetype from = qMax(position - 1, 0);
     const qsizetype a = text.indexOf(u'<', from);
     const qsizetype c = text.indexOf(u'>', from);
@@ -1233,7 +1233,7 @@ bool LineBreakInTag(QStringView text, int position) {
 
 namespace {
 
-// CheckTagBalance with the positions of the openings (o) and closings (c) known; what it
+// checkTagBalance with the positions of the openings (o) and closings (c) known; what it
 // changed goes into applied when asked.
 QString checkTagBalanceAt(QString text, const QString& opening, const QString& closing,
                           const std::vector<qsizetype>& o, const std::vector<qsizetype>& c, QString& report,
@@ -1315,7 +1315,7 @@ QString checkTagBalanceAt(QString text, const QString& opening, const QString& c
 
 } // namespace
 
-QString CheckTagBalance(const QString& text, const QString& opening, const QString& closing, QString& report,
+QString checkTagBalance(const QString& text, const QString& opening, const QString& closing, QString& report,
                         bool& repaired) {
     return checkTagBalanceAt(text, opening, closing, openingOccurrences(text, opening),
                              occurrences(text, closing), report, repaired);
@@ -1333,23 +1333,23 @@ struct ProtectedText {
     QString restored() const {
         // Style blocks go back first: a script block that stood inside a style block was set
         // aside before it and comes back with it.
-        return RestoreBlocks(RestoreBlocks(text, BlockKind::Style, styles), BlockKind::Script, scripts);
+        return restoreBlocks(restoreBlocks(text, BlockKind::Style, styles), BlockKind::Script, scripts);
     }
     // The same, giving up the protected text on the way: no more than two whole texts are
     // held at a time.
     QString takeRestored() {
-        QString withStyles = RestoreBlocks(std::exchange(text, QString()), BlockKind::Style, styles);
-        return RestoreBlocks(std::exchange(withStyles, QString()), BlockKind::Script, scripts);
+        QString withStyles = restoreBlocks(std::exchange(text, QString()), BlockKind::Style, styles);
+        return restoreBlocks(std::exchange(withStyles, QString()), BlockKind::Script, scripts);
     }
 };
 
 ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
     const MemoryBuffer guard(text);
-    const QString kept = DoctypeDeclaration(guard, text);
+    const QString kept = doctypeDeclaration(guard, text);
 
     ProtectedText r;
-    QString t = ProtectBlocks(text, BlockKind::Script, r.scripts);
-    t = ProtectBlocks(t, BlockKind::Style, r.styles);
+    QString t = protectBlocks(text, BlockKind::Script, r.scripts);
+    t = protectBlocks(t, BlockKind::Style, r.styles);
 
     MapCache maps;
     runRewrites(t,
@@ -1409,7 +1409,7 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
 
 } // namespace
 
-QString CleanUpMarkup(const QString& text, HtmlCheckState& state) {
+QString cleanUpMarkup(const QString& text, HtmlCheckState& state) {
     return cleanUpProtected(text, state).restored();
 }
 
@@ -1442,7 +1442,7 @@ bool onlyBlankMaterial(QStringView content) {
 
 namespace {
 
-// RemoveEmptyElements with every position of the opening in text known beforehand, done
+// removeEmptyElements with every position of the opening in text known beforehand, done
 // within the text itself: each element gives way to its content, so what is written never
 // reaches what is still to be read. False when none was removed.
 bool removeEmptyElementsIn(QString& text, const std::vector<qsizetype>& openings, const QString& closing,
@@ -1493,13 +1493,13 @@ bool removeEmptyElementsIn(QString& text, const std::vector<qsizetype>& openings
 
 } // namespace
 
-QString RemoveEmptyElements(const QString& text, const QString& opening, const QString& closing, int& count) {
+QString removeEmptyElements(const QString& text, const QString& opening, const QString& closing, int& count) {
     QString r = text;
     removeEmptyElementsIn(r, patternPositions(text, {QStringView(opening)})[0], closing, count);
     return r;
 }
 
-QString ExpandOpenMarkers(const QString& text, const QString& marker, bool& marked) {
+QString expandOpenMarkers(const QString& text, const QString& marker, bool& marked) {
     marked = false;
     // The body is looked for in the trimmed text the markers are searched in: found in the
     // untrimmed one, leading blank lines would push the search past markers right after it.
@@ -1522,7 +1522,7 @@ QString ExpandOpenMarkers(const QString& text, const QString& marker, bool& mark
     return applyEdits(t, edits);
 }
 
-QList<ProblemMatch> FindProblemMarkers(const QString& text) {
+QList<ProblemMatch> findProblemMarkers(const QString& text) {
     static const QRegularExpression marker(u"<![/a-z]*>"_s);
     QList<ProblemMatch> r;
     auto it = marker.globalMatch(text);
@@ -1607,7 +1607,7 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
     for (size_t k = 0; k < markers.size(); ++k) {
         if (!((present >> k) & 1)) continue;
         bool marked = false;
-        t.text = ExpandOpenMarkers(t.text, markers[k], marked);
+        t.text = expandOpenMarkers(t.text, markers[k], marked);
         if (marked) state.ProblemsMarked = true;
         present |= patternsPresent(t.text, markerViews, (quint64(2) << k) - 1);
     }
@@ -1649,11 +1649,11 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
 
     prompts().message(MsgKind::Information, messageCaption(), state.CheckReport);
     buf.setModified(true);
-    if (state.ProblemsMarked) CountProblems(buf, state);
+    if (state.ProblemsMarked) countProblems(buf, state);
 }
 
-void CountProblems(EditorBuffer& buf, HtmlCheckState& state) {
-    state.ProblemMatches = FindProblemMarkers(buf.text());
+void countProblems(EditorBuffer& buf, HtmlCheckState& state) {
+    state.ProblemMatches = findProblemMarkers(buf.text());
     state.ProblemIndex = 0;
     if (state.ProblemMatches.isEmpty()) {
         prompts().message(MsgKind::Information, messageCaption(),
@@ -1665,10 +1665,10 @@ void CountProblems(EditorBuffer& buf, HtmlCheckState& state) {
             .arg(state.ProblemMatches.size());
     if (prompts().message(MsgKind::Information, messageCaption(), text, MsgButtons::OkCancel) ==
         MsgAnswer::Ok)
-        ShowNextProblem(buf, state);
+        selectNextProblem(buf, state);
 }
 
-void ShowNextProblem(EditorBuffer& buf, HtmlCheckState& state) {
+void selectNextProblem(EditorBuffer& buf, HtmlCheckState& state) {
     if (!state.ProblemMatches.isEmpty() && state.ProblemIndex < state.ProblemMatches.size()) {
         const ProblemMatch& m = state.ProblemMatches.at(state.ProblemIndex);
         buf.select(m.position - 1, m.length);
@@ -1680,9 +1680,9 @@ void ShowNextProblem(EditorBuffer& buf, HtmlCheckState& state) {
     state.ProblemIndex = 0;
 }
 
-void NextProblemKey(EditorBuffer& buf, HtmlCheckState& state) {
+void countOrSelectNextProblem(EditorBuffer& buf, HtmlCheckState& state) {
     if (state.ProblemIndex <= 0)
-        CountProblems(buf, state);
+        countProblems(buf, state);
     else
-        ShowNextProblem(buf, state);
+        selectNextProblem(buf, state);
 }

@@ -31,41 +31,41 @@ struct HtmlCheckState {
 
 // The tag at the start of text (from its first '<' to the first '>') with names lower-cased,
 // values double-quoted and followed by one blank, blanks around punctuation squeezed.
-QString NormalizeTag(QStringView text);
+QString normalizeTag(QStringView text);
 
 // True when the line break at 1-based position stands inside a tag: a '>' follows before any
 // '<', or no '>' follows at all.
-bool LineBreakInTag(QStringView text, int position);
+bool lineBreakInTag(QStringView text, int position);
 
 // Balances one kind of element in text: deletes surplus closings (blanked out), repairs a
 // broken closing after an unpaired opening or marks that opening ("<div" -> "<!div"), and
 // appends what it did to report. repaired is set when a broken closing was repaired.
-QString CheckTagBalance(const QString& text, const QString& opening, const QString& closing, QString& report,
+QString checkTagBalance(const QString& text, const QString& opening, const QString& closing, QString& report,
                         bool& repaired);
 
 // The whole rewrite of the markup, with the balance checks; the report lines of the balance
 // checks are appended to state.CheckReport.
-QString CleanUpMarkup(const QString& text, HtmlCheckState& state);
+QString cleanUpMarkup(const QString& text, HtmlCheckState& state);
 
 // Removes elements whose content is nothing but blanks, "&nbsp;" and line breaks, leaving the
 // content; count grows by the number removed.
-QString RemoveEmptyElements(const QString& text, const QString& opening, const QString& closing, int& count);
+QString removeEmptyElements(const QString& text, const QString& opening, const QString& closing, int& count);
 
 // Turns each marked opening after "<body" ("<!div class=x>") back into the opening followed by a
 // marked closing ("<div class=x><!/div>"). The result is trimmed; marked is set when one was
 // found.
-QString ExpandOpenMarkers(const QString& text, const QString& marker, bool& marked);
+QString expandOpenMarkers(const QString& text, const QString& marker, bool& marked);
 
 // Every problem marker ("<!/div>", "<!b>") of text, left to right.
-QList<ProblemMatch> FindProblemMarkers(const QString& text);
+QList<ProblemMatch> findProblemMarkers(const QString& text);
 
 // The command. busy is told when the long part starts and ends (the wait cursor).
 void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& state,
                   const std::function<void(bool busy)>& busy = {});
 
 // Counts the markers afresh and offers to show the first.
-void CountProblems(EditorBuffer& buf, HtmlCheckState& state);
+void countProblems(EditorBuffer& buf, HtmlCheckState& state);
 // Selects the next marker of the last count, or says that there is none left.
-void ShowNextProblem(EditorBuffer& buf, HtmlCheckState& state);
+void selectNextProblem(EditorBuffer& buf, HtmlCheckState& state);
 // F4: counts when no count is under way, else shows the next marker.
-void NextProblemKey(EditorBuffer& buf, HtmlCheckState& state);
+void countOrSelectNextProblem(EditorBuffer& buf, HtmlCheckState& state);

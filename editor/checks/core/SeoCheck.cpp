@@ -50,7 +50,7 @@ QString checkText(int language, const char* source) {
 
 } // namespace
 
-int CountWords(const QString& text) {
+int countWords(const QString& text) {
     QString t = trimControls(text);
     if (t.isEmpty()) return 0;
     t.replace(QStringLiteral("  "), QStringLiteral(" "));
@@ -58,21 +58,21 @@ int CountWords(const QString& text) {
     return int(t.count(QLatin1Char(' '))) + 1;
 }
 
-int CountExternalLinks(const QString& text) {
+int countExternalLinks(const QString& text) {
     return countOccurrences(text, QStringLiteral("http://"));
 }
 
-int CountImages(const QString& text) {
+int countImages(const QString& text) {
     if (text.trimmed().isEmpty()) return 0;
     return countOccurrences(text, QStringLiteral("<img"));
 }
 
-SeoMeasures MeasurePage(const QString& editorText, const QString& keyword, const QString& siteAddress) {
+SeoMeasures measurePage(const QString& editorText, const QString& keyword, const QString& siteAddress) {
     SeoMeasures m;
     m.keyword = keyword;
     m.siteAddress = siteAddress;
-    m.linkCount = CountExternalLinks(editorText);
-    m.imageCount = CountImages(editorText);
+    m.linkCount = countExternalLinks(editorText);
+    m.imageCount = countImages(editorText);
 
     const QString key = asciiLower(keyword);
     const bool haveKey = !key.isEmpty();
@@ -85,7 +85,7 @@ SeoMeasures MeasurePage(const QString& editorText, const QString& keyword, const
     QString bodyText = body > 0 ? page.mid(body - 1) : page;
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     bodyText.remove(tag);
-    m.wordCount = CountWords(bodyText);
+    m.wordCount = countWords(bodyText);
     m.wordsOk = m.wordCount > 300;
 
     int d = posFrom(QStringLiteral("<meta name=\"description\""), page);
@@ -123,7 +123,7 @@ SeoMeasures MeasurePage(const QString& editorText, const QString& keyword, const
     return m;
 }
 
-int SeoItemCount(const SeoMeasures& m, bool sitemapTicked, bool mobileTicked) {
+int seoItemCount(const SeoMeasures& m, bool sitemapTicked, bool mobileTicked) {
     const bool items[] = {m.isOnline,     m.titleOk,       m.wordsOk,     m.descPresent,   m.keywordsPresent,
                           m.descLengthOk, sitemapTicked,   mobileTicked,  m.linkCount > 0, m.imageCount > 0,
                           m.accessOk(),   m.headingHasKey, m.titleHasKey, m.descKey,       m.urlHasKey};
@@ -133,7 +133,7 @@ int SeoItemCount(const SeoMeasures& m, bool sitemapTicked, bool mobileTicked) {
     return n;
 }
 
-SeoRating RateSeoScore(int itemCount, int language) {
+SeoRating rateSeoScore(int itemCount, int language) {
     SeoRating r;
     r.score = qBound(0, 7 * itemCount, 100);
     if (r.score < 50) {
@@ -152,16 +152,16 @@ SeoRating RateSeoScore(int itemCount, int language) {
     return r;
 }
 
-bool IsIndexPageName(const QString& name) {
+bool isIndexPageName(const QString& name) {
     return name == QLatin1String("index.htm") || name == QLatin1String("index.html");
 }
 
-QString IndexPageQuestion(const QString& name, int language) {
+QString indexPageQuestion(const QString& name, int language) {
     return checkText(language, QT_TRANSLATE_NOOP("SeoCheck", "Is %1 the index page of our web site?"))
         .arg(name);
 }
 
-QString InsertMetaTemplates(const QString& text, int& selectStart) {
+QString insertMetaTemplates(const QString& text, int& selectStart) {
     selectStart = -1;
     const QString lower = asciiLower(text);
     const QString close = QStringLiteral("</title>");
@@ -177,7 +177,7 @@ QString InsertMetaTemplates(const QString& text, int& selectStart) {
     return out;
 }
 
-SiteTarget SiteTargetOf(const QString& address) {
+SiteTarget siteTargetOf(const QString& address) {
     QString a = address.trimmed();
     if (a.isEmpty()) return {};
     if (!a.contains(QLatin1String("://"))) a.prepend(QStringLiteral("http://"));
@@ -191,7 +191,7 @@ SiteTarget SiteTargetOf(const QString& address) {
     return t;
 }
 
-bool IsLoopbackHost(const QString& host) {
+bool isLoopbackHost(const QString& host) {
     const QString h = host.toLower();
     return h == QLatin1String("localhost") || h.startsWith(QLatin1String("127.")) ||
            h == QLatin1String("::1");

@@ -7,10 +7,10 @@
 #include <QString>
 
 // Words of a text: blanks plus one, after runs of two blanks were halved twice over.
-int CountWords(const QString& text);
+int countWords(const QString& text);
 // Occurrences of "http://" (not "https://") and of "<img" in the text, letter case ignored.
-int CountExternalLinks(const QString& text);
-int CountImages(const QString& text);
+int countExternalLinks(const QString& text);
+int countImages(const QString& text);
 
 struct SeoMeasures {
     QString keyword;
@@ -39,27 +39,27 @@ struct SeoMeasures {
 
 // Measures the editor text (CR LF between lines) for the keyword and the site address;
 // isOnline is left to the caller, who asks the network.
-SeoMeasures MeasurePage(const QString& editorText, const QString& keyword, const QString& siteAddress);
+SeoMeasures measurePage(const QString& editorText, const QString& keyword, const QString& siteAddress);
 
 // How many of the fifteen rated items hold (the user's two check boxes among them); an
 // accessible address with the keyword counts three times.
-int SeoItemCount(const SeoMeasures& m, bool sitemapTicked, bool mobileTicked);
+int seoItemCount(const SeoMeasures& m, bool sitemapTicked, bool mobileTicked);
 
 struct SeoRating {
     int score = 0;    // 7 per item, at most 100
     int barClass = 1; // 1 good, 2 partial, 3 poor: picks the bar's colours
     QString text;
 };
-SeoRating RateSeoScore(int itemCount, int language);
+SeoRating rateSeoScore(int itemCount, int language);
 
 // The question asked before a page not named "index.htm" or "index.html" is rated.
-bool IsIndexPageName(const QString& name);
-QString IndexPageQuestion(const QString& name, int language);
+bool isIndexPageName(const QString& name);
+QString indexPageQuestion(const QString& name, int language);
 
 // The text with template description and keywords meta tags after the first "</title>"
 // (letter case ignored); unchanged when there is none. selectStart gets the 0-based start of
 // the first description meta tag of the new text, or -1.
-QString InsertMetaTemplates(const QString& text, int& selectStart);
+QString insertMetaTemplates(const QString& text, int& selectStart);
 constexpr int MetaDescriptionSelectLength = 24;
 
 // Where the check looks for the site: the host and port of the typed address (a bare host
@@ -68,8 +68,8 @@ struct SiteTarget {
     QString host;
     quint16 port = 80;
 };
-SiteTarget SiteTargetOf(const QString& address);
-bool IsLoopbackHost(const QString& host);
+SiteTarget siteTargetOf(const QString& address);
+bool isLoopbackHost(const QString& host);
 
 // Asks whether a site address can be reached. The window uses the network; tests install a
 // fake so that they never reach outside the machine.

@@ -303,8 +303,8 @@ void SeoCheckWindow::showTexts() {
 }
 
 void SeoCheckWindow::updateScore() {
-    const SeoRating r = RateSeoScore(
-        SeoItemCount(m_measures, m_sitemapCheck->isChecked(), m_mobileCheck->isChecked()), m_language);
+    const SeoRating r = rateSeoScore(
+        seoItemCount(m_measures, m_sitemapCheck->isChecked(), m_mobileCheck->isChecked()), m_language);
     m_ratingEdit->setText(r.text);
     m_ratingEdit->setCursorPosition(0);
     m_scoreLabel->setText(QString::number(r.score) + QStringLiteral("%"));

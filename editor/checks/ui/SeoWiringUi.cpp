@@ -54,7 +54,7 @@ void analyzePage(EditorBuffer& buf, SeoCheckWindow& window, SiteProbe& probe) {
         QStringLiteral("Url"), translated(language, "SeoCheck", QT_TRANSLATE_NOOP("SeoCheck", "Honepage:")));
     const bool online = checkSiteOnline(probe, site);
 
-    SeoMeasures m = MeasurePage(buf.text(), keyword, site);
+    SeoMeasures m = measurePage(buf.text(), keyword, site);
     m.isOnline = online;
     window.setLanguage(language);
     window.setMeasures(m);
@@ -64,7 +64,7 @@ void analyzePage(EditorBuffer& buf, SeoCheckWindow& window, SiteProbe& probe) {
 
     int start = -1;
     const QString text = buf.text();
-    const QString changed = InsertMetaTemplates(text, start);
+    const QString changed = insertMetaTemplates(text, start);
     if (changed == text) return;
     buf.setText(changed);
     if (start >= 0) {
@@ -80,9 +80,9 @@ void rateStartPage(EditorBuffer& buf, const QString& fileName, SeoCheckWindow& w
     if (buf.text().trimmed().isEmpty() || name.trimmed().isEmpty()) return;
     // A document that never had a file carries the placeholder name.
     if (name.toLower() == QLatin1String("untitled")) return;
-    if (!IsIndexPageName(name)) {
+    if (!isIndexPageName(name)) {
         const MsgAnswer a = prompts().message(MsgKind::Confirmation, QStringLiteral("Penwick"),
-                                              IndexPageQuestion(name, uiLanguage()), MsgButtons::YesNo);
+                                              indexPageQuestion(name, uiLanguage()), MsgButtons::YesNo);
         if (a == MsgAnswer::No) return;
     }
     analyzePage(buf, window, probe);

@@ -5,7 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-bool HasNetworkConnection() {
+bool hasNetworkConnection() {
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& i : interfaces) {
         const auto f = i.flags();
@@ -18,7 +18,7 @@ bool HasNetworkConnection() {
     return false;
 }
 
-bool ReachHost(const QString& host, quint16 port, int timeoutMs) {
+bool reachHost(const QString& host, quint16 port, int timeoutMs) {
     if (host.isEmpty() || port == 0) return false;
     QTcpSocket socket;
     QEventLoop loop;
@@ -39,8 +39,8 @@ bool ReachHost(const QString& host, quint16 port, int timeoutMs) {
 }
 
 bool NetworkSiteProbe::canReach(const QString& address) {
-    const SiteTarget t = SiteTargetOf(address);
+    const SiteTarget t = siteTargetOf(address);
     if (t.host.isEmpty()) return false;
-    if (!IsLoopbackHost(t.host) && !HasNetworkConnection()) return false;
-    return ReachHost(t.host, t.port, timeoutMs);
+    if (!isLoopbackHost(t.host) && !hasNetworkConnection()) return false;
+    return reachHost(t.host, t.port, timeoutMs);
 }

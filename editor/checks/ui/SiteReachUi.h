@@ -7,10 +7,10 @@
 #include "checks/core/SeoCheck.h"
 
 // A non-loopback network interface is up and has an address.
-bool HasNetworkConnection();
+bool hasNetworkConnection();
 
 // Resolves host and opens a TCP connection to host:port, giving up after timeoutMs.
-bool ReachHost(const QString& host, quint16 port, int timeoutMs);
+bool reachHost(const QString& host, quint16 port, int timeoutMs);
 
 class NetworkSiteProbe : public SiteProbe {
 public:

@@ -23,9 +23,9 @@ bool replaceFirstFolded(QString& text, const QString& pattern, const QString& re
 
 // 1-based start and end of the declaration in text, or false.
 bool findDeclaration(const EditorBuffer& buf, const QString& text, int& p, int& q) {
-    p = FindIgnoreCase(buf, QStringLiteral("<!DOCTYPE"), text, 1);
+    p = findIgnoreCase(buf, QStringLiteral("<!DOCTYPE"), text, 1);
     if (p <= 0) return false;
-    q = FindIgnoreCase(buf, QStringLiteral(">"), text, p);
+    q = findIgnoreCase(buf, QStringLiteral(">"), text, p);
     return q > 0;
 }
 
@@ -37,12 +37,6 @@ QString compatibilityMetaTag() {
 
 QString xhtmlRootTag() {
     return QStringLiteral("<html xmlns=\"") + QLatin1String(XhtmlNamespace) + QStringLiteral("\">");
-}
-
-QString doctypeDeclaration(const EditorBuffer& buf, const QString& text) {
-    int p = 0, q = 0;
-    if (!findDeclaration(buf, text, p, q)) return QString();
-    return text.mid(p - 1, q - p + 1);
 }
 
 void removeDoctype(EditorBuffer& buf) {

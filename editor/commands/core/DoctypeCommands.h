@@ -9,10 +9,6 @@ class EditorBuffer;
 QString compatibilityMetaTag();
 QString xhtmlRootTag();
 
-// The "<!DOCTYPE ... >" declaration in text (letter case ignored), or empty when there is none
-// or it is not closed. The search is guarded by the length of the whole document in buf.
-QString doctypeDeclaration(const EditorBuffer& buf, const QString& text);
-
 // Deletes the document's declaration and trims blanks and line breaks from both ends of the
 // document. A document without a (closed) declaration is left exactly as it is.
 void removeDoctype(EditorBuffer& buf);

@@ -24,7 +24,7 @@ QString removeList(const QString& sel) {
     QString r = replaceAllAscii(sel, u"<li>", u"", true);
     r = replaceAllAscii(r, u" </li>", u"", true);
     r = replaceAllAscii(r, u"</li>", u"", true);
-    const QString tag = ExtractTag(r);
+    const QString tag = extractTag(r);
     const QString head = asciiLower(tag.left(3));
     if (head == QLatin1String("<ul") || head == QLatin1String("<ol")) {
         r = replaceAllAscii(r, tag, u"", true);
@@ -74,7 +74,7 @@ int& lastColorChoice() {
 }
 
 void toggleList(EditorBuffer& buf, bool numbered) {
-    TrimBlankSelection(buf);
+    trimBlankSelection(buf);
     const QString open = numbered ? QStringLiteral("<ol type=\"1\">") : QStringLiteral("<ul type=\"disc\">");
     const QString close = numbered ? QStringLiteral("</ol>") : QStringLiteral("</ul>");
     const QString sel = buf.selText();
@@ -82,7 +82,7 @@ void toggleList(EditorBuffer& buf, bool numbered) {
 }
 
 void alignSelection(EditorBuffer& buf, int alignment) {
-    TrimBlankSelection(buf);
+    trimBlankSelection(buf);
     QString open;
     switch (alignment) {
     case 0:
@@ -102,13 +102,13 @@ void alignSelection(EditorBuffer& buf, int alignment) {
 }
 
 void wrapInChosenFont(EditorBuffer& buf) {
-    TrimBlankSelection(buf);
+    trimBlankSelection(buf);
     FontChoice f = lastFontChoice();
     if (!prompts().chooseFont(f)) return;
     lastFontChoice() = f;
     buf.replaceSelection(QStringLiteral("<span style=\"") + QStringLiteral(" font-family:") + f.family +
                          QLatin1Char(';') + QStringLiteral(" font-size:") + QString::number(f.pointSize) +
-                         QStringLiteral("pt;") + QStringLiteral(" color:") + Color2HTML(f.color) +
+                         QStringLiteral("pt;") + QStringLiteral(" color:") + colorToHtml(f.color) +
                          QLatin1Char(';') + QStringLiteral("\">") + buf.selText() +
                          QStringLiteral(" </span>"));
 }
@@ -120,7 +120,7 @@ void insertChosenColor(EditorBuffer& buf) {
     int color = lastColorChoice();
     if (!prompts().chooseColor(color)) return;
     lastColorChoice() = color;
-    buf.replaceSelection(Color2HTML(color));
+    buf.replaceSelection(colorToHtml(color));
 }
 
 void insertSelectList(EditorBuffer& buf) {

@@ -65,26 +65,26 @@ QString filteredPageText(EditorBuffer& buf);
 
 // Selects from the '<' before the caret through the '>' of its closing tag; false (and the
 // selection unchanged) when there is no such element.
-bool ExpandSelectionToElement(EditorBuffer& buf);
-void RemoveFormatting(EditorBuffer& buf);
+bool expandSelectionToElement(EditorBuffer& buf);
+void removeFormatting(EditorBuffer& buf);
 // What removing the formatting does to the element taken: the plain formatting tags go, and
 // font, styled paragraph and span tags become one space each.
-QString RemoveFontFormatting(const QString& text);
+QString removeFontFormatting(const QString& text);
 // Occurrences of sub in text, ASCII letters folded, overlapping ones included.
-int CountOccurrences(const QString& text, const QString& sub);
+int countOccurrences(const QString& text, const QString& sub);
 // Every tag beginning with prefix (ASCII letters folded) replaced by one space.
-QString RemoveTagsStartingWith(const QString& text, const QString& prefix);
-QString RestoreBlocksOnNewLine(const QString& text, BlockKind kind, const ProtectedBlocks& blocks);
-QString ExtractPageText(const QString& text);
+QString removeTagsStartingWith(const QString& text, const QString& prefix);
+QString restoreBlocksOnNewLine(const QString& text, BlockKind kind, const ProtectedBlocks& blocks);
+QString extractPageText(const QString& text);
 
 // The whole-text rewrites, as plain functions of the text.
-QString RemoveLineBreaks(const QString& text);
-QString InsertLineBreaks(const QString& text);
-QString EntitiesForSpecialLetters(const QString& text);
+QString removeLineBreaks(const QString& text);
+QString insertLineBreaks(const QString& text);
+QString entitiesForSpecialLetters(const QString& text);
 // The text with its hyphens inside words removed; count receives how many.
-QString RemoveHyphens(const QString& text, int& count, qsizetype* lastRemovedAt = nullptr);
+QString removeHyphens(const QString& text, int& count, qsizetype* lastRemovedAt = nullptr);
 // The lines of text as quoted JavaScript string pieces joined by '+', ending in ';'.
-QString JavaScriptString(const QString& text);
+QString javaScriptString(const QString& text);
 // Lines split as a text box splits them: at CR LF, a lone LF or a lone CR; a final line
 // break opens no empty line.
 QStringList splitTextLines(const QString& text);

@@ -51,7 +51,7 @@ bool findFromSelection(EditorBuffer& buf, SearchState& state, const QString& tex
     state.text = text;
     state.regex = false;
     const QString doc = buf.text();
-    const int p = FindInText(doc, text, startAfterSelection(buf), int(doc.size()), wholeWord, matchCase);
+    const int p = findInText(doc, text, startAfterSelection(buf), int(doc.size()), wholeWord, matchCase);
     if (p < 1) {
         notFound(MsgKind::Information, ProductCaption);
         buf.setSelStart(1);
@@ -81,7 +81,7 @@ bool repeatSearch(EditorBuffer& buf, SearchState& state) {
         state.nextSearchPos = m.start + m.length + 1;
         return true;
     }
-    const int p = FindInText(doc, state.text, start, int(doc.size()), state.wholeWord, state.matchCase);
+    const int p = findInText(doc, state.text, start, int(doc.size()), state.wholeWord, state.matchCase);
     if (p < 1) {
         state.nextSearchPos = 1;
         notFound(MsgKind::Information, ProductCaption);
@@ -95,7 +95,7 @@ bool repeatSearch(EditorBuffer& buf, SearchState& state) {
 
 bool findForReplace(EditorBuffer& buf, const QString& text, bool matchCase) {
     const QString doc = buf.text();
-    const int p = FindInText(doc, text, startAfterSelection(buf), int(doc.size()), false, matchCase);
+    const int p = findInText(doc, text, startAfterSelection(buf), int(doc.size()), false, matchCase);
     if (p < 1) {
         notFound(MsgKind::Information, QStringLiteral("Information"));
         buf.setSelStart(1);

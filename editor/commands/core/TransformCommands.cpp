@@ -35,7 +35,7 @@ void setWholeText(EditorBuffer& buf, const QString& before, const QString& after
 
 // --- Remove formatting ------------------------------------------------------------------------
 
-int CountOccurrences(const QString& text, const QString& sub) {
+int countOccurrences(const QString& text, const QString& sub) {
     if (sub.isEmpty() || text.isEmpty()) return 0;
     int count = 0;
     qsizetype from = 0;
@@ -50,7 +50,7 @@ int CountOccurrences(const QString& text, const QString& sub) {
     return count;
 }
 
-QString RemoveTagsStartingWith(const QString& text, const QString& prefix) {
+QString removeTagsStartingWith(const QString& text, const QString& prefix) {
     QString t = text;
     const qsizetype lengthAtEntry = t.size();
     if (prefix.isEmpty()) return t;
@@ -67,7 +67,7 @@ QString RemoveTagsStartingWith(const QString& text, const QString& prefix) {
     return t;
 }
 
-bool ExpandSelectionToElement(EditorBuffer& buf) {
+bool expandSelectionToElement(EditorBuffer& buf) {
     const QString t = buf.text();
     const int s = buf.selStart();
     if (s < 1) return false;
@@ -78,7 +78,7 @@ bool ExpandSelectionToElement(EditorBuffer& buf) {
     const qsizetype close = t.indexOf(QLatin1String("</"), lt);
     if (close < 0) return false;
     // The counted stretch runs from the character before the '<' to the one before "</".
-    const int n = CountOccurrences(t.mid(lt - 1, close - lt + 1), prefix);
+    const int n = countOccurrences(t.mid(lt - 1, close - lt + 1), prefix);
     // A nested element of the same kind: take the closing tag after the next one.
     const qsizetype taken = n >= 2 ? t.indexOf(QLatin1String("</"), close + 2) : close;
     if (taken < 0) return false;
@@ -88,7 +88,7 @@ bool ExpandSelectionToElement(EditorBuffer& buf) {
     return true;
 }
 
-QString RemoveFontFormatting(const QString& text) {
+QString removeFontFormatting(const QString& text) {
     QString part = text;
     static const char16_t* const plainTags[] = {
         u"<b>",       u"</b>",  u"<i>",    u"</i>",  u"<u>",    u"</u>",     u"<strike>",
@@ -109,28 +109,28 @@ QString RemoveFontFormatting(const QString& text) {
     for (const auto& pair : styled) {
         const QString prefix = QString::fromUtf16(pair.prefix);
         if (!containsAscii(part, prefix)) continue;
-        part = RemoveTagsStartingWith(part, prefix);
+        part = removeTagsStartingWith(part, prefix);
         part = replaceAllAscii(part, pair.closing, u"", true);
     }
     return part;
 }
 
-void RemoveFormatting(EditorBuffer& buf) {
-    if (!ExpandSelectionToElement(buf)) return;
+void removeFormatting(EditorBuffer& buf) {
+    if (!expandSelectionToElement(buf)) return;
     int start = buf.selStart();
     int length = buf.selLength();
     QString part = buf.selText();
     if (containsAscii(part, u"<br>") || containsAscii(part, u"<br/>") || containsAscii(part, u"<br />")) {
         // A line break inside: the formatting usually encloses more, so take the element
         // around this one.
-        if (ExpandSelectionToElement(buf)) {
+        if (expandSelectionToElement(buf)) {
             start = buf.selStart();
             length = buf.selLength();
             part = buf.selText();
         }
     }
     if (trimBlanks(part).isEmpty()) return;
-    part = RemoveFontFormatting(part);
+    part = removeFontFormatting(part);
 
     QString whole = buf.text();
     whole.replace(start, length, part);
@@ -139,13 +139,13 @@ void RemoveFormatting(EditorBuffer& buf) {
 
 void removeFormattingAtCaret(EditorBuffer& buf) {
     const int s = buf.selStart();
-    RemoveFormatting(buf);
-    CenterNearOffset(buf, s);
+    removeFormatting(buf);
+    centerNearOffset(buf, s);
 }
 
 // --- Entities, character reference -----------------------------------------------------------
 
-QString EntitiesForSpecialLetters(const QString& text) {
+QString entitiesForSpecialLetters(const QString& text) {
     QString out;
     qsizetype done = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -198,7 +198,7 @@ QString EntitiesForSpecialLetters(const QString& text) {
 
 void replaceSpecialLettersWithEntities(EditorBuffer& buf) {
     const QString t = buf.text();
-    setWholeText(buf, t, EntitiesForSpecialLetters(t));
+    setWholeText(buf, t, entitiesForSpecialLetters(t));
 }
 
 void makeCharacterReference(EditorBuffer& buf) {
@@ -217,8 +217,8 @@ void makeCharacterReference(EditorBuffer& buf) {
 
 // --- Line breaks -----------------------------------------------------------------------------
 
-QString RestoreBlocksOnNewLine(const QString& text, BlockKind kind, const ProtectedBlocks& blocks) {
-    return RestoreBlocks(text, kind, blocks, true);
+QString restoreBlocksOnNewLine(const QString& text, BlockKind kind, const ProtectedBlocks& blocks) {
+    return restoreBlocks(text, kind, blocks, true);
 }
 
 namespace {
@@ -233,7 +233,7 @@ namespace {
 template <typename RewriteInto>
 QString outsideBlocks(const QString& text, qsizetype maxGrowth, bool breakAfterBlock,
                       RewriteInto rewriteInto) {
-    const BlockRanges blocks = FindBlocks(text);
+    const BlockRanges blocks = findBlocks(text);
     const qsizetype blockCount = qsizetype(blocks.scripts.size() + blocks.styles.size());
     QString result(text.size() + maxGrowth + 4 * blockCount, Qt::Uninitialized);
     preferLargePages(reinterpret_cast<char16_t*>(result.data()), result.size());
@@ -342,27 +342,27 @@ char16_t* breakAfterBrackets(QStringView text, char16_t* out) {
 
 } // namespace
 
-QString RemoveLineBreaks(const QString& text) {
+QString removeLineBreaks(const QString& text) {
     return outsideBlocks(text, 0, false, removeBreaksAndCollapse);
 }
 
-QString InsertLineBreaks(const QString& text) {
+QString insertLineBreaks(const QString& text) {
     return outsideBlocks(text, 2 * text.count(u'>'), true, breakAfterBrackets);
 }
 
 void removeLineBreaksInDocument(EditorBuffer& buf) {
     const QString t = buf.text();
-    setWholeText(buf, t, RemoveLineBreaks(t));
+    setWholeText(buf, t, removeLineBreaks(t));
 }
 
 void insertLineBreaksInDocument(EditorBuffer& buf) {
     const QString t = buf.text();
-    setWholeText(buf, t, InsertLineBreaks(t));
+    setWholeText(buf, t, insertLineBreaks(t));
 }
 
 // --- Hyphenation -----------------------------------------------------------------------------
 
-QString RemoveHyphens(const QString& text, int& count, qsizetype* lastRemovedAt) {
+QString removeHyphens(const QString& text, int& count, qsizetype* lastRemovedAt) {
     count = 0;
     const qsizetype n = text.size();
     const qsizetype body = indexOfAscii(text, u"<body", 0, true);
@@ -433,7 +433,7 @@ int removeHyphenation(EditorBuffer& buf) {
     int count = 0;
     qsizetype last = 0;
     const QString t = buf.text();
-    const QString r = RemoveHyphens(t, count, &last);
+    const QString r = removeHyphens(t, count, &last);
     if (count > 0) {
         buf.setText(r);
         buf.setSelStart(int(last)); // where the last removal left the caret
@@ -467,7 +467,7 @@ QStringList splitTextLines(const QString& text) {
     return lines;
 }
 
-QString JavaScriptString(const QString& text) {
+QString javaScriptString(const QString& text) {
     const QStringList lines = splitTextLines(text);
     QString out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -481,10 +481,10 @@ QString JavaScriptString(const QString& text) {
 void makeJavaScriptStringVariable(EditorBuffer& buf) {
     const QString s = trimBlanks(buf.selText());
     if (s.isEmpty()) return;
-    buf.replaceSelection(JavaScriptString(s));
+    buf.replaceSelection(javaScriptString(s));
 }
 
-QString ExtractPageText(const QString& text) {
+QString extractPageText(const QString& text) {
     const QString t = trimBlanks(text);
     const qsizetype b = indexOfAscii(t, u"<body", 0, true);
     if (b < 0) return QString();
@@ -499,5 +499,5 @@ QString ExtractPageText(const QString& text) {
 }
 
 QString filteredPageText(EditorBuffer& buf) {
-    return ExtractPageText(buf.text());
+    return extractPageText(buf.text());
 }

@@ -7,7 +7,7 @@ namespace {
 
 // Collapses an all-blank selection first, so that blanks are never wrapped.
 void wrapTrimmed(EditorBuffer& buf, const QString& open, const QString& close) {
-    TrimBlankSelection(buf);
+    trimBlankSelection(buf);
     buf.replaceSelection(open + buf.selText() + close);
 }
 
@@ -60,7 +60,7 @@ void indentSelection(EditorBuffer& buf) {
     // Reads before it trims: an all-blank selection is copied into the paragraph and stays
     // behind it as well.
     const QString sel = buf.selText();
-    TrimBlankSelection(buf);
+    trimBlankSelection(buf);
     buf.replaceSelection(QStringLiteral("<p style=\"text-align:left; margin-left:50px\">") + sel +
                          QStringLiteral(" </p>"));
 }

@@ -13,7 +13,7 @@ bool blank(const QString& s) {
 
 } // namespace
 
-QString BuildStyle(const CssFields& f, bool oneLine, QString* shownSelector) {
+QString buildStyle(const CssFields& f, bool oneLine, QString* shownSelector) {
     const QString nl = oneLine ? QString() : CrLf;
     QString out;
     if (!oneLine) out = QStringLiteral("<style type=\"text/css\">") + nl + QStringLiteral("<!--") + nl;
@@ -78,10 +78,10 @@ QString BuildStyle(const CssFields& f, bool oneLine, QString* shownSelector) {
     return out;
 }
 
-bool InsertStyleBlock(EditorBuffer& buf, const QString& style) {
+bool insertStyleBlock(EditorBuffer& buf, const QString& style) {
     if (blank(style)) return false;
     const QString text = buf.text();
-    const int pos = FindInText(text, QStringLiteral("</head>"), 1, text.length(), false, false);
+    const int pos = findInText(text, QStringLiteral("</head>"), 1, text.length(), false, false);
     if (pos > 0) buf.setSelStart(pos - 1);
     const QString selected = buf.selText();
     buf.replaceSelection(CrLf + style + CrLf + selected);

@@ -21,9 +21,9 @@ struct CssFields {
 // The style text. With oneLine the frame, selector, braces and line breaks are left out.
 // When the selector is normalised, *shownSelector receives it (the dialog shows it); it is
 // left alone when a multi-line build has no name to normalise.
-QString BuildStyle(const CssFields& fields, bool oneLine, QString* shownSelector = nullptr);
+QString buildStyle(const CssFields& fields, bool oneLine, QString* shownSelector = nullptr);
 
 // The Style command's insertion: the block goes on its own lines directly before the first
 // "</head>" (any letter case); without one, in front of the selected text. Nothing happens for
 // an all-blank style. Returns whether it inserted.
-bool InsertStyleBlock(EditorBuffer& buf, const QString& style);
+bool insertStyleBlock(EditorBuffer& buf, const QString& style);

@@ -27,7 +27,7 @@ QString namePart(const QString& path) {
 }
 } // namespace
 
-QString BuildImageTag(const ImageFields& f) {
+QString buildImageTag(const ImageFields& f) {
     const QString src = source(f);
     if (blank(src)) return {};
     // The full-path variant has always carried two blanks after the height.
@@ -38,7 +38,7 @@ QString BuildImageTag(const ImageFields& f) {
            QString::number(f.height) + afterHeight + f.title + QStringLiteral("\" />");
 }
 
-QString MapCoordinates(const ImageFields& f) {
+QString mapCoordinates(const ImageFields& f) {
     if (f.shape == QLatin1String("circle")) return f.left + u',' + f.top + u',' + f.right;
     if (f.shape == QLatin1String("rect")) return f.left + u',' + f.top + u',' + f.right + u',' + f.bottom;
     QStringList parts;
@@ -47,14 +47,14 @@ QString MapCoordinates(const ImageFields& f) {
     return parts.join(u',');
 }
 
-QString BuildImageMap(const ImageFields& f) {
+QString buildImageMap(const ImageFields& f) {
     const QString src = source(f);
     if (blank(src)) return {};
     if (f.shape != QLatin1String("poly")) {
         if (blank(f.left) || blank(f.top) || blank(f.right) || f.right.trimmed() == QLatin1String("0"))
             return {};
     }
-    const QString coords = MapCoordinates(f);
+    const QString coords = mapCoordinates(f);
     if (blank(coords)) return {};
     return QStringLiteral("<img src=\"") + src +
            QStringLiteral("\"  border=\"0\" alt=\"My Image\" usemap=\"#") + f.mapName +
@@ -64,8 +64,8 @@ QString BuildImageMap(const ImageFields& f) {
            QStringLiteral("\" title=\"") + f.title + QStringLiteral("\"/></map>") + crlf;
 }
 
-QString ComposeImage(const ImageFields& f) {
-    return f.map ? BuildImageMap(f) : BuildImageTag(f);
+QString composeImage(const ImageFields& f) {
+    return f.map ? buildImageMap(f) : buildImageTag(f);
 }
 
 int roundHalfEven(double v) {
@@ -105,7 +105,7 @@ SliderCoords coordsFromSlider(const QString& shape, int p, int w, int h) {
     return out;
 }
 
-CircleOfBox BoxToCircle(int x1, int y1, int x2, int y2) {
+CircleOfBox boxToCircle(int x1, int y1, int x2, int y2) {
     CircleOfBox c;
     if (x2 == 0 && y2 == 0) return c;
     const int w = x2 - x1;

@@ -26,15 +26,15 @@ struct ImageFields {
 };
 
 // The plain img element; empty when the chosen source field is blank.
-QString BuildImageTag(const ImageFields& f);
+QString buildImageTag(const ImageFields& f);
 // The img element with its map (three lines, each ended by CR LF); empty when the source, the
 // coordinates or the points are missing.
-QString BuildImageMap(const ImageFields& f);
+QString buildImageMap(const ImageFields& f);
 // What OK produces: the map when `map` is set, else the plain element.
-QString ComposeImage(const ImageFields& f);
+QString composeImage(const ImageFields& f);
 
 // The coords attribute of the area: empty when there is nothing to draw.
-QString MapCoordinates(const ImageFields& f);
+QString mapCoordinates(const ImageFields& f);
 
 // Nearest integer, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
 int roundHalfEven(double v);
@@ -59,7 +59,7 @@ struct CircleOfBox {
     bool changed = false;
     int x = 0, y = 0, radius = 0;
 };
-CircleOfBox BoxToCircle(int x1, int y1, int x2, int y2);
+CircleOfBox boxToCircle(int x1, int y1, int x2, int y2);
 
 // How a picture file is decoded, by its lower-cased extension.
 enum class PictureKind { Gif, Jpeg, Png, Bitmap };

@@ -108,7 +108,7 @@ bool anchorLooksExternal(const LinkFields& f) {
     return f.kind == LinkKind::Anchor && f.address.contains(QLatin1String("www."));
 }
 
-LinkOutcome ComposeLink(const LinkFields& f, int language) {
+LinkOutcome composeLink(const LinkFields& f, int language) {
     switch (f.kind) {
     case LinkKind::Anchor:
         return anchor(f, language);
@@ -121,7 +121,7 @@ LinkOutcome ComposeLink(const LinkFields& f, int language) {
     return address(f);
 }
 
-int ClassifyLinkSelection(const QString& selected) {
+int classifyLinkSelection(const QString& selected) {
     if (selected.isEmpty()) return 0;
     if (selected.contains(u'@') || selected.contains(QLatin1String("mailto"))) return LinkTypMail;
     if (selected.contains(QLatin1String("http")) || selected.contains(QLatin1String("www."))) return LinkTypWeb;

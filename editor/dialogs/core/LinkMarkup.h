@@ -42,7 +42,7 @@ struct LinkOutcome {
 bool anchorLooksExternal(const LinkFields& f);
 
 // Builds the link from the fields; the anchor kind's question has been answered by then.
-LinkOutcome ComposeLink(const LinkFields& f, int language);
+LinkOutcome composeLink(const LinkFields& f, int language);
 
 // What a selection in the document suggests: 0 nothing, 1 a web address, 2 a mail address.
-int ClassifyLinkSelection(const QString& selected);
+int classifyLinkSelection(const QString& selected);

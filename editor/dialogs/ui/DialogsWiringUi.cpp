@@ -39,5 +39,5 @@ void insertStyle(const CommandContext& c) {
     css->setLanguage(uiLanguage());
     css->setOneLine(false);
     c.prompts.execDialog(*css);
-    InsertStyleBlock(c.buffer, css->style());
+    insertStyleBlock(c.buffer, css->style());
 }

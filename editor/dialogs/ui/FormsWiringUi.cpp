@@ -13,7 +13,7 @@
 #include "text/SearchRoutines.h"
 
 bool insertFormFromDialog(EditorBuffer& buf, FormDialog& dialog) {
-    TrimBlankSelection(buf);
+    trimBlankSelection(buf);
     dialog.setLanguage(uiLanguage());
     if (windowPrompts().execDialog(dialog) == QDialog::Rejected) return false;
     buf.replaceSelection(dialog.markup() + buf.selText());

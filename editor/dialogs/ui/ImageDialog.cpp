@@ -465,7 +465,7 @@ void ImageDialog::openPicture() {
     setPreviewColor(palette().color(QPalette::Button));
     m_picturePath = path;
     bool readable = false;
-    const qint64 bytes = FileSizeOf(path, &readable);
+    const qint64 bytes = readableFileSize(path, &readable);
     QImage picture;
     if (readable) {
         m_fileSizeLabel->setText(QString::number(bytes) + QStringLiteral(" Bytes"));
@@ -516,7 +516,7 @@ ImageFields ImageDialog::fields() const {
 }
 
 void ImageDialog::acceptFields() {
-    m_markup = ComposeImage(fields());
+    m_markup = composeImage(fields());
     accept();
 }
 
@@ -618,7 +618,7 @@ void ImageDialog::drawMapPreview() {
         return;
     }
     // The area is the circle inside the box, so that is what the preview shows.
-    const CircleOfBox c = BoxToCircle(x1, y1, x2, y2);
+    const CircleOfBox c = boxToCircle(x1, y1, x2, y2);
     if (!c.changed) {
         m_preview->invertEllipse(x1, y1, x2, y2);
         return;
@@ -689,7 +689,7 @@ void ImageDialog::previewReleased(QPoint at) {
     if (!toInt(m_leftEdit, x1) || !toInt(m_topEdit, y1) || !toInt(m_rightEdit, x2) ||
         !toInt(m_bottomEdit, y2))
         return;
-    const CircleOfBox c = BoxToCircle(x1, y1, x2, y2);
+    const CircleOfBox c = boxToCircle(x1, y1, x2, y2);
     if (!c.changed) return;
     setCoords({c.x, c.y, c.radius, 0}, false);
     // The dragged box gives way to the circle the area will have.

@@ -198,7 +198,7 @@ void LinkDialog::acceptFields() {
                                                     linkText(LinkText::ExternalAnchorQuestion, m_language),
                                                     MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
-    const LinkOutcome out = ComposeLink(f, m_language);
+    const LinkOutcome out = composeLink(f, m_language);
     m_addressEdit->setText(out.address);
     for (LinkText refusal : out.refusals)
         prompts().message(MsgKind::Information, caption, linkText(refusal, m_language));
@@ -222,9 +222,9 @@ void LinkDialog::reject() {
 }
 
 void insertLinkFromDialog(EditorBuffer& buf, LinkDialog& dialog) {
-    TrimBlankSelection(buf);
+    trimBlankSelection(buf);
     const QString selected = buf.selText();
-    dialog.setLinkType(ClassifyLinkSelection(selected));
+    dialog.setLinkType(classifyLinkSelection(selected));
     if (dialog.linkType() == LinkTypWeb) {
         dialog.httpRadio()->setChecked(true);
         dialog.addressEdit()->setText(selected);

@@ -354,7 +354,7 @@ void StyleBuilderDialog::pickColor(QToolButton* button) {
     QFrame* panel = button == m_colorButton             ? m_colorSwatch
                     : button == m_backgroundColorButton ? m_backgroundColorSwatch
                                                         : m_borderColorSwatch;
-    field->setText(Color2HTML(c));
+    field->setText(colorToHtml(c));
     paintSwatch(panel, c);
 }
 
@@ -394,7 +394,7 @@ CssFields StyleBuilderDialog::fields() const {
 
 void StyleBuilderDialog::acceptFields() {
     QString shown = m_nameEdit->text();
-    m_style = BuildStyle(fields(), m_oneLine, &shown);
+    m_style = buildStyle(fields(), m_oneLine, &shown);
     m_nameEdit->setText(shown);
     accept();
 }

@@ -70,7 +70,7 @@ QString backupMoveReport(const BackupMoveResult& result, int language) {
     return text;
 }
 
-void Deletebackupfiles1Click(const QString& fileName) {
+void moveBackupFilesAndReport(const QString& fileName) {
     if (documentHasNoFile(fileName)) return;
     const BackupMoveResult r = moveBackupFiles(fileName);
     prompts().message(r.failed.isEmpty() ? MsgKind::Information : MsgKind::Warning, QStringLiteral("Tagwright"),

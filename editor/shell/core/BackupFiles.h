@@ -21,4 +21,4 @@ QString backupMoveReport(const BackupMoveResult& result, int language);
 
 // The whole command for the main window: nothing for a document without a file; otherwise
 // the files are moved and the outcome is shown (a warning when any stayed behind).
-void Deletebackupfiles1Click(const QString& fileName);
+void moveBackupFilesAndReport(const QString& fileName);

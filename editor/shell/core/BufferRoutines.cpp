@@ -4,19 +4,19 @@
 #include "text/MarkupRoutines.h"
 #include "text/SearchRoutines.h"
 
-int FindIgnoreCase(const EditorBuffer& buf, const QString& subStr, const QString& text, int offset) {
-    return FindIgnoreCase(buf.text().size(), subStr, text, offset);
+int findIgnoreCase(const EditorBuffer& buf, const QString& subStr, const QString& text, int offset) {
+    return findIgnoreCase(buf.text().size(), subStr, text, offset);
 }
 
-QString DoctypeDeclaration(const EditorBuffer& buf, const QString& text) {
-    return DoctypeDeclaration(buf.text().size(), text);
+QString doctypeDeclaration(const EditorBuffer& buf, const QString& text) {
+    return doctypeDeclaration(buf.text().size(), text);
 }
 
-void TrimBlankSelection(EditorBuffer& buf) {
+void trimBlankSelection(EditorBuffer& buf) {
     if (buf.selLength() > 0 && trimBlanks(buf.selText()).isEmpty()) buf.setSelLength(0);
 }
 
-void CenterNearOffset(EditorBuffer& buf, int offset) {
+void centerNearOffset(EditorBuffer& buf, int offset) {
     if (offset < 1) return;
     int line = 0, column = 0;
     buf.lineColumnOf(offset, line, column);

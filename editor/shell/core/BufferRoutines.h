@@ -7,13 +7,13 @@
 class EditorBuffer;
 
 // The search of text/SearchRoutines.h, guarded by the length of the document in buf.
-int FindIgnoreCase(const EditorBuffer& buf, const QString& subStr, const QString& text, int offset);
+int findIgnoreCase(const EditorBuffer& buf, const QString& subStr, const QString& text, int offset);
 
 // The declaration of text/MarkupRoutines.h, guarded by the length of the document in buf.
-QString DoctypeDeclaration(const EditorBuffer& buf, const QString& text);
+QString doctypeDeclaration(const EditorBuffer& buf, const QString& text);
 
 // Collapses a selection that holds nothing but characters 0..32.
-void TrimBlankSelection(EditorBuffer& buf);
+void trimBlankSelection(EditorBuffer& buf);
 
 // After a whole-text rewrite: goes to the line three below the one holding offset, centred.
-void CenterNearOffset(EditorBuffer& buf, int offset);
+void centerNearOffset(EditorBuffer& buf, int offset);

@@ -25,7 +25,7 @@ qsizetype extensionDot(const QString& path) {
 
 } // namespace
 
-bool DeclaresUtf8(const QString& text) {
+bool declaresUtf8(const QString& text) {
     // ASCII-only folding: the markers are ASCII, and no other character can turn into one. The
     // letters are folded as they are compared, so that a large page is not copied for it.
     return indexOfAscii(text, u"charset=utf-8", 0, true) >= 0 ||
@@ -33,7 +33,7 @@ bool DeclaresUtf8(const QString& text) {
            indexOfAscii(text, u"encoding=utf-8", 0, true) >= 0;
 }
 
-void UpdateGeneratorMeta(EditorBuffer& buf) {
+void updateGeneratorMeta(EditorBuffer& buf) {
     const QString tag = QString::fromLatin1(GeneratorTag);
     const QString text = buf.text();
     // Searched with the ASCII letters folded in place: a large document is not copied for it.
@@ -102,15 +102,15 @@ BackupResult makeBackupCopy(const QString& openedPath) {
     return copyToNewFile(openedPath, backup) ? BackupResult::Created : BackupResult::Failed;
 }
 
-bool SaveAsPlainText(const EditorBuffer& buf, const QString& path, QString* error) {
+bool saveAsPlainText(const EditorBuffer& buf, const QString& path, QString* error) {
     const QString text = buf.text();
     const QString content = text.isEmpty() ? text : text + QLatin1String("\r\n");
-    return WriteTextFile(content, path, WriteEncoding::Ansi, false, error);
+    return writeTextFile(content, path, WriteEncoding::Ansi, false, error);
 }
 
-bool SaveWithEncoding(EditorBuffer& buf, const QString& path, const QString& encodingName) {
+bool saveWithEncoding(EditorBuffer& buf, const QString& path, const QString& encodingName) {
     const QString text = buf.text();
-    if (DocumentIsBlank(text)) return false;
+    if (documentIsBlank(text)) return false;
     TextEncoding enc;
     if (encodingName == QLatin1String("UTF-8"))
         enc = TextEncoding::Utf8;
@@ -144,7 +144,7 @@ bool SaveWithEncoding(EditorBuffer& buf, const QString& path, const QString& enc
     return true;
 }
 
-bool DocumentIsBlank(const QString& text) {
+bool documentIsBlank(const QString& text) {
     for (QChar c : text)
         if (c.unicode() > 32) return false;
     return true;

@@ -11,12 +11,12 @@ inline constexpr const char* GeneratorTag = "<meta name=\"GENERATOR\" content=\"
 
 // True when the text declares UTF-8: charset=utf-8, encoding="utf-8" or encoding=utf-8, in any
 // letter case.
-bool DeclaresUtf8(const QString& text);
+bool declaresUtf8(const QString& text);
 
 // Puts GeneratorTag in place of the document's generator tag, or before the first "</head>"
 // when it has none. Only the forms <meta name=generator ...> and <meta name="generator" ...>
 // are recognised.
-void UpdateGeneratorMeta(EditorBuffer& buf);
+void updateGeneratorMeta(EditorBuffer& buf);
 
 // The same on a text held outside the editor, changed in place so that a large page is not
 // copied for it: the offset right after the tag when one was replaced, else -1.
@@ -40,14 +40,14 @@ BackupResult makeBackupCopy(const QString& openedPath);
 
 // The document's lines as a new ANSI text file without byte-order mark, a CR LF after every
 // line. The document itself is not changed.
-bool SaveAsPlainText(const EditorBuffer& buf, const QString& path, QString* error = nullptr);
+bool saveAsPlainText(const EditorBuffer& buf, const QString& path, QString* error = nullptr);
 
 // Writes the document to the path as "UTF-8" (with byte-order mark) or "ASCII" (the ANSI code
 // page, no mark), keeping the document's line-end style. Returns whether the file was written:
 // a blank document writes nothing and asks nothing; a failed write shows message 24 and the
 // path and leaves the document modified; success clears the modified flag. Characters the
 // encoding cannot hold are written as "?" only after the user said yes.
-bool SaveWithEncoding(EditorBuffer& buf, const QString& path, const QString& encodingName);
+bool saveWithEncoding(EditorBuffer& buf, const QString& path, const QString& encodingName);
 
 // True when the text holds nothing but blanks and control characters.
-bool DocumentIsBlank(const QString& text);
+bool documentIsBlank(const QString& text);

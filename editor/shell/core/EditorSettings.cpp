@@ -100,7 +100,7 @@ QStringList readSettingsLines(const QString& path) {
     if (r.result != FileRead::Ok) return {};
     const QByteArray& bytes = r.bytes;
     QString text = ansiToText(bytes);
-    if (LooksEnciphered(text)) return splitLines(settingsText(decipher(bytes, settingsCipherKey())));
+    if (looksEnciphered(text)) return splitLines(settingsText(decipher(bytes, settingsCipherKey())));
     // Empty lines encipher to printable characters, so a file of mostly empty lines passes
     // for plain text. A plain settings file has line breaks; that one has them only once
     // deciphered.
@@ -132,7 +132,7 @@ int defaultUiLanguage(const QString& nativeLanguageName) {
     return nativeLanguageName.contains(QLatin1String("Deutsch")) ? 0 : 1;
 }
 
-bool LoadEditorSettings(const QString& path, EditorSettings& s, QString* error) {
+bool loadEditorSettings(const QString& path, EditorSettings& s, QString* error) {
     s.ftpUser.clear();
     s.ftpPassword.clear();
     s.ftpServer.clear();
@@ -173,8 +173,8 @@ bool LoadEditorSettings(const QString& path, EditorSettings& s, QString* error) 
     s.entityColor.reset();
     if (!isBlankSetting(line(11))) {
         // The first field that cannot be read ends the three, as it always did.
-        const QString f0 = FieldOfList(line(11), 0), f1 = FieldOfList(line(11), 1),
-                      f2 = FieldOfList(line(11), 2);
+        const QString f0 = fieldOfList(line(11), 0), f1 = fieldOfList(line(11), 1),
+                      f2 = fieldOfList(line(11), 2);
         if (auto v = wholeNumber(f0)) {
             s.attrValueColor = v;
             std::optional<int> c = isBlankSetting(f1) ? std::nullopt : wholeNumber(f1);
@@ -205,7 +205,7 @@ bool LoadEditorSettings(const QString& path, EditorSettings& s, QString* error) 
     return true;
 }
 
-bool SaveEditorSettings(const QString& path, const EditorSettings& s, QString* error) {
+bool saveEditorSettings(const QString& path, const EditorSettings& s, QString* error) {
     QStringList lines;
     if (QFileInfo::exists(path)) {
         // A file that cannot be read must not be replaced by one of blank lines.

@@ -80,10 +80,10 @@ int defaultUiLanguage(const QString& nativeLanguageName);
 // the next save writes a clean line. Returns false, with the reason, only when an existing
 // file cannot be read. The FTP password comes from line 4 of an older file, else from
 // passwordStore().
-bool LoadEditorSettings(const QString& path, EditorSettings& s, QString* error = nullptr);
+bool loadEditorSettings(const QString& path, EditorSettings& s, QString* error = nullptr);
 
 // Writes the main window's lines 15 to 19 and the carried lines 12, 13 and 20, leaving the
 // others as the file holds them; a file of 20 lines or fewer is first extended to 21. A
 // password still in line 4 moves to passwordStore() and the line is emptied; a colour in
 // line 9 or 10 that is not a number is emptied too. No retry: that is the caller's.
-bool SaveEditorSettings(const QString& path, const EditorSettings& s, QString* error = nullptr);
+bool saveEditorSettings(const QString& path, const EditorSettings& s, QString* error = nullptr);

@@ -25,9 +25,9 @@ QString RecentFileList::listFilePath(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("files.txt"));
 }
 
-void RecentFileList::ClearRecentFiles() { m_slots.fill({}); }
+void RecentFileList::blankSlots() { m_slots.fill({}); }
 
-void RecentFileList::AddRecentFile(const QString& path) {
+void RecentFileList::addRecentFile(const QString& path) {
     if (path.contains(u'\n') || path.contains(u'\r')) return;
     for (const RecentFile& f : m_slots)
         if (f.path.compare(path, Qt::CaseInsensitive) == 0) return;
@@ -42,7 +42,7 @@ void RecentFileList::AddRecentFile(const QString& path) {
     m_slots[0] = entry;
 }
 
-void RecentFileList::LoadRecentFiles(const QString& dataFolder, QString* problem) {
+void RecentFileList::loadRecentFiles(const QString& dataFolder, QString* problem) {
     // Eight lines of paths; a file of megabytes is not the list.
     const FileRead r = readRegularFile(listFilePath(dataFolder), 1024 * 1024);
     if (r.result != FileRead::Ok) {
@@ -67,7 +67,7 @@ void RecentFileList::LoadRecentFiles(const QString& dataFolder, QString* problem
     }
 }
 
-bool RecentFileList::SaveRecentFiles(const QString& dataFolder, const std::function<void()>& beforeRetry) {
+bool RecentFileList::saveRecentFiles(const QString& dataFolder, const std::function<void()>& beforeRetry) {
     QStringList lines;
     for (const RecentFile& f : m_slots) lines << f.name;
     for (const RecentFile& f : m_slots) lines << f.path;
@@ -84,9 +84,9 @@ bool RecentFileList::SaveRecentFiles(const QString& dataFolder, const std::funct
     return writeFileAtomically(path, bytes);
 }
 
-void RecentFileList::DelLastClick(const QString& dataFolder) {
+void RecentFileList::clearAndDeleteListFile(const QString& dataFolder) {
     QFile::remove(listFilePath(dataFolder));
-    ClearRecentFiles();
+    blankSlots();
 }
 
 RecentMenuEntry RecentFileList::menuEntry(int i) const {

@@ -22,20 +22,20 @@ public:
     static constexpr int SlotCount = 4;
 
     // Blanks the four slots (which hides their entries and DelLast).
-    void ClearRecentFiles();
+    void blankSlots();
     // A path already listed (in any letter case) stays where it is; otherwise the new entry
     // takes the highest blank slot, or pushes the others down and takes slot 0. A path with a
     // line break is not listed: it would split its line of "files.txt".
-    void AddRecentFile(const QString& path);
+    void addRecentFile(const QString& path);
     // Reads "files.txt" of the folder; entries whose files are gone are blanked. A list file
     // that is no regular file (a FIFO, a folder) is not read; *problem then says why.
-    void LoadRecentFiles(const QString& dataFolder, QString* problem = nullptr);
+    void loadRecentFiles(const QString& dataFolder, QString* problem = nullptr);
     // Writes the eight lines, replacing the file. On a failure, beforeRetry runs (only when
     // the file exists), and after 300 ms the file is written once more; false when that fails
     // too.
-    bool SaveRecentFiles(const QString& dataFolder, const std::function<void()>& beforeRetry = {});
+    bool saveRecentFiles(const QString& dataFolder, const std::function<void()>& beforeRetry = {});
     // "Clear last files...": deletes the list file and blanks the slots.
-    void DelLastClick(const QString& dataFolder);
+    void clearAndDeleteListFile(const QString& dataFolder);
 
     const RecentFile& slot(int i) const { return m_slots.at(i); }
     RecentMenuEntry menuEntry(int i) const;

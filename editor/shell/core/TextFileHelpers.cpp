@@ -15,7 +15,7 @@ bool isHexDigit(QChar c) {
 
 } // namespace
 
-int HtmlColorToColor(const QString& text) {
+int htmlColorToColor(const QString& text) {
     QString s = text.trimmed();
     if (s.isEmpty()) return -1;
     if (s.startsWith(u'#')) s.remove(0, 1);
@@ -29,23 +29,23 @@ int HtmlColorToColor(const QString& text) {
     return ok ? value : -1;
 }
 
-QString FieldOfList(const QString& text, int n) {
+QString fieldOfList(const QString& text, int n) {
     if (n < 0) return QString();
     const QStringList fields = text.split(u';');
     return n < fields.size() ? fields.at(n).trimmed() : QString();
 }
 
-void SplitDelimited(QChar delim, const QString& text, QStringList& list) {
+void splitDelimited(QChar delim, const QString& text, QStringList& list) {
     list.clear();
     if (text.isEmpty()) return;
     list = text.split(delim);
 }
 
-int FirstCharCode(const QString& text) {
+int firstCharCode(const QString& text) {
     return text.isEmpty() ? 0 : text.at(0).unicode();
 }
 
-qint64 FileSizeOf(const QString& path, bool* ok) {
+qint64 readableFileSize(const QString& path, bool* ok) {
     // Only a regular file has a size to show; opening a FIFO would wait for a writer.
     if (fileKindOf(path) != FileKind::Regular) {
         if (ok) *ok = false;
@@ -61,7 +61,7 @@ qint64 FileSizeOf(const QString& path, bool* ok) {
     return size < 0 ? 0 : size;
 }
 
-QString StripBlanks(const QString& text) {
+QString stripBlanks(const QString& text) {
     QString s = text;
     s.remove(QLatin1String("\r\n"));
     s.remove(u'\t');
@@ -70,8 +70,8 @@ QString StripBlanks(const QString& text) {
     return s;
 }
 
-QString PrintableOnly(const QString& text) {
-    const QString stripped = StripBlanks(text);
+QString printableOnly(const QString& text) {
+    const QString stripped = stripBlanks(text);
     QString out;
     out.reserve(stripped.size());
     // Everything outside 33..126 would become a space and then be dropped with the others.
@@ -80,9 +80,9 @@ QString PrintableOnly(const QString& text) {
     return out;
 }
 
-bool LooksEnciphered(const QString& text) {
-    const QString a = PrintableOnly(text);
-    const QString b = StripBlanks(text);
+bool looksEnciphered(const QString& text) {
+    const QString a = printableOnly(text);
+    const QString b = stripBlanks(text);
     if (a == b) return false;
     if (a.isEmpty()) return true;
     // round(|b| / 1.4) = round(5|b| / 7); a seventh never ends in exactly one half, so the
@@ -91,7 +91,7 @@ bool LooksEnciphered(const QString& text) {
     return expected > a.size();
 }
 
-bool WriteTextFile(const QString& text, const QString& path, WriteEncoding enc, bool writeMark,
+bool writeTextFile(const QString& text, const QString& path, WriteEncoding enc, bool writeMark,
                    QString* error) {
     QByteArray bytes;
     if (enc == WriteEncoding::Utf8) {

@@ -92,10 +92,10 @@ QString updatePageAddress(int language) {
 
 UpdateChecker::UpdateChecker(QObject* parent) : QObject(parent), m_ownVersion(programVersionText()) {
     m_timer.setInterval(TickMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &UpdateChecker::TimerUpdateTimer);
+    connect(&m_timer, &QTimer::timeout, this, &UpdateChecker::lookForAnswer);
 }
 
-void UpdateChecker::StartVersionCheck(const QString& checkupPath, const QString& appName) {
+void UpdateChecker::startVersionCheck(const QString& checkupPath, const QString& appName) {
     m_resultPath = updateResultPath(appName);
     m_ticks = 0;
     // A missing checker is not reported: the timer then simply finds no answer.
@@ -103,13 +103,13 @@ void UpdateChecker::StartVersionCheck(const QString& checkupPath, const QString&
     m_timer.start();
 }
 
-void UpdateChecker::StartVersionCheck() {
+void UpdateChecker::startVersionCheck() {
     const QString folder = QCoreApplication::applicationDirPath() + u'/';
-    StartVersionCheck(folder + QStringLiteral("checkup"),
+    startVersionCheck(folder + QStringLiteral("checkup"),
                       QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
-void UpdateChecker::TimerUpdateTimer() {
+void UpdateChecker::lookForAnswer() {
     ++m_ticks;
     if (m_ticks > MaxTicks) {
         m_timer.stop();

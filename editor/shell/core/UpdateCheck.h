@@ -55,13 +55,13 @@ public:
 
     // Starts checkup (checkupPath, with the editor's program file name as its one argument)
     // and arms the timer. The result file is the one for that program name.
-    void StartVersionCheck(const QString& checkupPath, const QString& appName);
+    void startVersionCheck(const QString& checkupPath, const QString& appName);
     // The same for the running editor: ProgramFolder + "checkup", and its own file name.
-    void StartVersionCheck();
+    void startVersionCheck();
 
     // One tick of the timer: looks for the answer, compares, shows the notice and then the
     // update page. Public so that it can be driven without waiting.
-    void TimerUpdateTimer();
+    void lookForAnswer();
 
     // The answer is no longer wanted once the editor closes.
     void deleteResultFile();

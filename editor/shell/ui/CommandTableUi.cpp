@@ -52,7 +52,7 @@ void fileSaveAs(const CommandContext& c) {
     c.window.saveDocumentAs();
 }
 void moveBackupFiles(const CommandContext& c) {
-    Deletebackupfiles1Click(c.window.documentPath);
+    moveBackupFilesAndReport(c.window.documentPath);
 }
 
 void editUndo(const CommandContext& c) {

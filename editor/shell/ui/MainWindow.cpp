@@ -635,7 +635,7 @@ void MainWindow::applicationActivated() {
 void MainWindow::loadSettings() {
     EditorSettings s;
     QString error;
-    if (!LoadEditorSettings(settingsFile(), s, &error))
+    if (!loadEditorSettings(settingsFile(), s, &error))
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), error);
     settings = s;
     if (s.fontSize && *s.fontSize > 0) m_buffer->setEditorFont(m_buffer->fontFamily(), *s.fontSize);
@@ -651,10 +651,10 @@ bool MainWindow::saveSettings() {
     settings.uiLanguage = uiLanguage();
     settings.utf8SaveMarker = utf8SaveMarker;
     QString error;
-    if (SaveEditorSettings(settingsFile(), settings, &error)) return true;
+    if (saveEditorSettings(settingsFile(), settings, &error)) return true;
     // One more try after a moment: another program may hold the file briefly.
     QThread::msleep(400);
-    if (SaveEditorSettings(settingsFile(), settings, &error)) return true;
+    if (saveEditorSettings(settingsFile(), settings, &error)) return true;
     prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), error);
     return false;
 }
@@ -1027,10 +1027,10 @@ void MainWindow::switchToGerman() {
 
 // ---------------------------------------------------------------- documents
 
-bool MainWindow::DocumentIsBlank() const { return ::DocumentIsBlank(m_buffer->text()); }
+bool MainWindow::documentIsBlank() const { return ::documentIsBlank(m_buffer->text()); }
 
 void MainWindow::confirmSaveChanges() {
-    if (DocumentIsBlank() || !m_buffer->isModified()) return;
+    if (documentIsBlank() || !m_buffer->isModified()) return;
     QString name = QFileInfo(documentPath.trimmed()).fileName();
     if (name.isEmpty()) name = QStringLiteral("untitled.html");
     const MsgAnswer a = prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
@@ -1067,7 +1067,7 @@ bool MainWindow::openFile(const QString& fileName) {
     }
     // The file goes into a tab of its own, unless the current one is an untouched new page.
     DocumentPane* const previous = m_current;
-    const bool reuse = !m_buffer->isModified() && DocumentIsBlank() && !QFileInfo(documentPath).isAbsolute();
+    const bool reuse = !m_buffer->isModified() && documentIsBlank() && !QFileInfo(documentPath).isAbsolute();
     if (!reuse) showPane(addDocumentPane());
     // A file that cannot be read leaves the current document, its name and its state alone;
     // emptying the editor first would let a later Save write the empty text over the old file.
@@ -1110,7 +1110,7 @@ void MainWindow::openDocument() {
     FileRequest r;
     r.filter = QStringLiteral("HTML (*.htm *.html *.shtml *.php *.css *.js *.xml *.txt);;") +
                allFilesFilter(uiLanguage());
-    if (!DocumentIsBlank() && !isUntitled(documentPath) && !documentPath.isEmpty())
+    if (!documentIsBlank() && !isUntitled(documentPath) && !documentPath.isEmpty())
         r.folder = QFileInfo(documentPath).absolutePath();
     else
         r.folder = QDir::homePath();
@@ -1306,14 +1306,14 @@ bool MainWindow::saveDocument() {
     const bool keepOriginal = !m_buffer->decodedCleanly() &&
                               m_buffer->undecodedSave() == EditorBuffer::UndecodedSave::KeepOriginal;
     // An encoding picked by hand is written as picked, whatever the page declares.
-    if (DeclaresUtf8(text) && !keepOriginal && !m_current->formatChosen) {
+    if (declaresUtf8(text) && !keepOriginal && !m_current->formatChosen) {
         utf8SaveMarker = QStringLiteral("UTF-8");
         // The page says UTF-8: the file is written as UTF-8 with its mark from now on.
-        if (!SaveWithEncoding(*m_buffer, documentPath, QStringLiteral("UTF-8"))) return false;
+        if (!saveWithEncoding(*m_buffer, documentPath, QStringLiteral("UTF-8"))) return false;
         m_buffer->setFileFormat({TextEncoding::Utf8, m_buffer->fileFormat().lineEnds});
     } else {
         utf8SaveMarker.clear();
-        if (!DeclaresUtf8(text)) UpdateGeneratorMeta(*m_buffer);
+        if (!declaresUtf8(text)) updateGeneratorMeta(*m_buffer);
         if (!confirmLossyEncoding(m_buffer->text(), m_buffer->fileFormat().encoding)) return false;
         QString error;
         if (!m_buffer->saveLines(documentPath, &error)) {
@@ -1361,7 +1361,7 @@ bool MainWindow::saveDocumentAs() {
             m_buffer->setModified(false);
         }
     } else {
-        ok = SaveAsPlainText(*m_buffer, p, &error);
+        ok = saveAsPlainText(*m_buffer, p, &error);
     }
     if (!ok)
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
@@ -1411,7 +1411,7 @@ void MainWindow::reloadRewrittenDocuments(const QStringList& written) {
 }
 
 static void saveInEncoding(MainWindow& w, const QString& encoding, QString& lastFolder, QString& lastName) {
-    if (w.DocumentIsBlank()) return;
+    if (w.documentIsBlank()) return;
     FileRequest r;
     r.filter = QStringLiteral("HTML (*.htm *.html);;") + allFilesFilter(uiLanguage());
     if (!isUntitled(w.documentPath) && !w.documentPath.trimmed().isEmpty()) {
@@ -1425,7 +1425,7 @@ static void saveInEncoding(MainWindow& w, const QString& encoding, QString& last
     if (!prompts().saveFileName(r, p) || w.refuseFileOfAnotherTab(p)) return;
     lastFolder = QFileInfo(p).absolutePath();
     lastName = QFileInfo(p).fileName();
-    SaveWithEncoding(w.buffer(), p, encoding);
+    saveWithEncoding(w.buffer(), p, encoding);
 }
 
 void MainWindow::saveAsAscii() {

@@ -100,7 +100,7 @@ public:
     void setDocumentPath(const QString& name);
     void updateCaretStatus();
     void onSelectionChanged();
-    bool DocumentIsBlank() const;
+    bool documentIsBlank() const;
     void applyUiLanguage();
     QString statusPanelText(int panel) const;
     // The note beside the panels while the document's file did not decode cleanly; empty else.

@@ -55,7 +55,7 @@ void refreshRecentMenu(MainWindow& w, const RecentFileList& recent) {
 }
 
 void clearRecentMenu(MainWindow& w, RecentFileList& recent) {
-    recent.ClearRecentFiles();
+    recent.blankSlots();
     for (const char* name : kRecentEntries) w.action(QString::fromLatin1(name))->setVisible(false);
     w.action(QStringLiteral("DelLast"))->setVisible(false);
 }
@@ -97,7 +97,7 @@ void attachOutsideWorld(MainWindow& w) {
     w.showHelp = [](int topic) { showHelp(topic); };
 
     w.onRecentFile = [&w, st](const QString& path) {
-        st->recent.AddRecentFile(path);
+        st->recent.addRecentFile(path);
         refreshRecentMenu(w, st->recent);
     };
 
@@ -120,16 +120,16 @@ void attachOutsideWorld(MainWindow& w) {
 
     w.onFormShowFinished = [&w, st] {
         QString problem;
-        st->recent.LoadRecentFiles(w.dataFolder(), &problem);
+        st->recent.loadRecentFiles(w.dataFolder(), &problem);
         if (!problem.isEmpty()) prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), problem);
         refreshRecentMenu(w, st->recent);
-        ShowStartScreen(*st->startScreen, w.programFolder());
-        st->update.StartVersionCheck(findCheckup(w.programFolder()),
+        showStartScreen(*st->startScreen, w.programFolder());
+        st->update.startVersionCheck(findCheckup(w.programFolder()),
                                      QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     };
 
     w.onFormClose = [&w, st](bool settingsSaved) {
-        if (settingsSaved) st->recent.SaveRecentFiles(w.dataFolder());
+        if (settingsSaved) st->recent.saveRecentFiles(w.dataFolder());
         st->update.deleteResultFile();
     };
 }
@@ -145,7 +145,7 @@ void openRecentFile(const CommandContext& c) {
 
 void clearRecentFiles(const CommandContext& c) {
     OutsideState& st = partOf(c);
-    st.recent.DelLastClick(c.window.dataFolder());
+    st.recent.clearAndDeleteListFile(c.window.dataFolder());
     clearRecentMenu(c.window, st.recent);
 }
 
@@ -184,5 +184,5 @@ void startColorPicker(const CommandContext& c) {
 }
 
 void showAbout(const CommandContext& c) {
-    HelpAbout(*partOf(c).about);
+    showAboutBox(*partOf(c).about);
 }

@@ -51,7 +51,7 @@ void showHelp(int topic, const QString& programFolder, int language) {
 
 HelpWindow* helpWindow() { return g_help; }
 
-bool ShowStartScreen(StartScreen& form, const QString& programFolder) {
+bool showStartScreen(StartScreen& form, const QString& programFolder) {
     if (siblingProgramInstalled(programFolder)) return false;
     form.titleLabel()->setText(QStringLiteral("Tagwright"));
     form.setLanguage(uiLanguage());
@@ -59,7 +59,7 @@ bool ShowStartScreen(StartScreen& form, const QString& programFolder) {
     return true;
 }
 
-void HelpAbout(AboutBox& box) {
+void showAboutBox(AboutBox& box) {
     box.setVersion(programVersionText());
     box.setLanguage(uiLanguage());
     windowPrompts().execDialog(box);

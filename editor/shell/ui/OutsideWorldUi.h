@@ -2,20 +2,20 @@
 // Everything the main window calls to reach outside itself, in one place:
 //
 //   start-up (startUp)   installDesktopLauncher(); browsers = findBrowsers();
-//                         colorTool = findColorTool(ProgramFolder); recent.ClearRecentFiles();
-//                         recent.LoadRecentFiles(DataFolder);
-//                         ShowStartScreen(startScreen, ProgramFolder);
-//                         updateChecker.StartVersionCheck();
-//   closing (finishClosing)   recent.SaveRecentFiles(DataFolder); updateChecker.deleteResultFile();
+//                         colorTool = findColorTool(ProgramFolder); recent.blankSlots();
+//                         recent.loadRecentFiles(DataFolder);
+//                         showStartScreen(startScreen, ProgramFolder);
+//                         updateChecker.startVersionCheck();
+//   closing (finishClosing)   recent.saveRecentFiles(DataFolder); updateChecker.deleteResultFile();
 //   File menu             recent.menuEntry(i), recent.delLastVisible(), recent.pathToOpen(i),
-//                         recent.DelLastClick(DataFolder), Deletebackupfiles1Click(documentPath)
+//                         recent.clearAndDeleteListFile(DataFolder), moveBackupFilesAndReport(documentPath)
 //   browser commands      refuseWithoutFile(documentPath), browsers.any() (menu needed?),
 //                         browser = browserAfterChoice(browsers, entry, browser),
 //                         openInBrowser(browser, documentPath),
 //                         markBodyEditable(text) / removeEditableMarker(text)
 //   Extra and Help menus  startColorTool(colorTool), openOwnWebsite(line 19),
 //                         openHtmlReference / openTutorial / openUpdatePage(uiLanguage()),
-//                         showHelp(topic), HelpAbout(aboutBox)
+//                         showHelp(topic), showAboutBox(aboutBox)
 
 #include "shell/core/BackupFiles.h"
 #include "shell/core/ExternalPrograms.h"
@@ -40,7 +40,7 @@ HelpWindow* helpWindow();
 
 // The start screen, modally, unless the sibling program is installed beside the editor; the
 // title is "Tagwright" and the language the current one. False when it was skipped.
-bool ShowStartScreen(StartScreen& form, const QString& programFolder);
+bool showStartScreen(StartScreen& form, const QString& programFolder);
 
 // The about box with the program version, in the current language, modally.
-void HelpAbout(AboutBox& box);
+void showAboutBox(AboutBox& box);

@@ -70,7 +70,7 @@ void RecoveryKeeper::keepCopy() {
     DocumentPane* pane = m_window.documentPane(m_window.currentDocument());
     if (!pane) return;
     ScintillaBuffer& buf = m_window.buffer();
-    if (!buf.isModified() || m_window.DocumentIsBlank()) {
+    if (!buf.isModified() || m_window.documentIsBlank()) {
         removeCopyOf(pane);
         return;
     }

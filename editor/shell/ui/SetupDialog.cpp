@@ -352,9 +352,9 @@ void SetupDialog::loadSettings() {
     if (!blank(9)) m_colorEdits[TagNames]->setText(line(9));
     if (!blank(10)) m_colorEdits[AttributeNames]->setText(line(10));
     if (!blank(11)) {
-        m_colorEdits[AttributeValues]->setText(FieldOfList(line(11), 0));
-        m_colorEdits[Comments]->setText(FieldOfList(line(11), 1));
-        m_colorEdits[Entities]->setText(FieldOfList(line(11), 2));
+        m_colorEdits[AttributeValues]->setText(fieldOfList(line(11), 0));
+        m_colorEdits[Comments]->setText(fieldOfList(line(11), 1));
+        m_colorEdits[Entities]->setText(fieldOfList(line(11), 2));
     }
     m_reserved12 = line(12).trimmed();
     m_reserved13 = line(13).trimmed();

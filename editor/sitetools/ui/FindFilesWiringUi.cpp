@@ -34,7 +34,7 @@ void attachFindFiles(MainWindow& w) {
     auto textAtStart = std::make_shared<QString>();
     dlg->prepareDocumentForReplace = [&w, textAtStart] {
         *textAtStart = w.buffer().text();
-        if (w.DocumentIsBlank() || !w.buffer().isModified()) return true;
+        if (w.documentIsBlank() || !w.buffer().isModified()) return true;
         const MsgAnswer a =
             prompts().message(MsgKind::Confirmation, QStringLiteral("Tagwright"),
                               uiMessage(21) + QLatin1Char(' ') + QFileInfo(w.documentPath.trimmed()).fileName(),
@@ -60,7 +60,7 @@ void attachFindFiles(MainWindow& w) {
     dlg->filesRewritten = [&w](const QStringList& written) { w.reloadRewrittenDocuments(written); };
 
     dlg->saveDocument = [&w] {
-        if (w.DocumentIsBlank() || !w.buffer().isModified()) return true;
+        if (w.documentIsBlank() || !w.buffer().isModified()) return true;
         w.saveDocument();
         return !w.buffer().isModified();
     };

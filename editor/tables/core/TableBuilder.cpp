@@ -43,7 +43,7 @@ void attribute(QString& out, const char* literal, const QString& value, bool tri
 
 } // namespace
 
-void NormaliseTableFields(TableFields& f) {
+void normaliseTableFields(TableFields& f) {
     normaliseCount(f.rows);
     normaliseCount(f.cols);
     normaliseSize(f.border);
@@ -53,7 +53,7 @@ void NormaliseTableFields(TableFields& f) {
     normaliseSpan(f.rowspan);
 }
 
-TableMarkup BuildTable(const TableFields& f) {
+TableMarkup buildTable(const TableFields& f) {
     QString open = QStringLiteral("<TABLE ");
     attribute(open, "width=\"", f.width, true);
     attribute(open, "height=\"", f.height, true);
@@ -91,18 +91,18 @@ TableMarkup BuildTable(const TableFields& f) {
     return m;
 }
 
-bool InsertNewTable(EditorBuffer& buf, const QString& table) {
+bool insertTableMarkup(EditorBuffer& buf, const QString& table) {
     if (blank(table)) return false;
     buf.replaceSelection(asciiLower(table));
     return true;
 }
 
-QString DefaultDivStyle(int typ) {
+QString defaultDivStyle(int typ) {
     return typ == 0 ? QStringLiteral("width: 800px; margin: 0 auto")
                     : QStringLiteral("font-family: Arial, Hevetica; font-weight: normal; font-size: 12px");
 }
 
-QString CleanDivName(const QString& name) {
+QString cleanDivName(const QString& name) {
     QString s = trimBlanks(name);
     const int hash = s.indexOf(QLatin1Char('#'));
     if (hash >= 0) s.remove(hash, 1);
@@ -111,13 +111,13 @@ QString CleanDivName(const QString& name) {
     return s;
 }
 
-DivMarkup BuildDivTag(const DivFields& f) {
+DivMarkup buildDivTag(const DivFields& f) {
     DivMarkup m;
     const bool division = f.typ == 0;
     const QString stem = division ? QStringLiteral("<div") : QStringLiteral("<span");
     m.close = division ? QStringLiteral("</div>") : QStringLiteral("</span>");
-    m.id = CleanDivName(f.id);
-    m.cls = CleanDivName(f.cls);
+    m.id = cleanDivName(f.id);
+    m.cls = cleanDivName(f.cls);
     const QString style = trimBlanks(f.style);
     const QString align = trimBlanks(f.align);
 
@@ -142,8 +142,8 @@ DivMarkup BuildDivTag(const DivFields& f) {
     return m;
 }
 
-QString LookUpStyleRule(const QString& text, const QString& name, bool isId) {
-    const QString n = CleanDivName(name);
+QString lookUpStyleRule(const QString& text, const QString& name, bool isId) {
+    const QString n = cleanDivName(name);
     if (!n.isEmpty()) {
         const int at = text.indexOf((isId ? QStringLiteral("#") : QStringLiteral(".")) + n);
         if (at < 0) return {};
@@ -167,7 +167,7 @@ QString LookUpStyleRule(const QString& text, const QString& name, bool isId) {
     return blocks;
 }
 
-bool WrapInDivision(EditorBuffer& buf, const QString& htmlCode, int typ) {
+bool wrapSelectionInBlock(EditorBuffer& buf, const QString& htmlCode, int typ) {
     if (blank(htmlCode)) return false;
     const QString close = typ == 0 ? QStringLiteral("</div>") : QStringLiteral("</span>");
     buf.replaceSelection(htmlCode + buf.selText() + close);

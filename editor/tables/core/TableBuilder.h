@@ -24,7 +24,7 @@ constexpr int MaxTableCount = 500;
 // What the OK button does to the fields before building: counts that are not integers become
 // "1" (and counts beyond MaxTableCount become that), border, padding and spacing that are
 // neither blank nor integers become "0", spans that are neither blank nor integers are emptied.
-void NormaliseTableFields(TableFields& fields);
+void normaliseTableFields(TableFields& fields);
 
 struct TableMarkup {
     QString table; // the whole table
@@ -33,11 +33,11 @@ struct TableMarkup {
 };
 
 // The table from normalised fields. A count of 0 or less gives no rows or no cells.
-TableMarkup BuildTable(const TableFields& fields);
+TableMarkup buildTable(const TableFields& fields);
 
 // The new-table command's insertion: the table in lower case (A to Z only) at the caret.
 // Nothing happens for an all-blank table. Returns whether it inserted.
-bool InsertNewTable(EditorBuffer& buf, const QString& table);
+bool insertTableMarkup(EditorBuffer& buf, const QString& table);
 
 // The division/span dialog's fields.
 struct DivFields {
@@ -52,19 +52,19 @@ struct DivMarkup {
 };
 
 // The default style declarations the dialog opens with.
-QString DefaultDivStyle(int typ);
+QString defaultDivStyle(int typ);
 
-DivMarkup BuildDivTag(const DivFields& fields);
+DivMarkup buildDivTag(const DivFields& fields);
 
 // A class or id name as it is looked up and written: trimmed, without its first "#" and then
 // without its first ".".
-QString CleanDivName(const QString& name);
+QString cleanDivName(const QString& name);
 
 // The rule of an id ("#" + name) or class ("." + name) in the document: from the name through
 // the next "}", letter case significant. For an empty name, every style block of the document
 // (letter case ignored), each followed by CR LF. Empty when nothing is found.
-QString LookUpStyleRule(const QString& documentText, const QString& name, bool isId);
+QString lookUpStyleRule(const QString& documentText, const QString& name, bool isId);
 
 // The Division and Span commands' replacement: opening tag + selected text + closing tag.
 // Nothing happens for an all-blank opening tag. Returns whether it replaced.
-bool WrapInDivision(EditorBuffer& buf, const QString& htmlCode, int typ);
+bool wrapSelectionInBlock(EditorBuffer& buf, const QString& htmlCode, int typ);

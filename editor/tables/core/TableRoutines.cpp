@@ -15,7 +15,7 @@ void errorBox(int message) {
 }
 
 // 1-based position of needle in the already lower-cased haystack at or after from (1-based),
-// 0 when there is none: the case-blind FindInText without a word test, on a text lowered once.
+// 0 when there is none: the case-blind findInText without a word test, on a text lowered once.
 int findFrom(const QString& lowered, const QString& needle, int from) {
     if (from < 1) from = 1;
     if (from > lowered.size()) return 0;
@@ -57,7 +57,7 @@ TableState& tableState() {
     return state;
 }
 
-bool SelectEnclosingElement(EditorBuffer& buf, const QString& openStem, const QString& closeTag) {
+bool selectEnclosingElement(EditorBuffer& buf, const QString& openStem, const QString& closeTag) {
     TableState& st = tableState();
     st.CellSelected = false;
     st.RowOrTableSelected = false;
@@ -126,26 +126,26 @@ bool SelectEnclosingElement(EditorBuffer& buf, const QString& openStem, const QS
 }
 
 void selectTableCell(EditorBuffer& buf) {
-    SelectEnclosingElement(buf, QStringLiteral("<td"), QStringLiteral("</td>"));
+    selectEnclosingElement(buf, QStringLiteral("<td"), QStringLiteral("</td>"));
 }
 
 void selectTableRow(EditorBuffer& buf) {
-    SelectEnclosingElement(buf, QStringLiteral("<tr"), QStringLiteral("</tr>"));
+    selectEnclosingElement(buf, QStringLiteral("<tr"), QStringLiteral("</tr>"));
 }
 
 void selectTable(EditorBuffer& buf) {
-    SelectEnclosingElement(buf, QStringLiteral("<table"), QStringLiteral("</table>"));
+    selectEnclosingElement(buf, QStringLiteral("<table"), QStringLiteral("</table>"));
 }
 
 void selectForm(EditorBuffer& buf) {
-    SelectEnclosingElement(buf, QStringLiteral("<form"), QStringLiteral("</form>"));
+    selectEnclosingElement(buf, QStringLiteral("<form"), QStringLiteral("</form>"));
 }
 
-void SelectDivOrSpan(EditorBuffer& buf, int item) {
+void selectBlockByItem(EditorBuffer& buf, int item) {
     if (item == 1)
-        SelectEnclosingElement(buf, QStringLiteral("<span"), QStringLiteral("</span>"));
+        selectEnclosingElement(buf, QStringLiteral("<span"), QStringLiteral("</span>"));
     else
-        SelectEnclosingElement(buf, QStringLiteral("<div"), QStringLiteral("</div>"));
+        selectEnclosingElement(buf, QStringLiteral("<div"), QStringLiteral("</div>"));
 }
 
 QString defaultCell() {
@@ -156,7 +156,7 @@ QString defaultRow() {
     return QStringLiteral("<tr>") + defaultCell() + QStringLiteral("</tr>");
 }
 
-void MoveCaretToElementEdge(EditorBuffer& buf, bool behind, TableElement kind) {
+void moveCaretToElementEdge(EditorBuffer& buf, bool behind, TableElement kind) {
     const bool cell = kind == TableElement::Cell;
     const QString stem = cell ? QStringLiteral("<td") : QStringLiteral("<tr");
     const QString close = cell ? QStringLiteral("</td>") : QStringLiteral("</tr>");
@@ -164,12 +164,12 @@ void MoveCaretToElementEdge(EditorBuffer& buf, bool behind, TableElement kind) {
     // A selection that already is such an element is taken as it stands; when the locator
     // finds nothing, the current selection (possibly empty) marks the place.
     if (!(startsWithIgnoreCase(sel, stem) && endsWithIgnoreCase(sel, close)))
-        SelectEnclosingElement(buf, stem, close);
+        selectEnclosingElement(buf, stem, close);
     buf.setSelStart(behind ? buf.selStart() + buf.selLength() : buf.selStart());
 }
 
-void InsertRowOrCell(EditorBuffer& buf, TableElement kind, const PlaceChooser& choosePlace) {
-    TrimBlankSelection(buf);
+void insertRowOrCell(EditorBuffer& buf, TableElement kind, const PlaceChooser& choosePlace) {
+    trimBlankSelection(buf);
     const int place = choosePlace ? choosePlace(kind) : InsertCancelled;
     const QString markup = kind == TableElement::Row ? defaultRow() : defaultCell();
     if (place == InsertAtCaret) {
@@ -177,7 +177,7 @@ void InsertRowOrCell(EditorBuffer& buf, TableElement kind, const PlaceChooser& c
         return;
     }
     if (place != InsertBefore && place != InsertBehind) return;
-    MoveCaretToElementEdge(buf, place == InsertBehind, kind);
+    moveCaretToElementEdge(buf, place == InsertBehind, kind);
     const int at = buf.selStart();
     buf.replaceSelection(markup);
     buf.select(at, int(markup.size()));
@@ -198,7 +198,7 @@ void deleteTable(EditorBuffer& buf) {
     confirmAndDelete(buf, tableState().RowOrTableSelected);
 }
 
-QString NormalizeWhitespace(const QString& text) {
+QString normalizeWhitespace(const QString& text) {
     // A line break or tab stands between words and attributes: it becomes a blank, never
     // nothing, so that "a<CR><LF>b" stays two words and "<td<LF>align=..." stays a tag.
     QString r = text;
@@ -210,7 +210,7 @@ QString NormalizeWhitespace(const QString& text) {
     return r;
 }
 
-QString MergeCells(const QString& text) {
+QString mergeCells(const QString& text) {
     TableState& st = tableState();
     st.MergeCount = 1;
     const QString lowered = asciiLower(text);
@@ -251,7 +251,7 @@ QString MergeCells(const QString& text) {
     return head + inner + tail;
 }
 
-QString AdjustSpan(const QString& text) {
+QString adjustSpan(const QString& text) {
     const int count = tableState().MergeCount;
     const QString lowered = asciiLower(text);
     qsizetype lead = 0;
@@ -302,15 +302,15 @@ QString AdjustSpan(const QString& text) {
 }
 
 void mergeTableCells(EditorBuffer& buf) {
-    TrimBlankSelection(buf);
+    trimBlankSelection(buf);
     const int startOffset = buf.selStart();
-    const QString x = NormalizeWhitespace(buf.selText());
+    const QString x = normalizeWhitespace(buf.selText());
     if (trimBlanks(x).isEmpty()) {
         errorBox(40);
         return;
     }
-    QString r = MergeCells(x);
-    if (tableState().MergeCount > 1) r = AdjustSpan(r);
+    QString r = mergeCells(x);
+    if (tableState().MergeCount > 1) r = adjustSpan(r);
     if (!r.isEmpty() && startOffset > 0) buf.replaceSelection(r);
 }
 
@@ -325,7 +325,7 @@ void splitCell(EditorBuffer& buf, const PlaceChooser& choosePlace) {
     if (place != InsertBefore && place != InsertBehind && place != InsertAtCaret) return;
     TableState& st = tableState();
     st.MergeCount = -1;
-    const QString placed = trimBlanks(AdjustSpan(buf.selText()));
+    const QString placed = trimBlanks(adjustSpan(buf.selText()));
     st.MergeCount = 0;
     const int at = buf.selStart();
     buf.replaceSelection(placed);
@@ -337,5 +337,5 @@ void splitCell(EditorBuffer& buf, const PlaceChooser& choosePlace) {
     else if (startsWithIgnoreCase(placed, QStringLiteral("<td")) &&
              endsWithIgnoreCase(placed, QStringLiteral("</td>")))
         buf.select(at, int(placed.size()));
-    InsertRowOrCell(buf, TableElement::Cell, [place](TableElement) { return place; });
+    insertRowOrCell(buf, TableElement::Cell, [place](TableElement) { return place; });
 }

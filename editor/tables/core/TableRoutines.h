@@ -20,7 +20,7 @@ TableState& tableState();
 // Selects the nearest element around the caret whose opening tag begins with openStem
 // ("<td") and ends with closeTag ("</td>"), from its '<' through the closing '>' (to the end
 // of the text when no closing tag follows). Returns whether it selected something.
-bool SelectEnclosingElement(EditorBuffer& buf, const QString& openStem, const QString& closeTag);
+bool selectEnclosingElement(EditorBuffer& buf, const QString& openStem, const QString& closeTag);
 
 // The select commands of the lower tool bar.
 void selectTableCell(EditorBuffer& buf);
@@ -28,7 +28,7 @@ void selectTableRow(EditorBuffer& buf);
 void selectTable(EditorBuffer& buf);
 void selectForm(EditorBuffer& buf);
 // item 1 selects the enclosing span, anything else the enclosing division.
-void SelectDivOrSpan(EditorBuffer& buf, int item);
+void selectBlockByItem(EditorBuffer& buf, int item);
 
 // New markup the insert commands write.
 QString defaultCell();
@@ -40,8 +40,8 @@ enum class TableElement { Row = 0, Cell = 1 };
 enum InsertPlace { InsertCancelled = -1, InsertBefore = 0, InsertBehind = 1, InsertAtCaret = 2 };
 using PlaceChooser = std::function<int(TableElement kind)>;
 
-void MoveCaretToElementEdge(EditorBuffer& buf, bool behind, TableElement kind);
-void InsertRowOrCell(EditorBuffer& buf, TableElement kind, const PlaceChooser& choosePlace);
+void moveCaretToElementEdge(EditorBuffer& buf, bool behind, TableElement kind);
+void insertRowOrCell(EditorBuffer& buf, TableElement kind, const PlaceChooser& choosePlace);
 
 // Deletes the cell, row or table around the caret after the user confirmed it.
 void deleteTableCell(EditorBuffer& buf);
@@ -50,14 +50,14 @@ void deleteTable(EditorBuffer& buf);
 
 // Line breaks and tabs become blanks, then runs of blanks shrink (four halvings, so up to 16
 // blanks become one).
-QString NormalizeWhitespace(const QString& text);
+QString normalizeWhitespace(const QString& text);
 
 // The cells of text joined into its first cell; empty when nothing is to be replaced (the user
 // has then been told why, where there is something to tell). Sets MergeCount.
-QString MergeCells(const QString& text);
+QString mergeCells(const QString& text);
 // Writes the column span of the first cell of text: MergeCount - 1 more during a merge, one
 // less (at least 1) during a split.
-QString AdjustSpan(const QString& text);
+QString adjustSpan(const QString& text);
 
 void mergeTableCells(EditorBuffer& buf);
 void splitCell(EditorBuffer& buf, const PlaceChooser& choosePlace);

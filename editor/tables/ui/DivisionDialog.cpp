@@ -149,7 +149,7 @@ void DivisionDialog::prepareForShow() {
     showTexts();
     clearFields();
     m_tagName->setText(m_kind == 0 ? QStringLiteral("<DIV>") : QStringLiteral("<SPAN>"));
-    m_styleEdit->setText(DefaultDivStyle(m_kind));
+    m_styleEdit->setText(defaultDivStyle(m_kind));
     m_styleEdit->setCursorPosition(0);
     m_classEdit->setFocus();
 }
@@ -165,7 +165,7 @@ DivFields DivisionDialog::fields() const {
 }
 
 void DivisionDialog::acceptFields() {
-    const DivMarkup m = BuildDivTag(fields());
+    const DivMarkup m = buildDivTag(fields());
     m_classEdit->setText(m.cls);
     m_idEdit->setText(m.id);
     m_closingTag = m.close;
@@ -193,7 +193,7 @@ void DivisionDialog::lookUpClassRule() {
 void DivisionDialog::lookUp(const QString& name, bool isId) {
     QClipboard* clip = QGuiApplication::clipboard();
     clip->clear();
-    const QString rule = m_document ? LookUpStyleRule(m_document->text(), name, isId) : QString();
+    const QString rule = m_document ? lookUpStyleRule(m_document->text(), name, isId) : QString();
     if (rule.isEmpty()) {
         prompts().message(MsgKind::Information, windowTitle(),
                           tx("Style not found in document. Check external CSS file(s)."), MsgButtons::Ok);

@@ -67,5 +67,5 @@ void EnclosingBlockDialog::prepareForShow() {
 void selectEnclosingBlock(EditorBuffer& buf, EnclosingBlockDialog& dialog) {
     dialog.setLanguage(uiLanguage());
     if (windowPrompts().execDialog(dialog) != QDialog::Accepted) return;
-    SelectDivOrSpan(buf, dialog.chosenItem());
+    selectBlockByItem(buf, dialog.chosenItem());
 }

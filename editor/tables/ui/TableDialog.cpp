@@ -176,9 +176,9 @@ TableDialog::TableDialog(QWidget* parent) : QDialog(parent) {
     connect(m_tableColorButton, &QToolButton::clicked, this, &TableDialog::pickTableColor);
     // The swatches follow what is typed, as they follow what is picked.
     connect(m_cellColorEdit, &QLineEdit::textEdited, this,
-            [this](const QString& s) { paintSwatch(m_cellColorSwatch, HtmlColorToColor(s.trimmed())); });
+            [this](const QString& s) { paintSwatch(m_cellColorSwatch, htmlColorToColor(s.trimmed())); });
     connect(m_tableColorEdit, &QLineEdit::textEdited, this,
-            [this](const QString& s) { paintSwatch(m_tableColorSwatch, HtmlColorToColor(s.trimmed())); });
+            [this](const QString& s) { paintSwatch(m_tableColorSwatch, htmlColorToColor(s.trimmed())); });
     connect(m_okButton, &QPushButton::clicked, this, &TableDialog::acceptFields);
     connect(m_cancelButton, &QPushButton::clicked, this, &TableDialog::reject);
     connect(m_helpButton, &QToolButton::clicked, this, [this] { emit helpRequested(150); });
@@ -241,9 +241,9 @@ void TableDialog::prepareForShow() {
     paintSwatch(m_cellColorSwatch, -1);
     paintSwatch(m_tableColorSwatch, -1);
     if (!m_tableColorEdit->text().trimmed().isEmpty())
-        paintSwatch(m_tableColorSwatch, HtmlColorToColor(m_tableColorEdit->text().trimmed()));
+        paintSwatch(m_tableColorSwatch, htmlColorToColor(m_tableColorEdit->text().trimmed()));
     if (!m_cellColorEdit->text().trimmed().isEmpty())
-        paintSwatch(m_cellColorSwatch, HtmlColorToColor(m_cellColorEdit->text().trimmed()));
+        paintSwatch(m_cellColorSwatch, htmlColorToColor(m_cellColorEdit->text().trimmed()));
     m_rowCountEdit->setFocus();
     m_rowCountEdit->selectAll();
 }
@@ -259,12 +259,12 @@ void TableDialog::paintSwatch(QFrame* p, int colourValue) {
 
 void TableDialog::pickColor(QLineEdit* field, QFrame* panel) {
     int c = m_lastColor;
-    const int typed = HtmlColorToColor(field->text().trimmed());
+    const int typed = htmlColorToColor(field->text().trimmed());
     if (typed >= 0 && field->text().trimmed().length() == 7) c = typed;
     if (!prompts().chooseColor(c)) return;
     m_lastColor = c;
     paintSwatch(panel, c);
-    field->setText(Color2HTML(c));
+    field->setText(colorToHtml(c));
 }
 
 void TableDialog::pickCellColor() {
@@ -309,9 +309,9 @@ void TableDialog::setFields(const TableFields& f) {
 
 void TableDialog::acceptFields() {
     TableFields f = fields();
-    NormaliseTableFields(f);
+    normaliseTableFields(f);
     setFields(f);
-    const TableMarkup m = BuildTable(f);
+    const TableMarkup m = buildTable(f);
     m_tableMarkup = m.table;
     m_rowsMarkup = m.rows;
     m_cellsMarkup = m.cells;

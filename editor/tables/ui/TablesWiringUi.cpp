@@ -55,7 +55,7 @@ void insertNewTable(const CommandContext& c) {
     c.buffer.setSelLength(0);
     table->setLanguage(uiLanguage());
     c.prompts.execDialog(*table);
-    InsertNewTable(c.buffer, table->tableMarkup());
+    insertTableMarkup(c.buffer, table->tableMarkup());
 }
 
 void wrapInDivision(const CommandContext& c) {
@@ -65,7 +65,7 @@ void wrapInDivision(const CommandContext& c) {
     div->setLanguage(uiLanguage());
     div->setKind(c.argument);
     c.prompts.execDialog(*div);
-    WrapInDivision(c.buffer, div->openingTag(), c.argument);
+    wrapSelectionInBlock(c.buffer, div->openingTag(), c.argument);
 }
 
 void selectDivOrSpan(const CommandContext& c) {
@@ -73,11 +73,11 @@ void selectDivOrSpan(const CommandContext& c) {
 }
 
 void insertTableRow(const CommandContext& c) {
-    InsertRowOrCell(c.buffer, TableElement::Row, partOf(c).chooser());
+    insertRowOrCell(c.buffer, TableElement::Row, partOf(c).chooser());
 }
 
 void insertTableCell(const CommandContext& c) {
-    InsertRowOrCell(c.buffer, TableElement::Cell, partOf(c).chooser());
+    insertRowOrCell(c.buffer, TableElement::Cell, partOf(c).chooser());
 }
 
 void splitTableCell(const CommandContext& c) {

@@ -43,7 +43,7 @@ private slots:
         QFETCH(QString, head);
         QFETCH(int, measure);
         QFETCH(bool, ok);
-        const SeoMeasures m = MeasurePage(page(head, "text"), QString(), QString());
+        const SeoMeasures m = measurePage(page(head, "text"), QString(), QString());
         QCOMPARE(m.titleMeasure, measure);
         QCOMPARE(m.titleOk, ok);
     }
@@ -52,7 +52,7 @@ private slots:
         // A negative measure fails the rule, and the keyword is not found in a title that
         // has no end.
         const SeoMeasures m =
-            MeasurePage("<html><title>Hotel Berlin and more text here", "berlin", QString());
+            measurePage("<html><title>Hotel Berlin and more text here", "berlin", QString());
         QVERIFY(m.titleFound);
         QVERIFY(m.titleMeasure < 0);
         QVERIFY(!m.titleOk);
@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, count);
         QFETCH(bool, ok);
-        const SeoMeasures m = MeasurePage(text, QString(), QString());
+        const SeoMeasures m = measurePage(text, QString(), QString());
         QCOMPARE(m.wordCount, count);
         QCOMPARE(m.wordsOk, ok);
     }
@@ -103,16 +103,16 @@ private slots:
         QFETCH(bool, present);
         QFETCH(int, length);
         QFETCH(bool, ok);
-        const SeoMeasures m = MeasurePage(page(head, "x"), QString(), QString());
+        const SeoMeasures m = measurePage(page(head, "x"), QString(), QString());
         QCOMPARE(m.descPresent, present);
         QCOMPARE(m.descLength, length);
         QCOMPARE(m.descLengthOk, ok);
     }
 
     void keywordMeta() {
-        QVERIFY(MeasurePage(page("<meta name=\"keywords\" content=\"a\">", "x"), {}, {}).keywordsPresent);
-        QVERIFY(MeasurePage(page("<META NAME=keywords content=a>", "x"), {}, {}).keywordsPresent);
-        QVERIFY(!MeasurePage(page("<meta name=\"key words\">", "x"), {}, {}).keywordsPresent);
+        QVERIFY(measurePage(page("<meta name=\"keywords\" content=\"a\">", "x"), {}, {}).keywordsPresent);
+        QVERIFY(measurePage(page("<META NAME=keywords content=a>", "x"), {}, {}).keywordsPresent);
+        QVERIFY(!measurePage(page("<meta name=\"key words\">", "x"), {}, {}).keywordsPresent);
     }
 
     void keywordPlaces_data() {
@@ -146,7 +146,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, keyword);
         QFETCH(QString, site);
-        const SeoMeasures m = MeasurePage(text, keyword, site);
+        const SeoMeasures m = measurePage(text, keyword, site);
         QTEST(m.titleHasKey, "title");
         QTEST(m.headingHasKey, "heading");
         QTEST(m.descKey, "desc");
@@ -166,8 +166,8 @@ private slots:
     }
     void counting() {
         QFETCH(QString, text);
-        QTEST(CountExternalLinks(text), "links");
-        QTEST(CountImages(text), "images");
+        QTEST(countExternalLinks(text), "links");
+        QTEST(countImages(text), "images");
     }
 
     void rating_data() {
@@ -190,7 +190,7 @@ private slots:
     void rating() {
         QFETCH(int, items);
         QFETCH(int, language);
-        const SeoRating r = RateSeoScore(items, language);
+        const SeoRating r = rateSeoScore(items, language);
         QTEST(r.score, "score");
         QTEST(r.barClass, "barClass");
         QTEST(r.text, "text");
@@ -198,14 +198,14 @@ private slots:
 
     void itemCount() {
         SeoMeasures m;
-        QCOMPARE(SeoItemCount(m, false, false), 0);
-        QCOMPARE(SeoItemCount(m, true, true), 2);
+        QCOMPARE(seoItemCount(m, false, false), 0);
+        QCOMPARE(seoItemCount(m, true, true), 2);
         // A reachable address that holds the keyword counts three times.
         m.isOnline = true;
         m.urlHasKey = true;
-        QCOMPARE(SeoItemCount(m, false, false), 3);
+        QCOMPARE(seoItemCount(m, false, false), 3);
         m.isOnline = false;
-        QCOMPARE(SeoItemCount(m, false, false), 1);
+        QCOMPARE(seoItemCount(m, false, false), 1);
 
         m = {};
         m.isOnline = m.urlHasKey = m.descKey = true;
@@ -213,27 +213,27 @@ private slots:
         m.titleHasKey = m.headingHasKey = true;
         m.linkCount = 2;
         m.imageCount = 1;
-        QCOMPARE(SeoItemCount(m, true, true), 15);
-        QCOMPARE(RateSeoScore(SeoItemCount(m, true, true), 1).score, 100);
+        QCOMPARE(seoItemCount(m, true, true), 15);
+        QCOMPARE(rateSeoScore(seoItemCount(m, true, true), 1).score, 100);
     }
 
     void indexPage() {
-        QVERIFY(IsIndexPageName("index.html"));
-        QVERIFY(IsIndexPageName("index.htm"));
-        QVERIFY(!IsIndexPageName("Index.html"));
-        QVERIFY(!IsIndexPageName("index.php"));
-        QCOMPARE(IndexPageQuestion("start.html", 0),
+        QVERIFY(isIndexPageName("index.html"));
+        QVERIFY(isIndexPageName("index.htm"));
+        QVERIFY(!isIndexPageName("Index.html"));
+        QVERIFY(!isIndexPageName("index.php"));
+        QCOMPARE(indexPageQuestion("start.html", 0),
                  QString("Ist start.html die Index-Seite Ihrer Homepage?"));
-        QCOMPARE(IndexPageQuestion("start.html", 1),
+        QCOMPARE(indexPageQuestion("start.html", 1),
                  QString("Is start.html the index page of our web site?"));
         // The name goes into the question as it is, even one that looks like a place holder.
-        QCOMPARE(IndexPageQuestion("%1 %2.html", 0),
+        QCOMPARE(indexPageQuestion("%1 %2.html", 0),
                  QString("Ist %1 %2.html die Index-Seite Ihrer Homepage?"));
     }
 
     void metaTemplates() {
         int start = 0;
-        const QString out = InsertMetaTemplates("<html><head><TITLE>T</TITLE><title>b</title></head>", start);
+        const QString out = insertMetaTemplates("<html><head><TITLE>T</TITLE><title>b</title></head>", start);
         QCOMPARE(out, QString("<html><head><TITLE>T</title>\r\n"
                               "<meta name=\"description\" content=\"Enter a description here\" />\r\n"
                               "<meta name=\"keywords\" content=\"Enter keywords here\" />\r\n"
@@ -243,11 +243,11 @@ private slots:
 
         // An earlier description tag is the one selected; the templates still go in.
         const QString before = "<META NAME=\"DESCRIPTION\" content=x><title>t</title>";
-        const QString out2 = InsertMetaTemplates(before, start);
+        const QString out2 = insertMetaTemplates(before, start);
         QVERIFY(out2.contains("Enter a description here"));
         QCOMPARE(start, 0);
 
-        QCOMPARE(InsertMetaTemplates("<html><head></head></html>", start),
+        QCOMPARE(insertMetaTemplates("<html><head></head></html>", start),
                  QString("<html><head></head></html>"));
         QCOMPARE(start, -1);
     }
@@ -271,7 +271,7 @@ private slots:
     }
     void siteTarget() {
         QFETCH(QString, address);
-        const SiteTarget t = SiteTargetOf(address);
+        const SiteTarget t = siteTargetOf(address);
         QTEST(t.host, "host");
         QTEST(int(t.port), "port");
     }
@@ -280,7 +280,7 @@ private slots:
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
         const quint16 port = server.serverPort();
-        QVERIFY(ReachHost("127.0.0.1", port, 3000));
+        QVERIFY(reachHost("127.0.0.1", port, 3000));
         NetworkSiteProbe probe;
         QVERIFY(probe.canReach(QStringLiteral("http://127.0.0.1:%1/index.html").arg(port)));
         QVERIFY(probe.canReach(QStringLiteral("localhost:%1").arg(port)));
@@ -293,11 +293,11 @@ private slots:
             QVERIFY(server.listen(QHostAddress::LocalHost));
             port = server.serverPort();
         }
-        QVERIFY(!ReachHost("127.0.0.1", port, 3000));
+        QVERIFY(!reachHost("127.0.0.1", port, 3000));
         NetworkSiteProbe probe;
         QVERIFY(!probe.canReach(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
         QVERIFY(!probe.canReach(QStringLiteral("   ")));
-        QVERIFY(!ReachHost(QString(), 80, 3000));
+        QVERIFY(!reachHost(QString(), 80, 3000));
     }
 };
 

@@ -291,29 +291,29 @@ private slots:
             const QString path = base + QStringLiteral("/tagwright.ini");
             EditorSettings s;
             s.ownWebSite = QStringLiteral("https://example.org/");
-            QVERIFY(SaveEditorSettings(path, s));
+            QVERIFY(saveEditorSettings(path, s));
             const QByteArray old = readBytes(path);
             s.ownWebSite += QString(3000, u'x');
             QString error;
             bool ok = true;
             {
                 FileSizeLimit limit(1024);
-                ok = SaveEditorSettings(path, s, &error);
+                ok = saveEditorSettings(path, s, &error);
             }
             QVERIFY(!ok);
             QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
             QCOMPARE(readBytes(path), old);
         } else if (writer == QLatin1String("recent")) {
             RecentFileList list;
-            list.AddRecentFile(base + QStringLiteral("/a.html"));
-            QVERIFY(list.SaveRecentFiles(base));
+            list.addRecentFile(base + QStringLiteral("/a.html"));
+            QVERIFY(list.saveRecentFiles(base));
             const QByteArray old = readBytes(RecentFileList::listFilePath(base));
             for (char c : {'b', 'c', 'd'})
-                list.AddRecentFile(base + u'/' + QString(600, QChar::fromLatin1(c)));
+                list.addRecentFile(base + u'/' + QString(600, QChar::fromLatin1(c)));
             bool ok = true;
             {
                 FileSizeLimit limit(1024);
-                ok = list.SaveRecentFiles(base);
+                ok = list.saveRecentFiles(base);
             }
             QVERIFY(!ok);
             QCOMPARE(readBytes(RecentFileList::listFilePath(base)), old);
@@ -600,9 +600,9 @@ private slots:
 
     void recentFileNameWithALineBreakIsNotListed() {
         RecentFileList list;
-        list.AddRecentFile(QStringLiteral("/tmp/two\nlines.html"));
-        list.AddRecentFile(QStringLiteral("/tmp/carriage\rreturn.html"));
-        list.AddRecentFile(QStringLiteral("/tmp/plain.html"));
+        list.addRecentFile(QStringLiteral("/tmp/two\nlines.html"));
+        list.addRecentFile(QStringLiteral("/tmp/carriage\rreturn.html"));
+        list.addRecentFile(QStringLiteral("/tmp/plain.html"));
         QCOMPARE(list.slot(3).path, QStringLiteral("/tmp/plain.html"));
         QCOMPARE(list.slot(2).path, QString());
     }

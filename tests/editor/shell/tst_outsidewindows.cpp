@@ -118,7 +118,7 @@ private slots:
         });
         setUiLanguage(0);
         StartScreen form;
-        QCOMPARE(ShowStartScreen(form, programs.path()), shown);
+        QCOMPARE(showStartScreen(form, programs.path()), shown);
         QCOMPARE(prompts.asked.size(), shown ? 1 : 0);
         if (shown) QVERIFY(prompts.dialogAnswers.isEmpty());
     }
@@ -149,7 +149,7 @@ private slots:
             QTest::mouseClick(b.addressLabel(), Qt::LeftButton);
             return b.result();
         });
-        HelpAbout(box);
+        showAboutBox(box);
         QCOMPARE(box.language(), language);
         QVERIFY(box.closedForWebPage());
         QCOMPARE(launcher.opened, QList<QUrl>{QUrl(makerWebAddress(language))});

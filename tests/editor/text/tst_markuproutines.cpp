@@ -29,7 +29,7 @@ private slots:
     void extractTag() {
         QFETCH(QString, text);
         QFETCH(QString, tag);
-        QCOMPARE(ExtractTag(text), tag);
+        QCOMPARE(::extractTag(text), tag);
     }
 
     void doctypeDeclaration_data() {
@@ -51,20 +51,20 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, declaration);
         MemoryBuffer buf(text);
-        QCOMPARE(DoctypeDeclaration(buf, text), declaration);
+        QCOMPARE(::doctypeDeclaration(buf, text), declaration);
     }
 
     void protectBlocks() {
         const QString text = QStringLiteral("a<SCRIPT>1</script>b<script src=x></Script>c");
         ProtectedBlocks blocks;
         blocks.blocks = QStringList{QStringLiteral("stale")};
-        const QString kept = ProtectBlocks(text, BlockKind::Script, blocks);
+        const QString kept = ::protectBlocks(text, BlockKind::Script, blocks);
         QVERIFY(!blocks.mark.isEmpty());
         QCOMPARE(blocks.placeholder(BlockKind::Script, 1), "<!--" + blocks.mark + "script1-->");
         QCOMPARE(kept, "a<!--" + blocks.mark + "script0-->b<!--" + blocks.mark + "script1-->c");
         QCOMPARE(blocks.blocks, (QStringList{"<SCRIPT>1</script>", "<script src=x></Script>"}));
-        QCOMPARE(RestoreBlocks(kept, BlockKind::Script, blocks), text);
-        QCOMPARE(RestoreBlocks(kept, BlockKind::Script, blocks, true),
+        QCOMPARE(restoreBlocks(kept, BlockKind::Script, blocks), text);
+        QCOMPARE(restoreBlocks(kept, BlockKind::Script, blocks, true),
                  QStringLiteral("a\r\n<SCRIPT>1</script>b\r\n<script src=x></Script>c"));
     }
 
@@ -91,10 +91,10 @@ private slots:
         QFETCH(QStringList, blocks);
         ProtectedBlocks got;
         const BlockKind k = kind == 0 ? BlockKind::Script : BlockKind::Style;
-        const QString protectedText = ProtectBlocks(text, k, got);
+        const QString protectedText = ::protectBlocks(text, k, got);
         QCOMPARE(protectedText, QString(kept).replace(u'@', got.mark));
         QCOMPARE(got.blocks, blocks);
-        QCOMPARE(RestoreBlocks(protectedText, k, got), text);
+        QCOMPARE(restoreBlocks(protectedText, k, got), text);
     }
 
     // Page text that reads like a placeholder, in any letter case and even with the first
@@ -113,12 +113,12 @@ private slots:
     void protectBlocksTextLikePlaceholders() {
         QFETCH(QString, text);
         ProtectedBlocks blocks;
-        const QString kept = ProtectBlocks(text, BlockKind::Script, blocks);
+        const QString kept = ::protectBlocks(text, BlockKind::Script, blocks);
         QCOMPARE(blocks.blocks, QStringList{"<script>x()</script>"});
         QVERIFY(!text.contains(blocks.mark));
         QCOMPARE(kept.count(blocks.mark), 1);
-        QCOMPARE(RestoreBlocks(kept, BlockKind::Script, blocks), text);
-        QCOMPARE(RestoreBlocks(kept, BlockKind::Script, blocks, true),
+        QCOMPARE(restoreBlocks(kept, BlockKind::Script, blocks), text);
+        QCOMPARE(restoreBlocks(kept, BlockKind::Script, blocks, true),
                  QString(text).replace("<script>", "\r\n<script>"));
     }
 
@@ -147,7 +147,7 @@ private slots:
         ProtectedBlocks blocks;
         blocks.blocks = QStringList{"A", "B"};
         blocks.mark = QChar(0xE123);
-        QCOMPARE(RestoreBlocks(QString(text).replace(u'@', blocks.mark), BlockKind::Script, blocks),
+        QCOMPARE(restoreBlocks(QString(text).replace(u'@', blocks.mark), BlockKind::Script, blocks),
                  QString(restored).replace(u'@', blocks.mark));
     }
 
@@ -163,7 +163,7 @@ private slots:
     void color2Html() {
         QFETCH(int, value);
         QFETCH(QString, code);
-        QCOMPARE(Color2HTML(value), code);
+        QCOMPARE(colorToHtml(value), code);
     }
 
     void collapseSpaces_data() {

@@ -42,31 +42,31 @@ private slots:
         QFETCH(bool, whole);
         QFETCH(bool, caseSensitive);
         QFETCH(int, result);
-        QCOMPARE(FindInText(text, sub, start, limit, whole, caseSensitive), result);
+        QCOMPARE(::findInText(text, sub, start, limit, whole, caseSensitive), result);
     }
 
     void findIgnoreCase() {
         MemoryBuffer doc(QStringLiteral("x<td>"));
-        QCOMPARE(FindIgnoreCase(doc, "<TD", "x<td>", 0), 2);
-        QCOMPARE(FindIgnoreCase(doc, "<TD", "x<td>", 5), 0); // offset = length of the document
-        QCOMPARE(FindIgnoreCase(doc, "  ", "x<td>", 1), 0);
+        QCOMPARE(::findIgnoreCase(doc, "<TD", "x<td>", 0), 2);
+        QCOMPARE(::findIgnoreCase(doc, "<TD", "x<td>", 5), 0); // offset = length of the document
+        QCOMPARE(::findIgnoreCase(doc, "  ", "x<td>", 1), 0);
         MemoryBuffer tiny(QStringLiteral("ab"));
-        QCOMPARE(FindIgnoreCase(tiny, "<td", "x<td>", 1), 0); // document shorter than the needle
+        QCOMPARE(::findIgnoreCase(tiny, "<td", "x<td>", 1), 0); // document shorter than the needle
 
         const QString longNeedle = QString(100, u'a') + QString(50, u'b');
         const QString hay = QStringLiteral("x") + QString(100, u'a') + QStringLiteral("c");
         MemoryBuffer big(hay + QString(200, u' '));
-        QCOMPARE(FindIgnoreCase(big, longNeedle, hay, 1), 2);
+        QCOMPARE(::findIgnoreCase(big, longNeedle, hay, 1), 2);
     }
 
     void trimBlankSelection() {
         MemoryBuffer doc(QStringLiteral("a   \r\nb"));
         doc.select(1, 5);
-        TrimBlankSelection(doc);
+        ::trimBlankSelection(doc);
         QCOMPARE(doc.selStart(), 1);
         QCOMPARE(doc.selLength(), 0);
         doc.select(1, 6);
-        TrimBlankSelection(doc);
+        ::trimBlankSelection(doc);
         QCOMPARE(doc.selLength(), 6);
     }
 
@@ -75,12 +75,12 @@ private slots:
         for (int i = 1; i <= 10; ++i) lines << QStringLiteral("line%1").arg(i);
         MemoryBuffer doc(lines.join("\r\n"));
         doc.select(3, 2);
-        CenterNearOffset(doc, 0);
+        ::centerNearOffset(doc, 0);
         QCOMPARE(doc.selStart(), 3);
         const int onLine9 = doc.offsetOf(9, 2);
-        CenterNearOffset(doc, onLine9);
+        ::centerNearOffset(doc, onLine9);
         QCOMPARE(doc.caretLine(), 10);
-        CenterNearOffset(doc, doc.offsetOf(2, 1));
+        ::centerNearOffset(doc, doc.offsetOf(2, 1));
         QCOMPARE(doc.caretLine(), 5);
         QCOMPARE(doc.caretColumn(), 1);
     }

@@ -69,7 +69,7 @@ private slots:
     void normalizeTag() {
         QFETCH(QString, tag);
         QFETCH(QString, normal);
-        QCOMPARE(NormalizeTag(tag), normal);
+        QCOMPARE(::normalizeTag(tag), normal);
     }
 
     void lineBreakInTag_data() {
@@ -83,7 +83,7 @@ private slots:
     void lineBreakInTag() {
         QFETCH(QString, text);
         QFETCH(bool, inTag);
-        QCOMPARE(LineBreakInTag(QString("ab" + text), 3), inTag);
+        QCOMPARE(::lineBreakInTag(QString("ab" + text), 3), inTag);
     }
 
     // The rewrite of a body fragment, and the report lines it leaves.
@@ -223,7 +223,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QString, report);
         HtmlCheckState state;
-        QCOMPARE(CleanUpMarkup(Head + body + Tail, state), Head + expected + Tail);
+        QCOMPARE(cleanUpMarkup(Head + body + Tail, state), Head + expected + Tail);
         QCOMPARE(state.CheckReport, report);
         QCOMPARE(state.ClosingTagRepaired,
                  report.contains(QStringLiteral("missing")) && !expected.contains(QStringLiteral("<!")));
@@ -254,7 +254,7 @@ private slots:
         QFETCH(QString, body);
         QFETCH(QString, expected);
         HtmlCheckState state;
-        QCOMPARE(CleanUpMarkup(Head + body + Tail, state), Head + expected + Tail);
+        QCOMPARE(cleanUpMarkup(Head + body + Tail, state), Head + expected + Tail);
         QCOMPARE(state.CheckReport, QString());
     }
 
@@ -282,7 +282,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         HtmlCheckState state;
-        QCOMPARE(CleanUpMarkup(text, state), expected);
+        QCOMPARE(cleanUpMarkup(text, state), expected);
     }
 
     void removeEmptyElements_data() {
@@ -312,7 +312,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, count);
         int n = 0;
-        QCOMPARE(RemoveEmptyElements(text, "<span", "</span>", n), expected);
+        QCOMPARE(::removeEmptyElements(text, "<span", "</span>", n), expected);
         QCOMPARE(n, count);
     }
 
@@ -338,14 +338,14 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(bool, marked);
         bool m = false;
-        QCOMPARE(ExpandOpenMarkers(text, "<!div", m), expected);
+        QCOMPARE(::expandOpenMarkers(text, "<!div", m), expected);
         QCOMPARE(m, marked);
     }
 
     void problemMarkers() {
         const QString text = QStringLiteral("<!/div>x<!b><!font color=red><!DIV>y<!/td>");
         const QList<ProblemMatch> expected = {{1, 7}, {9, 4}, {37, 6}};
-        QCOMPARE(FindProblemMarkers(text), expected);
+        QCOMPARE(findProblemMarkers(text), expected);
     }
 
     // Whole documents: the check on a file pair, byte for byte.
@@ -451,11 +451,11 @@ private slots:
         MemoryBuffer buf(QStringLiteral("a<!/div>b<!b>c"));
         p.clear();
         p.messageAnswers << MsgAnswer::Ok;
-        NextProblemKey(buf, state);
-        NextProblemKey(buf, state);
-        NextProblemKey(buf, state);
+        countOrSelectNextProblem(buf, state);
+        countOrSelectNextProblem(buf, state);
+        countOrSelectNextProblem(buf, state);
         buf.setText(QStringLiteral("clean"));
-        NextProblemKey(buf, state);
+        countOrSelectNextProblem(buf, state);
         QCOMPARE(
             p.messages(),
             QStringList({QString::fromUtf8("2 Probleme gefunden. F4 drücken um nächstes Problen anzuzeigen."),
@@ -469,25 +469,25 @@ private slots:
         MemoryBuffer buf(QStringLiteral("a<!/div>b<!b>c"));
         HtmlCheckState state;
         p.messageAnswers << MsgAnswer::Ok;
-        NextProblemKey(buf, state);
+        countOrSelectNextProblem(buf, state);
         QCOMPARE(p.messages().last(), QStringLiteral("2 problems found. Press F4 to show next problem."));
         QCOMPARE(buf.selStart(), 1);
         QCOMPARE(buf.selText(), QStringLiteral("<!/div>"));
-        NextProblemKey(buf, state);
+        countOrSelectNextProblem(buf, state);
         QCOMPARE(buf.selText(), QStringLiteral("<!b>"));
         p.clear();
-        NextProblemKey(buf, state);
+        countOrSelectNextProblem(buf, state);
         QCOMPARE(p.messages(), QStringList{"No further errors found."});
         QCOMPARE(p.asked.first().caption, QStringLiteral("Penwick"));
         QCOMPARE(state.ProblemIndex, 0);
         // Cancel in the count prompt leaves the next F4 counting again.
         p.clear();
         p.messageAnswers << MsgAnswer::Cancel;
-        NextProblemKey(buf, state);
+        countOrSelectNextProblem(buf, state);
         QCOMPARE(state.ProblemIndex, 0);
         buf.setText(QStringLiteral("clean"));
         p.clear();
-        NextProblemKey(buf, state);
+        countOrSelectNextProblem(buf, state);
         QCOMPARE(p.messages(), QStringList{"No problems found."});
     }
 };

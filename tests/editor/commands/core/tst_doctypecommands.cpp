@@ -2,6 +2,7 @@
 #include "commands/core/DocTypes.h"
 #include "commands/core/DoctypeCommands.h"
 #include "commands/core/SpecialCharacters.h"
+#include "shell/core/BufferRoutines.h"
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"

@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, sub);
         QFETCH(int, count);
-        QCOMPARE(CountOccurrences(text, sub), count);
+        QCOMPARE(::countOccurrences(text, sub), count);
     }
 
     void removeTagsStartingWith_data() {
@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, prefix);
         QFETCH(QString, expected);
-        QCOMPARE(RemoveTagsStartingWith(text, prefix), expected);
+        QCOMPARE(::removeTagsStartingWith(text, prefix), expected);
     }
 
     void entities_data() {
@@ -193,7 +193,7 @@ private slots:
     void removeLineBreaks() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(RemoveLineBreaks(text), expected);
+        QCOMPARE(::removeLineBreaks(text), expected);
     }
 
     // Results of many megabytes are written into memory taken in large pages: they come out
@@ -208,7 +208,7 @@ private slots:
         QFETCH(int, command);
         const QString piece = QStringLiteral("<p>Ab  cD\r\nef</p>");
         const auto rewrite = [command](const QString& text) {
-            if (command == 0) return RemoveLineBreaks(text);
+            if (command == 0) return ::removeLineBreaks(text);
             MemoryBuffer buf(text);
             buf.selectAll();
             command == 1 ? convertLowerToUpper(buf) : convertUpperToLower(buf);
@@ -237,7 +237,7 @@ private slots:
     void insertLineBreaks() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(InsertLineBreaks(text), expected);
+        QCOMPARE(::insertLineBreaks(text), expected);
     }
 
     void lineBreakDocuments_data() {
@@ -297,7 +297,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, count);
         int n = -1;
-        QCOMPARE(RemoveHyphens(text, n), expected);
+        QCOMPARE(::removeHyphens(text, n), expected);
         QCOMPARE(n, count);
     }
 

@@ -167,7 +167,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QString, shown);
         QString selector = fields.selector;
-        QCOMPARE(BuildStyle(fields, oneLine, &selector), expected);
+        QCOMPARE(::buildStyle(fields, oneLine, &selector), expected);
         QCOMPARE(selector, shown);
     }
 
@@ -201,7 +201,7 @@ private slots:
         MemoryBuffer buf(text);
         buf.setModified(false);
         buf.select(selStart, selLength);
-        QCOMPARE(InsertStyleBlock(buf, style), caret >= 0);
+        QCOMPARE(::insertStyleBlock(buf, style), caret >= 0);
         QCOMPARE(buf.text(), expected);
         QCOMPARE(buf.isModified(), caret >= 0);
         if (caret >= 0) {

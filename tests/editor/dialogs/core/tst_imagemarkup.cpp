@@ -156,7 +156,7 @@ private slots:
     void compose() {
         QFETCH(ImageFields, fields);
         QFETCH(QString, expected);
-        QCOMPARE(ComposeImage(fields), expected);
+        QCOMPARE(composeImage(fields), expected);
     }
 
     void roundsHalvesToEven_data() {
@@ -216,7 +216,7 @@ private slots:
         QFETCH(QList<int>, box);
         QFETCH(bool, changed);
         QFETCH(QList<int>, circle);
-        const CircleOfBox c = BoxToCircle(box[0], box[1], box[2], box[3]);
+        const CircleOfBox c = boxToCircle(box[0], box[1], box[2], box[3]);
         QCOMPARE(c.changed, changed);
         QCOMPARE((QList<int>{c.x, c.y, c.radius}), circle);
     }

@@ -111,7 +111,7 @@ private slots:
         QFETCH(QString, markup);
         QFETCH(QString, addressAfter);
         QFETCH(QString, refusals);
-        const LinkOutcome out = ComposeLink({kind, address, text, title, target}, language);
+        const LinkOutcome out = composeLink({kind, address, text, title, target}, language);
         QCOMPARE(out.markup, markup);
         QCOMPARE(out.address, addressAfter);
         QCOMPARE(refusalNames(out.refusals), refusals);
@@ -145,7 +145,7 @@ private slots:
     void classifySelection() {
         QFETCH(QString, selected);
         QFETCH(int, linkTyp);
-        QCOMPARE(ClassifyLinkSelection(selected), linkTyp);
+        QCOMPARE(classifyLinkSelection(selected), linkTyp);
     }
 
     void objectTag_data() {

@@ -39,7 +39,7 @@ private slots:
 
         ScriptedPrompts prompts;
         setUiLanguage(1);
-        Deletebackupfiles1Click(doc);
+        moveBackupFilesAndReport(doc);
 
         QCOMPARE(readAll(dir.filePath(QStringLiteral("bak/index.BAK"))), QByteArray("one"));
         QCOMPARE(readAll(dir.filePath(QStringLiteral("bak/old.bak"))), QByteArray("two"));
@@ -105,7 +105,7 @@ private slots:
 
         ScriptedPrompts prompts;
         setUiLanguage(language);
-        Deletebackupfiles1Click(dir.filePath(QStringLiteral("x.html")));
+        moveBackupFilesAndReport(dir.filePath(QStringLiteral("x.html")));
         QCOMPARE(prompts.messages(),
                  QStringList{"0" + head + dir.filePath(QStringLiteral("bak")) + "/\n\n" + failedHead + "\na.bak\nb.Bak"});
         QCOMPARE(prompts.asked.first().kind, MsgKind::Warning);
@@ -125,15 +125,15 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompts prompts;
         setUiLanguage(language);
-        Deletebackupfiles1Click(dir.filePath(QStringLiteral("x.html")));
+        moveBackupFilesAndReport(dir.filePath(QStringLiteral("x.html")));
         QCOMPARE(prompts.messages(), QStringList{text});
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("bak"))));
     }
 
     void untitledDoesNothing() {
         ScriptedPrompts prompts;
-        Deletebackupfiles1Click(QStringLiteral("Untitled"));
-        Deletebackupfiles1Click(QString());
+        moveBackupFilesAndReport(QStringLiteral("Untitled"));
+        moveBackupFilesAndReport(QString());
         QVERIFY(prompts.asked.isEmpty());
     }
 };

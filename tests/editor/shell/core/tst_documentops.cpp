@@ -48,7 +48,7 @@ private slots:
     void declaresUtf8() {
         QFETCH(QString, text);
         QFETCH(bool, utf8);
-        QCOMPARE(DeclaresUtf8(text), utf8);
+        QCOMPARE(::declaresUtf8(text), utf8);
     }
 
     void updateGeneratorMeta_data() {
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         MemoryBuffer buf(before);
-        UpdateGeneratorMeta(buf);
+        ::updateGeneratorMeta(buf);
         QCOMPARE(buf.text(), after);
     }
     // The check puts the tag into its text before the editor gets it: the same text, and the
@@ -126,7 +126,7 @@ private slots:
         MemoryBuffer buf(before);
         buf.setModified(false);
         buf.setSelStart(caret);
-        UpdateGeneratorMeta(buf);
+        ::updateGeneratorMeta(buf);
         QCOMPARE(buf.selStart(), caretAfter);
         QCOMPARE(buf.isModified(), edited);
         QCOMPARE(buf.text() == before, !edited);
@@ -225,7 +225,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("notes.txt"));
         MemoryBuffer buf(QString::fromUtf8("grüß\r\n€\r\n"));
         buf.setModified(true);
-        QVERIFY(SaveAsPlainText(buf, path));
+        QVERIFY(saveAsPlainText(buf, path));
         // The last line is the empty one after the final break; every line ends in CR LF.
         QCOMPARE(readAll(path), QByteArray("gr\xFC\xDF\r\n\x80\r\n\r\n"));
         QVERIFY(buf.isModified());
@@ -259,7 +259,7 @@ private slots:
         MemoryBuffer buf(QString::fromUtf8("ä\r\n€😀"));
         buf.setFileFormat({TextEncoding::Ansi, lineEnds});
         buf.setModified(true);
-        QVERIFY(SaveWithEncoding(buf, path, encoding));
+        QVERIFY(::saveWithEncoding(buf, path, encoding));
         QCOMPARE(readAll(path), bytes);
         QVERIFY(!buf.isModified());
         QCOMPARE(p.asked.size(), questions);
@@ -272,7 +272,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("page.html"));
         MemoryBuffer buf(QString::fromUtf8("ä\r\n€😀"));
         buf.setModified(true);
-        QVERIFY(!SaveWithEncoding(buf, path, QStringLiteral("ASCII")));
+        QVERIFY(!::saveWithEncoding(buf, path, QStringLiteral("ASCII")));
         QVERIFY(!QFile::exists(path));
         QVERIFY(buf.isModified());
         QCOMPARE(p.asked.size(), 1);
@@ -286,7 +286,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("gone/page.html"));
         MemoryBuffer buf(QStringLiteral("<p>x</p>"));
         buf.setModified(true);
-        QVERIFY(!SaveWithEncoding(buf, path, QStringLiteral("UTF-8")));
+        QVERIFY(!::saveWithEncoding(buf, path, QStringLiteral("UTF-8")));
         QVERIFY(buf.isModified());
         // The message keeps its text and path and names the system's reason below them.
         QCOMPARE(p.messages().size(), 1);
@@ -301,7 +301,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("page.html"));
         MemoryBuffer buf(QStringLiteral(" \r\n\t"));
         buf.setModified(true);
-        QVERIFY(!SaveWithEncoding(buf, path, QStringLiteral("ASCII")));
+        QVERIFY(!::saveWithEncoding(buf, path, QStringLiteral("ASCII")));
         QVERIFY(!QFile::exists(path));
         QVERIFY(buf.isModified());
         QVERIFY(p.asked.isEmpty());
@@ -319,7 +319,7 @@ private slots:
     void documentIsBlank() {
         QFETCH(QString, text);
         QFETCH(bool, blank);
-        QCOMPARE(DocumentIsBlank(text), blank);
+        QCOMPARE(::documentIsBlank(text), blank);
     }
 };
 

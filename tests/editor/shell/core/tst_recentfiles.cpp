@@ -34,9 +34,9 @@ class TestRecentFiles : public QObject {
 private slots:
     void newestIsOnTop() {
         RecentFileList l;
-        l.ClearRecentFiles();
+        l.blankSlots();
         QVERIFY(!l.delLastVisible());
-        l.AddRecentFile(QStringLiteral("/w/a.html"));
+        l.addRecentFile(QStringLiteral("/w/a.html"));
         QCOMPARE(paths(l), (QStringList{"", "", "", "/w/a.html"}));
         QVERIFY(!l.menuEntry(0).visible);
         const RecentMenuEntry e = l.menuEntry(3);
@@ -45,16 +45,16 @@ private slots:
         QCOMPARE(e.hint, QStringLiteral("/w/a.html"));
         QVERIFY(l.delLastVisible());
 
-        for (const char* p : {"/w/b.html", "/w/c.html", "/w/d.html"}) l.AddRecentFile(QString::fromLatin1(p));
+        for (const char* p : {"/w/b.html", "/w/c.html", "/w/d.html"}) l.addRecentFile(QString::fromLatin1(p));
         QCOMPARE(paths(l), (QStringList{"/w/d.html", "/w/c.html", "/w/b.html", "/w/a.html"}));
         // A fifth pushes the oldest out and takes the top.
-        l.AddRecentFile(QStringLiteral("/w/e.html"));
+        l.addRecentFile(QStringLiteral("/w/e.html"));
         QCOMPARE(paths(l), (QStringList{"/w/e.html", "/w/d.html", "/w/c.html", "/w/b.html"}));
         // A path already listed, in any letter case, stays where it is.
-        l.AddRecentFile(QStringLiteral("/W/C.HTML"));
+        l.addRecentFile(QStringLiteral("/W/C.HTML"));
         QCOMPARE(paths(l), (QStringList{"/w/e.html", "/w/d.html", "/w/c.html", "/w/b.html"}));
 
-        l.ClearRecentFiles();
+        l.blankSlots();
         QVERIFY(!l.delLastVisible());
         QCOMPARE(paths(l), (QStringList{"", "", "", ""}));
     }
@@ -63,14 +63,14 @@ private slots:
         QTemporaryDir data;
         RecentFileList l;
         const QString a = touch(QStringLiteral("a.html")), b = touch(QStringLiteral("b b.html"));
-        l.AddRecentFile(a);
-        l.AddRecentFile(b);
-        QVERIFY(l.SaveRecentFiles(data.path()));
+        l.addRecentFile(a);
+        l.addRecentFile(b);
+        QVERIFY(l.saveRecentFiles(data.path()));
         const QByteArray expected = QStringList{"", "", "b b.html", "a.html", "", "", b, a}.join("\r\n").toUtf8();
         QCOMPARE(readAll(RecentFileList::listFilePath(data.path())), expected);
 
         RecentFileList back;
-        back.LoadRecentFiles(data.path());
+        back.loadRecentFiles(data.path());
         QCOMPARE(paths(back), paths(l));
         QCOMPARE(back.menuEntry(2).caption, QStringLiteral("b b.html"));
         QCOMPARE(back.pathToOpen(3), a);
@@ -83,13 +83,13 @@ private slots:
         const QString ansi = touch(QStringLiteral("Bücher.html"));
         const QString other = touch(QStringLiteral("Книги.html"));
         RecentFileList l;
-        l.AddRecentFile(ansi);
-        QVERIFY(l.SaveRecentFiles(data.path()));
+        l.addRecentFile(ansi);
+        QVERIFY(l.saveRecentFiles(data.path()));
         QCOMPARE(readAll(RecentFileList::listFilePath(data.path())), textToAnsi(QStringLiteral("\r\n\r\n\r\nBücher.html\r\n\r\n\r\n\r\n") + ansi));
-        l.AddRecentFile(other);
-        QVERIFY(l.SaveRecentFiles(data.path()));
+        l.addRecentFile(other);
+        QVERIFY(l.saveRecentFiles(data.path()));
         RecentFileList back;
-        back.LoadRecentFiles(data.path());
+        back.loadRecentFiles(data.path());
         QCOMPARE(paths(back), paths(l));
     }
 
@@ -98,17 +98,17 @@ private slots:
         const QString a = touch(QStringLiteral("1.html")), b = touch(QStringLiteral("2.html")),
                       c = touch(QStringLiteral("3.html")), d = touch(QStringLiteral("4.html"));
         RecentFileList l;
-        for (const QString& p : {a, b, c, d}) l.AddRecentFile(p);
-        QVERIFY(l.SaveRecentFiles(data.path()));
+        for (const QString& p : {a, b, c, d}) l.addRecentFile(p);
+        QVERIFY(l.saveRecentFiles(data.path()));
         QVERIFY(QFile::remove(c)); // slot 1
 
         RecentFileList back;
-        back.LoadRecentFiles(data.path());
+        back.loadRecentFiles(data.path());
         QCOMPARE(paths(back), (QStringList{d, "", b, a}));
         QVERIFY(!back.menuEntry(1).visible);
         // The next file takes the freed slot; the others keep their places.
         const QString e = touch(QStringLiteral("5.html"));
-        back.AddRecentFile(e);
+        back.addRecentFile(e);
         QCOMPARE(paths(back), (QStringList{d, e, b, a}));
     }
 
@@ -120,7 +120,7 @@ private slots:
         f.write(("\r\n\r\n\r\n\r\n" + a).toUtf8()); // no name for slot 0; lines 5 to 7 missing
         f.close();
         RecentFileList l;
-        l.LoadRecentFiles(data.path());
+        l.loadRecentFiles(data.path());
         QCOMPARE(paths(l), (QStringList{a, "", "", ""}));
         QCOMPARE(l.menuEntry(0).caption, QStringLiteral("x.html"));
     }
@@ -128,12 +128,12 @@ private slots:
     void clearLastFiles() {
         QTemporaryDir data;
         RecentFileList l;
-        l.AddRecentFile(touch(QStringLiteral("y.html")));
-        QVERIFY(l.SaveRecentFiles(data.path()));
-        l.DelLastClick(data.path());
+        l.addRecentFile(touch(QStringLiteral("y.html")));
+        QVERIFY(l.saveRecentFiles(data.path()));
+        l.clearAndDeleteListFile(data.path());
         QVERIFY(!QFile::exists(RecentFileList::listFilePath(data.path())));
         QVERIFY(!l.delLastVisible());
-        QVERIFY(l.SaveRecentFiles(data.path()));
+        QVERIFY(l.saveRecentFiles(data.path()));
         QCOMPARE(readAll(RecentFileList::listFilePath(data.path())), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
     }
 
@@ -142,7 +142,7 @@ private slots:
         const QString missing = data.filePath(QStringLiteral("no such folder"));
         RecentFileList l;
         int retries = 0;
-        QVERIFY(!l.SaveRecentFiles(missing, [&] { ++retries; }));
+        QVERIFY(!l.saveRecentFiles(missing, [&] { ++retries; }));
         QCOMPARE(retries, 0); // only when the list file exists
     }
 };

@@ -137,10 +137,10 @@ private slots:
         if (ansi) QCOMPARE(readAll(m_path), enciphered(lines));
 
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(m_path, s));
+        QVERIFY(loadEditorSettings(m_path, s));
         QCOMPARE(s.externalBrowser, browser);
         QCOMPARE(s.ownWebSite, site);
-        QVERIFY(SaveEditorSettings(m_path, s));
+        QVERIFY(saveEditorSettings(m_path, s));
         QCOMPARE(readSettingsLines(m_path).value(8), browser);
         QCOMPARE(readSettingsLines(m_path).value(19), site);
     }
@@ -153,7 +153,7 @@ private slots:
         lines[3] = QStringLiteral("anna");
         lines[15] = QStringLiteral("1");
         const QByteArray bytes = enciphered(lines);
-        QVERIFY(!LooksEnciphered(ansiToText(bytes)));
+        QVERIFY(!looksEnciphered(ansiToText(bytes)));
         writeAll(m_path, bytes);
         const QStringList read = readSettingsLines(m_path);
         for (int i = 0; i < SettingsLineCount; ++i)
@@ -163,7 +163,7 @@ private slots:
     void loadAppliesEveryLine() {
         writeAll(m_path, enciphered(fullLines()));
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(m_path, s));
+        QVERIFY(loadEditorSettings(m_path, s));
         QCOMPARE(s.fontSize, std::optional<int>(12));
         QVERIFY(!s.lineNumbers);
         QCOMPARE(s.ftpUser, QStringLiteral("anna"));
@@ -192,7 +192,7 @@ private slots:
         EditorSettings s;
         s.ftpUser = QStringLiteral("left over");
         s.uiLanguage = 0;
-        QVERIFY(LoadEditorSettings(m_path, s));
+        QVERIFY(loadEditorSettings(m_path, s));
         QVERIFY(s.ftpUser.isEmpty());
         QCOMPARE(s.ftpLoginMode, QStringLiteral("Anonymous"));
         QCOMPARE(s.uiLanguage, 1); // English on a first start, whatever the system speaks
@@ -211,7 +211,7 @@ private slots:
         lines[17] = QStringLiteral("explorer.exe");
         writeAll(m_path, enciphered(lines));
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(m_path, s));
+        QVERIFY(loadEditorSettings(m_path, s));
         QCOMPARE(s.fontSize, std::nullopt);
         QVERIFY(s.lineNumbers);
         QCOMPARE(s.docCharset, QStringLiteral("KOI8-R"));
@@ -229,7 +229,7 @@ private slots:
         lines[11] = QStringLiteral("1;x;3");
         writeAll(m_path, enciphered(lines));
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(m_path, s));
+        QVERIFY(loadEditorSettings(m_path, s));
         QCOMPARE(s.attrValueColor, std::optional<int>(1));
         QCOMPARE(s.commentColor, std::nullopt);
         QCOMPARE(s.entityColor, std::nullopt);
@@ -249,7 +249,7 @@ private slots:
         writeAll(m_path, bytes);
 
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(m_path, s));
+        QVERIFY(loadEditorSettings(m_path, s));
         QCOMPARE(readAll(m_path), bytes);
         // The bad value takes its default, and the lines after it are still applied.
         QCOMPARE(s.tagNameColor, line == 9 ? std::nullopt : std::optional<int>(255));
@@ -258,17 +258,17 @@ private slots:
         QCOMPARE(s.ownWebSite, QStringLiteral("http://www.example.org/"));
         QCOMPARE(s.carried20, QString::fromUtf8("r20 ä"));
 
-        QVERIFY(SaveEditorSettings(m_path, s));
+        QVERIFY(saveEditorSettings(m_path, s));
         const QStringList saved = readSettingsLines(m_path);
         QCOMPARE(saved.value(line), line == 15 ? QStringLiteral("1") : QString());
-        QVERIFY(LoadEditorSettings(m_path, s));
+        QVERIFY(loadEditorSettings(m_path, s));
         QCOMPARE(s.ownWebSite, QStringLiteral("http://www.example.org/"));
     }
 
     void saveWritesItsLinesAndCarriesTheRest() {
         writeAll(m_path, enciphered(fullLines()));
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(m_path, s));
+        QVERIFY(loadEditorSettings(m_path, s));
         s.uiLanguage = 1;
         s.utf8SaveMarker.clear();
         s.ftpClient = QStringLiteral("/opt/ftp");
@@ -277,7 +277,7 @@ private slots:
         // The main window's own lines only: what the dialog wrote elsewhere stays.
         s.ftpServer = QStringLiteral("not written by the main window");
         s.carried14 = QStringLiteral("not written either");
-        QVERIFY(SaveEditorSettings(m_path, s));
+        QVERIFY(saveEditorSettings(m_path, s));
 
         QStringList expected = fullLines();
         expected[15] = QStringLiteral("1");
@@ -302,9 +302,9 @@ private slots:
         QStringList lines = fullLines().mid(0, 20);
         writeAll(m_path, enciphered(lines));
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(m_path, s));
+        QVERIFY(loadEditorSettings(m_path, s));
         s.carried20 = carried20;
-        QVERIFY(SaveEditorSettings(m_path, s));
+        QVERIFY(saveEditorSettings(m_path, s));
         const QStringList saved = readSettingsLines(m_path);
         QCOMPARE(saved.size(), SettingsLineCount);
         QCOMPARE(saved.at(20), line20);
@@ -314,16 +314,16 @@ private slots:
     void plainFileIsWrittenBackEnciphered() {
         writeAll(m_path, textToAnsi(fullLines().join(QLatin1String("\r\n"))));
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(m_path, s));
-        QVERIFY(SaveEditorSettings(m_path, s));
-        QVERIFY(LooksEnciphered(ansiToText(readAll(m_path))));
+        QVERIFY(loadEditorSettings(m_path, s));
+        QVERIFY(saveEditorSettings(m_path, s));
+        QVERIFY(looksEnciphered(ansiToText(readAll(m_path))));
         QCOMPARE(readSettingsLines(m_path), fullLines());
     }
 
     void saveWithoutFileStartsFromBlankLines() {
         EditorSettings s;
         s.uiLanguage = 0;
-        QVERIFY(SaveEditorSettings(m_path, s));
+        QVERIFY(saveEditorSettings(m_path, s));
         const QStringList saved = readSettingsLines(m_path);
         QCOMPARE(saved.size(), SettingsLineCount);
         QCOMPARE(saved.at(0), QStringLiteral(" "));
@@ -334,7 +334,7 @@ private slots:
 
     void saveFailureIsReported() {
         QString error;
-        QVERIFY(!SaveEditorSettings(m_dir.filePath(QStringLiteral("no/such/folder/tagwright.ini")),
+        QVERIFY(!saveEditorSettings(m_dir.filePath(QStringLiteral("no/such/folder/tagwright.ini")),
                                     EditorSettings(), &error));
         QVERIFY(!error.isEmpty());
     }
@@ -347,9 +347,9 @@ private slots:
         writeAll(m_path, enciphered(lines));
 
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(m_path, s));
+        QVERIFY(loadEditorSettings(m_path, s));
         QCOMPARE(s.ftpPassword, QStringLiteral(" s3cr\u00E9t "));
-        QVERIFY(SaveEditorSettings(m_path, s));
+        QVERIFY(saveEditorSettings(m_path, s));
 
         QCOMPARE(keyring.writes, QStringList{QStringLiteral(" s3cr\u00E9t ")});
         const QStringList saved = readSettingsLines(m_path);
@@ -358,9 +358,9 @@ private slots:
 
         // From now on the password comes from the keyring.
         EditorSettings again;
-        QVERIFY(LoadEditorSettings(m_path, again));
+        QVERIFY(loadEditorSettings(m_path, again));
         QCOMPARE(again.ftpPassword, QStringLiteral(" s3cr\u00E9t "));
-        QVERIFY(SaveEditorSettings(m_path, again));
+        QVERIFY(saveEditorSettings(m_path, again));
         QCOMPARE(keyring.writes.size(), 1);
     }
 
@@ -370,12 +370,12 @@ private slots:
         lines[4] = QStringLiteral("pw");
         writeAll(m_path, enciphered(lines));
         EditorSettings s;
-        QVERIFY(LoadEditorSettings(m_path, s));
-        QVERIFY(SaveEditorSettings(m_path, s));
+        QVERIFY(loadEditorSettings(m_path, s));
+        QVERIFY(saveEditorSettings(m_path, s));
         QCOMPARE(readSettingsLines(m_path).at(4), QString());
 
         EditorSettings again;
-        QVERIFY(LoadEditorSettings(m_path, again));
+        QVERIFY(loadEditorSettings(m_path, again));
         QCOMPARE(again.ftpPassword, QStringLiteral("pw"));
     }
 };

@@ -37,7 +37,7 @@ private slots:
     void htmlColorToColor() {
         QFETCH(QString, text);
         QFETCH(int, value);
-        QCOMPARE(HtmlColorToColor(text), value);
+        QCOMPARE(::htmlColorToColor(text), value);
     }
 
     void fieldOfList_data() {
@@ -55,22 +55,22 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, n);
         QFETCH(QString, field);
-        QCOMPARE(FieldOfList(text, n), field);
+        QCOMPARE(::fieldOfList(text, n), field);
     }
 
     void splitDelimited() {
         QStringList list{QStringLiteral("old")};
-        SplitDelimited(u',', QStringLiteral("a, b,,c d"), list);
+        ::splitDelimited(u',', QStringLiteral("a, b,,c d"), list);
         QCOMPARE(list, QStringList({"a", " b", "", "c d"}));
-        SplitDelimited(u',', QString(), list);
+        ::splitDelimited(u',', QString(), list);
         QVERIFY(list.isEmpty());
     }
 
     void firstCharCode() {
-        QCOMPARE(FirstCharCode(QString()), 0);
-        QCOMPARE(FirstCharCode(QStringLiteral("Ab")), 65);
-        QCOMPARE(FirstCharCode(QString::fromUtf8("€")), 0x20AC);
-        QCOMPARE(FirstCharCode(QString::fromUtf8("😀")), 0xD83D); // a UTF-16 unit, not the code point
+        QCOMPARE(::firstCharCode(QString()), 0);
+        QCOMPARE(::firstCharCode(QStringLiteral("Ab")), 65);
+        QCOMPARE(::firstCharCode(QString::fromUtf8("€")), 0x20AC);
+        QCOMPARE(::firstCharCode(QString::fromUtf8("😀")), 0xD83D); // a UTF-16 unit, not the code point
     }
 
     void fileSizeOf() {
@@ -81,27 +81,27 @@ private slots:
         f.write("12345");
         f.close();
         bool ok = false;
-        QCOMPARE(FileSizeOf(path, &ok), 5);
+        QCOMPARE(readableFileSize(path, &ok), 5);
         QVERIFY(ok);
 
         const QString empty = dir.filePath(QStringLiteral("empty"));
         QFile e(empty);
         QVERIFY(e.open(QIODevice::WriteOnly));
         e.close();
-        QCOMPARE(FileSizeOf(empty, &ok), 0);
+        QCOMPARE(readableFileSize(empty, &ok), 0);
         QVERIFY(ok);
 
-        QCOMPARE(FileSizeOf(dir.filePath(QStringLiteral("missing")), &ok), 0);
+        QCOMPARE(readableFileSize(dir.filePath(QStringLiteral("missing")), &ok), 0);
         QVERIFY(!ok);
 
         // A FIFO or a folder is no picture file: answered at once, never waited on.
         const QString fifo = dir.filePath(QStringLiteral("fifo"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         ok = true;
-        QCOMPARE(FileSizeOf(fifo, &ok), 0);
+        QCOMPARE(readableFileSize(fifo, &ok), 0);
         QVERIFY(!ok);
         ok = true;
-        QCOMPARE(FileSizeOf(dir.path(), &ok), 0);
+        QCOMPARE(readableFileSize(dir.path(), &ok), 0);
         QVERIFY(!ok);
     }
 
@@ -122,14 +122,14 @@ private slots:
     void stripBlanks() {
         QFETCH(QString, text);
         QFETCH(QString, stripped);
-        QCOMPARE(StripBlanks(text), stripped);
+        QCOMPARE(::stripBlanks(text), stripped);
     }
 
     void printableOnly() {
-        QCOMPARE(PrintableOnly(QString::fromUtf8("a ä\x01"
+        QCOMPARE(::printableOnly(QString::fromUtf8("a ä\x01"
                                                  "b\r\n~c\x7F")),
                  QStringLiteral("ab~c"));
-        QCOMPARE(PrintableOnly(QString::fromUtf8("äöü")), QString());
+        QCOMPARE(::printableOnly(QString::fromUtf8("äöü")), QString());
     }
 
     void looksEnciphered_data() {
@@ -147,7 +147,7 @@ private slots:
     void looksEnciphered() {
         QFETCH(QString, text);
         QFETCH(bool, enciphered);
-        QCOMPARE(LooksEnciphered(text), enciphered);
+        QCOMPARE(::looksEnciphered(text), enciphered);
     }
 
     void writeTextFile_data() {
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("a much longer old content that must be gone");
         old.close();
-        QVERIFY(WriteTextFile(QString::fromUtf8("ä\r\n€"), path, enc, mark));
+        QVERIFY(::writeTextFile(QString::fromUtf8("ä\r\n€"), path, enc, mark));
         QCOMPARE(readAll(path), bytes);
     }
 
@@ -178,7 +178,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.txt"));
         // U+001A itself is a byte of the code page and stays; the others become "?".
-        QVERIFY(WriteTextFile(QString::fromUtf8("a\x1A"
+        QVERIFY(::writeTextFile(QString::fromUtf8("a\x1A"
                                                 "b😀ā€"),
                               path, WriteEncoding::Ansi, false));
         QCOMPARE(readAll(path), QByteArray("a\x1A"
@@ -188,7 +188,7 @@ private slots:
     void writeTextFileFailureIsReported() {
         QTemporaryDir dir;
         QString error;
-        QVERIFY(!WriteTextFile(QStringLiteral("x"), dir.filePath(QStringLiteral("no/such/dir/f.txt")),
+        QVERIFY(!::writeTextFile(QStringLiteral("x"), dir.filePath(QStringLiteral("no/such/dir/f.txt")),
                                WriteEncoding::Ansi, false, &error));
         QVERIFY(!error.isEmpty());
     }

@@ -101,7 +101,7 @@ private slots:
     void startRunsCheckupAndArmsTheTimer() {
         RecordingLauncher launcher;
         UpdateChecker c;
-        c.StartVersionCheck(QStringLiteral("/opt/tw/checkup"), QStringLiteral("tagwright"));
+        c.startVersionCheck(QStringLiteral("/opt/tw/checkup"), QStringLiteral("tagwright"));
         QCOMPARE(launcher.started.size(), 1);
         QCOMPARE(launcher.started.first().program, QStringLiteral("/opt/tw/checkup"));
         QCOMPARE(launcher.started.first().arguments, QStringList{QStringLiteral("tagwright")});
@@ -114,14 +114,14 @@ private slots:
         RecordingLauncher launcher;
         ScriptedPrompts prompts;
         UpdateChecker c;
-        c.StartVersionCheck(QStringLiteral("checkup"), QStringLiteral("tagwright"));
+        c.startVersionCheck(QStringLiteral("checkup"), QStringLiteral("tagwright"));
         for (int i = 0; i < 3; ++i) {
-            c.TimerUpdateTimer();
+            c.lookForAnswer();
             QVERIFY(c.isActive());
         }
         // An answer arriving after the third look is no longer read.
         writeAnswer("9.9.9");
-        c.TimerUpdateTimer();
+        c.lookForAnswer();
         QVERIFY(!c.isActive());
         QVERIFY(prompts.asked.isEmpty());
         QVERIFY(launcher.opened.isEmpty());
@@ -151,11 +151,11 @@ private slots:
         setUiLanguage(language);
         UpdateChecker c;
         c.setOwnVersion(QStringLiteral("5.9.0.0"));
-        c.StartVersionCheck(QStringLiteral("checkup"), QStringLiteral("tagwright"));
+        c.startVersionCheck(QStringLiteral("checkup"), QStringLiteral("tagwright"));
         QSignalSpy shown(&c, &UpdateChecker::updateNoticeShown);
-        c.TimerUpdateTimer(); // nothing there yet
+        c.lookForAnswer(); // nothing there yet
         writeAnswer(answer);
-        c.TimerUpdateTimer();
+        c.lookForAnswer();
 
         QCOMPARE(c.isActive(), keepsRunning);
         if (notice.isEmpty()) {
@@ -173,7 +173,7 @@ private slots:
     void closingDeletesTheAnswer() {
         RecordingLauncher launcher;
         UpdateChecker c;
-        c.StartVersionCheck(QStringLiteral("checkup"), QStringLiteral("tagwright"));
+        c.startVersionCheck(QStringLiteral("checkup"), QStringLiteral("tagwright"));
         writeAnswer("5.9.1");
         c.deleteResultFile();
         QVERIFY(!QFile::exists(m_runtime.filePath(QStringLiteral("tagwright.dat"))));

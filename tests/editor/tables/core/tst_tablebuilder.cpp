@@ -86,7 +86,7 @@ private slots:
     void buildTable() {
         QFETCH(TableFields, fields);
         QFETCH(QString, expected);
-        const TableMarkup m = BuildTable(fields);
+        const TableMarkup m = ::buildTable(fields);
         QCOMPARE(m.table, expected);
         // The table is its opening tag, the rows and the closing tag.
         QVERIFY(m.table.endsWith(m.rows + QStringLiteral("</TABLE>\r\n")));
@@ -152,7 +152,7 @@ private slots:
                                        : field == "rowspan" ? &TableFields::rowspan
                                                             : &TableFields::width;
         f.*member = typed;
-        NormaliseTableFields(f);
+        normaliseTableFields(f);
         QCOMPARE(f.*member, result);
     }
 
@@ -160,8 +160,8 @@ private slots:
         TableFields f;
         f.rows = QStringLiteral("x");
         f.border = QStringLiteral("thin");
-        NormaliseTableFields(f);
-        const TableMarkup m = BuildTable(f);
+        normaliseTableFields(f);
+        const TableMarkup m = ::buildTable(f);
         QVERIFY(
             m.table.startsWith(QStringLiteral("<TABLE cellspacing=\"0\" cellpadding=\"0\" border=\"0\" >")));
         QCOMPARE(m.table.count(QStringLiteral("<TR>")), 1);
@@ -173,7 +173,7 @@ private slots:
         buf.setSelStart(1);
         TableFields f;
         f.color = QStringLiteral("#FF0000");
-        QVERIFY(InsertNewTable(buf, BuildTable(f).table));
+        QVERIFY(insertTableMarkup(buf, ::buildTable(f).table));
         const QString table =
             QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\" bgcolor=\"#ff0000\" >"
                            "\r\n\r\n<tr>\r\n<td align=\"left\" valign=\"top\" >&nbsp;</td>\r\n"
@@ -184,12 +184,12 @@ private slots:
 
         // Only A to Z are lower-cased.
         MemoryBuffer umlaut;
-        QVERIFY(InsertNewTable(umlaut, QString::fromUtf8("<TD>ÄÖ</TD>")));
+        QVERIFY(insertTableMarkup(umlaut, QString::fromUtf8("<TD>ÄÖ</TD>")));
         QCOMPARE(umlaut.text(), QString::fromUtf8("<td>ÄÖ</td>"));
 
         MemoryBuffer untouched(QStringLiteral("x"));
         untouched.setModified(false);
-        QVERIFY(!InsertNewTable(untouched, QStringLiteral(" \r\n")));
+        QVERIFY(!insertTableMarkup(untouched, QStringLiteral(" \r\n")));
         QCOMPARE(untouched.text(), QStringLiteral("x"));
         QVERIFY(!untouched.isModified());
     }
@@ -202,7 +202,7 @@ private slots:
         QTest::addColumn<QString>("cls");
 
         DivFields def;
-        def.style = DefaultDivStyle(0);
+        def.style = defaultDivStyle(0);
         QTest::newRow("division defaults") << def << "<div style=\"width: 800px; margin: 0 auto\">"
                                            << "</div>"
                                            << ""
@@ -260,7 +260,7 @@ private slots:
         QFETCH(QString, close);
         QFETCH(QString, id);
         QFETCH(QString, cls);
-        const DivMarkup m = BuildDivTag(fields);
+        const DivMarkup m = ::buildDivTag(fields);
         QCOMPARE(m.htmlCode, tag);
         QCOMPARE(m.close, close);
         QCOMPARE(m.id, id);
@@ -268,8 +268,8 @@ private slots:
     }
 
     void defaultStyles() {
-        QCOMPARE(DefaultDivStyle(0), QStringLiteral("width: 800px; margin: 0 auto"));
-        QCOMPARE(DefaultDivStyle(1),
+        QCOMPARE(defaultDivStyle(0), QStringLiteral("width: 800px; margin: 0 auto"));
+        QCOMPARE(defaultDivStyle(1),
                  QStringLiteral("font-family: Arial, Hevetica; font-weight: normal; font-size: 12px"));
     }
 
@@ -301,7 +301,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, isId);
         QFETCH(QString, rule);
-        QCOMPARE(LookUpStyleRule(text, name, isId), rule);
+        QCOMPARE(::lookUpStyleRule(text, name, isId), rule);
     }
 
     void wrapInDivision_data() {
@@ -324,7 +324,7 @@ private slots:
         MemoryBuffer buf(QStringLiteral("abcde"));
         buf.setModified(false);
         buf.select(1, selLength);
-        QCOMPARE(WrapInDivision(buf, code, typ), !code.isEmpty());
+        QCOMPARE(wrapSelectionInBlock(buf, code, typ), !code.isEmpty());
         QCOMPARE(buf.text(), expected);
         if (code.isEmpty()) {
             QVERIFY(!buf.isModified());

@@ -21,9 +21,9 @@ void runSelect(EditorBuffer& buf, const QString& command) {
     else if (command == "form")
         selectForm(buf);
     else if (command == "div")
-        SelectDivOrSpan(buf, 0);
+        selectBlockByItem(buf, 0);
     else if (command == "span")
-        SelectDivOrSpan(buf, 1);
+        selectBlockByItem(buf, 1);
     else
         QFAIL("unknown command");
 }
@@ -176,7 +176,7 @@ private slots:
         ScriptedPrompts p;
         MemoryBuffer buf;
         loadMarked(buf, kPage);
-        QVERIFY(SelectEnclosingElement(buf, "<TD", "</TD>"));
+        QVERIFY(selectEnclosingElement(buf, "<TD", "</TD>"));
         QCOMPARE(buf.selText(), QStringLiteral("<td>a</td>"));
         QVERIFY(!tableState().CellSelected);
     }

@@ -62,7 +62,7 @@ private slots:
     void normalizeWhitespace() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(NormalizeWhitespace(text), expected);
+        QCOMPARE(::normalizeWhitespace(text), expected);
     }
 
     void adjustSpan_data() {
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         tableState().MergeCount = mergeCount;
-        QCOMPARE(AdjustSpan(text), expected);
+        QCOMPARE(::adjustSpan(text), expected);
     }
 
     void merge_data() {
@@ -224,7 +224,7 @@ private slots:
         loadMarked(buf, before);
         Chooser choose;
         choose.place = place;
-        InsertRowOrCell(buf, TableElement(kind), choose.fn());
+        insertRowOrCell(buf, TableElement(kind), choose.fn());
         QCOMPARE(markedText(buf), after);
         QCOMPARE(choose.asked, QList<TableElement>{TableElement(kind)});
         QCOMPARE(buf.isModified(), place >= 0);
@@ -360,7 +360,7 @@ private slots:
         if (command == "merge")
             mergeTableCells(buf);
         else if (command == "row")
-            InsertRowOrCell(buf, TableElement::Row, choose.fn());
+            insertRowOrCell(buf, TableElement::Row, choose.fn());
         else
             deleteTable(buf);
         QCOMPARE(markedText(buf), expected);
