@@ -121,9 +121,9 @@ LinkOutcome composeLink(const LinkFields& f, int language) {
     return address(f);
 }
 
-int classifyLinkSelection(const QString& selected) {
-    if (selected.isEmpty()) return 0;
-    if (selected.contains(u'@') || selected.contains(QLatin1String("mailto"))) return LinkTypMail;
-    if (selected.contains(QLatin1String("http")) || selected.contains(QLatin1String("www."))) return LinkTypWeb;
-    return 0;
+std::optional<LinkKind> classifyLinkSelection(const QString& selected) {
+    if (selected.isEmpty()) return std::nullopt;
+    if (selected.contains(u'@') || selected.contains(QLatin1String("mailto"))) return LinkKind::Mail;
+    if (selected.contains(QLatin1String("http")) || selected.contains(QLatin1String("www."))) return LinkKind::Web;
+    return std::nullopt;
 }

@@ -4,13 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 enum class LinkKind { Web, Mail, Anchor, None };
-
-// The kind the caller preselects: 0 or 1 web, 2 mail, 3 anchor.
-constexpr int LinkTypWeb = 1;
-constexpr int LinkTypMail = 2;
-constexpr int LinkTypAnchor = 3;
 
 struct LinkFields {
     LinkKind kind = LinkKind::Web;
@@ -44,5 +40,5 @@ bool anchorLooksExternal(const LinkFields& f);
 // Builds the link from the fields; the anchor kind's question has been answered by then.
 LinkOutcome composeLink(const LinkFields& f, int language);
 
-// What a selection in the document suggests: 0 nothing, 1 a web address, 2 a mail address.
-int classifyLinkSelection(const QString& selected);
+// What a selection in the document suggests: a web or a mail address, or nothing.
+std::optional<LinkKind> classifyLinkSelection(const QString& selected);

@@ -117,15 +117,15 @@ void LinkDialog::keyPressEvent(QKeyEvent* event) {
 
 void LinkDialog::prepareForShow() {
     m_markup.clear();
-    if (m_linkType == LinkTypMail) {
+    if (m_linkKind == LinkKind::Mail) {
         m_mailtoRadio->setChecked(true);
         chooseMailto();
-    } else if (m_linkType == 0 || m_linkType == LinkTypWeb) {
-        chooseHttp();
-        m_httpRadio->setChecked(true);
-    } else if (m_linkType == LinkTypAnchor) {
+    } else if (m_linkKind == LinkKind::Anchor) {
         m_anchorRadio->setChecked(true);
         chooseAnchor();
+    } else {
+        chooseHttp();
+        m_httpRadio->setChecked(true);
     }
     m_titleEdit->clear();
     showTexts();
@@ -224,11 +224,12 @@ void LinkDialog::reject() {
 void insertLinkFromDialog(EditorBuffer& buf, LinkDialog& dialog) {
     trimBlankSelection(buf);
     const QString selected = buf.selText();
-    dialog.setLinkType(classifyLinkSelection(selected));
-    if (dialog.linkType() == LinkTypWeb) {
+    const std::optional<LinkKind> suggested = classifyLinkSelection(selected);
+    dialog.setLinkKind(suggested.value_or(LinkKind::Web));
+    if (suggested == LinkKind::Web) {
         dialog.httpRadio()->setChecked(true);
         dialog.addressEdit()->setText(selected);
-    } else if (dialog.linkType() == LinkTypMail) {
+    } else if (suggested == LinkKind::Mail) {
         dialog.mailtoRadio()->setChecked(true);
         dialog.addressEdit()->setText(selected);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The link dialog: a web link, a mail link, an in-page anchor pair or a link to an address
-// taken as typed. The caller sets the link type and the language (and may prefill the address
+// taken as typed. The caller sets the link kind and the language (and may prefill the address
 // and the link text); after the show markup() holds the link, empty when nothing is to be
 // inserted.
 
@@ -25,9 +25,9 @@ public:
     // The language the dialog speaks when it is next shown: GermanLanguage or EnglishLanguage.
     void setLanguage(int language) { m_language = language; }
     int language() const { return m_language; }
-    // The kind the dialog opens with: LinkTypWeb, LinkTypMail, LinkTypAnchor, or 0 for the web.
-    void setLinkType(int type) { m_linkType = type; }
-    int linkType() const { return m_linkType; }
+    // The kind the dialog opens with: mail, anchor, or else the web.
+    void setLinkKind(LinkKind kind) { m_linkKind = kind; }
+    LinkKind linkKind() const { return m_linkKind; }
     QString markup() const { return m_markup; }
 
     QGroupBox* kindBox() const { return m_kindBox; }
@@ -76,7 +76,7 @@ private:
     void showTexts();
 
     int m_language = EnglishLanguage;
-    int m_linkType = 0;
+    LinkKind m_linkKind = LinkKind::Web;
     QString m_markup;
 
     QGroupBox* m_kindBox;

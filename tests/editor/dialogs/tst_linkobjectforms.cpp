@@ -135,7 +135,7 @@ private slots:
     void externalAnchorAsksAndNoKeepsTheDialogOpen() {
         ScriptedWindowPrompts p;
         LinkDialog dlg;
-        dlg.setLinkType(LinkTypAnchor);
+        dlg.setLinkKind(LinkKind::Anchor);
         p.messageAnswers.enqueue(MsgAnswer::No);
         p.messageAnswers.enqueue(MsgAnswer::Yes);
         dlg.show();

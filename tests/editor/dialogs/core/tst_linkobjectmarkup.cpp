@@ -132,20 +132,21 @@ private slots:
 
     void classifySelection_data() {
         QTest::addColumn<QString>("selected");
-        QTest::addColumn<int>("linkTyp");
-        QTest::newRow("nothing") << "" << 0;
-        QTest::newRow("plain words") << "Startseite" << 0;
-        QTest::newRow("www address") << "www.example.com" << 1;
-        QTest::newRow("http address") << "see http://example.com" << 1;
-        QTest::newRow("upper-case WWW is no address") << "WWW.EXAMPLE.COM" << 0;
-        QTest::newRow("mail address") << "ich@example.com" << 2;
-        QTest::newRow("mailto without at") << "mailto:someone" << 2;
-        QTest::newRow("at sign wins over http") << "http://example.com/?to=a@b.de" << 2;
+        QTest::addColumn<std::optional<LinkKind>>("linkKind");
+        const std::optional<LinkKind> nothing;
+        QTest::newRow("nothing") << "" << nothing;
+        QTest::newRow("plain words") << "Startseite" << nothing;
+        QTest::newRow("www address") << "www.example.com" << std::optional(LinkKind::Web);
+        QTest::newRow("http address") << "see http://example.com" << std::optional(LinkKind::Web);
+        QTest::newRow("upper-case WWW is no address") << "WWW.EXAMPLE.COM" << nothing;
+        QTest::newRow("mail address") << "ich@example.com" << std::optional(LinkKind::Mail);
+        QTest::newRow("mailto without at") << "mailto:someone" << std::optional(LinkKind::Mail);
+        QTest::newRow("at sign wins over http") << "http://example.com/?to=a@b.de" << std::optional(LinkKind::Mail);
     }
     void classifySelection() {
         QFETCH(QString, selected);
-        QFETCH(int, linkTyp);
-        QCOMPARE(classifyLinkSelection(selected), linkTyp);
+        QFETCH(std::optional<LinkKind>, linkKind);
+        QCOMPARE(classifyLinkSelection(selected), linkKind);
     }
 
     void objectTag_data() {
