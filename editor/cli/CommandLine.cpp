@@ -740,8 +740,8 @@ struct WholeTextCommand {
 };
 
 const QList<WholeTextCommand>& wholeTextCommands() {
-    auto doctype = [](int typNr, int dtype) {
-        return [typNr, dtype](EditorBuffer& buf) { applyDocumentType(buf, typNr, dtype); };
+    auto doctype = [](int documentKind, int doctypeCode) {
+        return [documentKind, doctypeCode](EditorBuffer& buf) { applyDocumentType(buf, documentKind, doctypeCode); };
     };
     static const QList<WholeTextCommand> list{
         {"entities", "Umlaute und Sonderzeichen als Entities", "special letters as entities",

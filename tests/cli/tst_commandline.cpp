@@ -424,7 +424,7 @@ private slots:
         }
         const struct {
             const char* name;
-            int typNr, dtype;
+            int documentKind, doctypeCode;
         } types[] = {{"doctype-html5", 2, 21},
                      {"doctype-html4-transitional", 0, 1},
                      {"doctype-html4-strict", 0, 2},
@@ -433,11 +433,11 @@ private slots:
                      {"doctype-xhtml-strict", 1, 12},
                      {"doctype-xhtml-frameset", 1, 13}};
         for (const auto& t : types) {
-            const int typNr = t.typNr, dtype = t.dtype;
+            const int documentKind = t.documentKind, doctypeCode = t.doctypeCode;
             QTest::addRow("%s", t.name)
                 << QByteArray(t.name) << u"rich.html"_s
                 << std::function<void(EditorBuffer&)>(
-                       [typNr, dtype](EditorBuffer& b) { applyDocumentType(b, typNr, dtype); });
+                       [documentKind, doctypeCode](EditorBuffer& b) { applyDocumentType(b, documentKind, doctypeCode); });
         }
     }
     void applyWritesWhatTheWindowsCommandMakes() {

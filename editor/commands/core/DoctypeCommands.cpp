@@ -47,18 +47,18 @@ void removeDoctype(EditorBuffer& buf) {
     buf.setText(trimBlanks(text));
 }
 
-void applyDocumentType(EditorBuffer& buf, int typNr, int dtype) {
+void applyDocumentType(EditorBuffer& buf, int documentKind, int doctypeCode) {
     removeDoctype(buf);
-    QString t = doctypeText(dtype) + CrLf + buf.text();
+    QString t = doctypeText(doctypeCode) + CrLf + buf.text();
     const QString meta = compatibilityMetaTag();
     const QString root = xhtmlRootTag();
-    if (typNr == 2) {
+    if (documentKind == 2) {
         replaceFirstFolded(t, QStringLiteral("<head>"), QStringLiteral("<HEAD>") + CrLf + meta + CrLf);
         replaceFirstFolded(t, root, QStringLiteral("<html>"));
     } else {
         replaceFirstFolded(t, meta, QString());
     }
-    if (typNr == 1) {
+    if (documentKind == 1) {
         replaceFirstFolded(t, QStringLiteral("<html>"), root);
         buf.setText(t);
         prompts().message(

@@ -13,7 +13,7 @@ QString xhtmlRootTag();
 // document. A document without a (closed) declaration is left exactly as it is.
 void removeDoctype(EditorBuffer& buf);
 
-// After the document-type dialog was confirmed: the old declaration goes, the one for dtype
+// After the document-type dialog was confirmed: the old declaration goes, the one for doctypeCode
 // (doctypeText) comes first, and the root tag and the X-UA-Compatible meta tag are made to fit
-// typNr (0 HTML 4, 1 XHTML, 2 HTML 5). For XHTML the user is asked to run the code check.
-void applyDocumentType(EditorBuffer& buf, int typNr, int dtype);
+// documentKind (0 HTML 4, 1 XHTML, 2 HTML 5). For XHTML the user is asked to run the code check.
+void applyDocumentType(EditorBuffer& buf, int documentKind, int doctypeCode);

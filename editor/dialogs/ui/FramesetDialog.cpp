@@ -97,13 +97,13 @@ FramesetDialog::FramesetDialog(QWidget* parent) : ElementDialog(HelpTopic, paren
     m_twoFramesPicture->setObjectName(QStringLiteral("twoFramesPicture"));
     m_threeFramesPicture->setObjectName(QStringLiteral("threeFramesPicture"));
     m_fourFramesPicture->setObjectName(QStringLiteral("fourFramesPicture"));
-    auto* typLayout = new QGridLayout(m_layoutBox);
-    typLayout->setHorizontalSpacing(24);
+    auto* layoutChoices = new QGridLayout(m_layoutBox);
+    layoutChoices->setHorizontalSpacing(24);
     QWidget* pictures[] = {m_twoFramesPicture, m_threeFramesPicture, m_fourFramesPicture};
     QRadioButton* radios[] = {m_twoFramesRadio, m_threeFramesRadio, m_fourFramesRadio};
     for (int i = 0; i < 3; ++i) {
-        typLayout->addWidget(pictures[i], 0, i, Qt::AlignHCenter);
-        typLayout->addWidget(radios[i], 1, i, Qt::AlignHCenter);
+        layoutChoices->addWidget(pictures[i], 0, i, Qt::AlignHCenter);
+        layoutChoices->addWidget(radios[i], 1, i, Qt::AlignHCenter);
     }
 
     const FramesetFields defaults;

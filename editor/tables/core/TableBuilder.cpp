@@ -97,8 +97,8 @@ bool insertTableMarkup(EditorBuffer& buf, const QString& table) {
     return true;
 }
 
-QString defaultDivStyle(int typ) {
-    return typ == 0 ? QStringLiteral("width: 800px; margin: 0 auto")
+QString defaultDivStyle(int kind) {
+    return kind == 0 ? QStringLiteral("width: 800px; margin: 0 auto")
                     : QStringLiteral("font-family: Arial, Hevetica; font-weight: normal; font-size: 12px");
 }
 
@@ -113,7 +113,7 @@ QString cleanDivName(const QString& name) {
 
 DivMarkup buildDivTag(const DivFields& f) {
     DivMarkup m;
-    const bool division = f.typ == 0;
+    const bool division = f.kind == 0;
     const QString stem = division ? QStringLiteral("<div") : QStringLiteral("<span");
     m.close = division ? QStringLiteral("</div>") : QStringLiteral("</span>");
     m.id = cleanDivName(f.id);
@@ -167,9 +167,9 @@ QString lookUpStyleRule(const QString& text, const QString& name, bool isId) {
     return blocks;
 }
 
-bool wrapSelectionInBlock(EditorBuffer& buf, const QString& htmlCode, int typ) {
+bool wrapSelectionInBlock(EditorBuffer& buf, const QString& htmlCode, int kind) {
     if (blank(htmlCode)) return false;
-    const QString close = typ == 0 ? QStringLiteral("</div>") : QStringLiteral("</span>");
+    const QString close = kind == 0 ? QStringLiteral("</div>") : QStringLiteral("</span>");
     buf.replaceSelection(htmlCode + buf.selText() + close);
     return true;
 }

@@ -41,7 +41,7 @@ bool insertTableMarkup(EditorBuffer& buf, const QString& table);
 
 // The division/span dialog's fields.
 struct DivFields {
-    int typ = 0; // 0 division, otherwise span
+    int kind = 0; // 0 division, otherwise span
     QString cls, id, style, align;
 };
 
@@ -52,7 +52,7 @@ struct DivMarkup {
 };
 
 // The default style declarations the dialog opens with.
-QString defaultDivStyle(int typ);
+QString defaultDivStyle(int kind);
 
 DivMarkup buildDivTag(const DivFields& fields);
 
@@ -67,4 +67,4 @@ QString lookUpStyleRule(const QString& documentText, const QString& name, bool i
 
 // The Division and Span commands' replacement: opening tag + selected text + closing tag.
 // Nothing happens for an all-blank opening tag. Returns whether it replaced.
-bool wrapSelectionInBlock(EditorBuffer& buf, const QString& htmlCode, int typ);
+bool wrapSelectionInBlock(EditorBuffer& buf, const QString& htmlCode, int kind);

@@ -156,7 +156,7 @@ void DivisionDialog::prepareForShow() {
 
 DivFields DivisionDialog::fields() const {
     DivFields f;
-    f.typ = m_kind;
+    f.kind = m_kind;
     f.cls = m_classEdit->text();
     f.id = m_idEdit->text();
     f.style = m_styleEdit->text();

@@ -154,8 +154,8 @@ private slots:
     void doctypeDialog_data() {
         QTest::addColumn<int>("document");
         QTest::addColumn<int>("variant");
-        QTest::addColumn<int>("typNr");
-        QTest::addColumn<int>("dtype");
+        QTest::addColumn<int>("documentKind");
+        QTest::addColumn<int>("doctypeCode");
         QTest::newRow("defaults") << -1 << -1 << 0 << 1;
         QTest::newRow("html 4 frameset") << 0 << 2 << 0 << 3;
         QTest::newRow("xhtml strict") << 1 << 1 << 1 << 12;
@@ -165,8 +165,8 @@ private slots:
     void doctypeDialog() {
         QFETCH(int, document);
         QFETCH(int, variant);
-        QFETCH(int, typNr);
-        QFETCH(int, dtype);
+        QFETCH(int, documentKind);
+        QFETCH(int, doctypeCode);
         ScriptedWindowPrompts p;
         DocumentTypeDialog dlg;
         // A choice taken before is forgotten when the dialog shows again.
@@ -187,8 +187,8 @@ private slots:
             return d.result();
         });
         QCOMPARE(windowPrompts().execDialog(dlg), int(QDialog::Accepted));
-        QCOMPARE(dlg.documentKind(), typNr);
-        QCOMPARE(dlg.doctypeCode(), dtype);
+        QCOMPARE(dlg.documentKind(), documentKind);
+        QCOMPARE(dlg.doctypeCode(), doctypeCode);
     }
 
     void doctypeCancelChangesNothing() {

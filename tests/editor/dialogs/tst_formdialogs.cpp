@@ -22,7 +22,7 @@
 
 namespace {
 
-FormDialog& formular(QDialog& d) {
+FormDialog& formDialogOf(QDialog& d) {
     return dynamic_cast<FormDialog&>(d);
 }
 InputControlDialog& input(QDialog& d) {
@@ -96,7 +96,7 @@ private slots:
         MemoryBuffer doc(QStringLiteral("<p>abc</p>"));
         doc.select(3, 3);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            FormDialog& f = formular(d);
+            FormDialog& f = formDialogOf(d);
             if (!f.markup().isEmpty() || f.nameEdit()->text() != QLatin1String("MyForm")) return -1;
             f.actionEdit()->setText(QStringLiteral("/send"));
             f.okButton()->click();
@@ -112,8 +112,8 @@ private slots:
         FormDialog dlg;
         MemoryBuffer doc(QStringLiteral("abc"));
         p.dialogAnswers.enqueue([](QDialog& d) {
-            formular(d).nameEdit()->setText(QStringLiteral("Order"));
-            formular(d).cancelButton()->click();
+            formDialogOf(d).nameEdit()->setText(QStringLiteral("Order"));
+            formDialogOf(d).cancelButton()->click();
             return d.result();
         });
         QVERIFY(!insertFormFromDialog(doc, dlg));
@@ -128,7 +128,7 @@ private slots:
         FormDialog dlg;
         MemoryBuffer doc;
         p.dialogAnswers.enqueue([](QDialog& d) {
-            FormDialog& f = formular(d);
+            FormDialog& f = formDialogOf(d);
             f.uploadCheck()->click();
             if (f.methodBox()->currentText() != QLatin1String("post") ||
                 f.encodingBox()->currentText() != QLatin1String("multipart/form-data"))
@@ -158,8 +158,8 @@ private slots:
         MemoryBuffer doc(QStringLiteral("a  b"));
         doc.select(1, 2);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            formular(d).actionEdit()->setText(QStringLiteral("/send"));
-            formular(d).okButton()->click();
+            formDialogOf(d).actionEdit()->setText(QStringLiteral("/send"));
+            formDialogOf(d).okButton()->click();
             return d.result();
         });
         QVERIFY(insertFormFromDialog(doc, dlg));
@@ -173,7 +173,7 @@ private slots:
         setUiLanguage(0);
         QStringList seen;
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            FormDialog& f = formular(d);
+            FormDialog& f = formDialogOf(d);
             seen << f.windowTitle() << f.inputCheck()->text() << f.uploadCheck()->text()
                  << f.submitCheck()->text() << f.resetCheck()->text() << f.cancelButton()->text();
             return int(QDialog::Rejected);
@@ -184,7 +184,7 @@ private slots:
         setUiLanguage(1);
         seen.clear();
         p.dialogAnswers.enqueue([&](QDialog& d) {
-            FormDialog& f = formular(d);
+            FormDialog& f = formDialogOf(d);
             seen << f.windowTitle() << f.inputCheck()->text() << f.uploadCheck()->text()
                  << f.submitCheck()->text() << f.resetCheck()->text() << f.cancelButton()->text();
             return int(QDialog::Rejected);
@@ -419,7 +419,7 @@ private slots:
         w->buffer().setText(QStringLiteral("<body>\r\n</body>"));
         w->buffer().setSelStart(8);
         p.dialogAnswers.enqueue([](QDialog& d) {
-            FormDialog& f = formular(d);
+            FormDialog& f = formDialogOf(d);
             if (f.language() != 1) return -1;
             f.actionEdit()->setText(QStringLiteral("/send"));
             f.okButton()->click();

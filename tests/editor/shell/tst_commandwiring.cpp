@@ -712,8 +712,8 @@ private slots:
         QVERIFY(w().openFile(path));
         QVERIFY(focusEditor());
         // "Welt" on line 3, selected from the keyboard's point of view: the commands see a selection.
-        const int welt = int(buf().text().indexOf(QStringLiteral("Welt")));
-        buf().select(welt, 4);
+        const int wordAt = int(buf().text().indexOf(QStringLiteral("Welt")));
+        buf().select(wordAt, 4);
         QTest::keySequence(keyTarget(), QKeySequence(QStringLiteral("Ctrl+Alt+B")));
         buf().select(int(buf().text().indexOf(QStringLiteral("zwei"))), 4);
         QTest::keySequence(keyTarget(), QKeySequence(QStringLiteral("Ctrl+L")));

@@ -65,8 +65,8 @@ private slots:
 
     void applyDocumentType_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("typNr");
-        QTest::addColumn<int>("dtype");
+        QTest::addColumn<int>("documentKind");
+        QTest::addColumn<int>("doctypeCode");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("asksForCheck");
 
@@ -102,13 +102,13 @@ private slots:
     }
     void applyDocumentType() {
         QFETCH(QString, text);
-        QFETCH(int, typNr);
-        QFETCH(int, dtype);
+        QFETCH(int, documentKind);
+        QFETCH(int, doctypeCode);
         QFETCH(QString, expected);
         QFETCH(bool, asksForCheck);
         ScriptedPrompts p;
         MemoryBuffer doc(text);
-        ::applyDocumentType(doc, typNr, dtype);
+        ::applyDocumentType(doc, documentKind, doctypeCode);
         QCOMPARE(doc.text(), expected);
         QCOMPARE(p.messages(), asksForCheck
                                    ? QStringList{QStringLiteral("Run code check (HTML menu) please.")}

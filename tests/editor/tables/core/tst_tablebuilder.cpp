@@ -220,7 +220,7 @@ private slots:
             << "box";
 
         DivFields span;
-        span.typ = 1;
+        span.kind = 1;
         span.align = QStringLiteral(" right ");
         QTest::newRow("span with alignment only")
             << span << "<span style=\" display:block; text-align: right\">"
@@ -229,7 +229,7 @@ private slots:
             << "";
 
         DivFields spanStyle;
-        spanStyle.typ = 1;
+        spanStyle.kind = 1;
         spanStyle.style = QStringLiteral("  color:red  ");
         spanStyle.align = QStringLiteral("left");
         QTest::newRow("span with style and alignment")
@@ -239,7 +239,7 @@ private slots:
             << "";
 
         DivFields bare;
-        bare.typ = 1;
+        bare.kind = 1;
         QTest::newRow("span with nothing") << bare << "<span>"
                                            << "</span>"
                                            << ""
@@ -305,7 +305,7 @@ private slots:
     }
 
     void wrapInDivision_data() {
-        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<int>("selLength");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expected");
@@ -317,14 +317,14 @@ private slots:
                                    << "abcde";
     }
     void wrapInDivision() {
-        QFETCH(int, typ);
+        QFETCH(int, kind);
         QFETCH(int, selLength);
         QFETCH(QString, code);
         QFETCH(QString, expected);
         MemoryBuffer buf(QStringLiteral("abcde"));
         buf.setModified(false);
         buf.select(1, selLength);
-        QCOMPARE(wrapSelectionInBlock(buf, code, typ), !code.isEmpty());
+        QCOMPARE(wrapSelectionInBlock(buf, code, kind), !code.isEmpty());
         QCOMPARE(buf.text(), expected);
         if (code.isEmpty()) {
             QVERIFY(!buf.isModified());
