@@ -334,11 +334,11 @@ int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
         bool ok;
         QString rule;
     };
-    const QString access =
-        m.isOnline && m.urlHasKey ? tr2("erreichbar. Enthält Suchbegriff", "accessible and contains keyword")
-        : m.isOnline
-            ? tr2("erreichbar, aber Suchbegriff nicht enthalten", "accessible but does not contain keyword")
-            : tr2("nicht erreichbar", "Not accessible");
+    const QString access = m.isOnline && m.addressHasKeyword
+                               ? tr2("erreichbar. Enthält Suchbegriff", "accessible and contains keyword")
+                           : m.isOnline ? tr2("erreichbar, aber Suchbegriff nicht enthalten",
+                                              "accessible but does not contain keyword")
+                                        : tr2("nicht erreichbar", "Not accessible");
     auto keyRow = [de](bool tick) {
         return de ? (tick ? u"Enthält Suchbegriff"_s : u"fehlt oder Suchbegriff nicht enthalten"_s)
                   : u"Contains keyword"_s;
@@ -349,17 +349,18 @@ int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
          tr2("Sollten 30 bis 60 Zeichen sein", "Should have 30 up to 60 chars")},
         {tr2("Text Länge", "Text Length"), QString::number(m.wordCount), m.wordsOk,
          tr2("Sollten mehr als 300 Wörter sein", "Should have more than 300 words")},
-        {u"Meta Tag Description"_s, QString(), m.descPresent,
+        {u"Meta Tag Description"_s, QString(), m.descriptionPresent,
          tr2("Sollte vorhanden sein", "Should be available")},
-        {tr2("Description Länge", "Description Length"), QString::number(m.descLength), m.descLengthOk,
+        {tr2("Description Länge", "Description Length"), QString::number(m.descriptionLength),
+         m.descriptionLengthOk,
          tr2("Sollte 100 bis 160 Zeichen umfassen", "Should have 100 up to 160 chars")},
         {u"Meta Tag Keywords"_s, QString(), m.keywordsPresent,
-         m.descKey
+         m.descriptionHasKeyword
              ? tr2("Enthält Suchbegriff", "Contains keyword")
              : tr2("Vorhanden, aber enthält nicht Suchbegriff", "Exists but does not contains keyword")},
-        {u"H1 Tag"_s, QString(), m.headingHasKey, keyRow(m.headingHasKey)},
-        {u"Title Tag"_s, QString(), m.titleHasKey, keyRow(m.titleHasKey)},
-        {u"Description"_s, QString(), m.descKey, keyRow(m.descKey)},
+        {u"H1 Tag"_s, QString(), m.headingHasKeyword, keyRow(m.headingHasKeyword)},
+        {u"Title Tag"_s, QString(), m.titleHasKeyword, keyRow(m.titleHasKeyword)},
+        {u"Description"_s, QString(), m.descriptionHasKeyword, keyRow(m.descriptionHasKeyword)},
         {tr2("Externe Links", "External links"), QString::number(m.linkCount), m.linkCount > 0, QString()},
         {tr2("Bilder", "Images"), QString::number(m.imageCount), m.imageCount > 0, QString()},
         {tr2("Sitemap vorhanden?", "Sitemap available?"), QString(), p.isSet(sitemap),

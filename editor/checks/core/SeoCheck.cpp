@@ -76,7 +76,7 @@ SeoMeasures measurePage(const QString& editorText, const QString& keyword, const
 
     const QString key = asciiLower(keyword);
     const bool haveKey = !key.isEmpty();
-    m.urlHasKey = haveKey && asciiLower(siteAddress).contains(key);
+    m.addressHasKeyword = haveKey && asciiLower(siteAddress).contains(key);
 
     QString page = asciiLower(editorText);
     page.remove(QStringLiteral("\r\n"));
@@ -91,15 +91,15 @@ SeoMeasures measurePage(const QString& editorText, const QString& keyword, const
     int d = posFrom(QStringLiteral("<meta name=\"description\""), page);
     if (d == 0) d = posFrom(QStringLiteral("<meta name=description"), page);
     if (d > 0) {
-        m.descPresent = true;
+        m.descriptionPresent = true;
         const int c = posFrom(QStringLiteral("content="), page, d);
         const int v = c > 0 ? c + 8 : d;
         const int g = posFrom(QStringLiteral(">"), page, v);
         // The closing quote and " /" are taken off by the fixed 3; a tag without a closing
         // '>' gives a negative length and no text.
-        m.descLength = g - v - 3;
-        m.descKey = haveKey && copyAt(page, v, m.descLength).contains(key);
-        m.descLengthOk = m.descLength >= 100 && m.descLength <= 160;
+        m.descriptionLength = g - v - 3;
+        m.descriptionHasKeyword = haveKey && copyAt(page, v, m.descriptionLength).contains(key);
+        m.descriptionLengthOk = m.descriptionLength >= 100 && m.descriptionLength <= 160;
     }
 
     m.keywordsPresent = page.contains(QStringLiteral("<meta name=\"keywords\"")) ||
@@ -112,21 +112,26 @@ SeoMeasures measurePage(const QString& editorText, const QString& keyword, const
         m.titleMeasure = e - t;
         m.titleOk = m.titleMeasure >= 30 && m.titleMeasure <= 66;
         const QString title = copyAt(page, t + 7, e - t - 7);
-        m.titleHasKey = haveKey && title.contains(key);
+        m.titleHasKeyword = haveKey && title.contains(key);
     }
 
     const int h = posFrom(QStringLiteral("<h1"), page);
     if (h > 0) {
         const int e = posFrom(QStringLiteral("</h1>"), page, h + 1);
-        m.headingHasKey = haveKey && copyAt(page, h + 1, e - h).contains(key);
+        m.headingHasKeyword = haveKey && copyAt(page, h + 1, e - h).contains(key);
     }
     return m;
 }
 
 int seoItemCount(const SeoMeasures& m, bool sitemapTicked, bool mobileTicked) {
-    const bool items[] = {m.isOnline,     m.titleOk,       m.wordsOk,     m.descPresent,   m.keywordsPresent,
-                          m.descLengthOk, sitemapTicked,   mobileTicked,  m.linkCount > 0, m.imageCount > 0,
-                          m.accessOk(),   m.headingHasKey, m.titleHasKey, m.descKey,       m.urlHasKey};
+    const bool items[] = {m.isOnline,         m.titleOk,
+                          m.wordsOk,          m.descriptionPresent,
+                          m.keywordsPresent,  m.descriptionLengthOk,
+                          sitemapTicked,      mobileTicked,
+                          m.linkCount > 0,    m.imageCount > 0,
+                          m.accessOk(),       m.headingHasKeyword,
+                          m.titleHasKeyword,  m.descriptionHasKeyword,
+                          m.addressHasKeyword};
     int n = 0;
     for (bool b : items)
         n += b ? 1 : 0;

@@ -16,25 +16,25 @@ struct SeoMeasures {
     QString keyword;
     QString siteAddress;
     bool isOnline = false;
-    bool urlHasKey = false; // the address contains the keyword
-    bool descKey = false;   // the description contains the keyword
+    bool addressHasKeyword = false;
+    bool descriptionHasKeyword = false;
 
     int wordCount = 0;
     bool wordsOk = false;
-    bool descPresent = false;
-    int descLength = 0;
-    bool descLengthOk = false;
+    bool descriptionPresent = false;
+    int descriptionLength = 0;
+    bool descriptionLengthOk = false;
     bool keywordsPresent = false;
     bool titleFound = false;
     int titleMeasure = 0; // from "<title>" to "</title>": the title's length plus 7
     bool titleOk = false;
-    bool titleHasKey = false;
-    bool headingHasKey = false;
+    bool titleHasKeyword = false;
+    bool headingHasKeyword = false;
     int linkCount = 0;
     int imageCount = 0;
 
     // The access row's tick: reachable and the address carries the keyword.
-    bool accessOk() const { return urlHasKey && isOnline; }
+    bool accessOk() const { return addressHasKeyword && isOnline; }
 };
 
 // Measures the editor text (CR LF between lines) for the keyword and the site address;

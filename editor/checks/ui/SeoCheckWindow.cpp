@@ -194,16 +194,16 @@ void SeoCheckWindow::setMeasures(const SeoMeasures& m) {
     m_measures = m;
     valueLabel(SeoRule::TitleLength)->setText(QString::number(m.titleMeasure));
     valueLabel(SeoRule::WordCount)->setText(QString::number(m.wordCount));
-    valueLabel(SeoRule::DescriptionLength)->setText(QString::number(m.descLength));
+    valueLabel(SeoRule::DescriptionLength)->setText(QString::number(m.descriptionLength));
     valueLabel(SeoRule::Links)->setText(QString::number(m.linkCount));
     valueLabel(SeoRule::Images)->setText(QString::number(m.imageCount));
     showMark(SeoRule::TitleLength, m.titleOk);
     showMark(SeoRule::WordCount, m.wordsOk);
-    showMark(SeoRule::Description, m.descPresent);
-    showMark(SeoRule::DescriptionLength, m.descLengthOk);
+    showMark(SeoRule::Description, m.descriptionPresent);
+    showMark(SeoRule::DescriptionLength, m.descriptionLengthOk);
     showMark(SeoRule::Keywords, m.keywordsPresent);
-    showMark(SeoRule::HeadingKeyword, m.headingHasKey);
-    showMark(SeoRule::TitleKeyword, m.titleHasKey);
+    showMark(SeoRule::HeadingKeyword, m.headingHasKeyword);
+    showMark(SeoRule::TitleKeyword, m.titleHasKeyword);
     showMark(SeoRule::Links, m.linkCount > 0);
     showMark(SeoRule::Images, m.imageCount > 0);
 }
@@ -240,7 +240,7 @@ void SeoCheckWindow::resizeEvent(QResizeEvent* event) {
 
 void SeoCheckWindow::prepareForShow() {
     showMark(SeoRule::Access, m_measures.accessOk());
-    showMark(SeoRule::DescriptionKeyword, m_measures.descKey);
+    showMark(SeoRule::DescriptionKeyword, m_measures.descriptionHasKeyword);
     showScoreBar(0, 1);
     m_scoreLabel->setText(QStringLiteral("0%"));
     m_sitemapCheck->setChecked(false);
@@ -261,7 +261,7 @@ void SeoCheckWindow::clearAfterClose() {
 void SeoCheckWindow::showTexts() {
     const SeoMeasures& m = m_measures;
     ruleLabel(SeoRule::Access)->setText(tx("Url"));
-    if (m.isOnline && m.urlHasKey)
+    if (m.isOnline && m.addressHasKeyword)
         adviceLabel(SeoRule::Access)->setText(tx("accessible and contains keyword"));
     else if (m.isOnline)
         adviceLabel(SeoRule::Access)->setText(tx("accessible but does not contain keyword"));
@@ -278,7 +278,8 @@ void SeoCheckWindow::showTexts() {
     ruleLabel(SeoRule::Keywords)->setText(tx("Meta Tag Keywords"));
     // The keywords row has always told whether the description carries the keyword.
     adviceLabel(SeoRule::Keywords)
-        ->setText(m.descKey ? tx("Contains keyword") : tx("Exists but does not contains keyword"));
+        ->setText(m.descriptionHasKeyword ? tx("Contains keyword")
+                                          : tx("Exists but does not contains keyword"));
     ruleLabel(SeoRule::HeadingKeyword)->setText(tx("H1 Tag"));
     ruleLabel(SeoRule::TitleKeyword)->setText(tx("Title Tag"));
     ruleLabel(SeoRule::DescriptionKeyword)->setText(tx("Description"));

@@ -56,7 +56,7 @@ private slots:
         QVERIFY(m.titleFound);
         QVERIFY(m.titleMeasure < 0);
         QVERIFY(!m.titleOk);
-        QVERIFY(!m.titleHasKey);
+        QVERIFY(!m.titleHasKeyword);
     }
 
     void wordCount_data() {
@@ -104,9 +104,9 @@ private slots:
         QFETCH(int, length);
         QFETCH(bool, ok);
         const SeoMeasures m = measurePage(page(head, "x"), QString(), QString());
-        QCOMPARE(m.descPresent, present);
-        QCOMPARE(m.descLength, length);
-        QCOMPARE(m.descLengthOk, ok);
+        QCOMPARE(m.descriptionPresent, present);
+        QCOMPARE(m.descriptionLength, length);
+        QCOMPARE(m.descriptionLengthOk, ok);
     }
 
     void keywordMeta() {
@@ -147,10 +147,10 @@ private slots:
         QFETCH(QString, keyword);
         QFETCH(QString, site);
         const SeoMeasures m = measurePage(text, keyword, site);
-        QTEST(m.titleHasKey, "title");
-        QTEST(m.headingHasKey, "heading");
-        QTEST(m.descKey, "desc");
-        QTEST(m.urlHasKey, "url");
+        QTEST(m.titleHasKeyword, "title");
+        QTEST(m.headingHasKeyword, "heading");
+        QTEST(m.descriptionHasKeyword, "desc");
+        QTEST(m.addressHasKeyword, "url");
     }
 
     void counting_data() {
@@ -202,15 +202,15 @@ private slots:
         QCOMPARE(seoItemCount(m, true, true), 2);
         // A reachable address that holds the keyword counts three times.
         m.isOnline = true;
-        m.urlHasKey = true;
+        m.addressHasKeyword = true;
         QCOMPARE(seoItemCount(m, false, false), 3);
         m.isOnline = false;
         QCOMPARE(seoItemCount(m, false, false), 1);
 
         m = {};
-        m.isOnline = m.urlHasKey = m.descKey = true;
-        m.wordsOk = m.descPresent = m.descLengthOk = m.keywordsPresent = m.titleOk = true;
-        m.titleHasKey = m.headingHasKey = true;
+        m.isOnline = m.addressHasKeyword = m.descriptionHasKeyword = true;
+        m.wordsOk = m.descriptionPresent = m.descriptionLengthOk = m.keywordsPresent = m.titleOk = true;
+        m.titleHasKeyword = m.headingHasKeyword = true;
         m.linkCount = 2;
         m.imageCount = 1;
         QCOMPARE(seoItemCount(m, true, true), 15);

@@ -426,7 +426,7 @@ private slots:
         SeoCheckWindow f;
         SeoMeasures m;
         m.isOnline = true;
-        m.headingHasKey = true;
+        m.headingHasKeyword = true;
         f.setLanguage(language);
         f.setMeasures(m);
         f.show();
