@@ -742,7 +742,9 @@ struct WholeTextCommand {
 
 const QList<WholeTextCommand>& wholeTextCommands() {
     auto doctype = [](int documentKind, int doctypeCode) {
-        return [documentKind, doctypeCode](EditorBuffer& buf) { applyDocumentType(buf, documentKind, doctypeCode); };
+        return [documentKind, doctypeCode](EditorBuffer& buf) {
+            applyDocumentType(buf, documentKind, doctypeCode);
+        };
     };
     static const QList<WholeTextCommand> list{
         {"entities", "Umlaute und Sonderzeichen als Entities", "special letters as entities",

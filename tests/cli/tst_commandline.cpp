@@ -436,8 +436,9 @@ private slots:
             const int documentKind = t.documentKind, doctypeCode = t.doctypeCode;
             QTest::addRow("%s", t.name)
                 << QByteArray(t.name) << u"rich.html"_s
-                << std::function<void(EditorBuffer&)>(
-                       [documentKind, doctypeCode](EditorBuffer& b) { applyDocumentType(b, documentKind, doctypeCode); });
+                << std::function<void(EditorBuffer&)>([documentKind, doctypeCode](EditorBuffer& b) {
+                       applyDocumentType(b, documentKind, doctypeCode);
+                   });
         }
     }
     void applyWritesWhatTheWindowsCommandMakes() {

@@ -124,6 +124,7 @@ LinkOutcome composeLink(const LinkFields& f, int language) {
 std::optional<LinkKind> classifyLinkSelection(const QString& selected) {
     if (selected.isEmpty()) return std::nullopt;
     if (selected.contains(u'@') || selected.contains(QLatin1String("mailto"))) return LinkKind::Mail;
-    if (selected.contains(QLatin1String("http")) || selected.contains(QLatin1String("www."))) return LinkKind::Web;
+    if (selected.contains(QLatin1String("http")) || selected.contains(QLatin1String("www.")))
+        return LinkKind::Web;
     return std::nullopt;
 }

@@ -25,7 +25,9 @@ QString RecentFileList::listFilePath(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("files.txt"));
 }
 
-void RecentFileList::blankSlots() { m_slots.fill({}); }
+void RecentFileList::blankSlots() {
+    m_slots.fill({});
+}
 
 void RecentFileList::addRecentFile(const QString& path) {
     if (path.contains(u'\n') || path.contains(u'\r')) return;

@@ -1027,7 +1027,9 @@ void MainWindow::switchToGerman() {
 
 // ---------------------------------------------------------------- documents
 
-bool MainWindow::documentIsBlank() const { return ::documentIsBlank(m_buffer->text()); }
+bool MainWindow::documentIsBlank() const {
+    return ::documentIsBlank(m_buffer->text());
+}
 
 void MainWindow::confirmSaveChanges() {
     if (documentIsBlank() || !m_buffer->isModified()) return;

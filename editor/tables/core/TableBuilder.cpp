@@ -99,7 +99,7 @@ bool insertTableMarkup(EditorBuffer& buf, const QString& table) {
 
 QString defaultDivStyle(int kind) {
     return kind == 0 ? QStringLiteral("width: 800px; margin: 0 auto")
-                    : QStringLiteral("font-family: Arial, Hevetica; font-weight: normal; font-size: 12px");
+                     : QStringLiteral("font-family: Arial, Hevetica; font-weight: normal; font-size: 12px");
 }
 
 QString cleanDivName(const QString& name) {

@@ -141,7 +141,8 @@ private slots:
         QTest::newRow("upper-case WWW is no address") << "WWW.EXAMPLE.COM" << nothing;
         QTest::newRow("mail address") << "ich@example.com" << std::optional(LinkKind::Mail);
         QTest::newRow("mailto without at") << "mailto:someone" << std::optional(LinkKind::Mail);
-        QTest::newRow("at sign wins over http") << "http://example.com/?to=a@b.de" << std::optional(LinkKind::Mail);
+        QTest::newRow("at sign wins over http")
+            << "http://example.com/?to=a@b.de" << std::optional(LinkKind::Mail);
     }
     void classifySelection() {
         QFETCH(QString, selected);

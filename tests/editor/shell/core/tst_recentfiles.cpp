@@ -45,7 +45,8 @@ private slots:
         QCOMPARE(e.hint, QStringLiteral("/w/a.html"));
         QVERIFY(l.delLastVisible());
 
-        for (const char* p : {"/w/b.html", "/w/c.html", "/w/d.html"}) l.addRecentFile(QString::fromLatin1(p));
+        for (const char* p : {"/w/b.html", "/w/c.html", "/w/d.html"})
+            l.addRecentFile(QString::fromLatin1(p));
         QCOMPARE(paths(l), (QStringList{"/w/d.html", "/w/c.html", "/w/b.html", "/w/a.html"}));
         // A fifth pushes the oldest out and takes the top.
         l.addRecentFile(QStringLiteral("/w/e.html"));
@@ -98,7 +99,8 @@ private slots:
         const QString a = touch(QStringLiteral("1.html")), b = touch(QStringLiteral("2.html")),
                       c = touch(QStringLiteral("3.html")), d = touch(QStringLiteral("4.html"));
         RecentFileList l;
-        for (const QString& p : {a, b, c, d}) l.addRecentFile(p);
+        for (const QString& p : {a, b, c, d})
+            l.addRecentFile(p);
         QVERIFY(l.saveRecentFiles(data.path()));
         QVERIFY(QFile::remove(c)); // slot 1
 

@@ -127,7 +127,7 @@ private slots:
 
     void printableOnly() {
         QCOMPARE(::printableOnly(QString::fromUtf8("a ä\x01"
-                                                 "b\r\n~c\x7F")),
+                                                   "b\r\n~c\x7F")),
                  QStringLiteral("ab~c"));
         QCOMPARE(::printableOnly(QString::fromUtf8("äöü")), QString());
     }
@@ -179,8 +179,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("out.txt"));
         // U+001A itself is a byte of the code page and stays; the others become "?".
         QVERIFY(::writeTextFile(QString::fromUtf8("a\x1A"
-                                                "b😀ā€"),
-                              path, WriteEncoding::Ansi, false));
+                                                  "b😀ā€"),
+                                path, WriteEncoding::Ansi, false));
         QCOMPARE(readAll(path), QByteArray("a\x1A"
                                            "b??\x80"));
     }
@@ -189,7 +189,7 @@ private slots:
         QTemporaryDir dir;
         QString error;
         QVERIFY(!::writeTextFile(QStringLiteral("x"), dir.filePath(QStringLiteral("no/such/dir/f.txt")),
-                               WriteEncoding::Ansi, false, &error));
+                                 WriteEncoding::Ansi, false, &error));
         QVERIFY(!error.isEmpty());
     }
 };
