@@ -151,7 +151,7 @@ private slots:
                  QString(restored).replace(u'@', blocks.mark));
     }
 
-    void color2Html_data() {
+    void colorToHtml_data() {
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("code");
         QTest::newRow("black") << 0 << "#000000";
@@ -160,10 +160,10 @@ private slots:
         QTest::newRow("mixed, upper case") << 0xABCDEF << "#EFCDAB";
         QTest::newRow("white") << 0xFFFFFF << "#FFFFFF";
     }
-    void color2Html() {
+    void colorToHtml() {
         QFETCH(int, value);
         QFETCH(QString, code);
-        QCOMPARE(colorToHtml(value), code);
+        QCOMPARE(::colorToHtml(value), code);
     }
 
     void collapseSpaces_data() {
