@@ -1,3 +1,4 @@
+#include "app/EditorCommands.h"
 #include "cli/CommandLine.h"
 #include "shell/ui/KeyringPasswordStore.h"
 #include "shell/ui/MainWindow.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     MainWindow::Options options;
     options.arguments = arguments.files;
     options.refusedArguments = arguments.refused;
+    options.commands = &editorCommands();
     MainWindow w(options);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     w.show();

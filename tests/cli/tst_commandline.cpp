@@ -3,6 +3,7 @@
 // compared byte for byte with what the window's own routines make of the same file in this
 // process, so that the command line can never drift from the window.
 
+#include "app/EditorCommands.h"
 #include "ProcessRun.h"
 #include "ScriptedWindowPrompts.h"
 #include "TestWindow.h"
@@ -972,6 +973,7 @@ private slots:
         o.arguments = files;
         o.refusedArguments = refused;
         o.realPrompts = false;
+        o.commands = &editorCommands();
         MainWindow w(o);
         w.startUp();
         QCOMPARE(prompts.messages(), QStringList{message});

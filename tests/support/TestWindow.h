@@ -2,6 +2,7 @@
 // A main window for tests: its settings in a folder of the test's, the sibling program beside
 // it so that no start screen waits, start-up run. Install ScriptedWindowPrompts before calling.
 
+#include "app/EditorCommands.h"
 #include "shell/ui/MainWindow.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ inline std::unique_ptr<MainWindow> makeTestWindow(const QString& folder, const Q
     o.programFolder = folder + QStringLiteral("/prog");
     o.arguments = args;
     o.realPrompts = false;
+    o.commands = &editorCommands();
     auto w = std::make_unique<MainWindow>(o);
     w->startUp();
     return w;

@@ -1,7 +1,8 @@
 #include "checks/ui/CheckWiringUi.h"
 
 #include "checks/core/HtmlCheck.h"
-#include "shell/ui/CommandTable.h"
+#include "shell/ui/CommandRegistry.h"
+#include "checks/ui/SeoWiringUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/MainWindow.h"
 
@@ -34,4 +35,11 @@ void runHtmlCheck(const CommandContext& c) {
         else
             QApplication::restoreOverrideCursor();
     });
+}
+
+void registerChecksCommands(CommandRegistry& r) {
+    r.registerWindowSetup(attachChecks);
+    r.registerWindowSetup(attachSeoCheck);
+    r.registerCommand(CommandId::Paragraph1, runHtmlCheck);
+    r.registerCommand(CommandId::SEOCheck1, runSeoCheck);
 }

@@ -3,6 +3,7 @@
 
 class MainWindow;
 
+class CommandRegistry;
 struct CommandContext;
 
 // Lets F4 walk the problems the last check marked.
@@ -10,3 +11,6 @@ void attachChecks(MainWindow& w);
 
 // The menu entry: the check of the current document, under the wait cursor.
 void runHtmlCheck(const CommandContext& c);
+
+// Registers the HTML check and the search-engine check.
+void registerChecksCommands(CommandRegistry& registry);

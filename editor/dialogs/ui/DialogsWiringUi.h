@@ -1,6 +1,7 @@
 #pragma once
-// The style builder of the main window.
+// The style builder of the main window, and the commands of every element dialog.
 
+class CommandRegistry;
 struct CommandContext;
 class StyleBuilderDialog;
 class MainWindow;
@@ -12,3 +13,6 @@ void attachBuilderDialogs(MainWindow& w);
 StyleBuilderDialog* styleBuilder(MainWindow& w);
 
 void insertStyle(const CommandContext& c);
+
+// Registers the commands of every element dialog: style, link, object, image, forms, frames.
+void registerDialogsCommands(CommandRegistry& registry);

@@ -5,7 +5,7 @@
 #include "shell/core/EditorBuffer.h"
 #include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
-#include "shell/ui/CommandTable.h"
+#include "shell/ui/CommandRegistry.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/MainWindow.h"
 

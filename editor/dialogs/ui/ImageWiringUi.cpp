@@ -1,7 +1,7 @@
 #include "dialogs/ui/ImageWiringUi.h"
 
 #include "dialogs/ui/ImageDialog.h"
-#include "shell/ui/CommandTable.h"
+#include "shell/ui/CommandRegistry.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/MainWindow.h"
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/ui/ObjectDialog.h"
 #include "dialogs/ui/LinkDialog.h"
-#include "shell/ui/CommandTable.h"
+#include "shell/ui/CommandRegistry.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/MainWindow.h"
 

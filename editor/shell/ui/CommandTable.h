@@ -1,49 +1,15 @@
 #pragma once
-// Every menu entry, toolbar button and context-menu entry of the main window, as one table.
-// The window builds its menus, toolbars and context menu from it and re-captions them from
-// it when the language changes. Each row carries the code it runs and the argument it runs
-// it with; a row without its handler does not compile.
+// Every menu entry, toolbar button and context-menu entry of the main window, as one table:
+// where it stands, in which order, and what it reads. The window builds its menus, toolbars
+// and context menu from it and re-captions them from it when the language changes. What a
+// row runs, and with which argument, its subsystem registers under the row's id
+// (CommandRegistry.h); the table names no subsystem.
 
 #include "shell/core/ExternalPrograms.h"
+#include "shell/ui/CommandIds.h"
 
 #include <QList>
 #include <QString>
-
-#include <cstddef>
-#include <type_traits>
-
-class EditorBuffer;
-class EditorDocument;
-class EditorView;
-class MainWindow;
-class WindowPrompts;
-
-// What a command works on: the document and the view of it that has the focus, both at once
-// as the buffer the editing routines take, the window that owns them, the seam for every
-// question to the user, and the row's argument (or, for an entry of the bookmark sub-menus,
-// the bookmark's number).
-struct CommandContext {
-    MainWindow& window;
-    EditorDocument& document;
-    EditorView& view;
-    EditorBuffer& buffer;
-    WindowPrompts& prompts;
-    int argument = 0;
-};
-
-// The code of a row. No default and no null: a row has to name what it runs.
-class CommandHandler {
-public:
-    using Function = void (*)(const CommandContext&);
-    template <class F, class = std::enable_if_t<std::is_convertible_v<F, Function>>>
-    constexpr CommandHandler(F f) : m_run(f) {}
-    CommandHandler(std::nullptr_t) = delete;
-    void operator()(const CommandContext& c) const { m_run(c); }
-
-private:
-    Function m_run;
-};
-static_assert(!std::is_default_constructible_v<CommandHandler>, "a row must name its handler");
 
 // An entry that opens a menu of its own instead of running at once.
 enum class CommandMenu {
@@ -55,9 +21,7 @@ enum class CommandMenu {
 // Captions and hints are written in English, marked for the translation tools (context
 // "CommandTable"); an entry that a numbered message captions names the number instead.
 struct CommandRow {
-    const char* name;       // control name, unique ("FileNewItem", "BoldButton")
-    CommandHandler handler; // the code it runs
-    int argument;           // what the handler is told (alignment 0..3, list kind, slot ...)
+    CommandId id;           // its control name is commandName(id), unique in the table
     const char* place;      // "File", "HTML/Forms...", "@Standard", "@Lower", "#Editor"
     const char* caption;    // English caption, or nullptr
     int captionMsg;         // message number of its caption, or -1
@@ -68,6 +32,8 @@ struct CommandRow {
     unsigned flags;
     CommandMenu menu = CommandMenu::None;
     const char* entryName = nullptr; // Bookmarks: the entries are named this and their number
+
+    const char* name() const { return commandName(id); }
 };
 
 namespace CommandFlag {

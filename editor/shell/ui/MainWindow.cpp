@@ -1,9 +1,9 @@
 #include "shell/ui/MainWindow.h"
 
 #include "commands/core/DocTypes.h"
-#include "commands/ui/DocumentTypeDialog.h"
 #include "shell/ui/ChangedOnDiskBarUi.h"
 #include "shell/core/CheckedSave.h"
+#include "shell/ui/CommandRegistry.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/RecoveryKeeper.h"
 #include "shell/core/DiskWatch.h"
@@ -17,19 +17,6 @@
 #include "shell/ui/TypingAids.h"
 #include "shell/core/UiMessages.h"
 #include "shell/core/WorkspaceSettings.h"
-#include "dialogs/ui/DialogsWiringUi.h"
-#include "tables/ui/TablesWiringUi.h"
-#include "sitetools/ui/FindFilesWiringUi.h"
-#include "checks/ui/CheckWiringUi.h"
-#include "dialogs/ui/FormsWiringUi.h"
-#include "dialogs/ui/LinkObjectWiringUi.h"
-#include "sitetools/ui/SitemapWiringUi.h"
-#include "sitetools/ui/SiteDockUi.h"
-#include "dialogs/ui/FramesWiringUi.h"
-#include "checks/ui/SeoWiringUi.h"
-#include "dialogs/ui/ImageWiringUi.h"
-#include "shell/ui/OutsideWiringUi.h"
-#include "shell/ui/WiringUi.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -122,7 +109,8 @@ QString withMnemonic(QString title, char letter) {
 } // namespace
 
 MainWindow::MainWindow(const Options& options)
-    : QMainWindow(nullptr), m_arguments(options.arguments), m_refusedArguments(options.refusedArguments) {
+    : QMainWindow(nullptr), m_arguments(options.arguments), m_refusedArguments(options.refusedArguments),
+      m_commandRegistry(options.commands ? options.commands : &m_noCommands) {
     initIconResources();
     m_programFolder = withSlash(options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                 : options.programFolder);
@@ -198,21 +186,11 @@ MainWindow::MainWindow(const Options& options)
     buildCommands();
     buildFormatMenus();
     unbindEditorKeys();
-    // Every subsystem makes its dialogs now, once, and hooks into the window's events.
-    attachMarkupCommands(*this);
-    attachOutsideWorld(*this);
-    attachBuilderDialogs(*this);
-    attachTables(*this);
-    attachFindFiles(*this);
-    attachChecks(*this);
-    attachForms(*this);
-    attachLinkAndObject(*this);
-    attachSitemapAndFtp(*this);
-    attachFrames(*this);
-    attachSeoCheck(*this);
-    attachImage(*this);
+    // Every subsystem makes its dialogs now, once, and hooks into the window's events, in the
+    // order the program's assembly registered them.
+    for (CommandRegistry::WindowSetup setup : m_commandRegistry->windowSetups())
+        setup(*this);
     wireTypingAids(*this);
-    attachSiteDock(*this);
     attachDiskWatch(*m_current);
     wireDiskWatchEntries(*this);
 
@@ -284,10 +262,18 @@ void MainWindow::buildCommands() {
 
     QSet<QString> placed;
     for (const CommandRow& row : commandTable()) {
-        const QString name = QString::fromLatin1(row.name);
+        const QString name = QString::fromLatin1(row.name());
         const QString place = QString::fromLatin1(row.place);
+        const CommandRegistry::Command* command = m_commandRegistry->command(row.id);
         auto* a = new QAction(this);
         a->setObjectName(name);
+        // A subsystem that forgot its command leaves the entry dead, and the tests that run
+        // every entry find it.
+        if (!command) {
+            qWarning("No command is registered for %s", row.name());
+            a->setEnabled(false);
+        }
+        const int argument = command ? command->argument : 0;
         if (row.icon) a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(row.icon))));
         if (row.shortcut) {
             a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
@@ -295,9 +281,10 @@ void MainWindow::buildCommands() {
         }
         a->setCheckable(row.flags & CommandFlag::Checkable);
         a->setVisible(!(row.flags & CommandFlag::Hidden));
-        connect(a, &QAction::triggered, this, [this, r = &row] { runCommand(*r, r->argument); });
+        connect(a, &QAction::triggered, this, [this, r = &row, argument] { runCommand(*r, argument); });
         m_actions.insert(name, a);
-        m_commands.insert(name, {&row, row.argument});
+        m_commandActions[static_cast<std::size_t>(row.id)] = a;
+        m_commands.insert(name, {&row, argument});
 
         QWidget* container = nullptr;
         if (place == QLatin1String("@Standard"))
@@ -431,7 +418,7 @@ void MainWindow::unbindEditorKeys() {
 
 bool MainWindow::runCommand(const QString& controlName) {
     const auto it = m_commands.constFind(controlName);
-    if (it == m_commands.cend()) return false;
+    if (it == m_commands.cend() || !m_commandRegistry->command(it->row->id)) return false;
     // A hidden entry is disabled by Qt, yet the program may still run it.
     QAction* a = m_actions.value(controlName);
     if (a && !a->isEnabled() && a->isVisible()) return false;
@@ -440,16 +427,18 @@ bool MainWindow::runCommand(const QString& controlName) {
 }
 
 void MainWindow::runCommand(const CommandRow& row, int argument) {
+    const CommandRegistry::Command* command = m_commandRegistry->command(row.id);
+    if (!command) return;
     const CommandContext context{*this, *m_buffer, *m_buffer, *m_buffer, windowPrompts(), argument};
     // Undo stays outside a step: closing one around it would throw away what Redo could
     // bring back.
     if (row.flags & CommandFlag::NoUndoStep) {
-        row.handler(context);
+        command->handler(context);
         return;
     }
     {
         EditTransaction edit(*m_buffer);
-        row.handler(context);
+        command->handler(context);
     }
     // The page edited in the browser comes back into the document it came from, whichever
     // tab is in front when the window is active again.
@@ -797,7 +786,7 @@ void MainWindow::buildFormatMenus() {
     m_encodingMenu->setObjectName(QStringLiteral("File_Encoding"));
     m_lineEndsMenu = new QMenu(file);
     m_lineEndsMenu->setObjectName(QStringLiteral("File_LineEnds"));
-    QAction* exit = m_actions.value(QStringLiteral("FileExitItem"));
+    QAction* exit = action(CommandId::FileExitItem);
     QAction* before = nullptr;
     const QList<QAction*> entries = file->actions();
     const qsizetype at = entries.indexOf(exit);
@@ -878,12 +867,12 @@ void MainWindow::toggleSessionRestore() {
     QSettings s(workspaceSettingsPath(m_dataFolder), QSettings::IniFormat);
     const bool on = !sessionRestoreOn(s);
     s.setValue(QStringLiteral("Session/Restore"), on);
-    m_actions.value(QStringLiteral("SessionRestore"))->setChecked(on);
+    action(CommandId::SessionRestore)->setChecked(on);
 }
 
 void MainWindow::restoreSession() {
     QSettings s(workspaceSettingsPath(m_dataFolder), QSettings::IniFormat);
-    m_actions.value(QStringLiteral("SessionRestore"))->setChecked(sessionRestoreOn(s));
+    action(CommandId::SessionRestore)->setChecked(sessionRestoreOn(s));
     if (!sessionRestoreOn(s)) return;
     const int count = s.beginReadArray(QStringLiteral("Session/Documents"));
     struct Entry {
@@ -981,8 +970,8 @@ static void applyQtTranslation(bool german) {
 void MainWindow::applyUiLanguage() {
     const bool german = uiLanguage() == 0;
     applyQtTranslation(german);
-    m_actions.value(QStringLiteral("Deutsch1"))->setChecked(german);
-    m_actions.value(QStringLiteral("Englisch1"))->setChecked(!german);
+    action(CommandId::Deutsch1)->setChecked(german);
+    action(CommandId::Englisch1)->setChecked(!german);
     updateDecodeNote();
     for (const MenuTitle& t : kMenuTitles) {
         QMenu* m = m_menus.value(QString::fromLatin1(t.path));
@@ -991,7 +980,7 @@ void MainWindow::applyUiLanguage() {
         if (QAction* a = m->menuAction()) a->setText(m->title());
     }
     for (const CommandRow& row : commandTable()) {
-        QAction* a = m_actions.value(QString::fromLatin1(row.name));
+        QAction* a = action(row.id);
         const QString place = QString::fromLatin1(row.place);
         if (place.startsWith(QLatin1Char('@'))) {
             a->setText(commandHint(row));
@@ -1139,11 +1128,10 @@ void MainWindow::newDocument(bool withTemplate) {
     m_buffer->resetUndo();
     m_buffer->setModified(false);
     m_buffer->setSelStart(0);
-    if (!withTemplate) return;
-    DocumentTypeDialog& dlg = docTypeDialog();
-    dlg.setLanguage(uiLanguage());
-    if (windowPrompts().execDialog(dlg) != QDialog::Accepted || dlg.doctypeCode() == 0) return;
-    m_buffer->setText(newDocumentTemplate(dlg.doctypeCode(), documentCharset));
+    if (!withTemplate || !chooseDocumentType) return;
+    const int doctype = chooseDocumentType();
+    if (doctype == 0) return;
+    m_buffer->setText(newDocumentTemplate(doctype, documentCharset));
     m_buffer->setModified(true);
     m_buffer->setSelStart(0);
 }
@@ -1465,16 +1453,11 @@ void MainWindow::printDocument(QPrinter& printer) {
     doc.print(&printer);
 }
 
-DocumentTypeDialog& MainWindow::docTypeDialog() {
-    if (!m_docType) m_docType = new DocumentTypeDialog(this);
-    return *m_docType;
-}
-
 void MainWindow::toggleWordWrap() {
     const bool on = !m_buffer->wordWrap();
     m_buffer->setWordWrap(on);
     m_panels[2]->setText(on ? QStringLiteral("WW=on") : QStringLiteral("WW=off"));
-    m_actions.value(QStringLiteral("ToolButton3"))
+    action(CommandId::ToolButton3)
         ->setIcon(QIcon(on ? QStringLiteral(":/icons/wrap-on.svg") : QStringLiteral(":/icons/wrap-off.svg")));
 }
 

@@ -6,6 +6,8 @@
 #include "Translations.h"
 #include "shell/core/EditorSettings.h"
 #include "shell/core/UiMessages.h"
+#include "shell/ui/CommandIds.h"
+#include "shell/ui/CommandRegistry.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -28,7 +30,6 @@ class ScintillaBuffer;
 class QtPrompts;
 class RecoveryKeeper;
 struct CommandRow;
-class DocumentTypeDialog;
 class SetupDialog;
 
 class MainWindow : public QMainWindow {
@@ -40,6 +41,9 @@ public:
         QStringList arguments;  // the command line without the program name
         QStringList refusedArguments; // names that cannot be opened (not valid UTF-8), as shown
         bool realPrompts = true; // false: the caller installed its own prompts
+        // What each entry runs, as the program's assembly registered it (editorCommands());
+        // without it every entry stays disabled.
+        const CommandRegistry* commands = nullptr;
     };
 
     explicit MainWindow(const Options& options);
@@ -67,7 +71,7 @@ public:
 
     // Runs the entry or button of that name as a click on it does; false when there is none.
     bool runCommand(const QString& controlName);
-    // Runs a row of the command table with its argument, as one undo step.
+    // Runs a row of the command table with that argument, as one undo step.
     void runCommand(const CommandRow& row, int argument);
 
     // What a subsystem's commands keep between uses (its dialogs, its search state): one
@@ -78,6 +82,7 @@ public:
         return *static_cast<Part*>(slot);
     }
     QAction* action(const QString& controlName) const { return m_actions.value(controlName); }
+    QAction* action(CommandId id) const { return m_commandActions[static_cast<std::size_t>(id)]; }
     QMenu* menu(const QString& path) const { return m_menus.value(path); }
     QToolBar* standardToolBar = nullptr;
     QToolBar* lowerToolBar = nullptr;
@@ -157,6 +162,8 @@ public:
     std::function<void(bool settingsSaved)> onFormClose; // recent files, update result
     std::function<void(const QString& path)> onRecentFile; // a document got a file name
     std::function<void()> onLanguageApplied;          // captions owned by other parts
+    // The document type of a new page, asked as it is made: its code, 0 for a blank page.
+    std::function<int()> chooseDocumentType;
 
     // Settings file: read into the window's state, and the window's lines written back.
     void loadSettings();
@@ -165,7 +172,6 @@ public:
     // Runs the start-up once (also from the first show).
     void startUp();
     bool formShown() const { return m_shown; }
-    DocumentTypeDialog& docTypeDialog();
     SetupDialog& setupDialog();
     RecoveryKeeper& recovery() const { return *m_recovery; }
 
@@ -238,6 +244,9 @@ private:
         int argument;
     };
     QHash<QString, BoundCommand> m_commands;
+    std::array<QAction*, commandIdCount> m_commandActions{};
+    CommandRegistry m_noCommands;
+    const CommandRegistry* m_commandRegistry;
     std::unordered_map<std::type_index, QObject*> m_parts;
     bool m_shown = false;
     bool m_closing = false;
@@ -245,7 +254,6 @@ private:
 
     QString m_lastSaveFolder;
     QString m_lastSaveName;
-    DocumentTypeDialog* m_docType = nullptr;
     SetupDialog* m_setup = nullptr;
     RecoveryKeeper* m_recovery = nullptr;
 };

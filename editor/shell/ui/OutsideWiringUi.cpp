@@ -1,7 +1,7 @@
 #include "shell/ui/OutsideWiringUi.h"
 
 #include "shell/core/CheckedSave.h"
-#include "shell/ui/CommandTable.h"
+#include "shell/ui/CommandRegistry.h"
 #include "shell/core/FileAccess.h"
 #include "shell/ui/OutsideWorldUi.h"
 #include "shell/core/Prompts.h"
@@ -34,12 +34,13 @@ struct OutsideState : QObject {
     AboutBox* about = nullptr;
 };
 
-const char* const kRecentEntries[4] = {"file11", "file21", "file31", "file41"};
+const CommandId kRecentEntries[4] = {CommandId::file11, CommandId::file21, CommandId::file31,
+                                     CommandId::file41};
 
 void refreshRecentMenu(MainWindow& w, const RecentFileList& recent) {
     for (int i = 0; i < 4; ++i) {
         const RecentMenuEntry e = recent.menuEntry(i);
-        QAction* a = w.action(QString::fromLatin1(kRecentEntries[i]));
+        QAction* a = w.action(kRecentEntries[i]);
         // A slot blanked by loading the list (its file is gone, or the list replaced the
         // document opened from the command line) must not keep an entry that opens nothing.
         if (!e.visible) {
@@ -51,13 +52,13 @@ void refreshRecentMenu(MainWindow& w, const RecentFileList& recent) {
         a->setToolTip(e.hint);
         a->setVisible(true);
     }
-    w.action(QStringLiteral("DelLast"))->setVisible(recent.delLastVisible());
+    w.action(CommandId::DelLast)->setVisible(recent.delLastVisible());
 }
 
 void clearRecentMenu(MainWindow& w, RecentFileList& recent) {
     recent.blankSlots();
-    for (const char* name : kRecentEntries) w.action(QString::fromLatin1(name))->setVisible(false);
-    w.action(QStringLiteral("DelLast"))->setVisible(false);
+    for (CommandId entry : kRecentEntries) w.action(entry)->setVisible(false);
+    w.action(CommandId::DelLast)->setVisible(false);
 }
 
 // The plain save both browser commands make before the browser reads the file.
@@ -109,7 +110,7 @@ void attachOutsideWorld(MainWindow& w) {
         w.action(QStringLiteral("Edge1"))->setVisible(!st->browsers.edge.isEmpty());
         w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers));
         st->colorTool = findColorTool(w.programFolder());
-        w.action(QStringLiteral("ColorPicker1"))->setVisible(!st->colorTool.isEmpty());
+        w.action(CommandId::ColorPicker1)->setVisible(!st->colorTool.isEmpty());
     };
 
     w.onSettingsLoaded = [&w, st] { st->externalBrowser = w.settings.externalBrowser; };

@@ -2,7 +2,7 @@
 
 #include "shell/core/Prompts.h"
 #include "shell/core/UiMessages.h"
-#include "shell/ui/CommandTable.h"
+#include "shell/ui/CommandRegistry.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/MainWindow.h"
 #include "sitetools/core/SiteFolder.h"

@@ -7,7 +7,7 @@
 #include "shell/core/Prompts.h"
 #include "shell/core/UiMessages.h"
 #include "shell/core/WorkspaceSettings.h"
-#include "shell/ui/CommandTable.h"
+#include "shell/ui/CommandRegistry.h"
 #include "shell/ui/DocumentPaneUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/MainWindow.h"
@@ -377,7 +377,7 @@ bool SiteDock::chooseFolder() {
 
 void SiteDock::setShownByUser(bool visible) {
     setVisible(visible);
-    if (QAction* a = m_window.action(QStringLiteral("SiteDock1"))) a->setChecked(visible);
+    if (QAction* a = m_window.action(CommandId::SiteDock1)) a->setChecked(visible);
     if (SiteSettings::load(m_window.dataFolder()).dockVisible != visible)
         SiteSettings::saveDockVisible(m_window.dataFolder(), visible);
 }
@@ -402,7 +402,7 @@ void attachSiteDock(MainWindow& w) {
     dock->setSiteFolder(QFileInfo(s.folder).isDir() ? s.folder : QString());
     dock->setVisible(s.dockVisible);
     if (s.dockWidth > 0) w.resizeDocks({dock}, {s.dockWidth}, Qt::Horizontal);
-    if (QAction* a = w.action(QStringLiteral("SiteDock1"))) a->setChecked(s.dockVisible);
+    if (QAction* a = w.action(CommandId::SiteDock1)) a->setChecked(s.dockVisible);
 
     // Only what the user shows or hides counts; the window's own hiding at its close does not.
     QObject::connect(dock->toggleViewAction(), &QAction::triggered, dock,

@@ -3,7 +3,7 @@
 #include "shell/core/ExternalPrograms.h"
 #include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
-#include "shell/ui/CommandTable.h"
+#include "shell/ui/CommandRegistry.h"
 #include "shell/ui/MainWindow.h"
 #include "sitetools/core/FtpLaunch.h"
 #include "sitetools/core/SiteFolder.h"

@@ -3,7 +3,7 @@
 #include "dialogs/ui/DialogsWiringUi.h"
 #include "shell/ui/WindowPrompts.h"
 #include "shell/core/UiMessages.h"
-#include "shell/ui/CommandTable.h"
+#include "shell/ui/CommandRegistry.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/MainWindow.h"
 #include "sitetools/ui/TextWindow.h"
@@ -82,4 +82,28 @@ void insertTableCell(const CommandContext& c) {
 
 void splitTableCell(const CommandContext& c) {
     splitCell(c.buffer, partOf(c).chooser());
+}
+
+void registerTablesCommands(CommandRegistry& r) {
+    r.registerWindowSetup(attachTables);
+    r.registerCommand(CommandId::Div1, wrapInDivision);
+    r.registerCommand(CommandId::Span1, wrapInDivision, 1);
+    r.registerCommand(CommandId::Table1, insertNewTable);
+    r.registerCommand(CommandId::InsertRow1, insertTableRow);
+    r.registerCommand(CommandId::InsertColumn1, insertTableCell);
+    r.registerCommand(CommandId::Mergecells1, onBuffer<mergeTableCells>);
+    r.registerCommand(CommandId::Splitcell1, splitTableCell);
+    r.registerCommand(CommandId::ToolButton8, onBuffer<selectTableCell>);
+    r.registerCommand(CommandId::ToolButton11, onBuffer<selectTableRow>);
+    r.registerCommand(CommandId::ToolButton12, onBuffer<selectTable>);
+    r.registerCommand(CommandId::ToolButtonShowDiv, selectDivOrSpan);
+    r.registerCommand(CommandId::ToolButton19, onBuffer<selectForm>);
+    r.registerCommand(CommandId::ToolButtonInsTable, insertNewTable);
+    r.registerCommand(CommandId::ToolButtonDelTable, onBuffer<deleteTable>);
+    r.registerCommand(CommandId::ToolButtonInsRow, insertTableRow);
+    r.registerCommand(CommandId::ToolButtonDelRow, onBuffer<deleteTableRow>);
+    r.registerCommand(CommandId::ToolButtonInsTD, insertTableCell);
+    r.registerCommand(CommandId::ToolButtonDelTD, onBuffer<deleteTableCell>);
+    r.registerCommand(CommandId::ToolButtonMerge, onBuffer<mergeTableCells>);
+    r.registerCommand(CommandId::ToolButtonSplit, splitTableCell);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The table commands of the lower tool bar and the Table sub-menu that need a dialog: a new
-// table, a division or span around the selection, the DIV/SPAN selection and the place of a
-// new row or cell.
+// The table commands of the lower tool bar and the Table sub-menu, and the dialogs some of
+// them need: a new table, a division or span around the selection, the DIV/SPAN selection
+// and the place of a new row or cell.
 
+class CommandRegistry;
 struct CommandContext;
 class MainWindow;
 
@@ -18,3 +19,7 @@ void selectDivOrSpan(const CommandContext& c);
 void insertTableRow(const CommandContext& c);
 void insertTableCell(const CommandContext& c);
 void splitTableCell(const CommandContext& c);
+
+// Registers the table commands; after registerDialogsCommands, whose style builder the
+// division dialog opens.
+void registerTablesCommands(CommandRegistry& registry);

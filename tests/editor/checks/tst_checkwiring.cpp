@@ -1,4 +1,5 @@
 // The HTML check in the main window: the menu entry, its messages and F4 over the markers.
+#include "app/EditorCommands.h"
 #include "checks/ui/CheckWiringUi.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/MainWindow.h"
@@ -20,6 +21,7 @@ class TestCheckWiring : public QObject {
         o.dataFolder = dir.filePath("data");
         o.programFolder = dir.filePath("prog");
         o.realPrompts = false;
+        o.commands = &editorCommands();
         auto w = std::make_unique<MainWindow>(o);
         w->startUp();
         attachChecks(*w);

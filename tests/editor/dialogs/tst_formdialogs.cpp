@@ -1,4 +1,5 @@
 // The form and input dialogs worked as a user would, alone and through the main window.
+#include "app/EditorCommands.h"
 #include "dialogs/ui/FormDialog.h"
 #include "dialogs/ui/FormsWiringUi.h"
 #include "dialogs/ui/InputControlDialog.h"
@@ -74,6 +75,7 @@ class TestFormDialogs : public QObject {
         o.dataFolder = dir.filePath("data");
         o.programFolder = dir.filePath("prog");
         o.realPrompts = false;
+        o.commands = &editorCommands();
         auto w = std::make_unique<MainWindow>(o);
         w->startUp();
         attachForms(*w);

@@ -117,7 +117,7 @@ void TestCommandTexts::mainWindowEntries() {
             w->switchToEnglish();
         const QString code = language == 0 ? QStringLiteral("de") : QStringLiteral("en");
         for (const CommandRow& row : commandTable()) {
-            const QString name = QString::fromLatin1(row.name);
+            const QString name = QString::fromLatin1(row.name());
             addAction(shown, code, name, w->action(name));
             if (row.menu == CommandMenu::Bookmarks)
                 for (int i = 0; i < EditorBuffer::BookmarkCount; ++i) {

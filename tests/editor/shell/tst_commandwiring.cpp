@@ -1,6 +1,7 @@
 // The main window's markup, search, special-character, document-type and text-window commands,
 // run the way a user runs them: through their menu entries, toolbar buttons and keys, on the
 // real editor control, in both languages.
+#include "app/EditorCommands.h"
 #include "commands/ui/DocumentTypeDialog.h"
 #include "commands/ui/SearchDialogs.h"
 #include "commands/ui/SpecialCharactersDialog.h"
@@ -145,6 +146,7 @@ private slots:
         o.dataFolder = m_dir.filePath(QStringLiteral("data"));
         o.programFolder = m_dir.path();
         o.realPrompts = false;
+        o.commands = &editorCommands();
         m_window = std::make_unique<MainWindow>(o);
         w().startUp();
         QCOMPARE(uiLanguage(), 1); // no settings file: English
@@ -769,7 +771,7 @@ private slots:
                                         "Paragraph1"};
         QStringList changed, notOneStep;
         for (const CommandRow& row : commandTable()) {
-            const QString name = QString::fromLatin1(row.name);
+            const QString name = QString::fromLatin1(row.name());
             QAction* a = w().action(name);
             QVERIFY2(a, qPrintable(name));
             if (!a->isVisible() || !a->isEnabled() || a->menu() || notHere.contains(name)) continue;

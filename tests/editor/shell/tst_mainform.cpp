@@ -1,4 +1,5 @@
 // The main window's document flows, answered through scripted prompts.
+#include "app/EditorCommands.h"
 #include "commands/ui/DocumentTypeDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/core/DocumentOps.h"
@@ -65,6 +66,7 @@ class TestMainForm : public QObject {
         o.programFolder = dir.filePath("prog");
         o.arguments = args;
         o.realPrompts = false;
+        o.commands = &editorCommands();
         auto w = std::make_unique<MainWindow>(o);
         w->startUp();
         return w;
@@ -787,9 +789,9 @@ private slots:
         ScriptedWindowPrompts p;
         auto w = makeWindow();
         for (const CommandRow& row : commandTable()) {
-            QAction* a = w->action(QString::fromLatin1(row.name));
-            QVERIFY2(a, row.name);
-            if (a->isVisible() && !a->menu()) QVERIFY2(a->isEnabled(), row.name);
+            QAction* a = w->action(QString::fromLatin1(row.name()));
+            QVERIFY2(a, row.name());
+            if (a->isVisible() && !a->menu()) QVERIFY2(a->isEnabled(), row.name());
         }
         QVERIFY(!w->runCommand("NoSuchControl"));
     }

@@ -1,5 +1,6 @@
 // The sitemap generator, its two small pickers and the FTP command, offscreen, opened from
 // the main window and worked as a user would.
+#include "app/EditorCommands.h"
 #include "Gunzip.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/MainWindow.h"
@@ -89,6 +90,7 @@ class TestSitemapWindows : public QObject {
         MainWindow::Options o;
         o.dataFolder = m_data.path();
         o.realPrompts = false;
+        o.commands = &editorCommands();
         auto w = std::make_unique<MainWindow>(o);
         w->startUp();
         attachSitemapAndFtp(*w);
