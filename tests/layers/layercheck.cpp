@@ -5,11 +5,13 @@
 //    compiles without their headers yet ties the logic to them;
 //  - folders that include each other in a circle, counted per folder and layer: tables/core,
 //    tables/ui and tables/assembly, the files that join a folder's part to the main window
-//    (MainWindow, the command table, every *WiringUi file and every other source that includes
-//    MainWindow.h). Every part plugs into the main window, so an include of MainWindow.h itself
-//    makes no edge; any other way back from a part to the shell's assembly does. Apart from
-//    the shell, which holds both the bottom and the top layer, no two folders may include
-//    each other in a circle through any of their layers.
+//    (MainWindow, the command table, every *WiringUi file, every other source that includes
+//    MainWindow.h and the header of such a source). Every part plugs into the main window
+//    and registers its own commands, so the shell's assembly includes no part of another
+//    folder: a way back from it to a part that includes MainWindow.h is a circle like any
+//    other. Apart from the shell, which holds both the bottom layer and the window every part
+//    plugs into, no two folders may include each other in a circle through any of their
+//    layers.
 // Usage: layercheck --root DIR --logic LIST [--forbid DIR]... [--expect FILE]
 // LIST names the logic sources, one a line, absolute or relative to DIR. Each finding is one
 // line; exit 1 when there is one. With --expect the findings must be exactly the lines of FILE
@@ -130,7 +132,11 @@ std::string unitOf(const fs::path& file) {
     for (const auto& part : p)
         parts.push_back(part.string());
     if (parts.size() < 2) return {};
-    if (assemblyName(stem) || (p.extension() == ".cpp" && includesMainWindow(file)))
+    // A header whose source joins the main window joins it as well: whoever includes the
+    // header links that source.
+    fs::path source = file;
+    source.replace_extension(".cpp");
+    if (assemblyName(stem) || (fs::is_regular_file(source) && includesMainWindow(source)))
         return parts[0] + "/assembly";
     if (parts.size() >= 3 && (parts[1] == "core" || parts[1] == "ui")) return parts[0] + "/" + parts[1];
     if (parts[0] == "text") return "text/core";
@@ -239,9 +245,9 @@ std::string folderOf(const std::string& unit) {
 }
 
 // Two graphs: of the layers of each folder, and of the folders themselves. The shell is at once
-// the bottom (the document, the prompts) and the top (the main window) of every other folder,
-// so it takes part in the first one only, by its layers; any other two folders may not include
-// each other in a circle through whatever layer.
+// the bottom (the document, the prompts) of every other folder and the window (the main
+// window) each one plugs into, so it takes part in the first one only, by its layers; any
+// other two folders may not include each other in a circle through whatever layer.
 void checkCircles() {
     Graph layers, folders;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -254,7 +260,7 @@ void checkCircles() {
         for (const Include& inc : includesOf(file)) {
             if (inc.angled) continue;
             const fs::path target = resolve(file, inc.name);
-            if (target.empty() || target.filename() == "MainWindow.h") continue;
+            if (target.empty()) continue;
             const std::string to = unitOf(target);
             const std::string example = relativeName(file) + " includes " + relativeName(target);
             keepEdge(layers, from, to, example);
