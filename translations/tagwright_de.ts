@@ -452,32 +452,12 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
         <translation>Suchen</translation>
     </message>
     <message>
-        <source>Fi&amp;nd what:</source>
-        <translation>Suchen &amp;nach:</translation>
-    </message>
-    <message>
         <source>Match &amp;whole word only</source>
         <translation>Nur &amp;ganzes Wort suchen</translation>
     </message>
     <message>
-        <source>Match &amp;case</source>
-        <translation>Groß-/&amp;Kleinschreibung beachten</translation>
-    </message>
-    <message>
         <source>&amp;Regular expression</source>
         <translation>Regulärer &amp;Ausdruck</translation>
-    </message>
-    <message>
-        <source>&amp;Highlight all</source>
-        <translation>Alle &amp;hervorheben</translation>
-    </message>
-    <message>
-        <source>&amp;Find Next</source>
-        <translation>&amp;Weitersuchen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1524,20 +1504,8 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <source>Fi&amp;nd what:</source>
-        <translation>Suchen &amp;nach:</translation>
-    </message>
-    <message>
         <source>Re&amp;place with:</source>
         <translation>Ersetzen &amp;durch:</translation>
-    </message>
-    <message>
-        <source>Match &amp;case</source>
-        <translation>Groß-/&amp;Kleinschreibung beachten</translation>
-    </message>
-    <message>
-        <source>&amp;Find Next</source>
-        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
@@ -1548,16 +1516,8 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
         <translation>&amp;Alle ersetzen</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Regular e&amp;xpression</source>
         <translation>Regulärer Ausdr&amp;uck</translation>
-    </message>
-    <message>
-        <source>&amp;Highlight all</source>
-        <translation>Alle &amp;hervorheben</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1544,29 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
     <message>
         <source> matches replaced.</source>
         <translation> Treffer ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>Suchen &amp;nach:</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Groß-/&amp;Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight all</source>
+        <translation>Alle &amp;hervorheben</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

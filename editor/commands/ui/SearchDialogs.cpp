@@ -14,12 +14,6 @@
 
 namespace {
 
-void bringUp(QDialog* d) {
-    d->show();
-    d->raise();
-    d->activateWindow();
-}
-
 QString clipboardText() {
     const QClipboard* c = QGuiApplication::clipboard();
     return c ? c->text() : QString();
@@ -41,9 +35,10 @@ int markMatches(EditorBuffer* buf, const SearchPattern& pattern, bool on) {
 
 } // namespace
 
-FindDialog::FindDialog(EditorBuffer* buffer, SearchState* state, QWidget* parent)
-    : QDialog(parent), m_buffer(buffer), m_state(state) {
-    setObjectName(QStringLiteral("FindDialog1"));
+SearchDialog::SearchDialog(Rows rows, EditorBuffer* buffer, QWidget* parent)
+    : QDialog(parent), m_buffer(buffer) {
+    const bool replacing = rows == Rows::Replace;
+    setObjectName(replacing ? QStringLiteral("ReplaceDialog1") : QStringLiteral("FindDialog1"));
     setModal(false);
     m_language = uiLanguage();
 
@@ -51,78 +46,129 @@ FindDialog::FindDialog(EditorBuffer* buffer, SearchState* state, QWidget* parent
     m_findEdit = new QLineEdit(this);
     m_findEdit->setMinimumWidth(260);
     m_findLabel->setBuddy(m_findEdit);
-    m_wholeWordCheck = new QCheckBox(this);
+    if (replacing) {
+        m_replaceLabel = new QLabel(this);
+        m_replaceEdit = new QLineEdit(this);
+        m_replaceLabel->setBuddy(m_replaceEdit);
+    } else {
+        m_wholeWordCheck = new QCheckBox(this);
+    }
     m_matchCaseCheck = new QCheckBox(this);
     m_regexCheck = new QCheckBox(this);
     m_highlightAllCheck = new QCheckBox(this);
     m_findNextButton = new QPushButton(this);
     m_findNextButton->setDefault(true);
+    if (replacing) {
+        m_replaceButton = new QPushButton(this);
+        m_replaceAllButton = new QPushButton(this);
+    }
     m_cancelButton = new QPushButton(this);
+
+    QList<QWidget*> fields{m_findEdit};
+    QList<QCheckBox*> options;
+    QList<QPushButton*> actions{m_findNextButton};
+    if (replacing) {
+        fields << m_replaceEdit;
+        actions << m_replaceButton << m_replaceAllButton;
+    } else {
+        options << m_wholeWordCheck;
+    }
+    options << m_matchCaseCheck << m_regexCheck << m_highlightAllCheck;
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_findLabel, 0, 0);
     grid->addWidget(m_findEdit, 0, 1);
-    auto* options = new QVBoxLayout;
-    options->addWidget(m_wholeWordCheck);
-    options->addWidget(m_matchCaseCheck);
-    options->addWidget(m_regexCheck);
-    options->addWidget(m_highlightAllCheck);
-    options->addStretch();
-    grid->addLayout(options, 1, 0, 1, 2);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_findNextButton);
-    buttons->addWidget(m_cancelButton);
-    buttons->addStretch();
-    grid->addLayout(buttons, 0, 2, 2, 1);
+    if (replacing) {
+        grid->addWidget(m_replaceLabel, 1, 0);
+        grid->addWidget(m_replaceEdit, 1, 1);
+    }
+    const int optionsRow = int(fields.size());
+    auto* optionColumn = new QVBoxLayout;
+    // Under two fields the options keep to the foot of the dialog; under one, to the field.
+    if (replacing) optionColumn->addStretch();
+    for (QCheckBox* box : options)
+        optionColumn->addWidget(box);
+    if (!replacing) optionColumn->addStretch();
+    grid->addLayout(optionColumn, optionsRow, 0, 1, 2);
+    if (replacing) grid->setRowStretch(optionsRow, 1);
+    auto* buttonColumn = new QVBoxLayout;
+    for (QPushButton* b : actions)
+        buttonColumn->addWidget(b);
+    buttonColumn->addWidget(m_cancelButton);
+    buttonColumn->addStretch();
+    grid->addLayout(buttonColumn, 0, 2, optionsRow + 1, 1);
     grid->setColumnStretch(1, 1);
 
-    setTabOrder(m_findEdit, m_wholeWordCheck);
-    setTabOrder(m_wholeWordCheck, m_matchCaseCheck);
-    setTabOrder(m_matchCaseCheck, m_regexCheck);
-    setTabOrder(m_regexCheck, m_highlightAllCheck);
-    setTabOrder(m_highlightAllCheck, m_findNextButton);
-    setTabOrder(m_findNextButton, m_cancelButton);
-    for (QCheckBox* box : {m_wholeWordCheck, m_matchCaseCheck, m_regexCheck, m_highlightAllCheck})
+    QList<QWidget*> tabChain = fields;
+    for (QCheckBox* box : options)
+        tabChain << box;
+    for (QPushButton* b : actions)
+        tabChain << b;
+    tabChain << m_cancelButton;
+    for (qsizetype i = 1; i < tabChain.size(); ++i)
+        setTabOrder(tabChain.at(i - 1), tabChain.at(i));
+    for (QCheckBox* box : options)
         connect(box, &QCheckBox::toggled, this, [this] { updateMatchMarks(); });
 
     // As in the standard dialog, there is nothing to find while the field is empty.
-    connect(m_findEdit, &QLineEdit::textChanged, this,
-            [this](const QString& t) { m_findNextButton->setEnabled(!t.isEmpty()); });
-    m_findNextButton->setEnabled(false);
+    auto enable = [this, actions] {
+        const bool any = !m_findEdit->text().isEmpty();
+        for (QPushButton* b : actions)
+            b->setEnabled(any);
+    };
+    connect(m_findEdit, &QLineEdit::textChanged, this, enable);
+    enable();
     connect(m_findNextButton, &QPushButton::clicked, this, [this] { findNext(); });
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    showTexts();
 }
 
-void FindDialog::showTexts() {
-    setWindowTitle(tx("Find"));
+void SearchDialog::showTexts() {
     m_findLabel->setText(tx("Fi&nd what:"));
-    m_wholeWordCheck->setText(tx("Match &whole word only"));
     m_matchCaseCheck->setText(tx("Match &case"));
-    m_regexCheck->setText(tx("&Regular expression"));
     m_highlightAllCheck->setText(tx("&Highlight all"));
     m_findNextButton->setText(tx("&Find Next"));
     m_cancelButton->setText(tx("Cancel"));
 }
 
-void FindDialog::showEvent(QShowEvent* event) {
+void SearchDialog::present() {
+    showTexts();
+    show();
+    raise();
+    activateWindow();
+    m_findEdit->setFocus();
+    m_findEdit->selectAll();
+}
+
+void SearchDialog::showEvent(QShowEvent* event) {
     showTexts();
     QDialog::showEvent(event);
 }
 
-void FindDialog::hideEvent(QHideEvent* event) {
+void SearchDialog::hideEvent(QHideEvent* event) {
     // The marks belong to the open window; closed, the page looks as it did.
     emit matchesMarked(markMatches(m_buffer, pattern(), false));
     QDialog::hideEvent(event);
 }
 
-SearchPattern FindDialog::pattern() const {
+SearchPattern SearchDialog::pattern() const {
     return {m_findEdit->text(), m_regexCheck->isChecked(), m_matchCaseCheck->isChecked(),
-            m_wholeWordCheck->isChecked()};
+            m_wholeWordCheck && m_wholeWordCheck->isChecked()};
 }
 
-void FindDialog::updateMatchMarks() {
+void SearchDialog::updateMatchMarks() {
     emit matchesMarked(markMatches(m_buffer, pattern(), m_highlightAllCheck->isChecked()));
+}
+
+FindDialog::FindDialog(EditorBuffer* buffer, SearchState* state, QWidget* parent)
+    : SearchDialog(Rows::Find, buffer, parent), m_state(state) {
+    showTexts();
+}
+
+void FindDialog::showTexts() {
+    SearchDialog::showTexts();
+    setWindowTitle(tx("Find"));
+    m_wholeWordCheck->setText(tx("Match &whole word only"));
+    m_regexCheck->setText(tx("&Regular expression"));
 }
 
 void FindDialog::startFind() {
@@ -130,10 +176,7 @@ void FindDialog::startFind() {
     if (m_buffer) m_buffer->setSelStart(1);
     const QString clip = clipboardText();
     if (!clip.isEmpty()) m_findEdit->setText(clip);
-    showTexts();
-    bringUp(this);
-    m_findEdit->setFocus();
-    m_findEdit->selectAll();
+    present();
     updateMatchMarks();
 }
 
@@ -146,104 +189,21 @@ bool FindDialog::findNext() {
     return found;
 }
 
-ReplaceDialog::ReplaceDialog(EditorBuffer* buffer, QWidget* parent) : QDialog(parent), m_buffer(buffer) {
-    setObjectName(QStringLiteral("ReplaceDialog1"));
-    setModal(false);
-    m_language = uiLanguage();
-
-    m_findLabel = new QLabel(this);
-    m_findEdit = new QLineEdit(this);
-    m_findEdit->setMinimumWidth(260);
-    m_findLabel->setBuddy(m_findEdit);
-    m_replaceLabel = new QLabel(this);
-    m_replaceEdit = new QLineEdit(this);
-    m_replaceLabel->setBuddy(m_replaceEdit);
-    m_matchCaseCheck = new QCheckBox(this);
-    m_regexCheck = new QCheckBox(this);
-    m_highlightAllCheck = new QCheckBox(this);
-    m_findNextButton = new QPushButton(this);
-    m_findNextButton->setDefault(true);
-    m_replaceButton = new QPushButton(this);
-    m_replaceAllButton = new QPushButton(this);
-    m_cancelButton = new QPushButton(this);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(m_findLabel, 0, 0);
-    grid->addWidget(m_findEdit, 0, 1);
-    grid->addWidget(m_replaceLabel, 1, 0);
-    grid->addWidget(m_replaceEdit, 1, 1);
-    auto* options = new QVBoxLayout;
-    options->addStretch();
-    options->addWidget(m_matchCaseCheck);
-    options->addWidget(m_regexCheck);
-    options->addWidget(m_highlightAllCheck);
-    grid->addLayout(options, 2, 0, 1, 2);
-    grid->setRowStretch(2, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_findNextButton);
-    buttons->addWidget(m_replaceButton);
-    buttons->addWidget(m_replaceAllButton);
-    buttons->addWidget(m_cancelButton);
-    buttons->addStretch();
-    grid->addLayout(buttons, 0, 2, 3, 1);
-    grid->setColumnStretch(1, 1);
-
-    setTabOrder(m_findEdit, m_replaceEdit);
-    setTabOrder(m_replaceEdit, m_matchCaseCheck);
-    setTabOrder(m_matchCaseCheck, m_regexCheck);
-    setTabOrder(m_regexCheck, m_highlightAllCheck);
-    setTabOrder(m_highlightAllCheck, m_findNextButton);
-    for (QCheckBox* box : {m_matchCaseCheck, m_regexCheck, m_highlightAllCheck})
-        connect(box, &QCheckBox::toggled, this, [this] { updateMatchMarks(); });
-    setTabOrder(m_findNextButton, m_replaceButton);
-    setTabOrder(m_replaceButton, m_replaceAllButton);
-    setTabOrder(m_replaceAllButton, m_cancelButton);
-
-    auto enable = [this] {
-        const bool any = !m_findEdit->text().isEmpty();
-        m_findNextButton->setEnabled(any);
-        m_replaceButton->setEnabled(any);
-        m_replaceAllButton->setEnabled(any);
-    };
-    connect(m_findEdit, &QLineEdit::textChanged, this, enable);
-    enable();
-    connect(m_findNextButton, &QPushButton::clicked, this, [this] { findNext(); });
+ReplaceDialog::ReplaceDialog(EditorBuffer* buffer, QWidget* parent)
+    : SearchDialog(Rows::Replace, buffer, parent) {
     connect(m_replaceButton, &QPushButton::clicked, this, [this] { replaceSelection(); });
     connect(m_replaceAllButton, &QPushButton::clicked, this, [this] { replaceAll(); });
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     showTexts();
 }
 
 void ReplaceDialog::showTexts() {
+    SearchDialog::showTexts();
     setWindowTitle(tx("Replace"));
-    m_findLabel->setText(tx("Fi&nd what:"));
     m_replaceLabel->setText(tx("Re&place with:"));
-    m_matchCaseCheck->setText(tx("Match &case"));
-    m_findNextButton->setText(tx("&Find Next"));
     m_replaceButton->setText(tx("&Replace"));
     m_replaceAllButton->setText(tx("Replace &All"));
-    m_cancelButton->setText(tx("Cancel"));
     // R and A are taken by the replace buttons here.
     m_regexCheck->setText(tx("Regular e&xpression"));
-    m_highlightAllCheck->setText(tx("&Highlight all"));
-}
-
-void ReplaceDialog::showEvent(QShowEvent* event) {
-    showTexts();
-    QDialog::showEvent(event);
-}
-
-void ReplaceDialog::hideEvent(QHideEvent* event) {
-    emit matchesMarked(markMatches(m_buffer, pattern(), false));
-    QDialog::hideEvent(event);
-}
-
-SearchPattern ReplaceDialog::pattern() const {
-    return {m_findEdit->text(), m_regexCheck->isChecked(), m_matchCaseCheck->isChecked(), false};
-}
-
-void ReplaceDialog::updateMatchMarks() {
-    emit matchesMarked(markMatches(m_buffer, pattern(), m_highlightAllCheck->isChecked()));
 }
 
 void ReplaceDialog::startReplace() {
@@ -253,10 +213,7 @@ void ReplaceDialog::startReplace() {
     const QString clip = clipboardText();
     if (!clip.isEmpty()) m_findEdit->setText(clip);
     m_replaceEdit->clear();
-    showTexts();
-    bringUp(this);
-    m_findEdit->setFocus();
-    m_findEdit->selectAll();
+    present();
     if (m_buffer) m_buffer->setModified(true);
     updateMatchMarks();
 }

@@ -34,8 +34,16 @@ bool declaresUtf8(const QString& text) {
 }
 
 void updateGeneratorMeta(EditorBuffer& buf) {
+    QString text = buf.text();
+    updateGeneratorMeta(buf, text);
+}
+
+void updateGeneratorMeta(EditorBuffer& buf, QString& text) {
     const QString tag = QString::fromLatin1(GeneratorTag);
-    const QString text = buf.text();
+    const auto replace = [&](qsizetype start, qsizetype length, const QString& with) {
+        buf.replaceRange(int(start), int(length), with);
+        text.replace(start, length, with);
+    };
     // Searched with the ASCII letters folded in place: a large document is not copied for it.
     // The tag goes in where it stands, so that a save leaves the caret, the view and the undo
     // history as they were; a tag that is already right, or a page without a head, gets no edit.
@@ -44,11 +52,11 @@ void updateGeneratorMeta(EditorBuffer& buf) {
     if (p >= 0) {
         const qsizetype q = text.indexOf(u'>', p);
         if (q < 0) return;
-        if (QStringView(text).mid(p, q - p + 1) != tag) buf.replaceRange(int(p), int(q - p + 1), tag);
+        if (QStringView(text).mid(p, q - p + 1) != tag) replace(p, q - p + 1, tag);
         return;
     }
     const qsizetype head = indexOfAscii(text, u"</head>", 0, true);
-    if (head >= 0) buf.replaceRange(int(head), 7, tag + QLatin1String("\r\n</head>"));
+    if (head >= 0) replace(head, 7, tag + QLatin1String("\r\n</head>"));
 }
 
 qsizetype putGeneratorMeta(QString& text) {
@@ -109,7 +117,11 @@ bool saveAsPlainText(const EditorBuffer& buf, const QString& path, QString* erro
 }
 
 bool saveWithEncoding(EditorBuffer& buf, const QString& path, const QString& encodingName) {
-    const QString text = buf.text();
+    return saveWithEncoding(buf, buf.text(), path, encodingName);
+}
+
+bool saveWithEncoding(EditorBuffer& buf, const QString& text, const QString& path,
+                      const QString& encodingName) {
     if (documentIsBlank(text)) return false;
     TextEncoding enc;
     if (encodingName == QLatin1String("UTF-8"))
@@ -127,7 +139,7 @@ bool saveWithEncoding(EditorBuffer& buf, const QString& path, const QString& enc
     if (buf.decodedCleanly()) {
         // Written over the document's own file, this is the version the document knows from
         // now on; a copy elsewhere leaves that alone.
-        if (!buf.saveLinesAs(path, format, &error)) {
+        if (!buf.saveLinesAs(path, format, text, &error)) {
             prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(24) + path, error));
             return false;
         }

@@ -17,6 +17,9 @@ bool declaresUtf8(const QString& text);
 // when it has none. Only the forms <meta name=generator ...> and <meta name="generator" ...>
 // are recognised.
 void updateGeneratorMeta(EditorBuffer& buf);
+// The same with the document's text as the caller read it: the edit goes into the document and
+// into text alike, so that text still is what the document holds.
+void updateGeneratorMeta(EditorBuffer& buf, QString& text);
 
 // The same on a text held outside the editor, changed in place so that a large page is not
 // copied for it: the offset right after the tag when one was replaced, else -1.
@@ -48,6 +51,9 @@ bool saveAsPlainText(const EditorBuffer& buf, const QString& path, QString* erro
 // path and leaves the document modified; success clears the modified flag. Characters the
 // encoding cannot hold are written as "?" only after the user said yes.
 bool saveWithEncoding(EditorBuffer& buf, const QString& path, const QString& encodingName);
+// The same with the document's text as the caller read it and left unchanged since.
+bool saveWithEncoding(EditorBuffer& buf, const QString& text, const QString& path,
+                      const QString& encodingName);
 
 // True when the text holds nothing but blanks and control characters.
 bool documentIsBlank(const QString& text);

@@ -100,11 +100,20 @@ QByteArray EditorDocument::encodedTextAs(const QString& text, const FileFormat& 
 }
 
 bool EditorDocument::saveLines(const QString& path, QString* error) const {
-    return writeLines(path, fileFormat(), true, error);
+    return writeLines(path, fileFormat(), true, text(), error);
+}
+
+bool EditorDocument::saveLines(const QString& path, const QString& text, QString* error) const {
+    return writeLines(path, fileFormat(), true, text, error);
 }
 
 bool EditorDocument::saveLinesAs(const QString& path, const FileFormat& format, QString* error) const {
-    return writeLines(path, format, diskIdentity().path == path, error);
+    return writeLines(path, format, diskIdentity().path == path, text(), error);
+}
+
+bool EditorDocument::saveLinesAs(const QString& path, const FileFormat& format, const QString& text,
+                                 QString* error) const {
+    return writeLines(path, format, diskIdentity().path == path, text, error);
 }
 
 namespace {
@@ -131,9 +140,8 @@ bool writeEncodedInPieces(const QString& path, const QString& text, const FileFo
 
 } // namespace
 
-bool EditorDocument::writeLines(const QString& path, const FileFormat& format, bool ownFile,
+bool EditorDocument::writeLines(const QString& path, const FileFormat& format, bool ownFile, const QString& t,
                                 QString* error) const {
-    const QString t = text();
     CheckedSaveState& state = checkedSave();
     quint64 hash = 0;
     if (state.mixedLineEnds && state.decodedCleanly) {

@@ -99,6 +99,9 @@ public:
     void clearLines() { setText(QString()); }
     bool loadLines(const QString& path, QString* error = nullptr);
     bool saveLines(const QString& path, QString* error = nullptr) const;
+    // The same with the text the caller has just read from the document and left unchanged
+    // since, so that a save that looked at the text first reads it out of the editor only once.
+    bool saveLines(const QString& path, const QString& text, QString* error = nullptr) const;
     virtual FileFormat fileFormat() const = 0;
     virtual void setFileFormat(const FileFormat& f) = 0;
 
@@ -129,6 +132,8 @@ public:
     // Writes the text as encodedTextAs gives it. The document's file is taken to be the one at
     // path only when it was already; a copy elsewhere leaves that alone.
     bool saveLinesAs(const QString& path, const FileFormat& format, QString* error = nullptr) const;
+    bool saveLinesAs(const QString& path, const FileFormat& format, const QString& text,
+                     QString* error = nullptr) const;
 
     // The document's file as it was last read or written here (null for a document without
     // one): loading and saving lines set it, and so must any other write of the document to
@@ -155,7 +160,8 @@ public:
     };
 
 protected:
-    bool writeLines(const QString& path, const FileFormat& format, bool ownFile, QString* error) const;
+    bool writeLines(const QString& path, const FileFormat& format, bool ownFile, const QString& text,
+                    QString* error) const;
     // Where that state lives: a view that shows one document after another keeps it with each.
     virtual CheckedSaveState& checkedSave() const { return m_checkedSave; }
 

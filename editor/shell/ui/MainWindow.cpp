@@ -1282,12 +1282,13 @@ void MainWindow::updateDocumentCaptions() {
 
 bool MainWindow::saveDocument() {
     saveCancelled = false;
+    // The text is read out of the editor once and handed to every step of the save: each
+    // reading is a copy of the whole page. It stays what the editor holds all along.
     QString text = m_buffer->text();
     if (text.isEmpty()) return true;
-    const QString cleaned = removeContentEditable(text, false);
-    if (cleaned != text) {
+    if (QString cleaned = removeContentEditable(text, false); cleaned != text) {
         m_buffer->setText(cleaned);
-        text = cleaned;
+        text = m_buffer->text();
     }
     if (documentPath.isEmpty() || documentPath == uiMessage(0)) return saveDocumentAs();
     if (!confirmOverwriteOfChangedFile(*m_buffer, documentPath)) return false;
@@ -1299,14 +1300,14 @@ bool MainWindow::saveDocument() {
     if (declaresUtf8(text) && !keepOriginal && !m_current->formatChosen) {
         utf8SaveMarker = QStringLiteral("UTF-8");
         // The page says UTF-8: the file is written as UTF-8 with its mark from now on.
-        if (!saveWithEncoding(*m_buffer, documentPath, QStringLiteral("UTF-8"))) return false;
+        if (!saveWithEncoding(*m_buffer, text, documentPath, QStringLiteral("UTF-8"))) return false;
         m_buffer->setFileFormat({TextEncoding::Utf8, m_buffer->fileFormat().lineEnds});
     } else {
         utf8SaveMarker.clear();
-        if (!declaresUtf8(text)) updateGeneratorMeta(*m_buffer);
-        if (!confirmLossyEncoding(m_buffer->text(), m_buffer->fileFormat().encoding)) return false;
+        if (!declaresUtf8(text)) updateGeneratorMeta(*m_buffer, text);
+        if (!confirmLossyEncoding(text, m_buffer->fileFormat().encoding)) return false;
         QString error;
-        if (!m_buffer->saveLines(documentPath, &error)) {
+        if (!m_buffer->saveLines(documentPath, text, &error)) {
             // The document stays modified: the failure must not look like a save.
             prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), withReason(uiMessage(24) + documentPath, error));
             return false;

@@ -445,6 +445,76 @@ private slots:
         QVERIFY(!w->buffer().isModified());
     }
 
+    // Save reads the page once and writes what the editor holds after its own edits (the
+    // generator tag, contenteditable): the bytes of a page with CR LF and characters beyond
+    // ASCII, and the question about characters the file's encoding cannot store, which names
+    // the line as it is after those edits.
+    void saveWritesTheEditedPage_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QStringList>("asked");
+        const QByteArray tag = GeneratorTag;
+        QTest::newRow("old generator tag replaced after characters beyond ASCII")
+            << QString::fromUtf8(
+                   "<html>\r\n<head>\r\n<title>Grüße 😀</title>\r\n<meta name=generator content=\"old\">"
+                   "\r\n</head>\r\n<body>€</body>\r\n</html>\r\n")
+                   .toUtf8()
+            << QString::fromUtf8("ü")
+            << QString::fromUtf8(
+                   "<html>\r\n<head>\r\n<title>Grüße 😀</title>\r\n%1\r\n</head>\r\n<body>€ü</body>\r\n"
+                   "</html>\r\n")
+                   .arg(QString::fromLatin1(tag))
+                   .toUtf8()
+            << QStringList{};
+        QTest::newRow("page that declares utf-8")
+            << QString::fromUtf8("<html>\r\n<head><meta charset=utf-8>\r\n<title>Grüße 😀</title></head>\r\n"
+                                 "<body>€</body>\r\n</html>\r\n")
+                   .toUtf8()
+            << QString::fromUtf8("ü")
+            << "\xEF\xBB\xBF" +
+                   QString::fromUtf8(
+                       "<html>\r\n<head><meta charset=utf-8>\r\n<title>Grüße 😀</title></head>\r\n"
+                       "<body>€ü</body>\r\n</html>\r\n")
+                       .toUtf8()
+            << QStringList{};
+        QTest::newRow("contenteditable taken out")
+            << QString::fromUtf8(
+                   "<html>\r\n<head>\r\n</head>\r\n<body contenteditable=\"true\">Grüße 😀</body>\r\n</html>")
+                   .toUtf8()
+            << QString::fromUtf8("ü")
+            << QString::fromUtf8("<html>\r\n<head>\r\n%1\r\n</head>\r\n<body >Grüße 😀ü</body>\r\n</html>")
+                   .arg(QString::fromLatin1(tag))
+                   .toUtf8()
+            << QStringList{};
+        QTest::newRow("ansi page, a character it cannot store")
+            << QByteArray("<html>\r\n<head>\r\n</head>\r\n<body>\xE4</body>\r\n</html>")
+            << QString::fromUtf8("😀")
+            << "<html>\r\n<head>\r\n" + tag + "\r\n</head>\r\n<body>\xE4?</body>\r\n</html>"
+            << QStringList{
+                   QString::fromUtf8("The text holds characters that ANSI (windows-1252) cannot store, the "
+                                     "first is „😀“ (U+1F600) in line 5. They would be saved as \"?\".\n\n"
+                                     "Save anyway?")};
+    }
+    void saveWritesTheEditedPage() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
+        QFETCH(QStringList, asked);
+        ScriptedWindowPrompts p;
+        auto w = makeWindow();
+        const QString path = dir.filePath("edited.html");
+        writeFile(path, file);
+        QVERIFY(w->openFile(path));
+        w->buffer().setSelStart(int(w->buffer().text().indexOf(QStringLiteral("</body>"))));
+        w->buffer().replaceSelection(typed);
+        p.messageAnswers.enqueue(MsgAnswer::Yes);
+        QVERIFY(w->saveDocument());
+        QCOMPARE(readAll(path), saved);
+        QCOMPARE(p.messages(), asked);
+        QVERIFY(!w->buffer().isModified());
+    }
+
     void failedSaveKeepsTheDocumentModified() {
         ScriptedWindowPrompts p;
         auto w = makeWindow();

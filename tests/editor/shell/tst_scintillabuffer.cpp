@@ -1,5 +1,7 @@
 // The editor control behind the document: offsets in UTF-16 units with CR LF as two, whatever
 // Scintilla counts inside.
+#include "commands/core/DocTypes.h"
+#include "commands/core/DoctypeCommands.h"
 #include "shell/ui/ScintillaBufferUi.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -82,6 +84,52 @@ private slots:
         QVERIFY(!buf.isModified());
         buf.undo();
         QCOMPARE(buf.text(), QStringLiteral("<p>eins</p>"));
+    }
+
+    // The document type is changed where it stands in the control, after characters that take
+    // several bytes there: the text comes out as the command writes it, the caret keeps to its
+    // character, and one Undo gives the page back unmodified.
+    void documentTypeIsEditedInPlace_data() {
+        const QString meta = compatibilityMetaTag();
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("caretAt");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("html 4 to html 5")
+            << QString::fromUtf8("\r\n%1\r\n<html>\r\n<head>\r\n<title>Grüße 😀</title>\r\n</head>\r\n"
+                                 "<body>€</body>\r\n</html>\r\n")
+                   .arg(doctypeText(2))
+            << 2 << 21 << QStringLiteral("<body>")
+            << QString::fromUtf8("<!DOCTYPE html>\r\n<html>\r\n<HEAD>\r\n%1\r\n\r\n<title>Grüße 😀</title>\r\n"
+                                 "</head>\r\n<body>€</body>\r\n</html>")
+                   .arg(meta);
+        QTest::newRow("xhtml to html 4 after a comment")
+            << QString::fromUtf8("<!-- ü😀 -->\r\n%1\r\n%2\r\n<head>\r\n%3\r\n</head>\r\n</html>\r\n")
+                   .arg(doctypeText(12), xhtmlRootTag(), meta)
+            << 0 << 2 << QStringLiteral("</head>")
+            << QString::fromUtf8("%1\r\n<!-- ü😀 -->\r\n\r\n<html>\r\n<head>\r\n\r\n</head>\r\n</html>")
+                   .arg(doctypeText(2));
+    }
+    void documentTypeIsEditedInPlace() {
+        QFETCH(QString, page);
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        QFETCH(QString, caretAt);
+        QFETCH(QString, expected);
+        QsciScintilla ed;
+        ScintillaBuffer buf(&ed);
+        buf.setText(page);
+        buf.resetUndo();
+        buf.setModified(false);
+        buf.setSelStart(int(page.indexOf(caretAt)));
+        applyDocumentType(buf, kind, code);
+        QCOMPARE(buf.text(), expected);
+        QCOMPARE(buf.selStart(), int(expected.indexOf(caretAt)));
+        QVERIFY(buf.isModified());
+        buf.undo();
+        QCOMPARE(buf.text(), page);
+        QVERIFY(!buf.isModified());
     }
 
     // Two views of one document: the text, its undo history, the modified flag, the file

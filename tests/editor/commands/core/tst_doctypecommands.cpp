@@ -113,6 +113,9 @@ private slots:
         QCOMPARE(p.messages(), asksForCheck
                                    ? QStringList{QStringLiteral("Run code check (HTML menu) please.")}
                                    : QStringList{});
+        // The old declaration going and the new one coming are one step of the undo.
+        doc.undo();
+        QCOMPARE(doc.text(), text);
     }
 
     void codeCheckRequestInGerman() {
