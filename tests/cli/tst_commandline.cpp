@@ -55,6 +55,17 @@ void writeRaw(const QByteArray& path, const QByteArray& bytes) {
     std::fclose(f);
 }
 
+// The lines that differ, "-" for the recorded and "+" for the shown, each where it stands.
+QString lineDifference(const QStringList& recorded, const QStringList& shown) {
+    QStringList out;
+    for (qsizetype i = 0; i < std::max(recorded.size(), shown.size()); ++i) {
+        if (recorded.value(i) == shown.value(i)) continue;
+        if (i < recorded.size()) out << u"- "_s + recorded.at(i);
+        if (i < shown.size()) out << u"+ "_s + shown.at(i);
+    }
+    return out.join(u'\n');
+}
+
 // Every file below a folder with its bytes, names as raw bytes: the whole state of a tree.
 QMap<QByteArray, QByteArray> treeState(const QString& root) {
     QMap<QByteArray, QByteArray> state;
@@ -1016,6 +1027,111 @@ private slots:
         const ProcessResult r = tw({"apply", "entities", "clean.html", "lf.html", "rich.html"}, folder);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QByteArray());
+    }
+
+    // --- texts in both languages ----------------------------------------------------------------
+
+    // What the command line says for usage, help, errors and reports, in German and in English,
+    // as recorded in tests/fixtures/command-texts/command-line.tsv: status, stdout and stderr
+    // line by line, the work folder written as WORK.
+    void textsInBothLanguages_data() {
+        QTest::addColumn<QList<QByteArray>>("args");
+        QTest::addColumn<QByteArray>("variable"); // one more environment variable, or empty
+        const auto row = [](const char* name, const QList<QByteArray>& args, const QByteArray& env = {}) {
+            QTest::newRow(name) << args << env;
+        };
+        row("usage", {"--help"});
+        row("no command", {"--lang", "xx"});
+        row("check help", {"check", "--help"});
+        row("check report", {"check", "messy.html"});
+        row("check clean", {"check", "clean.html"});
+        row("check no file", {"check"});
+        row("check both outputs", {"check", "--in-place", "-o", "x.html", "clean.html"});
+        row("check -o with two files", {"check", "-o", "x.html", "clean.html", "messy.html"});
+        row("check -o not UTF-8", {"check", "-o", "\xff.html", "clean.html"});
+        row("check unknown option", {"check", "--frobnicate", "clean.html"});
+        row("check unknown language", {"check", "--lang", "fr", "clean.html"});
+        row("check not HTML", {"check", "style.css"});
+        row("check missing", {"check", "nope.html"});
+        row("check folder", {"check", "sub"});
+        row("check fifo", {"check", "fifo.html"});
+        row("check binary", {"check", "binary.html"});
+        row("check too large", {"check", "big.html"});
+        row("check name not UTF-8", {"check", "\xff.html"});
+        row("check no temporary folder", {"check", "clean.html"}, "TMPDIR=WORK/clean.html");
+        row("seo help", {"seo", "--help"});
+        row("seo keyword", {"seo", "--keyword", "Berlin", "--sitemap", "index.html"});
+        row("seo no keyword", {"seo", "--mobile", "index.html"});
+        row("seo two files", {"seo", "index.html", "clean.html"});
+        row("sitemap help", {"sitemap", "--help"});
+        row("sitemap written", {"sitemap", "site", "--url", "x", "--gzip", "--html", "map.html"},
+            "SOURCE_DATE_EPOCH=1766102400");
+        row("sitemap no folder given", {"sitemap", "--url", "x"});
+        row("sitemap no url", {"sitemap", "site"});
+        row("sitemap folder missing", {"sitemap", "nope", "--url", "x"});
+        row("sitemap a file", {"sitemap", "site/a.html", "--url", "x"});
+        row("sitemap folder name not UTF-8", {"sitemap", "\xff", "--url", "x"});
+        row("sitemap no pages", {"sitemap", "empty", "--url", "x"});
+        row("find help", {"find", "--help"});
+        row("find", {"find", "--find", "tag", "site"});
+        row("find nothing", {"find", "--find", "absent", "site"});
+        row("find without text", {"find", "site"});
+        row("find without path", {"find", "--find", "x"});
+        row("find name not UTF-8 in a folder", {"find", "--find", "x", "odd"});
+        row("replace help", {"replace", "--help"});
+        row("replace", {"replace", "--find", "tag", "--with", "page", "site"});
+        row("replace without --with", {"replace", "--find", "x", "site"});
+        row("replace not text", {"replace", "--find", "x", "--with", "y", "binary.html"});
+        row("apply help", {"apply", "--help"});
+        row("apply changed", {"apply", "entities", "umlauts.html"});
+        row("apply unchanged", {"apply", "entities", "clean.html"});
+        row("apply with a message", {"apply", "remove-hyphenation", "hyphens.html"});
+        row("apply unknown command", {"apply", "frobnicate", "x.html"});
+        row("apply no command", {"apply"});
+        row("apply no file", {"apply", "entities"});
+    }
+    void textsInBothLanguages() {
+        QFETCH(QList<QByteArray>, args);
+        QFETCH(QByteArray, variable);
+        const QString name = QString::fromUtf8(QTest::currentDataTag());
+        QStringList shown;
+        for (const char* language : {"de", "en"}) {
+            setSettingsLanguage(qstrcmp(language, "de") == 0 ? "0" : "1");
+            const QString folder = work(u"texts"_s, {u"clean.html"_s, u"messy.html"_s, u"style.css"_s,
+                                                     u"binary.html"_s, u"index.html"_s});
+            const QByteArray work = QFile::encodeName(folder);
+            QDir().mkpath(folder + u"/sub"_s);
+            QDir().mkpath(folder + u"/empty"_s);
+            QCOMPARE(mkfifo(work + "/fifo.html", 0600), 0);
+            // Never read: its size alone refuses it.
+            writeBytes(folder + u"/big.html"_s, "");
+            QCOMPARE(::truncate(work + "/big.html", 513LL * 1024 * 1024), 0);
+            writeBytes(folder + u"/site/a.html"_s, "<p>one tag</p>\r\n<p>two tags</p>\r\n");
+            writeBytes(folder + u"/site/b.html"_s, "<p>another tag</p>\r\n");
+            writeBytes(folder + u"/umlauts.html"_s, "<p>Gr\xc3\xbc\xc3\x9f"
+                                                    "e</p>");
+            writeBytes(folder + u"/hyphens.html"_s, "<body><p>Bei-spiel</p>");
+            QDir().mkpath(folder + u"/odd"_s);
+            writeRaw(work + "/odd/\xfe.html", "x");
+
+            QList<QByteArray> env = environment();
+            if (!variable.isEmpty()) env << QByteArray(variable).replace("WORK", work);
+            ProcessResult r = tw(args, folder, env);
+            ::unlink(work + "/odd/\xfe.html");
+
+            const QString at = name + u'\t' + QLatin1String(language) + u'\t';
+            shown << at + u"status\t"_s + QString::number(r.status);
+            for (const auto& [stream, bytes] : {std::pair{"out", &r.out}, std::pair{"err", &r.err}})
+                for (const QString& line : QString::fromUtf8(bytes->replace(work, "WORK")).split(u'\n'))
+                    shown << at + QLatin1String(stream) + u'\t' + line;
+        }
+        QFile f(QStringLiteral(TW_FIXTURES "/command-texts/command-line.tsv"));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        QStringList recorded;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+            if (line.startsWith(name + u'\t')) recorded << line;
+        QVERIFY(!recorded.isEmpty());
+        if (shown != recorded) QFAIL(qPrintable(lineDifference(recorded, shown)));
     }
 };
 
