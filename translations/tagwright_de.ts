@@ -81,6 +81,438 @@ Abbrechen: nicht speichern.</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>the file name is not valid UTF-8 and cannot be opened: %1</source>
+        <translation>Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>the file name is not valid UTF-8 and cannot be opened</source>
+        <translation>Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>is not a regular file (device, FIFO or socket)</source>
+        <translation>ist keine gewöhnliche Datei (Gerät, FIFO oder Socket)</translation>
+    </message>
+    <message>
+        <source>is larger than 512 MB</source>
+        <translation>ist größer als 512 MB</translation>
+    </message>
+    <message>
+        <source>the folder name is not valid UTF-8</source>
+        <translation>Der Ordnername ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>Den Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>the text holds characters the file&apos;s encoding cannot hold; nothing written</source>
+        <translation>Der Text enthält Zeichen, die die Kodierung der Datei nicht fassen kann; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Language of the output: de or en (else as in the window)</source>
+        <translation>Sprache der Ausgabe: de oder en (sonst wie im Fenster)</translation>
+    </message>
+    <message>
+        <source>No progress display</source>
+        <translation>Keine Fortschrittsanzeige</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Diese Hilfe</translation>
+    </message>
+    <message>
+        <source>--lang takes de or en</source>
+        <translation>--lang nimmt de oder en</translation>
+    </message>
+    <message>
+        <source>Checks and tidies HTML files as &quot;Check HTML&quot; does in the editor.</source>
+        <translation>Prüft und bereinigt HTML-Dateien wie &quot;Prüfe HTML&quot; im Editor.</translation>
+    </message>
+    <message>
+        <source>Write the tidied text into the file itself</source>
+        <translation>Die bereinigte Fassung in die Datei selbst schreiben</translation>
+    </message>
+    <message>
+        <source>Write the tidied text to OUT (one file only)</source>
+        <translation>Die bereinigte Fassung nach OUT schreiben (eine Datei)</translation>
+    </message>
+    <message>
+        <source>HTML files</source>
+        <translation>HTML-Dateien</translation>
+    </message>
+    <message>
+        <source>No file given</source>
+        <translation>Keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>--in-place and -o exclude each other</source>
+        <translation>--in-place und -o schließen einander aus</translation>
+    </message>
+    <message>
+        <source>-o takes exactly one file</source>
+        <translation>-o nimmt genau eine Datei</translation>
+    </message>
+    <message>
+        <source>No temporary folder: %1</source>
+        <translation>Kein temporärer Ordner: %1</translation>
+    </message>
+    <message>
+        <source>%1 problems found:</source>
+        <translation>%1 Probleme gefunden:</translation>
+    </message>
+    <message>
+        <source>Rates a start page as the &quot;SEO Check&quot; of the editor does.</source>
+        <translation>Bewertet eine Startseite wie der &quot;SEO Check&quot; im Editor.</translation>
+    </message>
+    <message>
+        <source>The search keyword</source>
+        <translation>Der Suchbegriff</translation>
+    </message>
+    <message>
+        <source>The site&apos;s address (checked for being reachable)</source>
+        <translation>Die Adresse der Website (wird auf Erreichbarkeit geprüft)</translation>
+    </message>
+    <message>
+        <source>The site has a sitemap</source>
+        <translation>Die Website hat eine Sitemap</translation>
+    </message>
+    <message>
+        <source>The site has a mobile version</source>
+        <translation>Die Website hat eine mobile Fassung</translation>
+    </message>
+    <message>
+        <source>The start page</source>
+        <translation>Die Startseite</translation>
+    </message>
+    <message>
+        <source>seo takes exactly one file</source>
+        <translation>seo nimmt genau eine Datei</translation>
+    </message>
+    <message>
+        <source>accessible and contains keyword</source>
+        <translation>erreichbar. Enthält Suchbegriff</translation>
+    </message>
+    <message>
+        <source>accessible but does not contain keyword</source>
+        <translation>erreichbar, aber Suchbegriff nicht enthalten</translation>
+    </message>
+    <message>
+        <source>Not accessible</source>
+        <translation>nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Contains keyword</source>
+        <translation>Enthält Suchbegriff</translation>
+    </message>
+    <message>
+        <source>Contains keyword</source>
+        <comment>keyword missing</comment>
+        <translation>fehlt oder Suchbegriff nicht enthalten</translation>
+    </message>
+    <message>
+        <source>Title Length</source>
+        <translation>Title Länge</translation>
+    </message>
+    <message>
+        <source>Should have 30 up to 60 chars</source>
+        <translation>Sollten 30 bis 60 Zeichen sein</translation>
+    </message>
+    <message>
+        <source>Text Length</source>
+        <translation>Text Länge</translation>
+    </message>
+    <message>
+        <source>Should have more than 300 words</source>
+        <translation>Sollten mehr als 300 Wörter sein</translation>
+    </message>
+    <message>
+        <source>Should be available</source>
+        <translation>Sollte vorhanden sein</translation>
+    </message>
+    <message>
+        <source>Description Length</source>
+        <translation>Description Länge</translation>
+    </message>
+    <message>
+        <source>Should have 100 up to 160 chars</source>
+        <translation>Sollte 100 bis 160 Zeichen umfassen</translation>
+    </message>
+    <message>
+        <source>Exists but does not contains keyword</source>
+        <translation>Vorhanden, aber enthält nicht Suchbegriff</translation>
+    </message>
+    <message>
+        <source>External links</source>
+        <translation>Externe Links</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Sitemap available?</source>
+        <translation>Sitemap vorhanden?</translation>
+    </message>
+    <message>
+        <source>Search Engine Optimization: %1</source>
+        <translation>Suchmaschinen-Optimierung: %1</translation>
+    </message>
+    <message>
+        <source>Result: %1% %2</source>
+        <translation>Ergebnis: %1% %2</translation>
+    </message>
+    <message>
+        <source>Builds the XML sitemap of a folder tree as the Sitemap Generator does.</source>
+        <translation>Erstellt die XML-Sitemap eines Ordnerbaums wie der Sitemap Generator.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s address</source>
+        <translation>Die Adresse der Website</translation>
+    </message>
+    <message>
+        <source>The XML file (else sitemap.xml in the folder)</source>
+        <translation>Die XML-Datei (sonst sitemap.xml im Ordner)</translation>
+    </message>
+    <message>
+        <source>Also write the HTML site map</source>
+        <translation>Auch die HTML-Seitenübersicht schreiben</translation>
+    </message>
+    <message>
+        <source>Also write the gzip copy (google_NAME.gz)</source>
+        <translation>Auch die gzip-Kopie schreiben (google_NAME.gz)</translation>
+    </message>
+    <message>
+        <source>Files and folders to leave out (pattern, repeatable)</source>
+        <translation>Dateien und Ordner, die fehlen sollen (Muster, mehrfach)</translation>
+    </message>
+    <message>
+        <source>The site&apos;s root folder</source>
+        <translation>Der Wurzelordner der Website</translation>
+    </message>
+    <message>
+        <source>sitemap takes exactly one folder</source>
+        <translation>sitemap nimmt genau einen Ordner</translation>
+    </message>
+    <message>
+        <source>--url is missing</source>
+        <translation>--url fehlt</translation>
+    </message>
+    <message>
+        <source>No pages found</source>
+        <translation>Keine Seiten gefunden</translation>
+    </message>
+    <message>
+        <source>Error creating GZIP archive!</source>
+        <translation>Fehler beim Erstellen des GZip Archivs!</translation>
+    </message>
+    <message>
+        <source>Replaces a text in files as &quot;Multi Search/Replace&quot; does.</source>
+        <translation>Ersetzt einen Text in Dateien wie &quot;Multi Suchen/Ersetzen&quot;.</translation>
+    </message>
+    <message>
+        <source>Searches files for a text as &quot;Multi Search/Replace&quot; does.</source>
+        <translation>Sucht einen Text in Dateien wie &quot;Multi Suchen/Ersetzen&quot;.</translation>
+    </message>
+    <message>
+        <source>The text to find</source>
+        <translation>Der Suchtext</translation>
+    </message>
+    <message>
+        <source>The replacement</source>
+        <translation>Der Ersatztext</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Nur ganzes Wort</translation>
+    </message>
+    <message>
+        <source>File pattern inside folders, e.g. &quot;*.html;*.htm&quot; (default *)</source>
+        <translation>Dateimuster in Ordnern, z. B. &quot;*.html;*.htm&quot; (Vorgabe *)</translation>
+    </message>
+    <message>
+        <source>Files or folders</source>
+        <translation>Dateien oder Ordner</translation>
+    </message>
+    <message>
+        <source>Please enter a search string.</source>
+        <translation>Bitte Suchtext angeben.</translation>
+    </message>
+    <message>
+        <source>--with is missing</source>
+        <translation>--with fehlt</translation>
+    </message>
+    <message>
+        <source>Please load files to start operation.</source>
+        <translation>Bitte Dateien laden, um die Suche zu starten.</translation>
+    </message>
+    <message>
+        <source>%1: %2 replaced</source>
+        <translation>%1: %2 ersetzt</translation>
+    </message>
+    <message>
+        <source>Total matches: %1, %2 file(s) changed</source>
+        <translation>Treffer gesamt: %1, %2 Datei(en) geändert</translation>
+    </message>
+    <message>
+        <source>special letters as entities</source>
+        <translation>Umlaute und Sonderzeichen als Entities</translation>
+    </message>
+    <message>
+        <source>remove line breaks</source>
+        <translation>Zeilenumbrüche entfernen</translation>
+    </message>
+    <message>
+        <source>insert line breaks</source>
+        <translation>Zeilenumbrüche einfügen</translation>
+    </message>
+    <message>
+        <source>remove hyphenation</source>
+        <translation>Silbentrennung entfernen</translation>
+    </message>
+    <message>
+        <source>upper to lower case</source>
+        <translation>Groß- zu Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>lower to upper case</source>
+        <translation>Klein- zu Großschreibung</translation>
+    </message>
+    <message>
+        <source>remove font formatting in the whole text</source>
+        <translation>Schriftformatierung im ganzen Text entfernen</translation>
+    </message>
+    <message>
+        <source>document type HTML 5</source>
+        <translation>Dokumenttyp HTML 5</translation>
+    </message>
+    <message>
+        <source>document type HTML 4.01 Transitional</source>
+        <translation>Dokumenttyp HTML 4.01 Transitional</translation>
+    </message>
+    <message>
+        <source>document type HTML 4.01 Strict</source>
+        <translation>Dokumenttyp HTML 4.01 Strict</translation>
+    </message>
+    <message>
+        <source>document type HTML 4.01 Frameset</source>
+        <translation>Dokumenttyp HTML 4.01 Frameset</translation>
+    </message>
+    <message>
+        <source>document type XHTML 1.0 Transitional</source>
+        <translation>Dokumenttyp XHTML 1.0 Transitional</translation>
+    </message>
+    <message>
+        <source>document type XHTML 1.0 Strict</source>
+        <translation>Dokumenttyp XHTML 1.0 Strict</translation>
+    </message>
+    <message>
+        <source>document type XHTML 1.0 Frameset</source>
+        <translation>Dokumenttyp XHTML 1.0 Frameset</translation>
+    </message>
+    <message>
+        <source>Applies a command to the whole text of files; each file is saved in its own encoding. Commands:</source>
+        <translation>Wendet einen Befehl auf den ganzen Text von Dateien an; jede Datei wird in ihrer Kodierung gespeichert. Befehle:</translation>
+    </message>
+    <message>
+        <source>The command</source>
+        <translation>Der Befehl</translation>
+    </message>
+    <message>
+        <source>The files</source>
+        <translation>Die Dateien</translation>
+    </message>
+    <message>
+        <source>No command given</source>
+        <translation>Kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1</source>
+        <translation>Unbekannter Befehl: %1</translation>
+    </message>
+    <message>
+        <source>%1: changed</source>
+        <translation>%1: geändert</translation>
+    </message>
+    <message>
+        <source>%1: unchanged</source>
+        <translation>%1: unverändert</translation>
+    </message>
+    <message>
+        <source>Usage: tagwright [FILE]                  opens the editor
+       tagwright -- FILE               opens a file whose name looks like an option
+       tagwright COMMAND [OPTIONS] ...  without a window
+
+Commands:
+  check [--in-place | -o OUT] FILE...  check and tidy HTML
+  seo [--keyword W] [--url URL] FILE   search-engine check
+  sitemap DIR --url URL [-o FILE] [--html FILE] [--gzip] [--exclude PATTERN]...
+                                       XML sitemap of a folder tree
+  find --find TEXT [--match-case] [--whole-word] [--mask M] PATH...
+                                       find in files: file:line:text
+  replace --find TEXT --with TEXT [...] PATH...   replace in files
+  apply COMMAND FILE...                apply a command to the whole text
+
+Options:
+  -h, --help      this help; COMMAND --help shows a command&apos;s options
+  -v, --version   the version
+  --lang de|en    language of the output
+  --quiet         no progress display
+
+Exit status: 0 fine, 1 problems marked (check) or nothing found (find, replace),
+2 error.
+</source>
+        <translation>Aufruf: tagwright [DATEI]                 öffnet den Editor
+       tagwright -- DATEI              öffnet eine Datei, die wie eine Option aussieht
+       tagwright BEFEHL [OPTIONEN] ...  ohne Fenster
+
+Befehle:
+  check [--in-place | -o OUT] DATEI...  HTML prüfen und bereinigen
+  seo [--keyword W] [--url URL] DATEI  Suchmaschinen-Check
+  sitemap DIR --url URL [-o DATEI] [--html DATEI] [--gzip] [--exclude MUSTER]...
+                                       XML-Sitemap eines Ordnerbaums
+  find --find TEXT [--match-case] [--whole-word] [--mask M] PFAD...
+                                       Suchen in Dateien: Datei:Zeile:Text
+  replace --find TEXT --with TEXT [...] PFAD...   Ersetzen in Dateien
+  apply BEFEHL DATEI...                Befehl auf den ganzen Text anwenden
+
+Optionen:
+  -h, --help      diese Hilfe; BEFEHL --help zeigt die Optionen eines Befehls
+  -v, --version   die Version
+  --lang de|en    Sprache der Ausgabe
+  --quiet         keine Fortschrittsanzeige
+
+Rückgabewert: 0 in Ordnung, 1 Probleme markiert (check) oder nichts gefunden
+(find, replace), 2 Fehler.
+</translation>
+    </message>
+    <message>
+        <source>A command or --help is missing</source>
+        <translation>Ein Befehl oder --help fehlt</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>Browser..</source>

@@ -1,5 +1,6 @@
 #include "cli/CliFiles.h"
 
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "shell/core/EditorBuffer.h"
 #include "shell/core/TextCodec.h"
@@ -24,10 +25,6 @@ namespace {
 // Files above this size are not taken: the editor's routines hold a document whole, several
 // times over.
 constexpr qint64 SizeLimit = 512LL * 1024 * 1024;
-
-QString tr2(const char* german, const char* english) {
-    return uiLanguage() == 0 ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
 
 void writeTo(FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -65,9 +62,7 @@ void printFileError(const QString& shownName, const QString& reason) {
 }
 
 QString fileNameNotUtf8Text(const QString& shownName) {
-    return tr2("Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen: ",
-               "the file name is not valid UTF-8 and cannot be opened: ") +
-           shownName;
+    return CliText::tx("the file name is not valid UTF-8 and cannot be opened: %1").arg(shownName);
 }
 
 InputFile inputFile(const QByteArray& argument) {
@@ -94,27 +89,24 @@ bool InputFile::isFolder() const {
 
 bool InputFile::ok(QString& reason) const {
     if (!validName) {
-        reason = tr2("Der Dateiname ist kein gültiges UTF-8 und lässt sich nicht öffnen",
-                     "the file name is not valid UTF-8 and cannot be opened");
+        reason = CliText::tx("the file name is not valid UTF-8 and cannot be opened");
         return false;
     }
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        reason = errno == ENOENT ? tr2("Die Datei gibt es nicht", "no such file")
-                                 : QString::fromLocal8Bit(std::strerror(errno));
+        reason = errno == ENOENT ? CliText::tx("no such file") : QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     if (S_ISDIR(st.st_mode)) {
-        reason = tr2("ist ein Ordner, keine Datei", "is a folder, not a file");
+        reason = CliText::tx("is a folder, not a file");
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        reason = tr2("ist keine gewöhnliche Datei (Gerät, FIFO oder Socket)",
-                     "is not a regular file (device, FIFO or socket)");
+        reason = CliText::tx("is not a regular file (device, FIFO or socket)");
         return false;
     }
     if (st.st_size > SizeLimit) {
-        reason = tr2("ist größer als 512 MB", "is larger than 512 MB");
+        reason = CliText::tx("is larger than 512 MB");
         return false;
     }
     return true;
@@ -122,16 +114,16 @@ bool InputFile::ok(QString& reason) const {
 
 bool InputFile::folderOk(QString& reason) const {
     if (!validName) {
-        reason = tr2("Der Ordnername ist kein gültiges UTF-8", "the folder name is not valid UTF-8");
+        reason = CliText::tx("the folder name is not valid UTF-8");
         return false;
     }
     const QFileInfo fi(path);
     if (!fi.exists()) {
-        reason = tr2("Den Ordner gibt es nicht", "no such folder");
+        reason = CliText::tx("no such folder");
         return false;
     }
     if (!fi.isDir()) {
-        reason = tr2("ist kein Ordner", "is not a folder");
+        reason = CliText::tx("is not a folder");
         return false;
     }
     return true;
@@ -140,7 +132,7 @@ bool InputFile::folderOk(QString& reason) const {
 bool readDocument(const QString& path, EditorBuffer& buf, QString& reason) {
     if (!buf.loadLines(path, &reason)) return false;
     if (buf.text().contains(QChar(0))) {
-        reason = tr2("ist keine Textdatei", "is not a text file");
+        reason = CliText::tx("is not a text file");
         return false;
     }
     buf.setModified(false);
@@ -152,9 +144,8 @@ bool writeDocument(const EditorBuffer& buf, const QString& path, QString& reason
     if (format.encoding == TextEncoding::Ansi) {
         const QString text = buf.text();
         if (ansiToText(textToAnsi(text)) != text) {
-            reason = tr2("Der Text enthält Zeichen, die die Kodierung der Datei nicht fassen kann; "
-                         "nichts geschrieben",
-                         "the text holds characters the file's encoding cannot hold; nothing written");
+            reason =
+                CliText::tx("the text holds characters the file's encoding cannot hold; nothing written");
             return false;
         }
     }

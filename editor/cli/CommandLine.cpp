@@ -6,6 +6,7 @@
 #include "checks/ui/SiteReachUi.h"
 #include "cli/CliFiles.h"
 #include "cli/CliPrompts.h"
+#include "cli/CliText.h"
 #include "commands/core/DoctypeCommands.h"
 #include "commands/core/MarkupCommands.h"
 #include "shell/core/EditorSettings.h"
@@ -56,10 +57,6 @@ constexpr int StatusError = 2;
 // What the editor's routines ask during a run is answered here.
 CliPrompts* g_answers = nullptr;
 
-QString tr2(const char* german, const char* english) {
-    return uiLanguage() == 0 ? QString::fromUtf8(german) : QString::fromUtf8(english);
-}
-
 // The language the window would speak, read as the window reads it: line 15 of the settings,
 // the system's language when that line is blank, English when there is no settings file.
 int windowLanguage() {
@@ -73,9 +70,10 @@ int windowLanguage() {
 
 // Qt's own words in the usage texts ("Usage:", "Options:") follow the language too.
 void applyQtTranslation() {
-    if (uiLanguage() != 0) return;
+    const QString code = languageCode(uiLanguage());
+    if (code == "en"_L1) return;
     static QTranslator translator;
-    if (translator.load(QLocale(QLocale::German), u"qtbase"_s, u"_"_s,
+    if (translator.load(QLocale(code), u"qtbase"_s, u"_"_s,
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator);
 }
@@ -86,14 +84,13 @@ struct CommonOptions {
     QCommandLineOption lang{u"lang"_s, u"de | en"_s, u"LANG"_s};
     QCommandLineOption quiet{u"quiet"_s, QString()};
     void add(QCommandLineParser& p) {
-        lang.setDescription(tr2("Sprache der Ausgabe: de oder en (sonst wie im Fenster)",
-                                "Language of the output: de or en (else as in the window)"));
-        quiet.setDescription(tr2("Keine Fortschrittsanzeige", "No progress display"));
+        lang.setDescription(CliText::tx("Language of the output: de or en (else as in the window)"));
+        quiet.setDescription(CliText::tx("No progress display"));
         p.addOption(lang);
         p.addOption(quiet);
         // Not addHelpOption(): its --help-all would offer Qt's window options, which no
         // sub-command takes.
-        p.addOption(QCommandLineOption({u"h"_s, u"help"_s}, tr2("Diese Hilfe", "This help")));
+        p.addOption(QCommandLineOption({u"h"_s, u"help"_s}, CliText::tx("This help")));
     }
 };
 
@@ -137,7 +134,7 @@ std::optional<int> parseOrFail(QCommandLineParser& p, const QStringList& args, c
     if (p.isSet(common.lang)) {
         const QString v = p.value(common.lang).toLower();
         if (v != "de"_L1 && v != "en"_L1) {
-            printError(tr2("--lang nimmt de oder en", "--lang takes de or en"));
+            printError(CliText::tx("--lang takes de or en"));
             return StatusError;
         }
     }
@@ -189,28 +186,23 @@ QString markerLocation(const EditorBuffer& buf, const ProblemMatch& m) {
 
 int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
     QCommandLineParser p;
-    p.setApplicationDescription(tr2("Prüft und bereinigt HTML-Dateien wie \"Prüfe HTML\" im Editor.",
-                                    "Checks and tidies HTML files as \"Check HTML\" does in the editor."));
+    p.setApplicationDescription(
+        CliText::tx("Checks and tidies HTML files as \"Check HTML\" does in the editor."));
     CommonOptions common;
     common.add(p);
     const QCommandLineOption inPlace(u"in-place"_s,
-                                     tr2("Die bereinigte Fassung in die Datei selbst schreiben",
-                                         "Write the tidied text into the file itself"));
+                                     CliText::tx("Write the tidied text into the file itself"));
     const QCommandLineOption output(QStringList{u"o"_s, u"output"_s},
-                                    tr2("Die bereinigte Fassung nach OUT schreiben (eine Datei)",
-                                        "Write the tidied text to OUT (one file only)"),
-                                    u"OUT"_s);
+                                    CliText::tx("Write the tidied text to OUT (one file only)"), u"OUT"_s);
     p.addOption(inPlace);
     p.addOption(output);
-    p.addPositionalArgument(u"FILE"_s, tr2("HTML-Dateien", "HTML files"), u"FILE..."_s);
+    p.addPositionalArgument(u"FILE"_s, CliText::tx("HTML files"), u"FILE..."_s);
     if (auto st = parseOrFail(p, args, common)) return *st;
     const QList<QByteArray> files = positionalBytes(p, raw);
-    if (files.isEmpty()) return usageError(tr2("Keine Datei angegeben", "No file given"));
+    if (files.isEmpty()) return usageError(CliText::tx("No file given"));
     if (p.isSet(inPlace) && p.isSet(output))
-        return usageError(
-            tr2("--in-place und -o schließen einander aus", "--in-place and -o exclude each other"));
-    if (p.isSet(output) && files.size() != 1)
-        return usageError(tr2("-o nimmt genau eine Datei", "-o takes exactly one file"));
+        return usageError(CliText::tx("--in-place and -o exclude each other"));
+    if (p.isSet(output) && files.size() != 1) return usageError(CliText::tx("-o takes exactly one file"));
     QString outputPath;
     if (p.isSet(output)) {
         const QByteArray bytes = argumentBytes(p.value(output), raw);
@@ -227,8 +219,7 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
 #endif
     QTemporaryDir scratch;
     if (!scratch.isValid())
-        return usageError(tr2("Kein temporärer Ordner", "No temporary folder") + u": "_s +
-                          scratch.errorString());
+        return usageError(CliText::tx("No temporary folder: %1").arg(scratch.errorString()));
 
     int status = StatusClean;
     Progress progress(int(files.size()), p.isSet(common.quiet));
@@ -269,8 +260,7 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
         const QList<ProblemMatch> marks =
             state.ProblemsMarked ? findProblemMarkers(buf.text()) : QList<ProblemMatch>{};
         if (!marks.isEmpty()) {
-            writeOut(u"  "_s + QString::number(marks.size()) +
-                     tr2(" Probleme gefunden:", " problems found:") + u'\n');
+            writeOut(u"  "_s + CliText::tx("%1 problems found:").arg(marks.size()) + u'\n');
             for (const ProblemMatch& m : marks)
                 writeOut(u"  "_s + in.shown + u':' + markerLocation(buf, m) + u": "_s +
                          buf.text().mid(m.position - 1, m.length) + u'\n');
@@ -294,25 +284,20 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
 
 int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
     QCommandLineParser p;
-    p.setApplicationDescription(tr2("Bewertet eine Startseite wie der \"SEO Check\" im Editor.",
-                                    "Rates a start page as the \"SEO Check\" of the editor does."));
+    p.setApplicationDescription(CliText::tx("Rates a start page as the \"SEO Check\" of the editor does."));
     CommonOptions common;
     common.add(p);
-    const QCommandLineOption keyword(u"keyword"_s, tr2("Der Suchbegriff", "The search keyword"), u"WORD"_s);
-    const QCommandLineOption url(u"url"_s,
-                                 tr2("Die Adresse der Website (wird auf Erreichbarkeit geprüft)",
-                                     "The site's address (checked for being reachable)"),
+    const QCommandLineOption keyword(u"keyword"_s, CliText::tx("The search keyword"), u"WORD"_s);
+    const QCommandLineOption url(u"url"_s, CliText::tx("The site's address (checked for being reachable)"),
                                  u"URL"_s);
-    const QCommandLineOption sitemap(u"sitemap"_s,
-                                     tr2("Die Website hat eine Sitemap", "The site has a sitemap"));
-    const QCommandLineOption mobile(
-        u"mobile"_s, tr2("Die Website hat eine mobile Fassung", "The site has a mobile version"));
+    const QCommandLineOption sitemap(u"sitemap"_s, CliText::tx("The site has a sitemap"));
+    const QCommandLineOption mobile(u"mobile"_s, CliText::tx("The site has a mobile version"));
     for (const auto& o : {keyword, url, sitemap, mobile})
         p.addOption(o);
-    p.addPositionalArgument(u"FILE"_s, tr2("Die Startseite", "The start page"));
+    p.addPositionalArgument(u"FILE"_s, CliText::tx("The start page"));
     if (auto st = parseOrFail(p, args, common)) return *st;
     const QList<QByteArray> files = positionalBytes(p, raw);
-    if (files.size() != 1) return usageError(tr2("seo nimmt genau eine Datei", "seo takes exactly one file"));
+    if (files.size() != 1) return usageError(CliText::tx("seo takes exactly one file"));
 
     const InputFile in = inputFile(files.first());
     MemoryBuffer buf;
@@ -327,53 +312,45 @@ int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
     const SeoRating rating = rateSeoScore(seoItemCount(m, p.isSet(sitemap), p.isSet(mobile)), uiLanguage());
 
     // The rows of the check's window, each with its tick or cross, its value and its rule.
-    const bool de = uiLanguage() == 0;
     struct Row {
         QString label;
         QString value;
         bool ok;
         QString rule;
     };
-    const QString access = m.isOnline && m.addressHasKeyword
-                               ? tr2("erreichbar. Enthält Suchbegriff", "accessible and contains keyword")
-                           : m.isOnline ? tr2("erreichbar, aber Suchbegriff nicht enthalten",
-                                              "accessible but does not contain keyword")
-                                        : tr2("nicht erreichbar", "Not accessible");
-    auto keyRow = [de](bool tick) {
-        return de ? (tick ? u"Enthält Suchbegriff"_s : u"fehlt oder Suchbegriff nicht enthalten"_s)
-                  : u"Contains keyword"_s;
+    const QString access = m.isOnline && m.addressHasKeyword ? CliText::tx("accessible and contains keyword")
+                           : m.isOnline ? CliText::tx("accessible but does not contain keyword")
+                                        : CliText::tx("Not accessible");
+    // The window says the same in English whether the keyword is there or not.
+    auto keyRow = [](bool tick) {
+        return tick ? CliText::tx("Contains keyword") : CliText::tx("Contains keyword", "keyword missing");
     };
     const QList<Row> rows{
         {u"Url"_s, site, m.accessOk(), access},
-        {tr2("Title Länge", "Title Length"), QString::number(m.titleMeasure), m.titleOk,
-         tr2("Sollten 30 bis 60 Zeichen sein", "Should have 30 up to 60 chars")},
-        {tr2("Text Länge", "Text Length"), QString::number(m.wordCount), m.wordsOk,
-         tr2("Sollten mehr als 300 Wörter sein", "Should have more than 300 words")},
-        {u"Meta Tag Description"_s, QString(), m.descriptionPresent,
-         tr2("Sollte vorhanden sein", "Should be available")},
-        {tr2("Description Länge", "Description Length"), QString::number(m.descriptionLength),
-         m.descriptionLengthOk,
-         tr2("Sollte 100 bis 160 Zeichen umfassen", "Should have 100 up to 160 chars")},
+        {CliText::tx("Title Length"), QString::number(m.titleMeasure), m.titleOk,
+         CliText::tx("Should have 30 up to 60 chars")},
+        {CliText::tx("Text Length"), QString::number(m.wordCount), m.wordsOk,
+         CliText::tx("Should have more than 300 words")},
+        {u"Meta Tag Description"_s, QString(), m.descriptionPresent, CliText::tx("Should be available")},
+        {CliText::tx("Description Length"), QString::number(m.descriptionLength), m.descriptionLengthOk,
+         CliText::tx("Should have 100 up to 160 chars")},
         {u"Meta Tag Keywords"_s, QString(), m.keywordsPresent,
-         m.descriptionHasKeyword
-             ? tr2("Enthält Suchbegriff", "Contains keyword")
-             : tr2("Vorhanden, aber enthält nicht Suchbegriff", "Exists but does not contains keyword")},
+         m.descriptionHasKeyword ? CliText::tx("Contains keyword")
+                                 : CliText::tx("Exists but does not contains keyword")},
         {u"H1 Tag"_s, QString(), m.headingHasKeyword, keyRow(m.headingHasKeyword)},
         {u"Title Tag"_s, QString(), m.titleHasKeyword, keyRow(m.titleHasKeyword)},
         {u"Description"_s, QString(), m.descriptionHasKeyword, keyRow(m.descriptionHasKeyword)},
-        {tr2("Externe Links", "External links"), QString::number(m.linkCount), m.linkCount > 0, QString()},
-        {tr2("Bilder", "Images"), QString::number(m.imageCount), m.imageCount > 0, QString()},
-        {tr2("Sitemap vorhanden?", "Sitemap available?"), QString(), p.isSet(sitemap),
-         tr2("Sollte vorhanden sein", "Should be available")},
-        {u"Mobile Version available?"_s, QString(), p.isSet(mobile),
-         tr2("Sollte vorhanden sein", "Should be available")},
+        {CliText::tx("External links"), QString::number(m.linkCount), m.linkCount > 0, QString()},
+        {CliText::tx("Images"), QString::number(m.imageCount), m.imageCount > 0, QString()},
+        {CliText::tx("Sitemap available?"), QString(), p.isSet(sitemap), CliText::tx("Should be available")},
+        {u"Mobile Version available?"_s, QString(), p.isSet(mobile), CliText::tx("Should be available")},
     };
     int labelWidth = 0, valueWidth = 0;
     for (const Row& r : rows) {
         labelWidth = std::max(labelWidth, int(r.label.size()));
         valueWidth = std::max(valueWidth, int(r.value.size()));
     }
-    writeOut(tr2("Suchmaschinen-Optimierung", "Search Engine Optimization") + u": "_s + in.shown + u'\n');
+    writeOut(CliText::tx("Search Engine Optimization: %1").arg(in.shown) + u'\n');
     for (const Row& r : rows) {
         QString line = (r.ok ? u"[+] "_s : u"[-] "_s) + r.label.leftJustified(labelWidth) + u"  "_s +
                        r.value.leftJustified(valueWidth) + u"  "_s + r.rule;
@@ -381,8 +358,7 @@ int runSeo(const QStringList& args, const QList<QByteArray>& raw) {
             line.chop(1);
         writeOut(line + u'\n');
     }
-    writeOut(tr2("Ergebnis:", "Result:") + u' ' + QString::number(rating.score) + u"% "_s + rating.text +
-             u'\n');
+    writeOut(CliText::tx("Result: %1% %2").arg(QString::number(rating.score), rating.text) + u'\n');
     return StatusClean;
 }
 
@@ -400,31 +376,23 @@ QDateTime runTime() {
 int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
     QCommandLineParser p;
     p.setApplicationDescription(
-        tr2("Erstellt die XML-Sitemap eines Ordnerbaums wie der Sitemap Generator.",
-            "Builds the XML sitemap of a folder tree as the Sitemap Generator does."));
+        CliText::tx("Builds the XML sitemap of a folder tree as the Sitemap Generator does."));
     CommonOptions common;
     common.add(p);
-    const QCommandLineOption url(u"url"_s, tr2("Die Adresse der Website", "The site's address"), u"URL"_s);
-    const QCommandLineOption output(
-        QStringList{u"o"_s, u"output"_s},
-        tr2("Die XML-Datei (sonst sitemap.xml im Ordner)", "The XML file (else sitemap.xml in the folder)"),
-        u"FILE"_s);
-    const QCommandLineOption html(
-        u"html"_s, tr2("Auch die HTML-Seitenübersicht schreiben", "Also write the HTML site map"), u"FILE"_s);
-    const QCommandLineOption gzip(u"gzip"_s, tr2("Auch die gzip-Kopie schreiben (google_NAME.gz)",
-                                                 "Also write the gzip copy (google_NAME.gz)"));
-    const QCommandLineOption exclude(u"exclude"_s,
-                                     tr2("Dateien und Ordner, die fehlen sollen (Muster, mehrfach)",
-                                         "Files and folders to leave out (pattern, repeatable)"),
-                                     u"PATTERN"_s);
+    const QCommandLineOption url(u"url"_s, CliText::tx("The site's address"), u"URL"_s);
+    const QCommandLineOption output(QStringList{u"o"_s, u"output"_s},
+                                    CliText::tx("The XML file (else sitemap.xml in the folder)"), u"FILE"_s);
+    const QCommandLineOption html(u"html"_s, CliText::tx("Also write the HTML site map"), u"FILE"_s);
+    const QCommandLineOption gzip(u"gzip"_s, CliText::tx("Also write the gzip copy (google_NAME.gz)"));
+    const QCommandLineOption exclude(
+        u"exclude"_s, CliText::tx("Files and folders to leave out (pattern, repeatable)"), u"PATTERN"_s);
     for (const auto& o : {url, output, html, gzip, exclude})
         p.addOption(o);
-    p.addPositionalArgument(u"DIR"_s, tr2("Der Wurzelordner der Website", "The site's root folder"));
+    p.addPositionalArgument(u"DIR"_s, CliText::tx("The site's root folder"));
     if (auto st = parseOrFail(p, args, common)) return *st;
     const QList<QByteArray> dirs = positionalBytes(p, raw);
-    if (dirs.size() != 1)
-        return usageError(tr2("sitemap nimmt genau einen Ordner", "sitemap takes exactly one folder"));
-    if (p.value(url).trimmed().isEmpty()) return usageError(tr2("--url fehlt", "--url is missing"));
+    if (dirs.size() != 1) return usageError(CliText::tx("sitemap takes exactly one folder"));
+    if (p.value(url).trimmed().isEmpty()) return usageError(CliText::tx("--url is missing"));
 
     const InputFile root = inputFile(dirs.first());
     QString error;
@@ -464,7 +432,7 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
     // Both maps from one reading of the folders, as the window's Create button makes them.
     const SitemapFiles maps = buildSitemapFiles(p.value(url), folders, now, !htmlPath.isEmpty());
     if (!maps.xml) {
-        printFileError(root.shown, tr2("Keine Seiten gefunden", "No pages found"));
+        printFileError(root.shown, CliText::tx("No pages found"));
         return StatusError;
     }
     auto save = [&](const QString& path, const QByteArray& bytes) {
@@ -506,9 +474,8 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
         if (written) {
             writeOut(gzPath + u'\n');
         } else {
-            printFileError(gzPath,
-                           tr2("Fehler beim Erstellen des GZip Archivs!", "Error creating GZIP archive!") +
-                               (e.isEmpty() ? QString() : u" "_s + e));
+            printFileError(gzPath, CliText::tx("Error creating GZIP archive!") +
+                                       (e.isEmpty() ? QString() : u" "_s + e));
             status = StatusError;
         }
     }
@@ -527,34 +494,28 @@ struct SearchRun {
 std::optional<int> parseSearch(const QStringList& args, const QList<QByteArray>& raw, bool replace,
                                SearchRun& run) {
     QCommandLineParser p;
-    p.setApplicationDescription(replace ? tr2("Ersetzt einen Text in Dateien wie \"Multi Suchen/Ersetzen\".",
-                                              "Replaces a text in files as \"Multi Search/Replace\" does.")
-                                        : tr2("Sucht einen Text in Dateien wie \"Multi Suchen/Ersetzen\".",
-                                              "Searches files for a text as \"Multi Search/Replace\" does."));
+    p.setApplicationDescription(
+        replace ? CliText::tx("Replaces a text in files as \"Multi Search/Replace\" does.")
+                : CliText::tx("Searches files for a text as \"Multi Search/Replace\" does."));
     CommonOptions common;
     common.add(p);
-    const QCommandLineOption find(u"find"_s, tr2("Der Suchtext", "The text to find"), u"TEXT"_s);
-    const QCommandLineOption with(u"with"_s, tr2("Der Ersatztext", "The replacement"), u"TEXT"_s);
-    const QCommandLineOption matchCase(u"match-case"_s,
-                                       tr2("Groß-/Kleinschreibung beachten", "Case sensitive"));
-    const QCommandLineOption wholeWord(u"whole-word"_s, tr2("Nur ganzes Wort", "Whole word"));
-    const QCommandLineOption mask(u"mask"_s,
-                                  tr2("Dateimuster in Ordnern, z. B. \"*.html;*.htm\" (Vorgabe *)",
-                                      "File pattern inside folders, e.g. \"*.html;*.htm\" (default *)"),
-                                  u"M"_s);
+    const QCommandLineOption find(u"find"_s, CliText::tx("The text to find"), u"TEXT"_s);
+    const QCommandLineOption with(u"with"_s, CliText::tx("The replacement"), u"TEXT"_s);
+    const QCommandLineOption matchCase(u"match-case"_s, CliText::tx("Case sensitive"));
+    const QCommandLineOption wholeWord(u"whole-word"_s, CliText::tx("Whole word"));
+    const QCommandLineOption mask(
+        u"mask"_s, CliText::tx("File pattern inside folders, e.g. \"*.html;*.htm\" (default *)"), u"M"_s);
     p.addOption(find);
     if (replace) p.addOption(with);
     for (const auto& o : {matchCase, wholeWord, mask})
         p.addOption(o);
-    p.addPositionalArgument(u"PATH"_s, tr2("Dateien oder Ordner", "Files or folders"), u"PATH..."_s);
+    p.addPositionalArgument(u"PATH"_s, CliText::tx("Files or folders"), u"PATH..."_s);
     if (auto st = parseOrFail(p, args, common)) return st;
     if (!p.isSet(find) || p.value(find).isEmpty())
-        return usageError(tr2("Bitte Suchtext angeben.", "Please enter a search string."));
-    if (replace && !p.isSet(with)) return usageError(tr2("--with fehlt", "--with is missing"));
+        return usageError(CliText::tx("Please enter a search string."));
+    if (replace && !p.isSet(with)) return usageError(CliText::tx("--with is missing"));
     const QList<QByteArray> paths = positionalBytes(p, raw);
-    if (paths.isEmpty())
-        return usageError(
-            tr2("Bitte Dateien laden, um die Suche zu starten.", "Please load files to start operation."));
+    if (paths.isEmpty()) return usageError(CliText::tx("Please load files to start operation."));
 
     run.options.search = p.value(find);
     if (replace) run.options.replacement = p.value(with);
@@ -718,7 +679,7 @@ int runReplace(const QStringList& args, const QList<QByteArray>& raw) {
             progress.clear();
             total += r.matches;
             ++changedFiles;
-            writeOut(in.shown + u": "_s + QString::number(r.matches) + tr2(" ersetzt", " replaced") + u'\n');
+            writeOut(CliText::tx("%1: %2 replaced").arg(in.shown, QString::number(r.matches)) + u'\n');
         }
         r = FileReport{};
         progress.step(k + 1);
@@ -726,8 +687,9 @@ int runReplace(const QStringList& args, const QList<QByteArray>& raw) {
     runOverFiles(pathsOf(run.files), run.options, true, examine, finished);
     folders.flush();
     progress.clear();
-    writeOut(tr2("Treffer gesamt", "Total matches") + u": "_s + QString::number(total) + u", "_s +
-             QString::number(changedFiles) + tr2(" Datei(en) geändert", " file(s) changed") + u'\n');
+    writeOut(CliText::tx("Total matches: %1, %2 file(s) changed")
+                 .arg(QString::number(total), QString::number(changedFiles)) +
+             u'\n');
     return worse(status, total > 0 ? StatusClean : StatusFound);
 }
 
@@ -735,8 +697,7 @@ int runReplace(const QStringList& args, const QList<QByteArray>& raw) {
 
 struct WholeTextCommand {
     const char* name;
-    const char* german;
-    const char* english;
+    const char* description; // English, looked up when shown
     std::function<void(EditorBuffer&)> run;
 };
 
@@ -747,39 +708,38 @@ const QList<WholeTextCommand>& wholeTextCommands() {
         };
     };
     static const QList<WholeTextCommand> list{
-        {"entities", "Umlaute und Sonderzeichen als Entities", "special letters as entities",
+        {"entities", QT_TRANSLATE_NOOP("CommandLine", "special letters as entities"),
          [](EditorBuffer& b) { replaceSpecialLettersWithEntities(b); }},
-        {"remove-line-breaks", "Zeilenumbrüche entfernen", "remove line breaks",
+        {"remove-line-breaks", QT_TRANSLATE_NOOP("CommandLine", "remove line breaks"),
          [](EditorBuffer& b) { removeLineBreaksInDocument(b); }},
-        {"insert-line-breaks", "Zeilenumbrüche einfügen", "insert line breaks",
+        {"insert-line-breaks", QT_TRANSLATE_NOOP("CommandLine", "insert line breaks"),
          [](EditorBuffer& b) { insertLineBreaksInDocument(b); }},
-        {"remove-hyphenation", "Silbentrennung entfernen", "remove hyphenation",
+        {"remove-hyphenation", QT_TRANSLATE_NOOP("CommandLine", "remove hyphenation"),
          [](EditorBuffer& b) { removeHyphenation(b); }},
-        {"lower-case", "Groß- zu Kleinschreibung", "upper to lower case",
+        {"lower-case", QT_TRANSLATE_NOOP("CommandLine", "upper to lower case"),
          [](EditorBuffer& b) {
              b.selectAll();
              convertUpperToLower(b);
          }},
-        {"upper-case", "Klein- zu Großschreibung", "lower to upper case",
+        {"upper-case", QT_TRANSLATE_NOOP("CommandLine", "lower to upper case"),
          [](EditorBuffer& b) {
              b.selectAll();
              convertLowerToUpper(b);
          }},
-        {"remove-formatting", "Schriftformatierung im ganzen Text entfernen",
-         "remove font formatting in the whole text",
+        {"remove-formatting", QT_TRANSLATE_NOOP("CommandLine", "remove font formatting in the whole text"),
          [](EditorBuffer& b) { b.setText(removeFontFormatting(b.text())); }},
-        {"doctype-html5", "Dokumenttyp HTML 5", "document type HTML 5", doctype(2, 21)},
-        {"doctype-html4-transitional", "Dokumenttyp HTML 4.01 Transitional",
-         "document type HTML 4.01 Transitional", doctype(0, 1)},
-        {"doctype-html4-strict", "Dokumenttyp HTML 4.01 Strict", "document type HTML 4.01 Strict",
+        {"doctype-html5", QT_TRANSLATE_NOOP("CommandLine", "document type HTML 5"), doctype(2, 21)},
+        {"doctype-html4-transitional",
+         QT_TRANSLATE_NOOP("CommandLine", "document type HTML 4.01 Transitional"), doctype(0, 1)},
+        {"doctype-html4-strict", QT_TRANSLATE_NOOP("CommandLine", "document type HTML 4.01 Strict"),
          doctype(0, 2)},
-        {"doctype-html4-frameset", "Dokumenttyp HTML 4.01 Frameset", "document type HTML 4.01 Frameset",
+        {"doctype-html4-frameset", QT_TRANSLATE_NOOP("CommandLine", "document type HTML 4.01 Frameset"),
          doctype(0, 3)},
-        {"doctype-xhtml-transitional", "Dokumenttyp XHTML 1.0 Transitional",
-         "document type XHTML 1.0 Transitional", doctype(1, 11)},
-        {"doctype-xhtml-strict", "Dokumenttyp XHTML 1.0 Strict", "document type XHTML 1.0 Strict",
+        {"doctype-xhtml-transitional",
+         QT_TRANSLATE_NOOP("CommandLine", "document type XHTML 1.0 Transitional"), doctype(1, 11)},
+        {"doctype-xhtml-strict", QT_TRANSLATE_NOOP("CommandLine", "document type XHTML 1.0 Strict"),
          doctype(1, 12)},
-        {"doctype-xhtml-frameset", "Dokumenttyp XHTML 1.0 Frameset", "document type XHTML 1.0 Frameset",
+        {"doctype-xhtml-frameset", QT_TRANSLATE_NOOP("CommandLine", "document type XHTML 1.0 Frameset"),
          doctype(1, 13)},
     };
     return list;
@@ -789,26 +749,24 @@ int runApply(const QStringList& args, const QList<QByteArray>& raw) {
     QCommandLineParser p;
     QString list;
     for (const WholeTextCommand& c : wholeTextCommands())
-        list += u"\n  "_s + QString::fromLatin1(c.name).leftJustified(28) + tr2(c.german, c.english);
+        list += u"\n  "_s + QString::fromLatin1(c.name).leftJustified(28) + CliText::tx(c.description);
     p.setApplicationDescription(
-        tr2("Wendet einen Befehl auf den ganzen Text von Dateien an; jede Datei wird "
-            "in ihrer Kodierung gespeichert. Befehle:",
-            "Applies a command to the whole text of files; each file is saved in its own "
-            "encoding. Commands:") +
+        CliText::tx("Applies a command to the whole text of files; each file is saved in its own "
+                    "encoding. Commands:") +
         list);
     CommonOptions common;
     common.add(p);
-    p.addPositionalArgument(u"COMMAND"_s, tr2("Der Befehl", "The command"));
-    p.addPositionalArgument(u"FILE"_s, tr2("Die Dateien", "The files"), u"FILE..."_s);
+    p.addPositionalArgument(u"COMMAND"_s, CliText::tx("The command"));
+    p.addPositionalArgument(u"FILE"_s, CliText::tx("The files"), u"FILE..."_s);
     if (auto st = parseOrFail(p, args, common)) return *st;
     QList<QByteArray> pos = positionalBytes(p, raw);
-    if (pos.isEmpty()) return usageError(tr2("Kein Befehl angegeben", "No command given"));
+    if (pos.isEmpty()) return usageError(CliText::tx("No command given"));
     const QString name = QString::fromUtf8(pos.takeFirst());
     const WholeTextCommand* command = nullptr;
     for (const WholeTextCommand& c : wholeTextCommands())
         if (name == QLatin1String(c.name)) command = &c;
-    if (!command) return usageError(tr2("Unbekannter Befehl: ", "Unknown command: ") + name);
-    if (pos.isEmpty()) return usageError(tr2("Keine Datei angegeben", "No file given"));
+    if (!command) return usageError(CliText::tx("Unknown command: %1").arg(name));
+    if (pos.isEmpty()) return usageError(CliText::tx("No file given"));
 
     int status = StatusClean;
     Progress progress(int(pos.size()), p.isSet(common.quiet));
@@ -827,8 +785,7 @@ int runApply(const QStringList& args, const QList<QByteArray>& raw) {
         command->run(buf);
         progress.clear();
         const bool changed = buf.text() != before;
-        QString line =
-            in.shown + u": "_s + (changed ? tr2("geändert", "changed") : tr2("unverändert", "unchanged"));
+        QString line = (changed ? CliText::tx("%1: changed") : CliText::tx("%1: unchanged")).arg(in.shown);
         for (const QString& said : answers.told())
             line += u" ("_s + said.trimmed() + u')';
         if (changed && !writeDocument(buf, in.path, error)) {
@@ -845,50 +802,28 @@ int runApply(const QStringList& args, const QList<QByteArray>& raw) {
 // --- top level --------------------------------------------------------------------------------
 
 QString topUsage() {
-    return tr2("Aufruf: tagwright [DATEI]                 öffnet den Editor\n"
-               "       tagwright -- DATEI              öffnet eine Datei, die wie eine Option aussieht\n"
-               "       tagwright BEFEHL [OPTIONEN] ...  ohne Fenster\n"
-               "\n"
-               "Befehle:\n"
-               "  check [--in-place | -o OUT] DATEI...  HTML prüfen und bereinigen\n"
-               "  seo [--keyword W] [--url URL] DATEI  Suchmaschinen-Check\n"
-               "  sitemap DIR --url URL [-o DATEI] [--html DATEI] [--gzip] [--exclude MUSTER]...\n"
-               "                                       XML-Sitemap eines Ordnerbaums\n"
-               "  find --find TEXT [--match-case] [--whole-word] [--mask M] PFAD...\n"
-               "                                       Suchen in Dateien: Datei:Zeile:Text\n"
-               "  replace --find TEXT --with TEXT [...] PFAD...   Ersetzen in Dateien\n"
-               "  apply BEFEHL DATEI...                Befehl auf den ganzen Text anwenden\n"
-               "\n"
-               "Optionen:\n"
-               "  -h, --help      diese Hilfe; BEFEHL --help zeigt die Optionen eines Befehls\n"
-               "  -v, --version   die Version\n"
-               "  --lang de|en    Sprache der Ausgabe\n"
-               "  --quiet         keine Fortschrittsanzeige\n"
-               "\n"
-               "Rückgabewert: 0 in Ordnung, 1 Probleme markiert (check) oder nichts gefunden\n"
-               "(find, replace), 2 Fehler.\n",
-               "Usage: tagwright [FILE]                  opens the editor\n"
-               "       tagwright -- FILE               opens a file whose name looks like an option\n"
-               "       tagwright COMMAND [OPTIONS] ...  without a window\n"
-               "\n"
-               "Commands:\n"
-               "  check [--in-place | -o OUT] FILE...  check and tidy HTML\n"
-               "  seo [--keyword W] [--url URL] FILE   search-engine check\n"
-               "  sitemap DIR --url URL [-o FILE] [--html FILE] [--gzip] [--exclude PATTERN]...\n"
-               "                                       XML sitemap of a folder tree\n"
-               "  find --find TEXT [--match-case] [--whole-word] [--mask M] PATH...\n"
-               "                                       find in files: file:line:text\n"
-               "  replace --find TEXT --with TEXT [...] PATH...   replace in files\n"
-               "  apply COMMAND FILE...                apply a command to the whole text\n"
-               "\n"
-               "Options:\n"
-               "  -h, --help      this help; COMMAND --help shows a command's options\n"
-               "  -v, --version   the version\n"
-               "  --lang de|en    language of the output\n"
-               "  --quiet         no progress display\n"
-               "\n"
-               "Exit status: 0 fine, 1 problems marked (check) or nothing found (find, replace),\n"
-               "2 error.\n");
+    return CliText::tx("Usage: tagwright [FILE]                  opens the editor\n"
+                       "       tagwright -- FILE               opens a file whose name looks like an option\n"
+                       "       tagwright COMMAND [OPTIONS] ...  without a window\n"
+                       "\n"
+                       "Commands:\n"
+                       "  check [--in-place | -o OUT] FILE...  check and tidy HTML\n"
+                       "  seo [--keyword W] [--url URL] FILE   search-engine check\n"
+                       "  sitemap DIR --url URL [-o FILE] [--html FILE] [--gzip] [--exclude PATTERN]...\n"
+                       "                                       XML sitemap of a folder tree\n"
+                       "  find --find TEXT [--match-case] [--whole-word] [--mask M] PATH...\n"
+                       "                                       find in files: file:line:text\n"
+                       "  replace --find TEXT --with TEXT [...] PATH...   replace in files\n"
+                       "  apply COMMAND FILE...                apply a command to the whole text\n"
+                       "\n"
+                       "Options:\n"
+                       "  -h, --help      this help; COMMAND --help shows a command's options\n"
+                       "  -v, --version   the version\n"
+                       "  --lang de|en    language of the output\n"
+                       "  --quiet         no progress display\n"
+                       "\n"
+                       "Exit status: 0 fine, 1 problems marked (check) or nothing found (find, replace),\n"
+                       "2 error.\n");
 }
 
 using Runner = int (*)(const QStringList&, const QList<QByteArray>&);
@@ -1030,7 +965,7 @@ std::optional<int> runCommandLine(int argc, char** argv) {
                 return StatusClean;
             }
         }
-        printError(tr2("Ein Befehl oder --help fehlt", "A command or --help is missing"));
+        printError(CliText::tx("A command or --help is missing"));
         return StatusError;
     }
     // The parser sees the program name followed by the sub-command's own arguments; a language
