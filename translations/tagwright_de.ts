@@ -876,6 +876,10 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>all(*.gif,*.jpg,*.bmp,*.png)</source>
+        <translation>alle(*.gif,*.jpg,*.bmp,*.png)</translation>
+    </message>
 </context>
 <context>
     <name>FindDialog</name>

@@ -1,5 +1,7 @@
 #include "dialogs/core/ImageMarkup.h"
 
+#include "Translations.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -127,9 +129,10 @@ PictureKind pictureKindOf(const QString& path) {
 }
 
 QString pictureFileFilter(int language) {
-    return (language == 0 ? QStringLiteral("alle") : QStringLiteral("all")) +
-           QStringLiteral("(*.gif,*.jpg,*.bmp,*.png) (*.gif *.jpg *.jpeg *.bmp *.png);;JPG (*.jpg *.jpeg);;"
-                          "GIF (*.gif);;PNG (*.png)");
+    // Only the entry's name is the translator's; the patterns after it are the filter itself.
+    return translated(language, "FileDialogs",
+                      QT_TRANSLATE_NOOP("FileDialogs", "all(*.gif,*.jpg,*.bmp,*.png)")) +
+           QStringLiteral(" (*.gif *.jpg *.jpeg *.bmp *.png);;JPG (*.jpg *.jpeg);;GIF (*.gif);;PNG (*.png)");
 }
 
 QString pictureReference(const QString& picturePath, const QString& pagePath) {
