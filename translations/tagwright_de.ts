@@ -1757,26 +1757,6 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
         <translation>%1 wurde geändert. Datei neu laden und die Änderungen verwerfen?</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>HTML</source>
-        <translation>HTML</translation>
-    </message>
-    <message>
-        <source>Extra</source>
-        <translation>Extra</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1799,6 +1779,26 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
     <message>
         <source>Headline</source>
         <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>H&amp;TML</source>
+        <translation>H&amp;TML</translation>
+    </message>
+    <message>
+        <source>Ext&amp;ra</source>
+        <translation>&amp;Extra</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>

@@ -73,38 +73,26 @@ QString withSlash(const QString& folder) {
 
 bool isUntitled(const QString& name) { return name.toLower() == QLatin1String("untitled"); }
 
-// Menu titles: from the message list where it has them, else English looked up in the
-// translation file. The top-level menus open with Alt and their letter (German, English); the
-// letters differ from each other and from Alt+X, which quits.
+// Menu titles, English in the sources with "&" before the letter that opens the menu with Alt;
+// each translation marks its own letter. The top-level letters differ from each other and from
+// Alt+X, which quits.
 struct MenuTitle {
     const char* path;
-    const char* english;
-    int msg;
-    char mnemonicDe = 0;
-    char mnemonicEn = 0;
+    const char* title;
 };
 const MenuTitle kMenuTitles[] = {
-    {"File", QT_TRANSLATE_NOOP("MainWindow", "File"), 129, 'D', 'F'},
-    {"Edit", QT_TRANSLATE_NOOP("MainWindow", "Edit"), 130, 'B', 'E'},
-    {"HTML", QT_TRANSLATE_NOOP("MainWindow", "HTML"), -1, 'T', 'T'},
-    {"Extra", QT_TRANSLATE_NOOP("MainWindow", "Extra"), -1, 'E', 'R'},
-    {"Help", QT_TRANSLATE_NOOP("MainWindow", "Help"), 131, 'H', 'H'},
-    {"Extra/Sprache", QT_TRANSLATE_NOOP("MainWindow", "Language"), 179},
-    {"HTML/Forms...", QT_TRANSLATE_NOOP("MainWindow", "Forms..."), -1},
-    {"HTML/Frames...", QT_TRANSLATE_NOOP("MainWindow", "Frames..."), -1},
-    {"HTML/Table...", QT_TRANSLATE_NOOP("MainWindow", "Table..."), -1},
-    {"HTML/Format", QT_TRANSLATE_NOOP("MainWindow", "Format"), -1},
-    {"HTML/Format/Headline", QT_TRANSLATE_NOOP("MainWindow", "Headline"), -1},
+    {"File", QT_TRANSLATE_NOOP("MainWindow", "&File")},
+    {"Edit", QT_TRANSLATE_NOOP("MainWindow", "&Edit")},
+    {"HTML", QT_TRANSLATE_NOOP("MainWindow", "H&TML")},
+    {"Extra", QT_TRANSLATE_NOOP("MainWindow", "Ext&ra")},
+    {"Help", QT_TRANSLATE_NOOP("MainWindow", "&Help")},
+    {"Extra/Sprache", QT_TRANSLATE_NOOP("MainWindow", "Language")},
+    {"HTML/Forms...", QT_TRANSLATE_NOOP("MainWindow", "Forms...")},
+    {"HTML/Frames...", QT_TRANSLATE_NOOP("MainWindow", "Frames...")},
+    {"HTML/Table...", QT_TRANSLATE_NOOP("MainWindow", "Table...")},
+    {"HTML/Format", QT_TRANSLATE_NOOP("MainWindow", "Format")},
+    {"HTML/Format/Headline", QT_TRANSLATE_NOOP("MainWindow", "Headline")},
 };
-
-// The title with "&" before its mnemonic letter, the first one of that letter in any case.
-QString withMnemonic(QString title, char letter) {
-    title.replace(QLatin1Char('&'), QLatin1String("&&"));
-    if (!letter) return title;
-    const qsizetype at = title.indexOf(QLatin1Char(letter), 0, Qt::CaseInsensitive);
-    if (at >= 0) title.insert(at, QLatin1Char('&'));
-    return title;
-}
 
 } // namespace
 
@@ -975,8 +963,7 @@ void MainWindow::applyUiLanguage() {
     updateDecodeNote();
     for (const MenuTitle& t : kMenuTitles) {
         QMenu* m = m_menus.value(QString::fromLatin1(t.path));
-        m->setTitle(
-            withMnemonic(t.msg >= 0 ? uiMessage(t.msg) : tx(t.english), german ? t.mnemonicDe : t.mnemonicEn));
+        m->setTitle(tx(t.title));
         if (QAction* a = m->menuAction()) a->setText(m->title());
     }
     for (const CommandRow& row : commandTable()) {

@@ -19,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -668,6 +669,46 @@ private slots:
         QCOMPARE(w->action("Sitemap Generator") ? QString() : w->action("SitemapGenerator1")->text(),
                  QString("Sitemap Generator"));
         QCOMPARE(w->statusPanelText(0), QString("Row   1   Col:   1"));
+    }
+
+    // Every menu's title in both languages, "&" before the letter Alt opens it with; the
+    // top-level letters of a language differ from each other and from Alt+X, which quits.
+    void menuTitlesCarryTheirLetters_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("File") << QString("File") << QString("&Datei") << QString("&File");
+        QTest::newRow("Edit") << QString("Edit") << QString("&Bearbeiten") << QString("&Edit");
+        QTest::newRow("HTML") << QString("HTML") << QString("H&TML") << QString("H&TML");
+        QTest::newRow("Extra") << QString("Extra") << QString("&Extra") << QString("Ext&ra");
+        QTest::newRow("Help") << QString("Help") << QString("&Hilfe") << QString("&Help");
+        QTest::newRow("Language") << QString("Extra/Sprache") << QString("Sprache") << QString("Language");
+        QTest::newRow("Forms") << QString("HTML/Forms...") << QString("Formulare...") << QString("Forms...");
+        QTest::newRow("Headline") << QString("HTML/Format/Headline") << QString("Überschrift")
+                                  << QString("Headline");
+    }
+    void menuTitlesCarryTheirLetters() {
+        QFETCH(QString, path);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        ScriptedWindowPrompts p;
+        auto w = makeWindow();
+        for (const auto& [language, title] :
+             {std::pair{"Deutsch1", german}, std::pair{"Englisch1", english}}) {
+            QVERIFY(w->runCommand(language));
+            QVERIFY(w->menu(path));
+            QCOMPARE(w->menu(path)->title(), title);
+            QCOMPARE(w->menu(path)->menuAction()->text(), title);
+            if (path.contains(u'/')) continue;
+            QSet<QChar> letters{u'x'};
+            for (QAction* top : w->menuBar()->actions()) {
+                const qsizetype at = top->text().indexOf(u'&');
+                QVERIFY2(at >= 0 && at + 1 < top->text().size(), qPrintable(top->text()));
+                const QChar letter = top->text().at(at + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(top->text()));
+                letters.insert(letter);
+            }
+        }
     }
 
     void settingsSurviveARestart() {
