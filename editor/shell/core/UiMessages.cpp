@@ -12,6 +12,6 @@ QString uiMessage(int n) {
 }
 
 QString uiMessageIn(int language, int n) {
-    const QStringList& list = language == 0 ? germanMessages() : englishMessages();
+    const QStringList& list = uiMessagesIn(language);
     return n >= 0 && n < list.size() ? list.at(n) : QString();
 }

@@ -8,13 +8,14 @@
 
 constexpr int UiMessageCount = 222;
 
-// 0 German, anything else English.
+// The number of the interface's language (GermanLanguage, EnglishLanguage; Translations.h).
 int uiLanguage();
 void setUiLanguage(int language);
 inline bool uiGerman() { return uiLanguage() == 0; }
 
-const QStringList& germanMessages();
-const QStringList& englishMessages();
+// The numbered list in the language, made at its first use and kept; a language without a
+// translation file has the English texts.
+const QStringList& uiMessagesIn(int language);
 
 // Entry n of the current list (empty for an unused or out-of-range number).
 QString uiMessage(int n);

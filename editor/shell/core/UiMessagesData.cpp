@@ -7,6 +7,9 @@
 
 #include <QtGlobal>
 
+#include <map>
+#include <mutex>
+
 namespace {
 
 struct Message {
@@ -250,12 +253,19 @@ QStringList messagesIn(int language) {
 
 } // namespace
 
-const QStringList& germanMessages() {
-    static const QStringList list = messagesIn(GermanLanguage);
-    return list;
-}
-
-const QStringList& englishMessages() {
-    static const QStringList list = messagesIn(EnglishLanguage);
-    return list;
+const QStringList& uiMessagesIn(int language) {
+    // Most lookups ask for the language the thread asked for last, and take no lock.
+    thread_local int lastLanguage = 0;
+    thread_local const QStringList* lastList = nullptr;
+    if (lastList && language == lastLanguage) return *lastList;
+    // Windows in two languages may be open at once, and background runs word their reasons too.
+    static std::mutex guard;
+    static std::map<QString, QStringList> lists;
+    const QString code = languageCode(language);
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = lists.find(code);
+    if (found == lists.end()) found = lists.emplace(code, messagesIn(language)).first;
+    lastLanguage = language;
+    lastList = &found->second;
+    return *lastList;
 }

@@ -29,18 +29,20 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("German") << GermanLanguage << "de";
         QTest::newRow("English") << EnglishLanguage << "en";
+        QTest::newRow("a language without a file") << 7 << "en";
     }
     void everyNumberKeepsItsTexts() {
         QFETCH(int, language);
         QFETCH(QString, key);
         const QJsonArray expected = m_expected.value(key).toArray();
-        const QStringList& list = language == GermanLanguage ? germanMessages() : englishMessages();
+        const QStringList& list = uiMessagesIn(language);
         QCOMPARE(list.size(), UiMessageCount);
         const int saved = uiLanguage();
         setUiLanguage(language);
         for (int n = 0; n < UiMessageCount; ++n) {
             QCOMPARE(list.at(n), expected.at(n).toString());
             QCOMPARE(uiMessage(n), expected.at(n).toString());
+            QCOMPARE(uiMessageIn(language, n), expected.at(n).toString());
         }
         setUiLanguage(saved);
         QCOMPARE(uiMessage(-1), QString());
