@@ -1934,6 +1934,13 @@ Wählen Sie einen Browser unter %2, oder installieren Sie einen (etwa Firefox od
     </message>
 </context>
 <context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>Unsaved changes cannot be copied for recovery: %1</source>
+        <translation>Ungesicherte Änderungen können nicht für den Notfall kopiert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceDialog</name>
     <message>
         <source>Replace</source>

@@ -83,12 +83,12 @@ void RecoveryKeeper::keepCopy() {
     if (!m_session.store(buf.text(), name, buf.fileFormat(), &error, kept.slot)) {
         // Said once: every 30 seconds would keep the user from working.
         if (!std::exchange(m_failureShown, true))
-            prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
-                              (uiGerman()
-                                   ? QStringLiteral("Ungesicherte Änderungen können nicht für den "
-                                                    "Notfall kopiert werden: ")
-                                   : QStringLiteral("Unsaved changes cannot be copied for recovery: ")) +
-                                  error);
+            prompts().message(
+                MsgKind::Error, QStringLiteral("Tagwright"),
+                translated(
+                    uiLanguage(), "RecoveryKeeper",
+                    QT_TRANSLATE_NOOP("RecoveryKeeper", "Unsaved changes cannot be copied for recovery: %1"))
+                    .arg(error));
         return;
     }
     kept.changed = false;

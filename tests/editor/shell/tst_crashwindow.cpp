@@ -271,6 +271,39 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
     }
 
+    // A copy that cannot be written is told once, in the window's language, with the reason.
+    void copyThatCannotBeWrittenIsToldOnce_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German")
+            << 0 << QString("Ungesicherte Änderungen können nicht für den Notfall kopiert werden: ");
+        QTest::newRow("English") << 1 << QString("Unsaved changes cannot be copied for recovery: ");
+    }
+    void copyThatCannotBeWrittenIsToldOnce() {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        ScriptedWindowPrompts p;
+        auto w = makeTestWindow(dir.filePath(QStringLiteral("unwritable%1").arg(language)));
+        if (language == 0)
+            w->switchToGerman();
+        else
+            w->switchToEnglish();
+        // A file where the folder of the copies belongs: no copy can be written there.
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        QVERIFY(writeFile(folder, "x"));
+        w->buffer().replaceSelection(QStringLiteral("y"));
+        w->recovery().keepCopy();
+        w->buffer().replaceSelection(QStringLiteral("z"));
+        w->recovery().keepCopy();
+        QCOMPARE(p.messages().size(), 1);
+        QVERIFY2(p.messages().first().startsWith(text), qPrintable(p.messages().first()));
+        QVERIFY(p.messages().first().size() > text.size());
+        p.messageAnswers.enqueue(MsgAnswer::No);
+        QVERIFY(w->close());
+        QFile::remove(folder);
+    }
+
     void discardedCopyIsNotOfferedAgain() {
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(folder + QStringLiteral("/1-1-1.text"), "lost work"));
