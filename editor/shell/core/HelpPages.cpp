@@ -1,6 +1,7 @@
 #include "shell/core/HelpPages.h"
 
 #include "BuildSettings.h"
+#include "Translations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,14 +42,16 @@ QString programDataFolder(const QString& programFolder) {
 
 QString helpFolder(const QString& programFolder, int language) {
     return QDir(programDataFolder(programFolder))
-        .filePath(language == 0 ? QStringLiteral("help/de/") : QStringLiteral("help/en/"));
+        .filePath(QStringLiteral("help/%1/").arg(languageCode(language)));
 }
 
 QString helpPagePath(const QString& programFolder, int language, int topic) {
     const QString page = helpPageName(topic);
-    for (const QString& candidate : {helpFolder(programFolder, language) + page,
-                                     helpFolder(programFolder, language == 0 ? 1 : 0) + page,
-                                     helpFolder(programFolder, language) + QStringLiteral("index.html")})
+    // A page the language lacks is shown in English, one English lacks in German.
+    const int other = languageCode(language) == QLatin1String("en") ? GermanLanguage : EnglishLanguage;
+    for (const QString& candidate :
+         {helpFolder(programFolder, language) + page, helpFolder(programFolder, other) + page,
+          helpFolder(programFolder, language) + QStringLiteral("index.html")})
         if (QFileInfo(candidate).isFile()) return candidate;
     return helpFolder(programFolder, language) + page;
 }

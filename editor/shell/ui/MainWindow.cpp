@@ -937,16 +937,17 @@ void MainWindow::showSessionNote(const QStringList& missing) {
 QString MainWindow::sessionNoteText() const { return m_sessionNote->isHidden() ? QString() : m_sessionNote->text(); }
 
 // Qt's own buttons and dialogs (Yes, No, Cancel, the file dialog) speak the interface's language.
-static void applyQtTranslation(bool german) {
+static void applyQtTranslation(int language) {
     static QTranslator* translator = nullptr;
     if (translator) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
         translator = nullptr;
     }
-    if (!german) return;
+    const QString code = languageCode(language);
+    if (code == QLatin1String("en")) return;
     auto* t = new QTranslator;
-    if (t->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (t->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(t);
         translator = t;
@@ -957,7 +958,7 @@ static void applyQtTranslation(bool german) {
 
 void MainWindow::applyUiLanguage() {
     const bool german = uiLanguage() == 0;
-    applyQtTranslation(german);
+    applyQtTranslation(uiLanguage());
     action(CommandId::Deutsch1)->setChecked(german);
     action(CommandId::Englisch1)->setChecked(!german);
     updateDecodeNote();

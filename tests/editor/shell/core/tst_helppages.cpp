@@ -78,6 +78,36 @@ private slots:
         if (!help.isEmpty()) QCOMPARE(helpFolder(tmp.filePath(program), 1), tmp.filePath(help) + u"/en/"_qs);
     }
 
+    // A page the language lacks is shown from the other language's folder, and where neither
+    // has it, the language's own start page.
+    void aMissingPageComesFromTheOtherLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("pages"); // the pages there are, below help/
+        QTest::addColumn<QString>("shown");
+        const QStringList both{u"de/index.html"_qs, u"en/index.html"_qs};
+        QTest::newRow("German has it")
+            << 0 << both + QStringList{u"de/editor.html"_qs, u"en/editor.html"_qs} << u"de/editor.html"_qs;
+        QTest::newRow("only in English")
+            << 0 << both + QStringList{u"en/editor.html"_qs} << u"en/editor.html"_qs;
+        QTest::newRow("only in German")
+            << 1 << both + QStringList{u"de/editor.html"_qs} << u"de/editor.html"_qs;
+        QTest::newRow("in neither") << 1 << both << u"en/index.html"_qs;
+    }
+    void aMissingPageComesFromTheOtherLanguage() {
+        QFETCH(int, language);
+        QFETCH(QStringList, pages);
+        QFETCH(QString, shown);
+        QTemporaryDir tmp;
+        for (const QString& page : pages) {
+            const QString path = tmp.filePath(u"build/help/"_qs + page);
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(helpPagePath(tmp.filePath(u"build"_qs), language, 60),
+                 tmp.filePath(u"build/help/"_qs + shown));
+    }
+
     void topicsTheWindowsOpen() {
         QCOMPARE(helpTopics(), (QList<int>{0, 60, 90, 140, 150, 200, 210, 220, 230}));
         QCOMPARE(helpPageName(12345), QStringLiteral("index.html"));
