@@ -7,7 +7,8 @@ set -u
 . "$(dirname "$0")/../lib/sitetree.sh"
 tool=$(editorProgram)
 [ -n "$tool" ] || { echo "tagwright not installed (install the tree first)" >&2; exit 1; }
-tree=$(siteTree) || exit 1
+# The sitemap-sizes row names trees of its own.
+tree=${SITEMAP_TREE:-$(siteTree)} || exit 1
 out=$BENCH_WORK/sitemap
 mkdir -p "$out/ours" "$out/peer"
 pipeline() { # level
