@@ -430,7 +430,8 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
     }
     const QDateTime now = runTime();
     // Both maps from one reading of the folders, as the window's Create button makes them.
-    const SitemapFiles maps = buildSitemapFiles(p.value(url), folders, now, !htmlPath.isEmpty());
+    const SitemapFiles maps = buildSitemapFiles(p.value(url), folders, now, !htmlPath.isEmpty(),
+                                                p.isSet(gzip) ? QFileInfo(xmlPath).fileName() : QString());
     if (!maps.xml) {
         printFileError(root.shown, CliText::tx("No pages found"));
         return StatusError;
@@ -441,18 +442,7 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
         printFileError(path, e);
         return false;
     };
-    // The gzip copy is compressed while the maps are written; the XML file's time goes into
-    // its header once that file is there.
     const QByteArray& xmlBytes = *maps.xml;
-    QString gzipError;
-    std::future<QByteArray> packed;
-    if (p.isSet(gzip))
-        packed = std::async(std::launch::async, [&] {
-            return gzipSitemapBytes(xmlBytes, QFileInfo(xmlPath).fileName(), 0, &gzipError);
-        });
-    auto gzipDone = qScopeGuard([&] {
-        if (packed.valid()) packed.wait();
-    });
     if (!save(xmlPath, xmlBytes)) return StatusError;
     writeOut(xmlPath + u'\n');
     if (!htmlPath.isEmpty()) {
@@ -463,13 +453,14 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
     }
     if (p.isSet(gzip)) {
         QString e;
-        QByteArray gz = packed.get();
+        // The copy was made before the XML file was there; its header takes that file's time.
+        QByteArray gz = maps.gzip;
         bool written = !gz.isEmpty();
         if (written) {
             setGzipModified(gz, QFileInfo(xmlPath).lastModified().toSecsSinceEpoch());
             written = writeFileAtomically(gzPath, gz, &e);
         } else {
-            e = gzipError;
+            e = maps.gzipError;
         }
         if (written) {
             writeOut(gzPath + u'\n');

@@ -292,8 +292,12 @@ std::optional<QStringList> xmlSitemapOf(const QString& typedUrl, const QList<Sit
     return items;
 }
 
-QStringList htmlSitemapOf(const QString& typedUrl, const QList<SitemapFolder>& folders,
-                          const FolderPages& pages, const QDateTime& now) {
+// The HTML map's first item, and the site's address its links start with.
+struct HtmlMapTop {
+    QString item;
+    QString home;
+};
+HtmlMapTop htmlMapTop(const QString& typedUrl, const QDateTime& now) {
     const QString typed = typedUrl.trimmed();
     const QString home = withScheme(typed);
     QString name = typed;
@@ -336,27 +340,45 @@ QStringList htmlSitemapOf(const QString& typedUrl, const QList<SitemapFolder>& f
             QStringLiteral("<br /></td></tr>")}
             .join(CrLf);
 
-    QStringList items{head + top};
-    const QString root = folders.isEmpty() ? QString() : folders.first().path;
+    return {head + top, home};
+}
+
+// What a listed folder puts into the HTML map: the item above its pages (none for the root)
+// and what every page's item has before its file's address.
+struct HtmlFolderParts {
+    std::optional<QString> heading;
+    QString link;
+};
+HtmlFolderParts htmlFolderParts(const QString& home, const QList<SitemapFolder>& folders, qsizetype i) {
+    HtmlFolderParts parts;
+    QString prefix = home;
+    if (i > 0) {
+        const QString rel = siteRelativeFolder(folders.first().path, folders[i].path);
+        if (!rel.isEmpty()) prefix = joinAddress(home, encodeSitePath(rel));
+        parts.heading = QStringList{QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"500\" "
+                                                   "align=\"center\">"),
+                                    QStringLiteral("<tbody>"),
+                                    QStringLiteral("<tr>"),
+                                    QStringLiteral("<td align=\"center\" bgcolor=\"#E5E5E5\"> <br />"),
+                                    QStringLiteral("<h4><span style=\"color:#000080\">") +
+                                        escapeHtmlText(rel) + QStringLiteral("</span></h4></td></tr>"),
+                                    QStringLiteral("<tr><td align=\"left\" valign=\"top\"><br /></td></tr>")}
+                            .join(CrLf);
+    }
+    parts.link = QStringLiteral("<tr><td class=\"content\"><a href=\"") +
+                 escapeHtmlText(joinAddress(prefix, QString()));
+    return parts;
+}
+
+QStringList htmlSitemapOf(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                          const FolderPages& pages, const QDateTime& now) {
+    const HtmlMapTop top = htmlMapTop(typedUrl, now);
+    QStringList items{top.item};
     for (qsizetype i = 0; i < folders.size(); ++i) {
-        QString prefix = home;
-        if (i > 0) {
-            const QString rel = siteRelativeFolder(root, folders[i].path);
-            if (!rel.isEmpty()) prefix = joinAddress(home, encodeSitePath(rel));
-            items << QStringList{QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" width=\"500\" "
-                                                "align=\"center\">"),
-                                 QStringLiteral("<tbody>"),
-                                 QStringLiteral("<tr>"),
-                                 QStringLiteral("<td align=\"center\" bgcolor=\"#E5E5E5\"> <br />"),
-                                 QStringLiteral("<h4><span style=\"color:#000080\">") + escapeHtmlText(rel) +
-                                     QStringLiteral("</span></h4></td></tr>"),
-                                 QStringLiteral("<tr><td align=\"left\" valign=\"top\"><br /></td></tr>")}
-                         .join(CrLf);
-        }
-        const QString link = QStringLiteral("<tr><td class=\"content\"><a href=\"") +
-                             escapeHtmlText(joinAddress(prefix, QString()));
+        const HtmlFolderParts parts = htmlFolderParts(top.home, folders, i);
+        if (parts.heading) items << *parts.heading;
         for (const PageFile& file : pages[size_t(i)]) {
-            items << link + escapeHtmlText(encodeFileName(file.bytes)) + QStringLiteral("\">") +
+            items << parts.link + escapeHtmlText(encodeFileName(file.bytes)) + QStringLiteral("\">") +
                          escapeHtmlText(file.name) + QStringLiteral("</a></td></tr>");
         }
         items << QStringLiteral("</tbody></table>");
@@ -366,9 +388,10 @@ QStringList htmlSitemapOf(const QString& typedUrl, const QList<SitemapFolder>& f
 }
 
 // Appends the address piece of a file name, escaped for the markup, as bytes: what
-// escapeXmlText(encodeFileName(name)) gives, without a string between. Of the characters the
-// percent-encoding leaves, only "&" and "'" need an entity.
-void appendXmlFileAddress(QByteArray& out, const QByteArray& name) {
+// escapeXmlText(encodeFileName(name)) gives (escapeHtmlText with the HTML apostrophe), without
+// a string between. Of the characters the percent-encoding leaves, only "&" and "'" need an
+// entity.
+void appendFileAddress(QByteArray& out, const QByteArray& name, QByteArrayView apostrophe) {
     static const char hex[] = "0123456789ABCDEF";
     for (const char ch : name) {
         const uchar c = uchar(ch);
@@ -379,7 +402,7 @@ void appendXmlFileAddress(QByteArray& out, const QByteArray& name) {
         } else if (c == '&') {
             out.append("&amp;", 5);
         } else if (c == '\'') {
-            out.append("&apos;", 6);
+            out.append(apostrophe);
         } else {
             const char esc[3] = {'%', hex[c >> 4], hex[c & 15]};
             out.append(esc, 3);
@@ -501,7 +524,7 @@ std::optional<QByteArray> xmlSitemapBytesOf(const QString& typedUrl, const QList
         for (const PageFile& file : pages[size_t(i)]) {
             endLine(out, 2);
             out.append(loc);
-            appendXmlFileAddress(out, file.bytes);
+            appendFileAddress(out, file.bytes, "&apos;");
             out.append(rest);
         }
     }
@@ -510,17 +533,69 @@ std::optional<QByteArray> xmlSitemapBytesOf(const QString& typedUrl, const QList
     return out;
 }
 
+// A name that the HTML map shows as the file system holds it: ASCII without line breaks and
+// without a character that needs an entity. Its text is its bytes, so no string is needed.
+bool showsAsItsBytes(const QByteArray& name) {
+    for (const char ch : name) {
+        const uchar c = uchar(ch);
+        if (c >= 0x80 || c == '\r' || c == '\n' || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'')
+            return false;
+    }
+    return true;
+}
+
+// The bytes sitemapFileBytes(htmlSitemapOf(...)) gives, made straight from the pages as
+// xmlSitemapBytesOf makes the XML. A name may hold line breaks, which become CR LF in the file
+// as they do in the items, so a name that is not plain goes through the same line ending.
+QByteArray htmlSitemapBytesOf(const QString& typedUrl, const QList<SitemapFolder>& folders,
+                              const FolderPages& pages, const QDateTime& now) {
+    qsizetype total = 0;
+    for (const QList<PageFile>& p : pages)
+        total += p.size();
+    const HtmlMapTop top = htmlMapTop(typedUrl, now);
+    QByteArray out;
+    out.reserve(total * 200 + 4096);
+    appendCrLfLines(out, top.item.toUtf8(), 2);
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const HtmlFolderParts parts = htmlFolderParts(top.home, folders, i);
+        if (parts.heading) {
+            endLine(out, 2);
+            appendCrLfLines(out, parts.heading->toUtf8(), 2);
+        }
+        QByteArray link;
+        appendCrLfLines(link, parts.link.toUtf8(), 2);
+        for (const PageFile& file : pages[size_t(i)]) {
+            endLine(out, 2);
+            out.append(link);
+            appendFileAddress(out, file.bytes, "&#39;");
+            out.append("\">", 2);
+            if (showsAsItsBytes(file.bytes))
+                out.append(file.bytes);
+            else
+                appendCrLfLines(out, escapeHtmlText(file.name).toUtf8(), 2);
+            out.append("</a></td></tr>");
+        }
+        endLine(out, 2);
+        out.append("</tbody></table>");
+    }
+    endLine(out, 2);
+    out.append("</body></html>\r\n");
+    return out;
+}
+
 } // namespace
 
 SitemapFiles buildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
-                               const QDateTime& now, bool withHtml) {
+                               const QDateTime& now, bool withHtml, const QString& gzipName) {
     const FolderPages pages = pagesOf(folders);
     SitemapFiles files;
     std::future<QByteArray> html;
     if (withHtml)
-        html = std::async(std::launch::async,
-                          [&] { return sitemapFileBytes(htmlSitemapOf(typedUrl, folders, pages, now)); });
+        html =
+            std::async(std::launch::async, [&] { return htmlSitemapBytesOf(typedUrl, folders, pages, now); });
     files.xml = xmlSitemapBytesOf(typedUrl, folders, pages, now);
+    if (files.xml && !gzipName.isEmpty())
+        files.gzip = gzipSitemapBytes(*files.xml, gzipName, 0, &files.gzipError);
     if (withHtml) {
         QByteArray h = html.get();
         if (files.xml) files.html = std::move(h);

@@ -63,12 +63,16 @@ Sitemaps buildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& fold
 
 // Both maps as the bytes of their files, as sitemapFileBytes gives them for the items above,
 // made without the items; no XML (and no HTML) when there is no XML map. For the command line.
+// With a gzipName, also the gzip copy of the XML as gzipSitemapBytes(xml, gzipName, 0) gives
+// it, compressed while the HTML map is made; empty, with the reason, when compressing fails.
 struct SitemapFiles {
     std::optional<QByteArray> xml;
     QByteArray html;
+    QByteArray gzip;
+    QString gzipError;
 };
 SitemapFiles buildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
-                               const QDateTime& now, bool withHtml);
+                               const QDateTime& now, bool withHtml, const QString& gzipName = {});
 
 // What an edit field holds as file bytes: one line after the other in UTF-8, each ended by CR LF.
 // The edit field's text has "\n" between its lines.

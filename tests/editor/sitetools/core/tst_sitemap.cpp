@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -284,6 +285,50 @@ private slots:
         QCOMPARE(files.html, sitemapFileBytes(maps.html));
         QVERIFY(buildSitemapFiles(typed, folders, runTime(), false).html.isEmpty());
         QVERIFY(!buildSitemapFiles(QString(), folders, runTime(), true).xml.has_value());
+    }
+
+    // Names whose text is not their bytes, or that hold line breaks, still give the HTML file
+    // the items give: a CR or LF in a file or folder name, a leading byte order mark, a
+    // surrogate that is no valid UTF-8; and the gzip copy made beside the maps is the one the
+    // XML bytes give.
+    void filesOfNamesWithLineBreaks_data() {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::newRow("in the root") << QByteArray();
+        QTest::newRow("in a folder with a line break") << QByteArray("line\nfolder");
+        QTest::newRow("in a folder ending in CR") << QByteArray("cr\r");
+    }
+    void filesOfNamesWithLineBreaks() {
+        QFETCH(QByteArray, folder);
+        QTemporaryDir site;
+        QByteArray root = QFile::encodeName(site.path()) + '/';
+        if (!folder.isEmpty()) {
+            QVERIFY(::mkdir((root + folder).constData(), 0755) == 0);
+            root += folder + '/';
+        }
+        for (const QByteArray& name :
+             {QByteArray("plain.html"), QByteArray("two\nlines.html"), QByteArray("cr\rlf.htm"),
+              QByteArray("crlf\r\n.html"), QByteArray("ends in\r.html"),
+              QByteArray("\xEF\xBB\xBF"
+                         "bom.html"),
+              QByteArray("\xED\xA0\x80"
+                         "half.html"),
+              QByteArray("&\n<b>.xml")}) {
+            const int fd = ::open((root + name).constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY2(fd >= 0, name.constData());
+            ::close(fd);
+        }
+        QList<SitemapFolder> folders = foldersOf(site.path(), {QString()});
+        if (!folder.isEmpty())
+            folders << SitemapFolder{site.path() + QLatin1Char('/') + QFile::decodeName(folder), {}};
+        const QString typed = QStringLiteral("https://www.example.org/");
+        const Sitemaps maps = buildSitemaps(typed, folders, runTime());
+        const SitemapFiles files =
+            buildSitemapFiles(typed, folders, runTime(), true, QStringLiteral("s.xml"));
+        QVERIFY(files.xml.has_value());
+        QCOMPARE(*files.xml, sitemapFileBytes(*maps.xml));
+        QCOMPARE(files.html, sitemapFileBytes(maps.html));
+        QCOMPARE(files.gzip, gzipSitemapBytes(*files.xml, QStringLiteral("s.xml"), 0));
+        QVERIFY(files.gzipError.isEmpty());
     }
 
     void relativeFolder_data() {
