@@ -12,11 +12,17 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <dirent.h>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -152,68 +158,134 @@ bool writeDocument(const EditorBuffer& buf, const QString& path, QString& reason
     return buf.saveLines(path, &reason);
 }
 
-TreeWalk walkTree(const QString& root, const QStringList& excludes, const QString& shownRoot) {
-    TreeWalk walk;
-    struct Pending {
-        QString path;
-        QString shown;
-        QString relative;
-    };
-    QList<Pending> stack{{QDir(root).absolutePath(), shownRoot.isEmpty() ? root : shownRoot, QString()}};
-    while (!stack.isEmpty()) {
-        const Pending here = stack.takeFirst();
-        DIR* dir = ::opendir(QFile::encodeName(here.path).constData());
-        if (!dir) {
-            walk.unreadable << here.shown + u": "_s + QString::fromLocal8Bit(std::strerror(errno));
+namespace {
+
+struct PendingFolder {
+    QString path;
+    QString shown;
+    QString relative;
+};
+
+// What the listing of one folder gives the walk: the folder (none when it cannot be opened),
+// the messages about it and its names, and the folders below it to enter, in name order.
+struct FolderListing {
+    std::optional<TreeFolder> folder;
+    QStringList unreadable;
+    QList<PendingFolder> below;
+};
+
+FolderListing listFolder(const PendingFolder& here, const QStringList& excludes) {
+    FolderListing listing;
+    DIR* dir = ::opendir(QFile::encodeName(here.path).constData());
+    if (!dir) {
+        listing.unreadable << here.shown + u": "_s + QString::fromLocal8Bit(std::strerror(errno));
+        return listing;
+    }
+    // The kind readdir tells saves two stats per name; links and unknown kinds are asked.
+    QList<std::pair<QByteArray, unsigned char>> names;
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray n(e->d_name);
+        if (n != "." && n != "..") names.append({n, e->d_type});
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    const QByteArray folderBytes = QFile::encodeName(here.path) + '/';
+
+    TreeFolder folder{here.path, here.shown, {}, {}};
+    for (const auto& [n, type] : names) {
+        const auto name = fileNameFromBytes(n);
+        struct stat st {};
+        bool isLink = false;
+        if (type == DT_REG) {
+            st.st_mode = S_IFREG;
+        } else if (type == DT_DIR) {
+            st.st_mode = S_IFDIR;
+        } else {
+            const QByteArray full = folderBytes + n;
+            isLink = ::lstat(full.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+            if (::stat(full.constData(), &st) != 0) continue; // a dangling link
+        }
+        if (!name) {
+            if (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) {
+                listing.unreadable << fileNameNotUtf8Text(here.shown + u'/' + printableName(n));
+                // The folder's own listing would show the name garbled; it stays out.
+                folder.excludedNames.insert(QFile::decodeName(n));
+            }
             continue;
         }
-        // The kind readdir tells saves two stats per name; links and unknown kinds are asked.
-        QList<std::pair<QByteArray, unsigned char>> names;
-        while (const dirent* e = ::readdir(dir)) {
-            const QByteArray n(e->d_name);
-            if (n != "." && n != "..") names.append({n, e->d_type});
+        const QString relative = here.relative.isEmpty() ? *name : here.relative + u'/' + *name;
+        const bool excluded = matchesAny(*name, excludes) || matchesAny(relative, excludes);
+        if (S_ISDIR(st.st_mode)) {
+            if (!isLink && !excluded)
+                listing.below << PendingFolder{joinPath(here.path, *name), joinPath(here.shown, *name),
+                                               relative};
+        } else if (S_ISREG(st.st_mode)) {
+            if (excluded)
+                folder.excludedNames.insert(*name);
+            else
+                folder.files << *name;
         }
-        ::closedir(dir);
-        std::sort(names.begin(), names.end());
-        const QByteArray folderBytes = QFile::encodeName(here.path) + '/';
+    }
+    listing.folder = std::move(folder);
+    return listing;
+}
 
-        TreeFolder folder{here.path, here.shown, {}, {}};
-        QList<Pending> below;
-        for (const auto& [n, type] : names) {
-            const auto name = fileNameFromBytes(n);
-            struct stat st {};
-            bool isLink = false;
-            if (type == DT_REG) {
-                st.st_mode = S_IFREG;
-            } else if (type == DT_DIR) {
-                st.st_mode = S_IFDIR;
-            } else {
-                const QByteArray full = folderBytes + n;
-                isLink = ::lstat(full.constData(), &st) == 0 && S_ISLNK(st.st_mode);
-                if (::stat(full.constData(), &st) != 0) continue; // a dangling link
+} // namespace
+
+TreeWalk walkTree(const QString& root, const QStringList& excludes, const QString& shownRoot) {
+    // The folders are listed on several threads at once, each taking a folder found but not
+    // listed yet; the walk's order (and that of its messages) is restored from the tree after.
+    struct Node {
+        PendingFolder pending;
+        FolderListing listing;
+        std::vector<size_t> below;
+    };
+    std::deque<Node> nodes{
+        {{QDir(root).absolutePath(), shownRoot.isEmpty() ? root : shownRoot, QString()}, {}, {}}};
+    std::vector<size_t> waiting{0};
+    int listing = 0;
+    std::mutex lock;
+    std::condition_variable changed;
+    auto work = [&] {
+        std::unique_lock<std::mutex> guard(lock);
+        for (;;) {
+            changed.wait(guard, [&] { return !waiting.empty() || listing == 0; });
+            // Nothing waits and nobody lists a folder that could add one: the tree is read.
+            if (waiting.empty()) return;
+            const size_t n = waiting.back();
+            waiting.pop_back();
+            const PendingFolder here = nodes[n].pending;
+            ++listing;
+            guard.unlock();
+            FolderListing found = listFolder(here, excludes);
+            guard.lock();
+            --listing;
+            for (PendingFolder& p : found.below) {
+                nodes.push_back({std::move(p), {}, {}});
+                nodes[n].below.push_back(nodes.size() - 1);
+                waiting.push_back(nodes.size() - 1);
             }
-            if (!name) {
-                if (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) {
-                    walk.unreadable << fileNameNotUtf8Text(here.shown + u'/' + printableName(n));
-                    // The folder's own listing would show the name garbled; it stays out.
-                    folder.excludedNames.insert(QFile::decodeName(n));
-                }
-                continue;
-            }
-            const QString relative = here.relative.isEmpty() ? *name : here.relative + u'/' + *name;
-            const bool excluded = matchesAny(*name, excludes) || matchesAny(relative, excludes);
-            if (S_ISDIR(st.st_mode)) {
-                if (!isLink && !excluded)
-                    below << Pending{joinPath(here.path, *name), joinPath(here.shown, *name), relative};
-            } else if (S_ISREG(st.st_mode)) {
-                if (excluded)
-                    folder.excludedNames.insert(*name);
-                else
-                    folder.files << *name;
-            }
+            found.below.clear();
+            nodes[n].listing = std::move(found);
+            changed.notify_all();
         }
-        walk.folders << folder;
-        stack = below + stack;
+    };
+    const unsigned threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers)
+        h.join();
+
+    TreeWalk walk;
+    std::vector<size_t> stack{0};
+    while (!stack.empty()) {
+        Node& node = nodes[stack.back()];
+        stack.pop_back();
+        walk.unreadable << node.listing.unreadable;
+        if (node.listing.folder) walk.folders << std::move(*node.listing.folder);
+        stack.insert(stack.end(), node.below.rbegin(), node.below.rend());
     }
     return walk;
 }

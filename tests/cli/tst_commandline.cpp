@@ -9,6 +9,7 @@
 #include "TestWindow.h"
 
 #include "checks/core/HtmlCheck.h"
+#include "cli/CliFiles.h"
 #include "cli/CommandLine.h"
 #include "commands/core/DoctypeCommands.h"
 #include "commands/core/MarkupCommands.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1132,6 +1134,52 @@ private slots:
             if (line.startsWith(name + u'\t')) recorded << line;
         QVERIFY(!recorded.isEmpty());
         if (shown != recorded) QFAIL(qPrintable(lineDifference(recorded, shown)));
+    }
+
+    // The folders of a tree are listed side by side, yet the walk gives them root first, then
+    // depth first in name order, and its messages in that order too, however the listings
+    // finish: an early folder holds many names, so that later ones are done before it.
+    void treeWalkKeepsItsOrder() {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        QStringList expectedFolders{root};
+        QStringList expectedMessages;
+        auto makeFile = [](const QString& folder, const QByteArray& name) {
+            const QByteArray path = QFile::encodeName(folder) + '/' + name;
+            const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY2(fd >= 0, path.constData());
+            ::close(fd);
+        };
+        for (int i = 0; i < 24; ++i) {
+            const QString top = root + u"/d"_s + QString::number(i).rightJustified(2, u'0');
+            QVERIFY(QDir().mkpath(top));
+            expectedFolders << top;
+            if (i % 3 == 0) {
+                makeFile(top, "bad\xFF.html");
+                expectedMessages << top + u"/bad"_s;
+            }
+            for (int f = 0; f < (i == 1 ? 3000 : 3); ++f)
+                makeFile(top, "p" + QByteArray::number(f) + ".html");
+            for (int k = 0; k < i % 4; ++k) {
+                const QString below = top + u"/s"_s + QString::number(k);
+                QVERIFY(QDir().mkpath(below));
+                expectedFolders << below;
+                if (k == 1) {
+                    makeFile(below, "bad\xFE.htm");
+                    expectedMessages << below + u"/bad"_s;
+                }
+            }
+        }
+        const TreeWalk walk = walkTree(root, {});
+        QStringList folders;
+        for (const TreeFolder& f : walk.folders)
+            folders << f.path;
+        QCOMPARE(folders, expectedFolders);
+        QCOMPARE(walk.folders.at(2).files.size(), 3000);
+        QCOMPARE(walk.unreadable.size(), expectedMessages.size());
+        for (qsizetype i = 0; i < expectedMessages.size(); ++i)
+            QVERIFY2(walk.unreadable.at(i).contains(expectedMessages.at(i)),
+                     qPrintable(walk.unreadable.at(i)));
     }
 };
 
