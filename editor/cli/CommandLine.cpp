@@ -430,8 +430,8 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
     }
     const QDateTime now = runTime();
     // Both maps from one reading of the folders, as the window's Create button makes them.
-    const SitemapFiles maps = buildSitemapFiles(p.value(url), folders, now, !htmlPath.isEmpty(),
-                                                p.isSet(gzip) ? QFileInfo(xmlPath).fileName() : QString());
+    SitemapFiles maps = buildSitemapFiles(p.value(url), folders, now, !htmlPath.isEmpty(),
+                                          p.isSet(gzip) ? QFileInfo(xmlPath).fileName() : QString());
     if (!maps.xml) {
         printFileError(root.shown, CliText::tx("No pages found"));
         return StatusError;
@@ -453,14 +453,14 @@ int runSitemap(const QStringList& args, const QList<QByteArray>& raw) {
     }
     if (p.isSet(gzip)) {
         QString e;
-        // The copy was made before the XML file was there; its header takes that file's time.
-        QByteArray gz = maps.gzip;
-        bool written = !gz.isEmpty();
+        // The copy was made while the files were written; its header takes the XML file's time.
+        GzipCopy gz = maps.gzip.get();
+        bool written = !gz.bytes.isEmpty();
         if (written) {
-            setGzipModified(gz, QFileInfo(xmlPath).lastModified().toSecsSinceEpoch());
-            written = writeFileAtomically(gzPath, gz, &e);
+            setGzipModified(gz.bytes, QFileInfo(xmlPath).lastModified().toSecsSinceEpoch());
+            written = writeFileAtomically(gzPath, gz.bytes, &e);
         } else {
-            e = maps.gzipError;
+            e = gz.error;
         }
         if (written) {
             writeOut(gzPath + u'\n');

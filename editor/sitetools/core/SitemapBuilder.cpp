@@ -11,10 +11,17 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <dirent.h>
+#include <functional>
 #include <future>
+#include <memory>
+#include <mutex>
+#include <string_view>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -392,14 +399,28 @@ QStringList htmlSitemapOf(const QString& typedUrl, const QList<SitemapFolder>& f
 // a string between. Of the characters the percent-encoding leaves, only "&" and "'" need an
 // entity.
 void appendFileAddress(QByteArray& out, const QByteArray& name, QByteArrayView apostrophe) {
+    static constexpr auto plain = [] {
+        std::array<bool, 256> table{};
+        for (int c = 'a'; c <= 'z'; ++c)
+            table[size_t(c)] = table[size_t(c - 'a' + 'A')] = true;
+        for (int c = '0'; c <= '9'; ++c)
+            table[size_t(c)] = true;
+        for (const char c : std::string_view("-._~/!$()*+,;=:@"))
+            table[uchar(c)] = true;
+        return table;
+    }();
     static const char hex[] = "0123456789ABCDEF";
-    for (const char ch : name) {
-        const uchar c = uchar(ch);
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           std::strchr("-._~/!$()*+,;=:@", c) != nullptr;
-        if (c != 0 && plain) {
-            out.append(ch);
-        } else if (c == '&') {
+    const char* p = name.constData();
+    const char* const end = p + name.size();
+    while (p < end) {
+        // Most names are plain all through; such a run goes in at once.
+        const char* run = p;
+        while (p < end && plain[uchar(*p)])
+            ++p;
+        out.append(run, p - run);
+        if (p == end) break;
+        const uchar c = uchar(*p++);
+        if (c == '&') {
             out.append("&amp;", 5);
         } else if (c == '\'') {
             out.append(apostrophe);
@@ -503,8 +524,11 @@ namespace {
 // The bytes sitemapFileBytes(*xmlSitemapOf(...)) gives, made straight from the pages: the parts
 // every entry of a folder shares are converted once, and each page puts its address bytes
 // between them. The items are joined as that routine joins them.
+// With handOver, the text is handed over in pieces as it is made, so that it can be
+// compressed meanwhile.
 std::optional<QByteArray> xmlSitemapBytesOf(const QString& typedUrl, const QList<SitemapFolder>& folders,
-                                            const FolderPages& pages, const QDateTime& now) {
+                                            const FolderPages& pages, const QDateTime& now,
+                                            const std::function<void(QByteArray)>& handOver = {}) {
     QString base = withScheme(typedUrl.trimmed());
     qsizetype total = 0;
     for (const QList<PageFile>& p : pages)
@@ -513,7 +537,14 @@ std::optional<QByteArray> xmlSitemapBytesOf(const QString& typedUrl, const QList
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
     const QString stamp = xmlStamp(now);
     QByteArray out;
-    out.reserve(total * 160 + 1024);
+    // Room for every entry at once, so that the text is never moved while it grows.
+    qsizetype size = 1024;
+    for (const QList<PageFile>& p : pages)
+        for (const PageFile& file : p)
+            size += 3 * file.bytes.size() + 160;
+    out.reserve(size);
+    qsizetype handedOver = 0;
+    constexpr qsizetype Piece = 256 * 1024;
     appendCrLfLines(out, xmlSitemapHead().toUtf8(), 2);
     for (qsizetype i = 0; i < folders.size(); ++i) {
         if (pages[size_t(i)].isEmpty()) continue;
@@ -526,10 +557,16 @@ std::optional<QByteArray> xmlSitemapBytesOf(const QString& typedUrl, const QList
             out.append(loc);
             appendFileAddress(out, file.bytes, "&apos;");
             out.append(rest);
+            // An entry ends in "</url>", never in a CR that the next line end could take back.
+            if (handOver && out.size() - handedOver >= Piece) {
+                handOver(out.mid(handedOver));
+                handedOver = out.size();
+            }
         }
     }
     endLine(out, 2);
     out.append("</urlset>\r\n");
+    if (handOver) handOver(out.mid(handedOver));
     return out;
 }
 
@@ -583,6 +620,83 @@ QByteArray htmlSitemapBytesOf(const QString& typedUrl, const QList<SitemapFolder
     return out;
 }
 
+// Compresses pieces handed over one after the other on a thread of its own, into the bytes
+// gzipSitemapBytes gives for all of them at once: deflate's output does not depend on how its
+// input is split, so the copy can be made while the XML is still being made.
+class GzipStream {
+public:
+    explicit GzipStream(const QString& fileName) : m_name(QFile::encodeName(fileName)) {
+        m_thread = std::thread([this] { run(); });
+    }
+    ~GzipStream() {
+        if (m_thread.joinable()) finish();
+    }
+    void add(QByteArray piece) {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_pieces.push_back(std::move(piece));
+        m_changed.notify_one();
+    }
+    GzipCopy finish() {
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            m_done = true;
+            m_changed.notify_one();
+        }
+        m_thread.join();
+        return std::move(m_copy);
+    }
+
+private:
+    void run() {
+        z_stream zs{};
+        if (deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+            m_copy.error = QStringLiteral("deflateInit2 failed");
+            return;
+        }
+        gz_header header{};
+        header.name = reinterpret_cast<Bytef*>(m_name.data());
+        header.os = 3; // Unix
+        deflateSetHeader(&zs, &header);
+        QByteArray out(1 << 20, Qt::Uninitialized);
+        int rc = Z_OK;
+        for (bool last = false; !last && rc != Z_STREAM_ERROR;) {
+            QByteArray piece;
+            {
+                std::unique_lock<std::mutex> guard(m_lock);
+                m_changed.wait(guard, [this] { return !m_pieces.empty() || m_done; });
+                if (!m_pieces.empty()) {
+                    piece = std::move(m_pieces.front());
+                    m_pieces.pop_front();
+                }
+                last = m_done && m_pieces.empty();
+            }
+            zs.next_in = reinterpret_cast<Bytef*>(piece.data());
+            zs.avail_in = static_cast<uInt>(piece.size());
+            const int flush = last ? Z_FINISH : Z_NO_FLUSH;
+            do {
+                if (qsizetype(zs.total_out) == out.size()) out.resize(out.size() * 2);
+                zs.next_out = reinterpret_cast<Bytef*>(out.data()) + zs.total_out;
+                zs.avail_out = static_cast<uInt>(out.size() - qsizetype(zs.total_out));
+                rc = deflate(&zs, flush);
+            } while (rc != Z_STREAM_ERROR && rc != Z_STREAM_END && (zs.avail_in > 0 || zs.avail_out == 0));
+        }
+        out.truncate(qsizetype(zs.total_out));
+        deflateEnd(&zs);
+        if (rc != Z_STREAM_END)
+            m_copy.error = QStringLiteral("deflate failed (%1)").arg(rc);
+        else
+            m_copy.bytes = std::move(out);
+    }
+
+    QByteArray m_name;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<QByteArray> m_pieces;
+    bool m_done = false;
+    GzipCopy m_copy;
+    std::thread m_thread;
+};
+
 } // namespace
 
 SitemapFiles buildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
@@ -593,9 +707,14 @@ SitemapFiles buildSitemapFiles(const QString& typedUrl, const QList<SitemapFolde
     if (withHtml)
         html =
             std::async(std::launch::async, [&] { return htmlSitemapBytesOf(typedUrl, folders, pages, now); });
-    files.xml = xmlSitemapBytesOf(typedUrl, folders, pages, now);
-    if (files.xml && !gzipName.isEmpty())
-        files.gzip = gzipSitemapBytes(*files.xml, gzipName, 0, &files.gzipError);
+    if (gzipName.isEmpty()) {
+        files.xml = xmlSitemapBytesOf(typedUrl, folders, pages, now);
+    } else {
+        auto gzip = std::make_shared<GzipStream>(gzipName);
+        files.xml = xmlSitemapBytesOf(typedUrl, folders, pages, now,
+                                      [&gzip](QByteArray piece) { gzip->add(std::move(piece)); });
+        if (files.xml) files.gzip = std::async(std::launch::deferred, [gzip] { return gzip->finish(); });
+    }
     if (withHtml) {
         QByteArray h = html.get();
         if (files.xml) files.html = std::move(h);

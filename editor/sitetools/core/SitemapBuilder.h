@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <optional>
 
 // One listed folder: its full local path and the page files the user took out of the list.
@@ -64,12 +65,16 @@ Sitemaps buildSitemaps(const QString& typedUrl, const QList<SitemapFolder>& fold
 // Both maps as the bytes of their files, as sitemapFileBytes gives them for the items above,
 // made without the items; no XML (and no HTML) when there is no XML map. For the command line.
 // With a gzipName, also the gzip copy of the XML as gzipSitemapBytes(xml, gzipName, 0) gives
-// it, compressed while the HTML map is made; empty, with the reason, when compressing fails.
+// it; it is still being compressed when the maps are handed over, so that their files can be
+// written meanwhile. Empty, with the reason, when compressing fails.
+struct GzipCopy {
+    QByteArray bytes;
+    QString error;
+};
 struct SitemapFiles {
     std::optional<QByteArray> xml;
     QByteArray html;
-    QByteArray gzip;
-    QString gzipError;
+    std::future<GzipCopy> gzip; // valid only when asked for and there is an XML map
 };
 SitemapFiles buildSitemapFiles(const QString& typedUrl, const QList<SitemapFolder>& folders,
                                const QDateTime& now, bool withHtml, const QString& gzipName = {});

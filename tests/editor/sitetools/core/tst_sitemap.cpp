@@ -322,13 +322,40 @@ private slots:
             folders << SitemapFolder{site.path() + QLatin1Char('/') + QFile::decodeName(folder), {}};
         const QString typed = QStringLiteral("https://www.example.org/");
         const Sitemaps maps = buildSitemaps(typed, folders, runTime());
-        const SitemapFiles files =
-            buildSitemapFiles(typed, folders, runTime(), true, QStringLiteral("s.xml"));
+        SitemapFiles files = buildSitemapFiles(typed, folders, runTime(), true, QStringLiteral("s.xml"));
         QVERIFY(files.xml.has_value());
         QCOMPARE(*files.xml, sitemapFileBytes(*maps.xml));
         QCOMPARE(files.html, sitemapFileBytes(maps.html));
-        QCOMPARE(files.gzip, gzipSitemapBytes(*files.xml, QStringLiteral("s.xml"), 0));
-        QVERIFY(files.gzipError.isEmpty());
+        QVERIFY(files.gzip.valid());
+        const GzipCopy gzip = files.gzip.get();
+        QCOMPARE(gzip.bytes, gzipSitemapBytes(*files.xml, QStringLiteral("s.xml"), 0));
+        QVERIFY(gzip.error.isEmpty());
+    }
+
+    // The gzip copy is compressed from pieces of the XML while the XML is still being made;
+    // on a site whose XML takes several pieces it is the same to the byte as the copy of the
+    // whole XML.
+    void gzipOfABigSiteInPieces() {
+        QTemporaryDir site;
+        const QByteArray root = QFile::encodeName(site.path()) + '/';
+        for (int i = 0; i < 6000; ++i) {
+            const QByteArray name =
+                "page-" + QByteArray::number(i).rightJustified(5, '0') + "-with-a-longer-name.html";
+            const int fd = ::open((root + name).constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY2(fd >= 0, name.constData());
+            ::close(fd);
+        }
+        SitemapFiles files =
+            buildSitemapFiles(QStringLiteral("https://www.example.org/"), foldersOf(site.path(), {QString()}),
+                              runTime(), false, QStringLiteral("sitemap.xml"));
+        QVERIFY(files.xml.has_value());
+        QVERIFY(files.xml->size() > 3 * 256 * 1024);
+        QVERIFY(files.gzip.valid());
+        const GzipCopy gzip = files.gzip.get();
+        QVERIFY(gzip.error.isEmpty());
+        QCOMPARE(gzip.bytes, gzipSitemapBytes(*files.xml, QStringLiteral("sitemap.xml"), 0));
+        QByteArray name;
+        QCOMPARE(gunzip(gzip.bytes, &name), *files.xml);
     }
 
     void relativeFolder_data() {
