@@ -128,16 +128,41 @@ bool isPageFileName(const QByteArray& name) {
 // The page files of a folder in the order the folder listing of the file dialogs gives them
 // (by name, letters compared in lower case), read straight from the file system so that a
 // name that is not valid UTF-8 is listed too instead of being skipped.
+bool isAscii(const QByteArray& bytes) {
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// isBackupCopyName for a name in ASCII, whose text is its bytes.
+bool isBackupCopyBytes(const QByteArray& name) {
+    for (qsizetype i = name.indexOf('.'); i >= 0 && i + 3 < name.size(); i = name.indexOf('.', i + 1))
+        if (qstrnicmp(name.constData() + i, ".bak", 4) == 0) return true;
+    return false;
+}
+
+// The order of two names in ASCII with their letters in lower case, as QString::compare orders
+// their lower-case texts.
+int compareLowerAscii(const QByteArray& a, const QByteArray& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : int(c); };
+        const int ca = lower(a[i]), cb = lower(b[i]);
+        if (ca != cb) return ca - cb;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 QList<PageFile> pageFilesOf(const QString& folder, const QSet<QString>& removed) {
     if (folder.trimmed().isEmpty()) return {};
     const QByteArray dirPath = QFile::encodeName(folder);
     DIR* dir = ::opendir(dirPath.constData());
     if (!dir) return {};
     struct Entry {
-        QString key; // the name in lower case; ties keep the order of the folder
+        QString key; // the name in lower case, made only when not every name is ASCII
         PageFile file;
+        bool ascii;
     };
     std::vector<Entry> entries;
+    bool allAscii = true;
     QByteArray path = dirPath;
     if (!path.endsWith('/')) path += '/';
     const qsizetype stem = path.size();
@@ -153,19 +178,43 @@ QList<PageFile> pageFilesOf(const QString& folder, const QSet<QString>& removed)
             struct stat st;
             if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         }
+        // Most names are ASCII: their text is their bytes, without a decoder.
+        const bool ascii = isAscii(name);
         bool valid = true;
-        const QString text = fileNameText(name, &valid);
-        entries.push_back({text.toLower(), {text, name}});
+        const QString text = ascii ? QString::fromLatin1(name) : fileNameText(name, &valid);
+        allAscii = allAscii && ascii;
+        entries.push_back({QString(), {text, name}, ascii});
     }
     ::closedir(dir);
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const int r = a.key.compare(b.key);
-        return r != 0 ? r < 0 : &a < &b;
-    });
+    // Names that differ in letter case only come in the order this sort has always given
+    // them: by place, where the entry the sort holds aside for a moment counts as the last.
+    // Asked by place in the list and not by address, that order no longer depends on where
+    // the memory of the list and of the thread happen to lie.
+    const Entry* const first = entries.data();
+    const Entry* const end = first + entries.size();
+    const auto place = [first, end](const Entry& e) {
+        const std::less<const Entry*> before;
+        return !before(&e, first) && before(&e, end) ? &e - first : end - first;
+    };
+    if (allAscii) {
+        std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+            const int r = compareLowerAscii(a.file.bytes, b.file.bytes);
+            return r != 0 ? r < 0 : place(a) < place(b);
+        });
+    } else {
+        for (Entry& e : entries)
+            e.key = e.file.name.toLower();
+        std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+            const int r = a.key.compare(b.key);
+            return r != 0 ? r < 0 : place(a) < place(b);
+        });
+    }
     QList<PageFile> pages;
     pages.reserve(qsizetype(entries.size()));
-    for (Entry& e : entries)
-        if (!isBackupCopyName(e.file.name) && !removed.contains(e.file.name)) pages.append(std::move(e.file));
+    for (Entry& e : entries) {
+        const bool backup = e.ascii ? isBackupCopyBytes(e.file.bytes) : isBackupCopyName(e.file.name);
+        if (!backup && (removed.isEmpty() || !removed.contains(e.file.name))) pages.append(std::move(e.file));
+    }
     return pages;
 }
 
