@@ -774,7 +774,7 @@ void MainWindow::buildFormatMenus() {
     m_encodingMenu->setObjectName(QStringLiteral("File_Encoding"));
     m_lineEndsMenu = new QMenu(file);
     m_lineEndsMenu->setObjectName(QStringLiteral("File_LineEnds"));
-    QAction* exit = action(CommandId::FileExitItem);
+    QAction* exit = action(CommandId::Quit);
     QAction* before = nullptr;
     const QList<QAction*> entries = file->actions();
     const qsizetype at = entries.indexOf(exit);
@@ -959,8 +959,8 @@ static void applyQtTranslation(int language) {
 void MainWindow::applyUiLanguage() {
     const bool german = uiLanguage() == 0;
     applyQtTranslation(uiLanguage());
-    action(CommandId::Deutsch1)->setChecked(german);
-    action(CommandId::Englisch1)->setChecked(!german);
+    action(CommandId::LanguageGerman)->setChecked(german);
+    action(CommandId::LanguageEnglish)->setChecked(!german);
     updateDecodeNote();
     for (const MenuTitle& t : kMenuTitles) {
         QMenu* m = m_menus.value(QString::fromLatin1(t.path));
@@ -1446,7 +1446,7 @@ void MainWindow::toggleWordWrap() {
     const bool on = !m_buffer->wordWrap();
     m_buffer->setWordWrap(on);
     m_panels[2]->setText(on ? QStringLiteral("WW=on") : QStringLiteral("WW=off"));
-    action(CommandId::ToolButton3)
+    action(CommandId::WordWrapButton)
         ->setIcon(QIcon(on ? QStringLiteral(":/icons/wrap-on.svg") : QStringLiteral(":/icons/wrap-off.svg")));
 }
 

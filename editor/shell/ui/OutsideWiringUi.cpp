@@ -34,8 +34,8 @@ struct OutsideState : QObject {
     AboutBox* about = nullptr;
 };
 
-const CommandId kRecentEntries[4] = {CommandId::file11, CommandId::file21, CommandId::file31,
-                                     CommandId::file41};
+const CommandId kRecentEntries[4] = {CommandId::RecentFile1, CommandId::RecentFile2, CommandId::RecentFile3,
+                                     CommandId::RecentFile4};
 
 void refreshRecentMenu(MainWindow& w, const RecentFileList& recent) {
     for (int i = 0; i < 4; ++i) {
@@ -52,13 +52,13 @@ void refreshRecentMenu(MainWindow& w, const RecentFileList& recent) {
         a->setToolTip(e.hint);
         a->setVisible(true);
     }
-    w.action(CommandId::DelLast)->setVisible(recent.delLastVisible());
+    w.action(CommandId::ClearRecentFileList)->setVisible(recent.delLastVisible());
 }
 
 void clearRecentMenu(MainWindow& w, RecentFileList& recent) {
     recent.blankSlots();
     for (CommandId entry : kRecentEntries) w.action(entry)->setVisible(false);
-    w.action(CommandId::DelLast)->setVisible(false);
+    w.action(CommandId::ClearRecentFileList)->setVisible(false);
 }
 
 // The plain save both browser commands make before the browser reads the file.
@@ -110,7 +110,7 @@ void attachOutsideWorld(MainWindow& w) {
         w.action(QStringLiteral("Edge1"))->setVisible(!st->browsers.edge.isEmpty());
         w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers));
         st->colorTool = findColorTool(w.programFolder());
-        w.action(CommandId::ColorPicker1)->setVisible(!st->colorTool.isEmpty());
+        w.action(CommandId::ColorPicker)->setVisible(!st->colorTool.isEmpty());
     };
 
     w.onSettingsLoaded = [&w, st] { st->externalBrowser = w.settings.externalBrowser; };
