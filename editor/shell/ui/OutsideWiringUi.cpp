@@ -52,7 +52,7 @@ void refreshRecentMenu(MainWindow& w, const RecentFileList& recent) {
         a->setToolTip(e.hint);
         a->setVisible(true);
     }
-    w.action(CommandId::ClearRecentFileList)->setVisible(recent.delLastVisible());
+    w.action(CommandId::ClearRecentFileList)->setVisible(recent.clearEntryVisible());
 }
 
 void clearRecentMenu(MainWindow& w, RecentFileList& recent) {
@@ -102,7 +102,7 @@ void attachOutsideWorld(MainWindow& w) {
         refreshRecentMenu(w, st->recent);
     };
 
-    w.onFormShowStarting = [&w, st] {
+    w.onStartUpBegins = [&w, st] {
         clearRecentMenu(w, st->recent);
         st->browsers = findBrowsers();
         w.action(QStringLiteral("Firefox1"))->setVisible(!st->browsers.firefox.isEmpty());
@@ -119,7 +119,7 @@ void attachOutsideWorld(MainWindow& w) {
         w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers));
     };
 
-    w.onFormShowFinished = [&w, st] {
+    w.onStartUpDone = [&w, st] {
         QString problem;
         st->recent.loadRecentFiles(w.dataFolder(), &problem);
         if (!problem.isEmpty()) prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), problem);
@@ -129,7 +129,7 @@ void attachOutsideWorld(MainWindow& w) {
                                      QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     };
 
-    w.onFormClose = [&w, st](bool settingsSaved) {
+    w.onWindowClosing = [&w, st](bool settingsSaved) {
         if (settingsSaved) st->recent.saveRecentFiles(w.dataFolder());
         st->update.deleteResultFile();
     };

@@ -413,8 +413,8 @@ void attachSiteDock(MainWindow& w) {
         if (languageBefore) languageBefore();
         dock->applyLanguage();
     };
-    auto closeBefore = std::move(w.onFormClose);
-    w.onFormClose = [closeBefore = std::move(closeBefore), &w, dock](bool settingsSaved) {
+    auto closeBefore = std::move(w.onWindowClosing);
+    w.onWindowClosing = [closeBefore = std::move(closeBefore), &w, dock](bool settingsSaved) {
         if (closeBefore) closeBefore(settingsSaved);
         if (dock->isHidden() || dock->isFloating()) return;
         if (SiteSettings::load(w.dataFolder()).dockWidth != dock->width())
