@@ -40,6 +40,6 @@ void runHtmlCheck(const CommandContext& c) {
 void registerChecksCommands(CommandRegistry& r) {
     r.registerWindowSetup(attachChecks);
     r.registerWindowSetup(attachSeoCheck);
-    r.registerCommand(CommandId::Paragraph1, runHtmlCheck);
-    r.registerCommand(CommandId::SEOCheck1, runSeoCheck);
+    r.registerCommand(CommandId::CheckHtml, runHtmlCheck);
+    r.registerCommand(CommandId::CheckSeo, runSeoCheck);
 }

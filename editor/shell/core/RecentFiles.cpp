@@ -97,7 +97,7 @@ RecentMenuEntry RecentFileList::menuEntry(int i) const {
     return {true, f.name, f.path};
 }
 
-bool RecentFileList::delLastVisible() const {
+bool RecentFileList::clearEntryVisible() const {
     for (int i = 0; i < SlotCount; ++i)
         if (menuEntry(i).visible) return true;
     return false;

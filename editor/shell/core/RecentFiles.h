@@ -21,7 +21,7 @@ class RecentFileList {
 public:
     static constexpr int SlotCount = 4;
 
-    // Blanks the four slots (which hides their entries and DelLast).
+    // Blanks the four slots (which hides their entries and the entry that clears the list).
     void blankSlots();
     // A path already listed (in any letter case) stays where it is; otherwise the new entry
     // takes the highest blank slot, or pushes the others down and takes slot 0. A path with a
@@ -40,8 +40,8 @@ public:
     const RecentFile& slot(int i) const { return m_slots.at(i); }
     RecentMenuEntry menuEntry(int i) const;
     // "Dateiliste leeren..." / "Clear last files..." is shown while any entry is.
-    bool delLastVisible() const;
-    // file11Click … file41Click: the path to open, or empty when nothing is there (any more).
+    bool clearEntryVisible() const;
+    // A recent-file entry: the path to open, or empty when nothing is there (any more).
     // Something that is no regular file is still returned, so that opening it says what it is.
     QString pathToOpen(int i) const;
 

@@ -340,22 +340,22 @@ void MainWindow::buildCommands() {
     }
 
     // Keys the window sees first, whichever control has the focus.
-    auto* f1 = new QAction(this);
-    f1->setObjectName(QStringLiteral("FormKeyF1"));
-    f1->setShortcut(QKeySequence(Qt::Key_F1));
-    f1->setShortcutContext(Qt::WindowShortcut);
-    connect(f1, &QAction::triggered, this, [this] {
+    auto* helpKey = new QAction(this);
+    helpKey->setObjectName(QStringLiteral("FormKeyF1"));
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    helpKey->setShortcutContext(Qt::WindowShortcut);
+    connect(helpKey, &QAction::triggered, this, [this] {
         if (showHelp) showHelp(60);
     });
-    addAction(f1);
-    auto* f4 = new QAction(this);
-    f4->setObjectName(QStringLiteral("FormKeyF4"));
-    f4->setShortcut(QKeySequence(Qt::Key_F4));
-    f4->setShortcutContext(Qt::WindowShortcut);
-    connect(f4, &QAction::triggered, this, [this] {
+    addAction(helpKey);
+    auto* nextProblemKey = new QAction(this);
+    nextProblemKey->setObjectName(QStringLiteral("FormKeyF4"));
+    nextProblemKey->setShortcut(QKeySequence(Qt::Key_F4));
+    nextProblemKey->setShortcutContext(Qt::WindowShortcut);
+    connect(nextProblemKey, &QAction::triggered, this, [this] {
         if (showNextProblem) showNextProblem();
     });
-    addAction(f4);
+    addAction(nextProblemKey);
 
     // Moving between the tabs and closing one, from the keyboard.
     struct TabKey {
@@ -471,7 +471,7 @@ void MainWindow::startUp() {
     m_shown = true;
     editInBrowserPending = false;
     m_buffer->clearAllBookmarks();
-    if (onFormShowStarting) onFormShowStarting();
+    if (onStartUpBegins) onStartUpBegins();
     if (!QDir().mkpath(m_dataFolder)) {
         prompts().message(MsgKind::Error, QStringLiteral("Tagwright"),
                           tx("Cannot create the folder %1")
@@ -498,7 +498,7 @@ void MainWindow::startUp() {
     tellUnopenedArguments(unopened);
     m_buffer->setGutter(lineNumbers ? 35 : 20, lineNumbers);
     m_recovery->offerRestore();
-    if (onFormShowFinished) onFormShowFinished();
+    if (onStartUpDone) onStartUpDone();
 }
 
 // A file named on the command line that cannot be opened is said so, on stderr for the one
@@ -561,7 +561,7 @@ void MainWindow::finishClosing() {
     saveSession();
     const bool saved = saveSettings();
     m_recovery->finish();
-    if (onFormClose) onFormClose(saved);
+    if (onWindowClosing) onWindowClosing(saved);
 }
 
 void MainWindow::exitEditor() {
@@ -774,7 +774,7 @@ void MainWindow::buildFormatMenus() {
     m_encodingMenu->setObjectName(QStringLiteral("File_Encoding"));
     m_lineEndsMenu = new QMenu(file);
     m_lineEndsMenu->setObjectName(QStringLiteral("File_LineEnds"));
-    QAction* exit = action(CommandId::FileExitItem);
+    QAction* exit = action(CommandId::Quit);
     QAction* before = nullptr;
     const QList<QAction*> entries = file->actions();
     const qsizetype at = entries.indexOf(exit);
@@ -959,8 +959,8 @@ static void applyQtTranslation(int language) {
 void MainWindow::applyUiLanguage() {
     const bool german = uiLanguage() == 0;
     applyQtTranslation(uiLanguage());
-    action(CommandId::Deutsch1)->setChecked(german);
-    action(CommandId::Englisch1)->setChecked(!german);
+    action(CommandId::LanguageGerman)->setChecked(german);
+    action(CommandId::LanguageEnglish)->setChecked(!german);
     updateDecodeNote();
     for (const MenuTitle& t : kMenuTitles) {
         QMenu* m = m_menus.value(QString::fromLatin1(t.path));
@@ -1446,7 +1446,7 @@ void MainWindow::toggleWordWrap() {
     const bool on = !m_buffer->wordWrap();
     m_buffer->setWordWrap(on);
     m_panels[2]->setText(on ? QStringLiteral("WW=on") : QStringLiteral("WW=off"));
-    action(CommandId::ToolButton3)
+    action(CommandId::WordWrapButton)
         ->setIcon(QIcon(on ? QStringLiteral(":/icons/wrap-on.svg") : QStringLiteral(":/icons/wrap-off.svg")));
 }
 

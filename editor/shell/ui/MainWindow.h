@@ -154,12 +154,12 @@ public:
     // Hooks filled by the subsystems that own them.
     std::function<void(int topic)> showHelp;          // F1 and the help menu
     std::function<void()> showNextProblem;            // F4
-    std::function<void()> onFormShowStarting;         // recent files cleared, programs looked for
+    std::function<void()> onStartUpBegins;            // recent files cleared, programs looked for
     std::function<void()> onSettingsLoaded;           // after every read of the settings file
-    std::function<void()> onFormShowFinished;         // recent files, start screen, update check
+    std::function<void()> onStartUpDone;              // recent files, start screen, update check
     // Answers the browser choice menu; unset, the menu pops up (tests answer it here).
     std::function<QAction*(QMenu& menu)> browserChoice;
-    std::function<void(bool settingsSaved)> onFormClose; // recent files, update result
+    std::function<void(bool settingsSaved)> onWindowClosing; // recent files, update result
     std::function<void(const QString& path)> onRecentFile; // a document got a file name
     std::function<void()> onLanguageApplied;          // captions owned by other parts
     // The document type of a new page, asked as it is made: its code, 0 for a blank page.
@@ -171,7 +171,6 @@ public:
 
     // Runs the start-up once (also from the first show).
     void startUp();
-    bool formShown() const { return m_shown; }
     SetupDialog& setupDialog();
     RecoveryKeeper& recovery() const { return *m_recovery; }
 

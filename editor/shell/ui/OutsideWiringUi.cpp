@@ -34,8 +34,8 @@ struct OutsideState : QObject {
     AboutBox* about = nullptr;
 };
 
-const CommandId kRecentEntries[4] = {CommandId::file11, CommandId::file21, CommandId::file31,
-                                     CommandId::file41};
+const CommandId kRecentEntries[4] = {CommandId::RecentFile1, CommandId::RecentFile2, CommandId::RecentFile3,
+                                     CommandId::RecentFile4};
 
 void refreshRecentMenu(MainWindow& w, const RecentFileList& recent) {
     for (int i = 0; i < 4; ++i) {
@@ -52,13 +52,13 @@ void refreshRecentMenu(MainWindow& w, const RecentFileList& recent) {
         a->setToolTip(e.hint);
         a->setVisible(true);
     }
-    w.action(CommandId::DelLast)->setVisible(recent.delLastVisible());
+    w.action(CommandId::ClearRecentFileList)->setVisible(recent.clearEntryVisible());
 }
 
 void clearRecentMenu(MainWindow& w, RecentFileList& recent) {
     recent.blankSlots();
     for (CommandId entry : kRecentEntries) w.action(entry)->setVisible(false);
-    w.action(CommandId::DelLast)->setVisible(false);
+    w.action(CommandId::ClearRecentFileList)->setVisible(false);
 }
 
 // The plain save both browser commands make before the browser reads the file.
@@ -102,7 +102,7 @@ void attachOutsideWorld(MainWindow& w) {
         refreshRecentMenu(w, st->recent);
     };
 
-    w.onFormShowStarting = [&w, st] {
+    w.onStartUpBegins = [&w, st] {
         clearRecentMenu(w, st->recent);
         st->browsers = findBrowsers();
         w.action(QStringLiteral("Firefox1"))->setVisible(!st->browsers.firefox.isEmpty());
@@ -110,7 +110,7 @@ void attachOutsideWorld(MainWindow& w) {
         w.action(QStringLiteral("Edge1"))->setVisible(!st->browsers.edge.isEmpty());
         w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers));
         st->colorTool = findColorTool(w.programFolder());
-        w.action(CommandId::ColorPicker1)->setVisible(!st->colorTool.isEmpty());
+        w.action(CommandId::ColorPicker)->setVisible(!st->colorTool.isEmpty());
     };
 
     w.onSettingsLoaded = [&w, st] { st->externalBrowser = w.settings.externalBrowser; };
@@ -119,7 +119,7 @@ void attachOutsideWorld(MainWindow& w) {
         w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers));
     };
 
-    w.onFormShowFinished = [&w, st] {
+    w.onStartUpDone = [&w, st] {
         QString problem;
         st->recent.loadRecentFiles(w.dataFolder(), &problem);
         if (!problem.isEmpty()) prompts().message(MsgKind::Error, QStringLiteral("Tagwright"), problem);
@@ -129,7 +129,7 @@ void attachOutsideWorld(MainWindow& w) {
                                      QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     };
 
-    w.onFormClose = [&w, st](bool settingsSaved) {
+    w.onWindowClosing = [&w, st](bool settingsSaved) {
         if (settingsSaved) st->recent.saveRecentFiles(w.dataFolder());
         st->update.deleteResultFile();
     };

@@ -7,7 +7,7 @@
 //                         showStartScreen(startScreen, ProgramFolder);
 //                         updateChecker.startVersionCheck();
 //   closing (finishClosing)   recent.saveRecentFiles(DataFolder); updateChecker.deleteResultFile();
-//   File menu             recent.menuEntry(i), recent.delLastVisible(), recent.pathToOpen(i),
+//   File menu             recent.menuEntry(i), recent.clearEntryVisible(), recent.pathToOpen(i),
 //                         recent.clearAndDeleteListFile(DataFolder), moveBackupFilesAndReport(documentPath)
 //   browser commands      refuseWithoutFile(documentPath), browsers.any() (menu needed?),
 //                         browser = browserAfterChoice(browsers, entry, browser),

@@ -377,7 +377,7 @@ bool SiteDock::chooseFolder() {
 
 void SiteDock::setShownByUser(bool visible) {
     setVisible(visible);
-    if (QAction* a = m_window.action(CommandId::SiteDock1)) a->setChecked(visible);
+    if (QAction* a = m_window.action(CommandId::ShowSiteFiles)) a->setChecked(visible);
     if (SiteSettings::load(m_window.dataFolder()).dockVisible != visible)
         SiteSettings::saveDockVisible(m_window.dataFolder(), visible);
 }
@@ -402,7 +402,7 @@ void attachSiteDock(MainWindow& w) {
     dock->setSiteFolder(QFileInfo(s.folder).isDir() ? s.folder : QString());
     dock->setVisible(s.dockVisible);
     if (s.dockWidth > 0) w.resizeDocks({dock}, {s.dockWidth}, Qt::Horizontal);
-    if (QAction* a = w.action(CommandId::SiteDock1)) a->setChecked(s.dockVisible);
+    if (QAction* a = w.action(CommandId::ShowSiteFiles)) a->setChecked(s.dockVisible);
 
     // Only what the user shows or hides counts; the window's own hiding at its close does not.
     QObject::connect(dock->toggleViewAction(), &QAction::triggered, dock,
@@ -413,8 +413,8 @@ void attachSiteDock(MainWindow& w) {
         if (languageBefore) languageBefore();
         dock->applyLanguage();
     };
-    auto closeBefore = std::move(w.onFormClose);
-    w.onFormClose = [closeBefore = std::move(closeBefore), &w, dock](bool settingsSaved) {
+    auto closeBefore = std::move(w.onWindowClosing);
+    w.onWindowClosing = [closeBefore = std::move(closeBefore), &w, dock](bool settingsSaved) {
         if (closeBefore) closeBefore(settingsSaved);
         if (dock->isHidden() || dock->isFloating()) return;
         if (SiteSettings::load(w.dataFolder()).dockWidth != dock->width())

@@ -19,10 +19,10 @@ void registerSiteToolsCommands(CommandRegistry& r) {
     r.registerWindowSetup(attachFindFiles);
     r.registerWindowSetup(attachSitemapAndFtp);
     r.registerWindowSetup(attachSiteDock);
-    r.registerCommand(CommandId::MultiReplace1, showFindInFiles);
-    r.registerCommand(CommandId::FTP1, startFtpClient);
-    r.registerCommand(CommandId::SitemapGenerator1, showSitemapGenerator);
-    r.registerCommand(CommandId::SiteFolder1, chooseSiteFolder);
-    r.registerCommand(CommandId::SiteDock1, toggleSiteDock);
-    r.registerCommand(CommandId::ToolButtonFtp, startFtpClient);
+    r.registerCommand(CommandId::FindInFiles, showFindInFiles);
+    r.registerCommand(CommandId::Ftp, startFtpClient);
+    r.registerCommand(CommandId::SitemapGenerator, showSitemapGenerator);
+    r.registerCommand(CommandId::ChooseSiteFolder, chooseSiteFolder);
+    r.registerCommand(CommandId::ShowSiteFiles, toggleSiteDock);
+    r.registerCommand(CommandId::FtpButton, startFtpClient);
 }

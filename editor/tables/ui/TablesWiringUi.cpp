@@ -86,24 +86,24 @@ void splitTableCell(const CommandContext& c) {
 
 void registerTablesCommands(CommandRegistry& r) {
     r.registerWindowSetup(attachTables);
-    r.registerCommand(CommandId::Div1, wrapInDivision);
-    r.registerCommand(CommandId::Span1, wrapInDivision, 1);
-    r.registerCommand(CommandId::Table1, insertNewTable);
-    r.registerCommand(CommandId::InsertRow1, insertTableRow);
-    r.registerCommand(CommandId::InsertColumn1, insertTableCell);
-    r.registerCommand(CommandId::Mergecells1, onBuffer<mergeTableCells>);
-    r.registerCommand(CommandId::Splitcell1, splitTableCell);
-    r.registerCommand(CommandId::ToolButton8, onBuffer<selectTableCell>);
-    r.registerCommand(CommandId::ToolButton11, onBuffer<selectTableRow>);
-    r.registerCommand(CommandId::ToolButton12, onBuffer<selectTable>);
-    r.registerCommand(CommandId::ToolButtonShowDiv, selectDivOrSpan);
-    r.registerCommand(CommandId::ToolButton19, onBuffer<selectForm>);
-    r.registerCommand(CommandId::ToolButtonInsTable, insertNewTable);
-    r.registerCommand(CommandId::ToolButtonDelTable, onBuffer<deleteTable>);
-    r.registerCommand(CommandId::ToolButtonInsRow, insertTableRow);
-    r.registerCommand(CommandId::ToolButtonDelRow, onBuffer<deleteTableRow>);
-    r.registerCommand(CommandId::ToolButtonInsTD, insertTableCell);
-    r.registerCommand(CommandId::ToolButtonDelTD, onBuffer<deleteTableCell>);
-    r.registerCommand(CommandId::ToolButtonMerge, onBuffer<mergeTableCells>);
-    r.registerCommand(CommandId::ToolButtonSplit, splitTableCell);
+    r.registerCommand(CommandId::InsertDiv, wrapInDivision);
+    r.registerCommand(CommandId::InsertSpan, wrapInDivision, 1);
+    r.registerCommand(CommandId::InsertTable, insertNewTable);
+    r.registerCommand(CommandId::InsertTableRow, insertTableRow);
+    r.registerCommand(CommandId::InsertTableCell, insertTableCell);
+    r.registerCommand(CommandId::MergeTableCells, onBuffer<mergeTableCells>);
+    r.registerCommand(CommandId::SplitTableCell, splitTableCell);
+    r.registerCommand(CommandId::SelectTableCellButton, onBuffer<selectTableCell>);
+    r.registerCommand(CommandId::SelectTableRowButton, onBuffer<selectTableRow>);
+    r.registerCommand(CommandId::SelectTableButton, onBuffer<selectTable>);
+    r.registerCommand(CommandId::SelectDivButton, selectDivOrSpan);
+    r.registerCommand(CommandId::SelectFormButton, onBuffer<selectForm>);
+    r.registerCommand(CommandId::InsertTableButton, insertNewTable);
+    r.registerCommand(CommandId::DeleteTableButton, onBuffer<deleteTable>);
+    r.registerCommand(CommandId::InsertTableRowButton, insertTableRow);
+    r.registerCommand(CommandId::DeleteTableRowButton, onBuffer<deleteTableRow>);
+    r.registerCommand(CommandId::InsertTableCellButton, insertTableCell);
+    r.registerCommand(CommandId::DeleteTableCellButton, onBuffer<deleteTableCell>);
+    r.registerCommand(CommandId::MergeTableCellsButton, onBuffer<mergeTableCells>);
+    r.registerCommand(CommandId::SplitTableCellButton, splitTableCell);
 }

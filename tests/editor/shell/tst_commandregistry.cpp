@@ -38,16 +38,17 @@ class TestCommandRegistry : public QObject {
 private slots:
     void aSecondRegistrationOfAnIdIsRefused() {
         CommandRegistry registry;
-        registry.registerCommand(CommandId::Table1, doNothing, 3);
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, registry.registerCommand(CommandId::Table1, doNothing));
+        registry.registerCommand(CommandId::InsertTable, doNothing, 3);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 registry.registerCommand(CommandId::InsertTable, doNothing));
         try {
-            registry.registerCommand(CommandId::Table1, doNothing);
+            registry.registerCommand(CommandId::InsertTable, doNothing);
         } catch (const std::logic_error& e) {
             QVERIFY2(QByteArray(e.what()).contains("Table1"), e.what());
         }
         // The first registration stands.
-        QCOMPARE(registry.command(CommandId::Table1)->argument, 3);
-        QVERIFY(!registry.command(CommandId::Span1));
+        QCOMPARE(registry.command(CommandId::InsertTable)->argument, 3);
+        QVERIFY(!registry.command(CommandId::InsertSpan));
     }
 
     void theProgramRegistersEachCommandOnce() {
@@ -79,8 +80,8 @@ private slots:
                              .arg(QLatin1String(commandName(CommandId(i))))
                              .arg(rows.at(i));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
-        QCOMPARE(QLatin1String(commandName(CommandId::FileNewItem)), QLatin1String("FileNewItem"));
-        QCOMPARE(QLatin1String(commandName(CommandId::DeleteBookmark1)), QLatin1String("DeleteBookmark1"));
+        QCOMPARE(QLatin1String(commandName(CommandId::New)), QLatin1String("FileNewItem"));
+        QCOMPARE(QLatin1String(commandName(CommandId::DeleteBookmarks)), QLatin1String("DeleteBookmark1"));
     }
 
     // The shell's commands alone: the table's entry is there, disabled, and runs nothing.
@@ -91,15 +92,15 @@ private slots:
         // The window names what is missing (and, here, every other subsystem's entry besides).
         QTest::ignoreMessage(QtWarningMsg, "No command is registered for Table1");
         auto w = makeWindow(shellOnly);
-        QAction* table = w->action(CommandId::Table1);
+        QAction* table = w->action(CommandId::InsertTable);
         QVERIFY(table);
         QVERIFY(table->isVisible());
         QVERIFY(!table->isEnabled());
         QVERIFY(!w->runCommand(QStringLiteral("Table1")));
         // Hidden entries the program runs itself are refused as well.
         QVERIFY(!w->runCommand(QStringLiteral("SEOCheck1")));
-        QVERIFY(w->action(CommandId::FileNewItem)->isEnabled());
-        QCOMPARE(w->action(CommandId::FileNewItem), w->action(QStringLiteral("FileNewItem")));
+        QVERIFY(w->action(CommandId::New)->isEnabled());
+        QCOMPARE(w->action(CommandId::New), w->action(QStringLiteral("FileNewItem")));
     }
 };
 

@@ -35,7 +35,7 @@ private slots:
     void newestIsOnTop() {
         RecentFileList l;
         l.blankSlots();
-        QVERIFY(!l.delLastVisible());
+        QVERIFY(!l.clearEntryVisible());
         l.addRecentFile(QStringLiteral("/w/a.html"));
         QCOMPARE(paths(l), (QStringList{"", "", "", "/w/a.html"}));
         QVERIFY(!l.menuEntry(0).visible);
@@ -43,7 +43,7 @@ private slots:
         QVERIFY(e.visible);
         QCOMPARE(e.caption, QStringLiteral("a.html"));
         QCOMPARE(e.hint, QStringLiteral("/w/a.html"));
-        QVERIFY(l.delLastVisible());
+        QVERIFY(l.clearEntryVisible());
 
         for (const char* p : {"/w/b.html", "/w/c.html", "/w/d.html"})
             l.addRecentFile(QString::fromLatin1(p));
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(paths(l), (QStringList{"/w/e.html", "/w/d.html", "/w/c.html", "/w/b.html"}));
 
         l.blankSlots();
-        QVERIFY(!l.delLastVisible());
+        QVERIFY(!l.clearEntryVisible());
         QCOMPARE(paths(l), (QStringList{"", "", "", ""}));
     }
 
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(l.saveRecentFiles(data.path()));
         l.clearAndDeleteListFile(data.path());
         QVERIFY(!QFile::exists(RecentFileList::listFilePath(data.path())));
-        QVERIFY(!l.delLastVisible());
+        QVERIFY(!l.clearEntryVisible());
         QVERIFY(l.saveRecentFiles(data.path()));
         QCOMPARE(readAll(RecentFileList::listFilePath(data.path())), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
     }
