@@ -351,6 +351,7 @@ public:
         flush();
         return m_ok;
     }
+    bool ok() const { return m_ok; }
     char* room(qsizetype count) {
         const qsizetype need = m_used + count;
         if (need > m_out.size()) m_out.resize(std::max(need, m_out.size() + m_out.size() / 2));
@@ -644,6 +645,82 @@ bool encodeDocumentInPieces(const QString& text, const FileFormat& format,
     sink.append(markOf(format.encoding));
     encodeBody(text, format, sink);
     return sink.finish();
+}
+
+namespace {
+
+// Whether the ANSI code page gives the text back as it is once it is encoded: a character the
+// tables hold does; for any other the converter is asked about the whole piece.
+bool ansiHolds(QStringView text) {
+    const AnsiTables& t = ansiTables();
+    if (t.singleByte) {
+        const char16_t* s = reinterpret_cast<const char16_t*>(text.data());
+        qsizetype i = 0;
+        while (i < text.size() && t.fromUnicode[s[i]] >= 0 && s[i] != 0x1A)
+            ++i;
+        if (i == text.size()) return true;
+    }
+    return ansiToText(textToAnsi(text)) == text;
+}
+
+} // namespace
+
+struct PieceEncoder::Sink {
+    Sink(const std::function<bool(QByteArrayView)>& put) : put(put), bytes(qsizetype(1) << 20, this->put) {}
+    std::function<bool(QByteArrayView)> put;
+    ByteSink bytes;
+};
+
+PieceEncoder::PieceEncoder(const FileFormat& format, const std::function<bool(QByteArrayView)>& put,
+                           bool refuseUnencodable)
+    : m_sink(std::make_unique<Sink>(put)), m_format(format),
+      m_check(refuseUnencodable && format.encoding == TextEncoding::Ansi) {
+    m_sink->bytes.append(markOf(format.encoding));
+}
+
+PieceEncoder::~PieceEncoder() = default;
+
+bool PieceEncoder::encode(QStringView text) {
+    if (text.isEmpty()) return m_ok;
+    if (m_check && !ansiHolds(text)) {
+        m_refused = true;
+        m_ok = false;
+        return false;
+    }
+    encodeBody(text, m_format, m_sink->bytes);
+    m_ok = m_sink->bytes.ok();
+    return m_ok;
+}
+
+bool PieceEncoder::add(QStringView text) {
+    if (!m_ok) return false;
+    if (text.isEmpty()) return true;
+    if (m_holding) {
+        // The held character and the first of this piece go together when they are one line
+        // break or one character.
+        const char16_t pair[2] = {m_held, text.front().unicode()};
+        const bool joined = (pair[0] == u'\r' && pair[1] == u'\n') || (isHigh(pair[0]) && isLow(pair[1]));
+        m_holding = false;
+        if (!encode(QStringView(pair, joined ? 2 : 1))) return false;
+        if (joined) text = text.mid(1);
+        if (text.isEmpty()) return true;
+    }
+    const char16_t last = text.back().unicode();
+    if (last == u'\r' || isHigh(last)) {
+        m_held = last;
+        m_holding = true;
+        text.chop(1);
+    }
+    return encode(text);
+}
+
+bool PieceEncoder::finish() {
+    if (m_holding) {
+        m_holding = false;
+        encode(QStringView(&m_held, 1));
+    }
+    if (!m_ok) return false;
+    return m_sink->bytes.finish();
 }
 
 namespace {

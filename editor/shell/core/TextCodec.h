@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct DecodedText {
@@ -36,6 +37,38 @@ QByteArray encodeDocument(const QString& text, const FileFormat& format);
 // put refuses one.
 bool encodeDocumentInPieces(const QString& text, const FileFormat& format,
                             const std::function<bool(QByteArrayView)>& put);
+
+// The bytes of a text that arrives a piece at a time, the same as encodeDocumentInPieces makes
+// of the whole text, handed to put about a megabyte at a time. The pieces may end anywhere,
+// even between the halves of a CR LF or of a surrogate pair.
+class PieceEncoder {
+public:
+    // With refuseUnencodable, a text in the ANSI code page stops at the first piece that holds a
+    // character the code page cannot hold both ways (refused() then says so), as a plain save
+    // refuses to write it.
+    PieceEncoder(const FileFormat& format, const std::function<bool(QByteArrayView)>& put,
+                 bool refuseUnencodable = false);
+    ~PieceEncoder();
+    PieceEncoder(const PieceEncoder&) = delete;
+    PieceEncoder& operator=(const PieceEncoder&) = delete;
+    // False once put refused bytes or the text was refused.
+    bool add(QStringView text);
+    // The rest of the bytes; false when any piece failed.
+    bool finish();
+    bool refused() const { return m_refused; }
+
+private:
+    bool encode(QStringView text);
+
+    struct Sink;
+    std::unique_ptr<Sink> m_sink;
+    FileFormat m_format;
+    bool m_check = false;
+    bool m_refused = false;
+    bool m_ok = true;
+    char16_t m_held = 0; // a CR or a high surrogate whose partner may start the next piece
+    bool m_holding = false;
+};
 
 // Like encodeDocument, but the lines at the start and at the end that are still as they were
 // read (loadedText, decoded from original) keep the original bytes, line ends included; only

@@ -415,6 +415,75 @@ private slots:
         QVERIFY(readFile(path) == expected);
     }
 
+    // A text that a rewrite hands on in pieces of its own choosing is encoded as the whole
+    // text is, wherever a piece ends: cut at every place in two, and cut into single
+    // characters, between the halves of a CR LF and of a surrogate pair too.
+    void textInPiecesEncodesAsTheWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<LineEnds>("lineEnds");
+        const QString mixed = QString::fromUtf8("<p>ä\r\n€\r\n\xF0\x9F\x98\x80</p>\r\nx\r");
+        QTest::newRow("utf-8, LF") << mixed << TextEncoding::Utf8 << LineEnds::Lf;
+        QTest::newRow("utf-8 without mark, CR") << mixed << TextEncoding::Utf8NoBom << LineEnds::Cr;
+        QTest::newRow("utf-8 without mark, CR LF") << mixed << TextEncoding::Utf8NoBom << LineEnds::CrLf;
+        QTest::newRow("utf-16 LE, LF") << mixed << TextEncoding::Utf16LE << LineEnds::Lf;
+        QTest::newRow("utf-16 BE without mark, CR") << mixed << TextEncoding::Utf16BENoBom << LineEnds::Cr;
+        QTest::newRow("ansi, LF") << QString::fromUtf8("<p>ä\r\n©\r\nx</p>\r") << TextEncoding::Ansi
+                                  << LineEnds::Lf;
+        QTest::newRow("half pairs, utf-8")
+            << QStringView(u"a\xD83D\r\nb\xDE00"
+                           u"c\xD83D")
+                   .toString()
+            << TextEncoding::Utf8 << LineEnds::Lf;
+        QTest::newRow("empty, utf-8") << QString() << TextEncoding::Utf8 << LineEnds::Lf;
+    }
+    void textInPiecesEncodesAsTheWhole() {
+        QFETCH(QString, text);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(LineEnds, lineEnds);
+        const FileFormat format{encoding, lineEnds};
+        const QByteArray expected = encodeDocument(text, format);
+        const auto encoded = [&](const QList<QStringView>& pieces) {
+            QByteArray joined;
+            PieceEncoder encoder(format, [&](QByteArrayView bytes) {
+                joined.append(bytes);
+                return true;
+            });
+            for (QStringView piece : pieces)
+                if (!encoder.add(piece)) return QByteArray("refused");
+            return encoder.finish() ? joined : QByteArray("failed");
+        };
+        for (qsizetype cut = 0; cut <= text.size(); ++cut)
+            QCOMPARE(encoded({QStringView(text).left(cut), QStringView(text).mid(cut)}), expected);
+        QList<QStringView> single;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            single.append(QStringView(text).mid(i, 1));
+        QCOMPARE(encoded(single), expected);
+    }
+
+    // Asked to refuse, an encoder for the ANSI code page stops at a character the code page
+    // cannot hold, as a plain save refuses to write it; other encodings hold every character.
+    void pieceEncoderRefusesWhatAnsiCannotHold() {
+        QByteArray handed;
+        const auto put = [&](QByteArrayView bytes) {
+            handed.append(bytes);
+            return true;
+        };
+        PieceEncoder ansi({TextEncoding::Ansi, LineEnds::CrLf}, put, true);
+        QVERIFY(ansi.add(u"<p>Grüße</p>"));
+        QVERIFY(!ansi.refused());
+        QVERIFY(!ansi.add(QString::fromUtf8("<p>\xD0\xB6</p>")));
+        QVERIFY(ansi.refused());
+        QVERIFY(!ansi.finish());
+        QCOMPARE(handed, QByteArray());
+        const QString cyrillic = QString::fromUtf8("<p>\xD0\xB6</p>");
+        PieceEncoder utf8({TextEncoding::Utf8, LineEnds::CrLf}, put, true);
+        QVERIFY(utf8.add(cyrillic));
+        QVERIFY(utf8.finish());
+        QVERIFY(!utf8.refused());
+        QCOMPARE(handed, encodeDocument(cyrillic, {TextEncoding::Utf8, LineEnds::CrLf}));
+    }
+
     // The text holds CR LF throughout; the format names the style most lines have.
     void mixedLineEndsAreNoted_data() {
         QTest::addColumn<QByteArray>("bytes");
