@@ -3,6 +3,8 @@
 #include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "shell/core/EditorBuffer.h"
+#include "shell/core/FileAccess.h"
+#include "shell/core/SafeWrite.h"
 #include "shell/core/TextCodec.h"
 #include "shell/core/UiMessages.h"
 
@@ -129,10 +131,22 @@ bool InputFile::folderOk(QString& reason) const {
     return true;
 }
 
+namespace {
+
+QString notTextFileText() {
+    return CliText::tx("is not a text file");
+}
+
+QString unencodableText() {
+    return CliText::tx("the text holds characters the file's encoding cannot hold; nothing written");
+}
+
+} // namespace
+
 bool readDocument(const QString& path, EditorBuffer& buf, QString& reason) {
     if (!buf.loadLines(path, &reason)) return false;
     if (buf.text().contains(QChar(0))) {
-        reason = CliText::tx("is not a text file");
+        reason = notTextFileText();
         return false;
     }
     buf.setModified(false);
@@ -144,12 +158,51 @@ bool writeDocument(const EditorBuffer& buf, const QString& path, QString& reason
     if (format.encoding == TextEncoding::Ansi) {
         const QString text = buf.text();
         if (ansiToText(textToAnsi(text)) != text) {
-            reason =
-                CliText::tx("the text holds characters the file's encoding cannot hold; nothing written");
+            reason = unencodableText();
             return false;
         }
     }
     return buf.saveLines(path, &reason);
+}
+
+bool readDocumentText(const QString& path, DecodedText& text, QString& reason) {
+    FileRead r = readRegularFile(path, -1);
+    if (r.result != FileRead::Ok) {
+        reason = r.error;
+        return false;
+    }
+    text = decodeDocument(r.bytes);
+    r.bytes = QByteArray();
+    if (text.text.contains(QChar(0))) {
+        reason = notTextFileText();
+        return false;
+    }
+    return true;
+}
+
+bool readInputText(const InputFile& in, DecodedText& text, Progress* progress) {
+    QString error;
+    if (in.ok(error) && readDocumentText(in.path, text, error)) return true;
+    if (progress) progress->clear();
+    printFileError(in.shown, error);
+    return false;
+}
+
+bool writeRewrittenText(const DecodedText& read, const TextRewriteInPieces& rewrite, const QString& path,
+                        QString& reason) {
+    bool refused = false;
+    const bool written = writeFileAtomicallyInPieces(
+        path,
+        [&](const PutBytes& put) {
+            PieceEncoder encoder(read.format, put, true);
+            const bool made =
+                rewrite(read.text, [&encoder](QStringView piece) { return encoder.add(piece); }) && encoder.finish();
+            refused = encoder.refused();
+            return made;
+        },
+        &reason);
+    if (refused) reason = unencodableText();
+    return written;
 }
 
 TreeWalk walkTree(const QString& root, const QStringList& excludes, const QString& shownRoot) {

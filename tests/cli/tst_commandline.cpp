@@ -492,6 +492,26 @@ private slots:
         QTest::newRow("upper case, ASCII only")
             << QByteArray("upper-case") << QByteArray("<b>\xe4x</b>") << QByteArray("<B>\xe4X</B>")
             << QByteArray("x.html: changed\n");
+        // The commands that write the file while they make its text keep what a save keeps.
+        QTest::newRow("mixed line ends: an edited line takes the most common style")
+            << QByteArray("lower-case") << QByteArray("<p>a</p>\n<P>B</P>\r<p>c</p>\n")
+            << QByteArray("<p>a</p>\n<p>b</p>\n<p>c</p>\n") << QByteArray("x.html: changed\n");
+        QTest::newRow("mixed line ends: a tie goes to CR LF")
+            << QByteArray("upper-case") << QByteArray("a\r\nb\n") << QByteArray("A\r\nB\r\n")
+            << QByteArray("x.html: changed\n");
+        QTest::newRow("bytes that do not decode stay as they were")
+            << QByteArray("upper-case") << QByteArray("\xEF\xBB\xBF<b>x</b>\r\n<I>\xFF</I>")
+            << QByteArray("\xEF\xBB\xBF<B>X</B>\r\n<I>\xFF</I>") << QByteArray("x.html: changed\n");
+        QTest::newRow("utf-16 with its mark, CR line ends")
+            << QByteArray("remove-line-breaks") << QByteArray("\xFF\xFE" "a\0\r\0 \0 \0b\0\r\0c\0", 16)
+            << QByteArray("\xFF\xFE" "a\0 \0b\0c\0", 10) << QByteArray("x.html: changed\n");
+        QTest::newRow("line breaks removed from a CR LF page") << QByteArray("remove-line-breaks")
+                                                           << QByteArray("<p>a</p>\r\n  <p>b</p>\r\n")
+                                                           << QByteArray("<p>a</p> <p>b</p>")
+                                                           << QByteArray("x.html: changed\n");
+        QTest::newRow("no line break to remove")
+            << QByteArray("remove-line-breaks") << QByteArray("<p>a b</p>") << QByteArray("<p>a b</p>")
+            << QByteArray("x.html: unchanged\n");
     }
     void applyExamples() {
         QFETCH(QByteArray, command);
