@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -166,13 +168,36 @@ bool writeDocument(const EditorBuffer& buf, const QString& path, QString& reason
 }
 
 bool readDocumentText(const QString& path, DecodedText& text, QString& reason) {
-    FileRead r = readRegularFile(path, -1);
-    if (r.result != FileRead::Ok) {
-        reason = r.error;
+    // Decoded as the bytes come, so that they are never held whole beside the text; a file
+    // that the decoder cannot take that way is read again and decoded whole.
+    qint64 size = 0;
+    std::unique_ptr<PieceDecoder> decoder;
+    bool gaveUp = false;
+    const FileRead pieces = readRegularFileInPieces(
+        path, -1,
+        [&](QByteArrayView piece) {
+            if (!decoder) decoder = std::make_unique<PieceDecoder>(qsizetype(size));
+            gaveUp = !decoder->add(piece);
+            return !gaveUp;
+        },
+        &size);
+    if (pieces.result != FileRead::Ok && !gaveUp) {
+        reason = pieces.error;
         return false;
     }
-    text = decodeDocument(r.bytes);
-    r.bytes = QByteArray();
+    std::optional<DecodedText> decoded;
+    if (!gaveUp) decoded = decoder ? decoder->finish() : PieceDecoder(0).finish();
+    decoder.reset();
+    if (decoded) {
+        text = std::move(*decoded);
+    } else {
+        FileRead r = readRegularFile(path, -1);
+        if (r.result != FileRead::Ok) {
+            reason = r.error;
+            return false;
+        }
+        text = decodeDocument(r.bytes);
+    }
     if (text.text.contains(QChar(0))) {
         reason = notTextFileText();
         return false;

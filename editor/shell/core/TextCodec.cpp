@@ -632,6 +632,157 @@ DecodedText decodeDocument(const QByteArray& bytes) {
     return r;
 }
 
+namespace {
+
+bool holdsNonAscii(QByteArrayView b) {
+    for (char c : b)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+// Text of ASCII bytes only is read in the ANSI code page, which gives it as UTF-8 does when
+// the code page maps each of those bytes to itself, cleanly.
+bool ansiKeepsAscii() {
+    const AnsiTables& t = ansiTables();
+    if (!t.singleByte) return false;
+    for (int b = 0; b < 0x80; ++b)
+        if (t.toUnicode[size_t(b)] != char16_t(b) || !t.decodesCleanly[size_t(b)]) return false;
+    return true;
+}
+
+// How many bytes the UTF-8 sequence that starts with this byte has (1 for a byte that starts
+// none).
+int sequenceLength(uchar lead) {
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+} // namespace
+
+struct PieceDecoder::State {
+    explicit State(qsizetype expected) : writer(2 * expected + 2) {}
+    enum class Kind { Undecided, Utf8, Utf8NoBom, Utf16LE, Utf16BE, GivenUp };
+    Kind kind = Kind::Undecided;
+    QByteArray head;  // the first bytes, until they tell the encoding
+    QByteArray carry; // the start of a character the next piece completes
+    bool nonAscii = false;
+    CrLfWriter writer;
+
+    void giveUp() {
+        kind = Kind::GivenUp;
+        head = carry = QByteArray();
+    }
+
+    // Decides as decodeDocument does on the first bytes; whole when they are all there are.
+    void decide(bool whole) {
+        QByteArrayView b = head;
+        if (b.startsWith("\xEF\xBB\xBF")) {
+            kind = Kind::Utf8;
+            b = b.sliced(3);
+        } else if (b.startsWith("\xFF\xFE")) {
+            kind = Kind::Utf16LE;
+            b = b.sliced(2);
+        } else if (b.startsWith("\xFE\xFF")) {
+            kind = Kind::Utf16BE;
+            b = b.sliced(2);
+        } else {
+            // The pattern looks at the first 4,096 bytes; of a longer file an even number of
+            // them, which is all an odd length would change: it would only rule UTF-16 out.
+            const QByteArray sample = whole ? head : head.left(4096);
+            if (utf16ByNulPattern(sample) != TextEncoding::Ansi) return giveUp();
+            kind = Kind::Utf8NoBom;
+        }
+        const QByteArray rest = b.toByteArray();
+        head = QByteArray();
+        feed(rest);
+    }
+
+    void feed(QByteArrayView b) {
+        if (kind == Kind::Utf16LE || kind == Kind::Utf16BE) return feedUtf16(b);
+        if (!carry.isEmpty()) {
+            const qsizetype need = std::min(sequenceLength(uchar(carry.at(0))) - carry.size(), b.size());
+            carry.append(b.first(need));
+            b = b.sliced(need);
+            if (carry.size() < sequenceLength(uchar(carry.at(0)))) return;
+            decodeUtf8Part(carry);
+            carry = QByteArray();
+            if (kind == Kind::GivenUp) return;
+        }
+        // A character whose bytes the next piece completes waits for them.
+        qsizetype cut = b.size();
+        for (qsizetype i = b.size() - 1; i >= 0 && i >= b.size() - 4; --i) {
+            const uchar c = uchar(b[i]);
+            if ((c & 0xC0) == 0x80) continue;
+            if (i + sequenceLength(c) > b.size()) cut = i;
+            break;
+        }
+        decodeUtf8Part(b.first(cut));
+        if (kind != Kind::GivenUp) carry = b.sliced(cut).toByteArray();
+    }
+
+    void decodeUtf8Part(QByteArrayView b) {
+        if (b.isEmpty()) return;
+        if (!nonAscii) nonAscii = holdsNonAscii(b);
+        if (!decodeUtf8(b.data(), b.size(), writer, true)) giveUp();
+    }
+
+    void feedUtf16(QByteArrayView b) {
+        if (!carry.isEmpty() && !b.isEmpty()) {
+            const char unit[2] = {carry.at(0), b[0]};
+            carry = QByteArray();
+            decodeUtf16(unit, 2, kind == Kind::Utf16BE, writer);
+            b = b.sliced(1);
+        }
+        const qsizetype even = b.size() & ~qsizetype(1);
+        // A pair whose halves two pieces hold is only told from a broken one at the end.
+        decodeUtf16(b.data(), even, kind == Kind::Utf16BE, writer);
+        if (even < b.size()) carry = b.sliced(even).toByteArray();
+    }
+};
+
+PieceDecoder::PieceDecoder(qsizetype expectedBytes) : m_state(std::make_unique<State>(expectedBytes)) {}
+
+PieceDecoder::~PieceDecoder() = default;
+
+bool PieceDecoder::add(QByteArrayView bytes) {
+    State& s = *m_state;
+    if (s.kind == State::Kind::GivenUp) return false;
+    if (s.kind == State::Kind::Undecided) {
+        s.head.append(bytes);
+        if (s.head.size() >= 4096) s.decide(false);
+    } else {
+        s.feed(bytes);
+    }
+    return s.kind != State::Kind::GivenUp;
+}
+
+std::optional<DecodedText> PieceDecoder::finish() {
+    State& s = *m_state;
+    if (s.kind == State::Kind::Undecided) s.decide(true);
+    if (s.kind == State::Kind::GivenUp || !s.carry.isEmpty() || s.writer.brokenSurrogates()) return std::nullopt;
+    TextEncoding e = TextEncoding::Ansi;
+    switch (s.kind) {
+    case State::Kind::Utf8:
+        e = TextEncoding::Utf8;
+        break;
+    case State::Kind::Utf16LE:
+        e = TextEncoding::Utf16LE;
+        break;
+    case State::Kind::Utf16BE:
+        e = TextEncoding::Utf16BE;
+        break;
+    default:
+        if (s.nonAscii)
+            e = TextEncoding::Utf8NoBom;
+        else if (!ansiKeepsAscii())
+            return std::nullopt;
+    }
+    DecodedText r;
+    r.format = {e, s.writer.lineEnds()};
+    r.mixedLineEnds = s.writer.mixedLineEnds();
+    r.text = s.writer.take();
+    return r;
+}
+
 QByteArray encodeDocument(const QString& text, const FileFormat& format) {
     ByteSink sink(expectedBytes(text.size(), format.encoding));
     sink.append(markOf(format.encoding));

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct DecodedText {
@@ -28,6 +29,27 @@ struct DecodedText {
 // (the most frequent one in a file that mixes them) is remembered in the format. One pass
 // over the bytes, without a second copy of the text.
 DecodedText decodeDocument(const QByteArray& bytes);
+
+// decodeDocument of bytes that arrive a piece at a time, never held whole, for the files that
+// decode cleanly as they begin: with a byte-order mark, or valid UTF-8 (or ASCII) without one.
+// Anything else (a NUL pattern of UTF-16 without mark, bytes that do not decode) gives up:
+// add answers false from then on and finish gives nothing, and decodeDocument of the whole
+// bytes is what the caller wants then.
+class PieceDecoder {
+public:
+    // expectedBytes: the size of the file as far as it is known, to take the room for the text
+    // at once.
+    explicit PieceDecoder(qsizetype expectedBytes);
+    ~PieceDecoder();
+    PieceDecoder(const PieceDecoder&) = delete;
+    PieceDecoder& operator=(const PieceDecoder&) = delete;
+    bool add(QByteArrayView bytes);
+    std::optional<DecodedText> finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 // The reverse: the text in the format's encoding with its mark, line ends put back, in one
 // pass. Characters the encoding cannot hold become "?".

@@ -415,6 +415,62 @@ private slots:
         QVERIFY(readFile(path) == expected);
     }
 
+    // Bytes read a piece at a time decode as the whole bytes do, wherever a piece ends: cut at
+    // every place in two and into single bytes, inside a character of several bytes, a CR LF
+    // and a surrogate pair too. Files the pieces cannot tell give up, for a decoding of the whole.
+    void bytesInPiecesDecodeAsTheWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("decodes");
+        // The first 4,096 bytes tell the encoding; what follows them is decoded piece by piece.
+        const QByteArray pad(4100, 'a');
+        const QByteArray padLE = QByteArray("a\0", 2).repeated(2050), padBE = QByteArray("\0a", 2).repeated(2050);
+        const QByteArray utf8 = QString::fromUtf8("<p>ä€\xF0\x9F\x98\x80</p>").toUtf8();
+        QTest::newRow("utf-8 with mark, CR LF") << "\xEF\xBB\xBF" + pad + utf8 + "\r\nx\r\n" << true;
+        QTest::newRow("utf-8 without mark, LF") << pad + utf8 + "\nx\n" << true;
+        QTest::newRow("short utf-8") << utf8 + "\r\n" << true;
+        QTest::newRow("ascii, read as ansi") << pad + "<p>a</p>\r<p>b</p>\r" << true;
+        QTest::newRow("lines in several styles") << pad + utf8 + "\r\na\nb\rc" << true;
+        QTest::newRow("utf-16 LE with mark")
+            << "\xFF\xFE" + padLE + QByteArray("<\0\xE4\0=\xD8\0\xDE\r\0\n\0x\0", 14) << true;
+        QTest::newRow("utf-16 BE with mark")
+            << "\xFE\xFF" + padBE + QByteArray("\0<\0\xE4\xD8=\xDE\0\0\r\0x", 12) << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("utf-16 without mark") << padLE + QByteArray("<\0p\0>\0", 6) << false;
+        QTest::newRow("not utf-8 after utf-8") << pad + utf8 + "\n\xE4x" << false;
+        QTest::newRow("utf-8 ending inside a character") << pad + utf8 + "\xE2\x82" << false;
+        QTest::newRow("utf-8 with mark, a byte that does not decode")
+            << "\xEF\xBB\xBF" + pad + utf8 + "\xFF" << false;
+        QTest::newRow("utf-16 with an odd last byte") << "\xFF\xFE" + padLE + "b" << false;
+        QTest::newRow("utf-16 with half a pair") << "\xFF\xFE" + padLE + QByteArray("=\xD8\n\0", 4) << false;
+    }
+    void bytesInPiecesDecodeAsTheWhole() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, decodes);
+        const DecodedText whole = decodeDocument(bytes);
+        const auto check = [&](const QList<QByteArrayView>& pieces) {
+            PieceDecoder decoder(bytes.size());
+            bool taken = true;
+            for (QByteArrayView piece : pieces)
+                taken = decoder.add(piece) && taken;
+            const std::optional<DecodedText> d = decoder.finish();
+            QCOMPARE(d.has_value(), decodes);
+            if (!d) return;
+            QVERIFY(taken);
+            QVERIFY(whole.clean);
+            QCOMPARE(d->text, whole.text);
+            QCOMPARE(d->format, whole.format);
+            QCOMPARE(d->mixedLineEnds, whole.mixedLineEnds);
+        };
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            check({QByteArrayView(bytes).first(cut), QByteArrayView(bytes).sliced(cut)});
+            if (QTest::currentTestFailed()) return;
+        }
+        QList<QByteArrayView> single;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            single.append(QByteArrayView(bytes).sliced(i, 1));
+        check(single);
+    }
+
     // A text that a rewrite hands on in pieces of its own choosing is encoded as the whole
     // text is, wherever a piece ends: cut at every place in two, and cut into single
     // characters, between the halves of a CR LF and of a surrogate pair too.
