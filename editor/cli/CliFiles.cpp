@@ -221,7 +221,7 @@ bool writeRewrittenText(const DecodedText& read, const TextRewriteInPieces& rewr
         [&](const PutBytes& put) {
             PieceEncoder encoder(read.format, put, true);
             const bool made =
-                rewrite(read.text, [&encoder](QStringView piece) { return encoder.add(piece); }) && encoder.finish();
+                rewrite([&encoder](QStringView piece) { return encoder.add(piece); }) && encoder.finish();
             refused = encoder.refused();
             return made;
         },

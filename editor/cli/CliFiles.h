@@ -54,7 +54,7 @@ bool readInputText(const InputFile& in, DecodedText& text, Progress* progress = 
 // The text a rewrite makes of a file read cleanly, whose lines all end in one style, written
 // in its format as the rewrite hands it out, whole or not at all: the same bytes and the same
 // refusals as writeDocument of a document holding that text.
-using TextRewriteInPieces = std::function<bool(const QString& text, const TextPieces& put)>;
+using TextRewriteInPieces = std::function<bool(const TextPieces& put)>; // of read.text
 bool writeRewrittenText(const DecodedText& read, const TextRewriteInPieces& rewrite, const QString& path,
                         QString& reason);
 

@@ -38,6 +38,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <unistd.h>
@@ -700,9 +701,9 @@ struct WholeTextCommand {
     const char* name;
     const char* description; // English, looked up when shown
     std::function<void(EditorBuffer&)> run;
-    // The same rewrite handed out a piece at a time, where the command has one: the file is then
-    // written while it is made, without a second whole text.
-    TextRewriteInPieces pieces = nullptr;
+    // The same rewrite of a text handed out a piece at a time, where the command has one: the
+    // file is then written while it is made, without a second whole text.
+    std::function<TextRewriteInPieces(const QString& text)> pieces = nullptr;
 };
 
 const QList<WholeTextCommand>& wholeTextCommands() {
@@ -715,9 +716,17 @@ const QList<WholeTextCommand>& wholeTextCommands() {
         {"entities", QT_TRANSLATE_NOOP("CommandLine", "special letters as entities"),
          [](EditorBuffer& b) { replaceSpecialLettersWithEntities(b); }},
         {"remove-line-breaks", QT_TRANSLATE_NOOP("CommandLine", "remove line breaks"),
-         [](EditorBuffer& b) { removeLineBreaksInDocument(b); }, removeLineBreaksInPieces},
+         [](EditorBuffer& b) { removeLineBreaksInDocument(b); },
+         [](const QString& t) -> TextRewriteInPieces {
+             auto blocks = std::make_shared<const BlockRanges>(findBlocks(t));
+             return [&t, blocks](const TextPieces& put) { return removeLineBreaksInPieces(t, put, blocks.get()); };
+         }},
         {"insert-line-breaks", QT_TRANSLATE_NOOP("CommandLine", "insert line breaks"),
-         [](EditorBuffer& b) { insertLineBreaksInDocument(b); }, insertLineBreaksInPieces},
+         [](EditorBuffer& b) { insertLineBreaksInDocument(b); },
+         [](const QString& t) -> TextRewriteInPieces {
+             auto blocks = std::make_shared<const BlockRanges>(findBlocks(t));
+             return [&t, blocks](const TextPieces& put) { return insertLineBreaksInPieces(t, put, blocks.get()); };
+         }},
         {"remove-hyphenation", QT_TRANSLATE_NOOP("CommandLine", "remove hyphenation"),
          [](EditorBuffer& b) { removeHyphenation(b); }},
         {"lower-case", QT_TRANSLATE_NOOP("CommandLine", "upper to lower case"),
@@ -725,13 +734,17 @@ const QList<WholeTextCommand>& wholeTextCommands() {
              b.selectAll();
              convertUpperToLower(b);
          },
-         [](const QString& t, const TextPieces& put) { return asciiLowerInPieces(t, put); }},
+         [](const QString& t) -> TextRewriteInPieces {
+             return [&t](const TextPieces& put) { return asciiLowerInPieces(t, put); };
+         }},
         {"upper-case", QT_TRANSLATE_NOOP("CommandLine", "lower to upper case"),
          [](EditorBuffer& b) {
              b.selectAll();
              convertLowerToUpper(b);
          },
-         [](const QString& t, const TextPieces& put) { return asciiUpperInPieces(t, put); }},
+         [](const QString& t) -> TextRewriteInPieces {
+             return [&t](const TextPieces& put) { return asciiUpperInPieces(t, put); };
+         }},
         {"remove-formatting", QT_TRANSLATE_NOOP("CommandLine", "remove font formatting in the whole text"),
          [](EditorBuffer& b) { b.setText(removeFontFormatting(b.text())); }},
         {"doctype-html5", QT_TRANSLATE_NOOP("CommandLine", "document type HTML 5"), doctype(2, 21)},
@@ -756,7 +769,7 @@ const QList<WholeTextCommand>& wholeTextCommands() {
 bool rewriteChanges(const TextRewriteInPieces& rewrite, const QString& text) {
     qsizetype at = 0;
     bool same = true;
-    rewrite(text, [&](QStringView piece) {
+    rewrite([&](QStringView piece) {
         same = at + piece.size() <= text.size() && QStringView(text).sliced(at, piece.size()) == piece;
         at += piece.size();
         return same;
@@ -802,9 +815,11 @@ int runApply(const QStringList& args, const QList<QByteArray>& raw) {
                 continue;
             }
             if (read.clean && !read.mixedLineEnds) {
-                const bool changed = rewriteChanges(command->pieces, read.text);
+                // The rewrite is made twice, the first time only up to where it differs.
+                const TextRewriteInPieces rewrite = command->pieces(read.text);
+                const bool changed = rewriteChanges(rewrite, read.text);
                 QString error;
-                if (changed && !writeRewrittenText(read, command->pieces, in.path, error)) {
+                if (changed && !writeRewrittenText(read, rewrite, in.path, error)) {
                     progress.clear();
                     printFileError(in.shown, error);
                     status = worse(status, StatusError);

@@ -449,15 +449,15 @@ QString insertLineBreaks(const QString& text) {
     return result.take();
 }
 
-bool removeLineBreaksInPieces(const QString& text, const TextPieces& put) {
+bool removeLineBreaksInPieces(const QString& text, const TextPieces& put, const BlockRanges* blocks) {
     PiecedResult result(put);
-    outsideBlocks(text, findBlocks(text), false, removeBreaksAndCollapse, splitOutsideRuns, sameSize, result);
+    outsideBlocks(text, blocks ? *blocks : findBlocks(text), false, removeBreaksAndCollapse, splitOutsideRuns, sameSize, result);
     return result.finish();
 }
 
-bool insertLineBreaksInPieces(const QString& text, const TextPieces& put) {
+bool insertLineBreaksInPieces(const QString& text, const TextPieces& put, const BlockRanges* blocks) {
     PiecedResult result(put);
-    outsideBlocks(text, findBlocks(text), true, breakAfterBrackets, splitAnywhere, threeTimes, result);
+    outsideBlocks(text, blocks ? *blocks : findBlocks(text), true, breakAfterBrackets, splitAnywhere, threeTimes, result);
     return result.finish();
 }
 
