@@ -10,9 +10,14 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -174,6 +179,21 @@ public:
     QString take() {
         m_out.resize(m_used);
         return std::move(m_out);
+    }
+
+    // Asks the system for the memory of the first `count` characters at once rather than a
+    // page at a time as they are written: one call instead of one fault per 4 KiB. Advice
+    // only; a system without it leaves the pages to come as they are touched.
+    void takeMemoryFor(qsizetype count) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        constexpr std::uintptr_t Page = 4096;
+        const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(m_data) + Page - 1) & ~(Page - 1);
+        const std::uintptr_t to =
+            reinterpret_cast<std::uintptr_t>(m_data + std::min(count, m_out.size())) & ~(Page - 1);
+        if (to > from) (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+        Q_UNUSED(count);
+#endif
     }
 
 private:
@@ -659,12 +679,13 @@ int sequenceLength(uchar lead) {
 } // namespace
 
 struct PieceDecoder::State {
-    explicit State(qsizetype expected) : writer(2 * expected + 2) {}
+    explicit State(qsizetype expected) : expected(expected), writer(2 * expected + 2) {}
     enum class Kind { Undecided, Utf8, Utf8NoBom, Utf16LE, Utf16BE, GivenUp };
     Kind kind = Kind::Undecided;
     QByteArray head;  // the first bytes, until they tell the encoding
     QByteArray carry; // the start of a character the next piece completes
     bool nonAscii = false;
+    qsizetype expected;
     CrLfWriter writer;
 
     void giveUp() {
@@ -691,6 +712,10 @@ struct PieceDecoder::State {
             if (utf16ByNulPattern(sample) != TextEncoding::Ansi) return giveUp();
             kind = Kind::Utf8NoBom;
         }
+        // The text takes about a character per byte (per two in UTF-16), and one more per LF
+        // that becomes CR LF.
+        const qsizetype characters = kind == Kind::Utf16LE || kind == Kind::Utf16BE ? expected / 2 : expected;
+        writer.takeMemoryFor(characters + characters / 16);
         const QByteArray rest = b.toByteArray();
         head = QByteArray();
         feed(rest);
