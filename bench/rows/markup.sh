@@ -43,6 +43,10 @@ fi
 
 row() { # label command peer-name peer-script
     cp "$page" "$work/ours.html"
+    touch "$work/peer.out"
+    # The copy made for the measurement is on the disk before it starts: else the save, which
+    # waits for the disk and tr or sed does not, waits behind the writes of that copy too.
+    sync -- "$work/ours.html" "$work/peer.out"
     local ours peer
     ours=$(seconds "$tool" apply "$2" --quiet "$work/ours.html")
     peer=$(seconds bash -c "$4" _ "$page" "$work/peer.out")

@@ -3,6 +3,8 @@
 #include "cli/CliText.h"
 #include "cli/CommandLine.h"
 #include "shell/core/EditorBuffer.h"
+#include "shell/core/FileAccess.h"
+#include "shell/core/SafeWrite.h"
 #include "shell/core/TextCodec.h"
 #include "shell/core/UiMessages.h"
 
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <deque>
 #include <dirent.h>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -135,10 +138,22 @@ bool InputFile::folderOk(QString& reason) const {
     return true;
 }
 
+namespace {
+
+QString notTextFileText() {
+    return CliText::tx("is not a text file");
+}
+
+QString unencodableText() {
+    return CliText::tx("the text holds characters the file's encoding cannot hold; nothing written");
+}
+
+} // namespace
+
 bool readDocument(const QString& path, EditorBuffer& buf, QString& reason) {
     if (!buf.loadLines(path, &reason)) return false;
     if (buf.text().contains(QChar(0))) {
-        reason = CliText::tx("is not a text file");
+        reason = notTextFileText();
         return false;
     }
     buf.setModified(false);
@@ -150,12 +165,74 @@ bool writeDocument(const EditorBuffer& buf, const QString& path, QString& reason
     if (format.encoding == TextEncoding::Ansi) {
         const QString text = buf.text();
         if (ansiToText(textToAnsi(text)) != text) {
-            reason =
-                CliText::tx("the text holds characters the file's encoding cannot hold; nothing written");
+            reason = unencodableText();
             return false;
         }
     }
     return buf.saveLines(path, &reason);
+}
+
+bool readDocumentText(const QString& path, DecodedText& text, QString& reason) {
+    // Decoded as the bytes come, so that they are never held whole beside the text; a file
+    // that the decoder cannot take that way is read again and decoded whole.
+    qint64 size = 0;
+    std::unique_ptr<PieceDecoder> decoder;
+    bool gaveUp = false;
+    const FileRead pieces = readRegularFileInPieces(
+        path, -1,
+        [&](QByteArrayView piece) {
+            if (!decoder) decoder = std::make_unique<PieceDecoder>(qsizetype(size));
+            gaveUp = !decoder->add(piece);
+            return !gaveUp;
+        },
+        &size);
+    if (pieces.result != FileRead::Ok && !gaveUp) {
+        reason = pieces.error;
+        return false;
+    }
+    std::optional<DecodedText> decoded;
+    if (!gaveUp) decoded = decoder ? decoder->finish() : PieceDecoder(0).finish();
+    decoder.reset();
+    if (decoded) {
+        text = std::move(*decoded);
+    } else {
+        FileRead r = readRegularFile(path, -1);
+        if (r.result != FileRead::Ok) {
+            reason = r.error;
+            return false;
+        }
+        text = decodeDocument(r.bytes);
+    }
+    if (text.text.contains(QChar(0))) {
+        reason = notTextFileText();
+        return false;
+    }
+    return true;
+}
+
+bool readInputText(const InputFile& in, DecodedText& text, Progress* progress) {
+    QString error;
+    if (in.ok(error) && readDocumentText(in.path, text, error)) return true;
+    if (progress) progress->clear();
+    printFileError(in.shown, error);
+    return false;
+}
+
+bool writeRewrittenText(const DecodedText& read, const TextRewriteInPieces& rewrite, const QString& path,
+                        QString& reason) {
+    bool refused = false;
+    const bool written = writeFileAtomicallyInPieces(
+        path,
+        [&](const PutBytes& put) {
+            PieceEncoder encoder(read.format, put, true);
+            const bool made =
+                rewrite([&encoder](QStringView piece) { return encoder.add(piece); }) && encoder.finish();
+            refused = encoder.refused();
+            return made;
+        },
+        &reason);
+    if (refused) reason = unencodableText();
+    return written;
 }
 
 namespace {

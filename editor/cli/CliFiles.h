@@ -3,13 +3,20 @@
 // before the editor's own routines read it, writing back in the file's encoding, folder trees
 // with names of any kind, and what the user is told on stdout and stderr.
 
+#include "shell/core/TextCodec.h"
+#include "text/TextRewrite.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class EditorBuffer;
+class Progress;
+struct InputFile;
 
 // Texts on stdout; errors on stderr, each line starting with "tagwright: ".
 void writeOut(const QString& text);
@@ -39,6 +46,17 @@ bool readDocument(const QString& path, EditorBuffer& buf, QString& reason);
 // Writes the buffer in its file's encoding, whole or not at all; refuses when the encoding
 // cannot hold every character, so that nothing becomes "?".
 bool writeDocument(const EditorBuffer& buf, const QString& path, QString& reason);
+
+// The text of the file as readDocument reads it, without a document around it, and the same
+// refusals.
+bool readDocumentText(const QString& path, DecodedText& text, QString& reason);
+bool readInputText(const InputFile& in, DecodedText& text, Progress* progress = nullptr);
+// The text a rewrite makes of a file read cleanly, whose lines all end in one style, written
+// in its format as the rewrite hands it out, whole or not at all: the same bytes and the same
+// refusals as writeDocument of a document holding that text.
+using TextRewriteInPieces = std::function<bool(const TextPieces& put)>; // of read.text
+bool writeRewrittenText(const DecodedText& read, const TextRewriteInPieces& rewrite, const QString& path,
+                        QString& reason);
 
 // A folder of a tree: its regular files (sorted by name) and the names to leave out.
 struct TreeFolder {

@@ -16,6 +16,7 @@
 #include "shell/core/UpdateCheck.h"
 #include "sitetools/core/FindInFiles.h"
 #include "sitetools/core/SitemapBuilder.h"
+#include "text/SearchRoutines.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,6 +38,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <unistd.h>
@@ -690,6 +692,9 @@ struct WholeTextCommand {
     const char* name;
     const char* description; // English, looked up when shown
     std::function<void(EditorBuffer&)> run;
+    // The same rewrite of a text handed out a piece at a time, where the command has one: the
+    // file is then written while it is made, without a second whole text.
+    std::function<TextRewriteInPieces(const QString& text)> pieces = nullptr;
 };
 
 const QList<WholeTextCommand>& wholeTextCommands() {
@@ -702,20 +707,34 @@ const QList<WholeTextCommand>& wholeTextCommands() {
         {"entities", QT_TRANSLATE_NOOP("CommandLine", "special letters as entities"),
          [](EditorBuffer& b) { replaceSpecialLettersWithEntities(b); }},
         {"remove-line-breaks", QT_TRANSLATE_NOOP("CommandLine", "remove line breaks"),
-         [](EditorBuffer& b) { removeLineBreaksInDocument(b); }},
+         [](EditorBuffer& b) { removeLineBreaksInDocument(b); },
+         [](const QString& t) -> TextRewriteInPieces {
+             auto blocks = std::make_shared<const BlockRanges>(findBlocks(t));
+             return [&t, blocks](const TextPieces& put) { return removeLineBreaksInPieces(t, put, blocks.get()); };
+         }},
         {"insert-line-breaks", QT_TRANSLATE_NOOP("CommandLine", "insert line breaks"),
-         [](EditorBuffer& b) { insertLineBreaksInDocument(b); }},
+         [](EditorBuffer& b) { insertLineBreaksInDocument(b); },
+         [](const QString& t) -> TextRewriteInPieces {
+             auto blocks = std::make_shared<const BlockRanges>(findBlocks(t));
+             return [&t, blocks](const TextPieces& put) { return insertLineBreaksInPieces(t, put, blocks.get()); };
+         }},
         {"remove-hyphenation", QT_TRANSLATE_NOOP("CommandLine", "remove hyphenation"),
          [](EditorBuffer& b) { removeHyphenation(b); }},
         {"lower-case", QT_TRANSLATE_NOOP("CommandLine", "upper to lower case"),
          [](EditorBuffer& b) {
              b.selectAll();
              convertUpperToLower(b);
+         },
+         [](const QString& t) -> TextRewriteInPieces {
+             return [&t](const TextPieces& put) { return asciiLowerInPieces(t, put); };
          }},
         {"upper-case", QT_TRANSLATE_NOOP("CommandLine", "lower to upper case"),
          [](EditorBuffer& b) {
              b.selectAll();
              convertLowerToUpper(b);
+         },
+         [](const QString& t) -> TextRewriteInPieces {
+             return [&t](const TextPieces& put) { return asciiUpperInPieces(t, put); };
          }},
         {"remove-formatting", QT_TRANSLATE_NOOP("CommandLine", "remove font formatting in the whole text"),
          [](EditorBuffer& b) { b.setText(removeFontFormatting(b.text())); }},
@@ -734,6 +753,19 @@ const QList<WholeTextCommand>& wholeTextCommands() {
          doctype(1, 13)},
     };
     return list;
+}
+
+// Whether the rewrite makes another text of this one. It stops at the first piece that differs,
+// which on a page to change comes early.
+bool rewriteChanges(const TextRewriteInPieces& rewrite, const QString& text) {
+    qsizetype at = 0;
+    bool same = true;
+    rewrite([&](QStringView piece) {
+        same = at + piece.size() <= text.size() && QStringView(text).sliced(at, piece.size()) == piece;
+        at += piece.size();
+        return same;
+    });
+    return !same || at != text.size();
 }
 
 int runApply(const QStringList& args, const QList<QByteArray>& raw) {
@@ -765,6 +797,31 @@ int runApply(const QStringList& args, const QList<QByteArray>& raw) {
     for (qsizetype i = 0; i < pos.size(); ++i) {
         progress.step(int(i));
         const InputFile in = inputFile(pos.at(i));
+        if (command->pieces) {
+            // Bytes that did not decode and lines that end in several styles need the whole
+            // document's save, which keeps them; that path reads the file again.
+            DecodedText read;
+            if (!readInputText(in, read, &progress)) {
+                status = worse(status, StatusError);
+                continue;
+            }
+            if (read.clean && !read.mixedLineEnds) {
+                // The rewrite is made twice, the first time only up to where it differs.
+                const TextRewriteInPieces rewrite = command->pieces(read.text);
+                const bool changed = rewriteChanges(rewrite, read.text);
+                QString error;
+                if (changed && !writeRewrittenText(read, rewrite, in.path, error)) {
+                    progress.clear();
+                    printFileError(in.shown, error);
+                    status = worse(status, StatusError);
+                    continue;
+                }
+                progress.clear();
+                writeOut((changed ? CliText::tx("%1: changed") : CliText::tx("%1: unchanged")).arg(in.shown) +
+                         u'\n');
+                continue;
+            }
+        }
         MemoryBuffer buf;
         if (!readInputDocument(in, buf, &progress)) {
             status = worse(status, StatusError);

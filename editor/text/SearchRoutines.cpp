@@ -3,6 +3,7 @@
 #include "text/TextRewrite.h"
 
 #include <algorithm>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -19,15 +20,10 @@ bool isWordLetter(QChar c) {
 
 namespace {
 
-// The letters from first to last moved by shift, in one pass from s into a new text; s itself
-// when it holds none of them. Eight characters at a time: the case commands run over whole
-// pages of many megabytes.
-QString shiftLetters(const QString& s, char16_t first, char16_t last, int shift) {
-    const qsizetype n = s.size();
-    const char16_t* in = reinterpret_cast<const char16_t*>(s.constData());
-    QString r(n, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(r.data());
-    preferLargePages(out, n);
+// The letters from first to last moved by shift, n characters from in to out; true when
+// there was one. Eight characters at a time: the case commands run over whole pages of many
+// megabytes.
+bool shiftLettersInto(const char16_t* in, qsizetype n, char16_t* out, char16_t first, char16_t last, int shift) {
     qsizetype i = 0;
     bool changed = false;
 #ifdef __SSE2__
@@ -49,7 +45,27 @@ QString shiftLetters(const QString& s, char16_t first, char16_t last, int shift)
         changed = changed || letter;
         out[i] = letter ? char16_t(c + shift) : c;
     }
-    return changed ? r : s;
+    return changed;
+}
+
+// The same into a new text; s itself when it holds none of the letters.
+QString shiftLetters(const QString& s, char16_t first, char16_t last, int shift) {
+    const qsizetype n = s.size();
+    QString r(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(r.data());
+    preferLargePages(out, n);
+    return shiftLettersInto(reinterpret_cast<const char16_t*>(s.constData()), n, out, first, last, shift) ? r : s;
+}
+
+bool shiftLettersInPieces(QStringView s, char16_t first, char16_t last, int shift, const TextPieces& put) {
+    const char16_t* in = reinterpret_cast<const char16_t*>(s.data());
+    std::vector<char16_t> piece(size_t(std::min(s.size(), TextPieceSize)));
+    for (qsizetype at = 0; at < s.size(); at += TextPieceSize) {
+        const qsizetype n = std::min(TextPieceSize, s.size() - at);
+        shiftLettersInto(in + at, n, piece.data(), first, last, shift);
+        if (!put(QStringView(piece.data(), n))) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -60,6 +76,14 @@ QString asciiLower(const QString& s) {
 
 QString asciiUpper(const QString& s) {
     return shiftLetters(s, u'a', u'z', -32);
+}
+
+bool asciiLowerInPieces(QStringView s, const TextPieces& put) {
+    return shiftLettersInPieces(s, u'A', u'Z', 32, put);
+}
+
+bool asciiUpperInPieces(QStringView s, const TextPieces& put) {
+    return shiftLettersInPieces(s, u'a', u'z', -32, put);
 }
 
 QString trimBlanks(const QString& s) {

@@ -2,11 +2,16 @@
 // The text-search routines behind every search, tag lookup and table operation. Positions
 // are 1-based (QString index + 1).
 
+#include "text/TextRewrite.h"
+
 #include <QString>
 
 // Lower-cases 'A'..'Z' only; every other character stays as it is.
 QString asciiLower(const QString& s);
 QString asciiUpper(const QString& s);
+// The same results handed out a piece at a time; false as soon as put refuses one.
+bool asciiLowerInPieces(QStringView s, const TextPieces& put);
+bool asciiUpperInPieces(QStringView s, const TextPieces& put);
 
 // First occurrence of subStr at or after start (1-based), passing the whole-word test when
 // asked: 0 when there is none, -1 when limit <= 0 or the occurrence begins after limit.

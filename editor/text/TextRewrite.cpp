@@ -33,26 +33,36 @@ inline char16_t otherCase(char16_t c) {
     return (f >= u'a' && f <= u'z') ? char16_t(f - 32) : f;
 }
 
-// The first position from from up to last where the character is a0 or b0 and the next one a1
-// or b1, or -1. Checking two characters before the whole needle passes over the many '<' of a
-// page that start other tags; eight positions are compared at a time. Needs last < n - 1.
-qsizetype findPair(const char16_t* d, qsizetype from, qsizetype last, char16_t a0, char16_t b0, char16_t a1,
-                   char16_t b1) {
+// The first position from from up to last where the character is a0 or b0, the next one a1
+// or b1 and, with three, the one after a2 or b2; or -1. Checking the first characters before
+// the whole needle passes over the many '<' of a page that start other tags (and, with three,
+// the many "</" of closing tags); eight positions are compared at a time. Needs
+// last < n - 1 (n - 2 with three).
+template <bool Three>
+qsizetype findLead(const char16_t* d, qsizetype from, qsizetype last, const char16_t (&a)[3],
+                   const char16_t (&b)[3]) {
     qsizetype i = from;
 #ifdef __SSE2__
-    const __m128i va0 = _mm_set1_epi16(short(a0)), vb0 = _mm_set1_epi16(short(b0));
-    const __m128i va1 = _mm_set1_epi16(short(a1)), vb1 = _mm_set1_epi16(short(b1));
+    const __m128i va0 = _mm_set1_epi16(short(a[0])), vb0 = _mm_set1_epi16(short(b[0]));
+    const __m128i va1 = _mm_set1_epi16(short(a[1])), vb1 = _mm_set1_epi16(short(b[1]));
+    const __m128i va2 = _mm_set1_epi16(short(a[2])), vb2 = _mm_set1_epi16(short(b[2]));
     for (; i + 7 <= last; i += 8) {
         const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 1));
-        const __m128i hit = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi16(v0, va0), _mm_cmpeq_epi16(v0, vb0)),
-                                          _mm_or_si128(_mm_cmpeq_epi16(v1, va1), _mm_cmpeq_epi16(v1, vb1)));
+        __m128i hit = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi16(v0, va0), _mm_cmpeq_epi16(v0, vb0)),
+                                    _mm_or_si128(_mm_cmpeq_epi16(v1, va1), _mm_cmpeq_epi16(v1, vb1)));
+        if constexpr (Three) {
+            const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 2));
+            hit = _mm_and_si128(hit, _mm_or_si128(_mm_cmpeq_epi16(v2, va2), _mm_cmpeq_epi16(v2, vb2)));
+        }
         const int mask = _mm_movemask_epi8(hit);
         if (mask) return i + std::countr_zero(unsigned(mask)) / 2;
     }
 #endif
     for (; i <= last; ++i)
-        if ((d[i] == a0 || d[i] == b0) && (d[i + 1] == a1 || d[i + 1] == b1)) return i;
+        if ((d[i] == a[0] || d[i] == b[0]) && (d[i + 1] == a[1] || d[i + 1] == b[1]) &&
+            (!Three || d[i + 2] == a[2] || d[i + 2] == b[2]))
+            return i;
     return -1;
 }
 
@@ -79,11 +89,13 @@ qsizetype indexOfAscii(QStringView text, QStringView needle, qsizetype from, boo
     const qsizetype last = text.size() - needle.size();
     const char16_t first = needle[0].unicode();
     if (needle.size() > 1) {
-        const char16_t second = needle[1].unicode();
-        const char16_t a0 = fold(first), b0 = otherCase(first), a1 = fold(second), b1 = otherCase(second);
+        const bool three = needle.size() > 2;
+        const char16_t third = three ? needle[2].unicode() : u'\0';
+        const char16_t a[3] = {fold(first), fold(needle[1].unicode()), fold(third)};
+        const char16_t b[3] = {otherCase(first), otherCase(needle[1].unicode()), otherCase(third)};
         const char16_t* d = text.utf16();
         for (qsizetype i = from; i <= last; ++i) {
-            i = findPair(d, i, last, a0, b0, a1, b1);
+            i = three ? findLead<true>(d, i, last, a, b) : findLead<false>(d, i, last, a, b);
             if (i < 0) return -1;
             if (matchesFoldedAt(text, i, needle)) return i;
         }

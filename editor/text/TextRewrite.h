@@ -6,6 +6,15 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
+// Where a rewrite hands its result a piece at a time, in order; the answer false stops it.
+// The pieces may end anywhere, even between the two halves of a CR LF or a surrogate pair.
+using TextPieces = std::function<bool(QStringView)>;
+// Rewrites give their result in pieces of about this many characters: small enough to stay
+// in the processor's cache on the way to the file.
+inline constexpr qsizetype TextPieceSize = qsizetype(1) << 16;
+
 // A result of tens of megabytes is written once from start to end: its untouched pages are
 // asked for in large pieces, which saves the system one page fault per 4 KiB. Does nothing
 // for smaller results or where the system offers no such pages.

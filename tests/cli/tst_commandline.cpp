@@ -494,6 +494,26 @@ private slots:
         QTest::newRow("upper case, ASCII only")
             << QByteArray("upper-case") << QByteArray("<b>\xe4x</b>") << QByteArray("<B>\xe4X</B>")
             << QByteArray("x.html: changed\n");
+        // The commands that write the file while they make its text keep what a save keeps.
+        QTest::newRow("mixed line ends: an edited line takes the most common style")
+            << QByteArray("lower-case") << QByteArray("<p>a</p>\n<P>B</P>\r<p>c</p>\n")
+            << QByteArray("<p>a</p>\n<p>b</p>\n<p>c</p>\n") << QByteArray("x.html: changed\n");
+        QTest::newRow("mixed line ends: a tie goes to CR LF")
+            << QByteArray("upper-case") << QByteArray("a\r\nb\n") << QByteArray("A\r\nB\r\n")
+            << QByteArray("x.html: changed\n");
+        QTest::newRow("bytes that do not decode stay as they were")
+            << QByteArray("upper-case") << QByteArray("\xEF\xBB\xBF<b>x</b>\r\n<I>\xFF</I>")
+            << QByteArray("\xEF\xBB\xBF<B>X</B>\r\n<I>\xFF</I>") << QByteArray("x.html: changed\n");
+        QTest::newRow("utf-16 with its mark, CR line ends")
+            << QByteArray("remove-line-breaks") << QByteArray("\xFF\xFE" "a\0\r\0 \0 \0b\0\r\0c\0", 16)
+            << QByteArray("\xFF\xFE" "a\0 \0b\0c\0", 10) << QByteArray("x.html: changed\n");
+        QTest::newRow("line breaks removed from a CR LF page") << QByteArray("remove-line-breaks")
+                                                           << QByteArray("<p>a</p>\r\n  <p>b</p>\r\n")
+                                                           << QByteArray("<p>a</p> <p>b</p>")
+                                                           << QByteArray("x.html: changed\n");
+        QTest::newRow("no line break to remove")
+            << QByteArray("remove-line-breaks") << QByteArray("<p>a b</p>") << QByteArray("<p>a b</p>")
+            << QByteArray("x.html: unchanged\n");
     }
     void applyExamples() {
         QFETCH(QByteArray, command);
@@ -523,6 +543,50 @@ private slots:
         QCOMPARE(r.status, 2);
         QVERIFY2(r.err.contains(error), r.err.constData());
         QCOMPARE(r.out, QByteArray());
+    }
+
+    // A large file is read a megabyte at a time: a CR LF, a character of several bytes and a
+    // surrogate pair across the seams of those pieces come out as they went in.
+    void applyReadsLargeFilesInPieces_data() {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("utf16");
+        constexpr qsizetype Mega = qsizetype(1) << 20;
+        // In UTF-8: the CR is the last byte of the first megabyte, the "ä" spans the second seam.
+        const QString first = QString(Mega - 4, u'A');
+        const QString second = QString(Mega - 5, u'B');
+        QTest::newRow("lower case")
+            << QByteArray("lower-case") << "<P>" + first + "\r\n<B>" + second + "äÄ</B>\r\n"
+            << "<p>" + first.toLower() + "\r\n<b>" + second.toLower() + "äÄ</b>\r\n" << false;
+        QTest::newRow("remove line breaks")
+            << QByteArray("remove-line-breaks") << "<P>" + first + "\r\n<B>" + second + "äÄ</B>\r\n"
+            << "<P>" + first + "<B>" + second + "äÄ</B>" << false;
+        // In UTF-16 with its mark: the pair spans the first seam, the CR LF the second.
+        const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("upper case, utf-16")
+            << QByteArray("upper-case")
+            << "<p>" + QString(Mega / 2 - 5, u'a') + pair + QString(Mega / 2 - 2, u'b') + "\r\n</p>"
+            << "<P>" + QString(Mega / 2 - 5, u'A') + pair + QString(Mega / 2 - 2, u'B') + "\r\n</P>" << true;
+    }
+    void applyReadsLargeFilesInPieces() {
+        QFETCH(QByteArray, command);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QFETCH(bool, utf16);
+        const auto bytesOf = [utf16](const QString& t) {
+            if (!utf16) return t.toUtf8();
+            QByteArray b("\xFF\xFE");
+            for (QChar c : t)
+                b.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+            return b;
+        };
+        const QString folder = work(u"apply-large"_s, {});
+        writeBytes(folder + u"/x.html"_s, bytesOf(text));
+        const ProcessResult r = tw({"apply", command, "x.html"}, folder);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray("x.html: changed\n"));
+        QVERIFY(readAll(folder + u"/x.html"_s) == bytesOf(expected));
     }
 
     void applyUnwritableFileAmongWritableOnes() {

@@ -6,6 +6,7 @@
 
 #include "shell/core/Prompts.h"
 #include "text/MarkupRoutines.h"
+#include "text/TextRewrite.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,11 @@ QString extractPageText(const QString& text);
 // The whole-text rewrites, as plain functions of the text.
 QString removeLineBreaks(const QString& text);
 QString insertLineBreaks(const QString& text);
+// The same results handed out a piece at a time, for a file written while they are made;
+// false as soon as put refuses a piece. blocks: findBlocks of the text when it is known
+// already (a text rewritten more than once need not be searched again).
+bool removeLineBreaksInPieces(const QString& text, const TextPieces& put, const BlockRanges* blocks = nullptr);
+bool insertLineBreaksInPieces(const QString& text, const TextPieces& put, const BlockRanges* blocks = nullptr);
 QString entitiesForSpecialLetters(const QString& text);
 // The text with its hyphens inside words removed; count receives how many.
 QString removeHyphens(const QString& text, int& count, qsizetype* lastRemovedAt = nullptr);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -223,27 +224,92 @@ QString restoreBlocksOnNewLine(const QString& text, BlockKind kind, const Protec
 
 namespace {
 
-// A rewrite of the text outside the script and style blocks, written in one pass into one
-// buffer, as if the blocks had been set aside behind placeholders, the rest rewritten and the
-// blocks put back each after a CR LF: the text between blocks goes through rewriteInto
-// (which writes at most maxGrowth characters more than it reads), each block is copied
+// Where outsideBlocks writes: one result of a size known in advance, written in place.
+class WholeResult {
+public:
+    explicit WholeResult(qsizetype size) : m_result(size, Qt::Uninitialized) {
+        preferLargePages(reinterpret_cast<char16_t*>(m_result.data()), m_result.size());
+        m_out = reinterpret_cast<char16_t*>(m_result.data());
+    }
+    // The size given covers everything written: no count is checked.
+    char16_t* room(qsizetype) { return m_out; }
+    void advance(char16_t* to) { m_out = to; }
+    bool stopped() const { return false; }
+    QString take() {
+        m_result.truncate(m_out - reinterpret_cast<const char16_t*>(m_result.constData()));
+        return std::move(m_result);
+    }
+
+private:
+    QString m_result;
+    char16_t* m_out = nullptr;
+};
+
+// Where outsideBlocks writes a piece at a time: a buffer that is handed on whenever the next
+// stretch would not fit, so that a large result is never held whole.
+class PiecedResult {
+public:
+    explicit PiecedResult(const TextPieces& put) : m_put(put), m_buffer(size_t(4 * TextPieceSize)) {}
+    char16_t* room(qsizetype count) {
+        if (m_used + count > qsizetype(m_buffer.size())) {
+            flush();
+            if (count > qsizetype(m_buffer.size())) m_buffer.resize(size_t(count));
+        }
+        return m_buffer.data() + m_used;
+    }
+    void advance(char16_t* to) {
+        m_used = to - m_buffer.data();
+        if (m_used >= TextPieceSize) flush();
+    }
+    bool stopped() const { return !m_ok; }
+    bool finish() {
+        flush();
+        return m_ok;
+    }
+
+private:
+    void flush() {
+        if (m_ok && m_used > 0) m_ok = m_put(QStringView(m_buffer.data(), m_used));
+        m_used = 0;
+    }
+
+    const TextPieces& m_put;
+    std::vector<char16_t> m_buffer;
+    qsizetype m_used = 0;
+    bool m_ok = true;
+};
+
+// A rewrite of the text outside the script and style blocks, written in one pass, as if the
+// blocks had been set aside behind placeholders, the rest rewritten and the blocks put back
+// each after a CR LF: the text between blocks goes through rewriteInto, each block is copied
 // after a CR LF, a script block inside a style block with its own CR LF before it. With
 // breakAfterBlock a CR LF follows each outermost block too, as a rewrite that adds one after
-// every '>' adds one after a placeholder's "-->".
-template <typename RewriteInto>
-QString outsideBlocks(const QString& text, qsizetype maxGrowth, bool breakAfterBlock,
-                      RewriteInto rewriteInto) {
-    const BlockRanges blocks = findBlocks(text);
-    const qsizetype blockCount = qsizetype(blocks.scripts.size() + blocks.styles.size());
-    QString result(text.size() + maxGrowth + 4 * blockCount, Qt::Uninitialized);
-    preferLargePages(reinterpret_cast<char16_t*>(result.data()), result.size());
+// every '>' adds one after a placeholder's "-->". The rewrite of a long stretch is done in
+// parts of about TextPieceSize characters, each ending where splitBefore says the rewrite of
+// the parts is the rewrite of the whole; growth(n) is the most it writes for n characters.
+template <typename Result, typename RewriteInto, typename SplitBefore, typename Growth>
+void outsideBlocks(const QString& text, const BlockRanges& blocks, bool breakAfterBlock, RewriteInto rewriteInto,
+                   SplitBefore splitBefore, Growth growth, Result& result) {
     const char16_t* const in = reinterpret_cast<const char16_t*>(text.constData());
-    char16_t* const start = reinterpret_cast<char16_t*>(result.data());
-    char16_t* out = start;
-    const auto copy = [&out, in](qsizetype from, qsizetype to) { out = std::copy(in + from, in + to, out); };
-    const auto lineBreak = [&out] {
+    const auto copy = [&result, in](qsizetype from, qsizetype to) {
+        for (qsizetype at = from; at < to && !result.stopped();) {
+            const qsizetype n = std::min(TextPieceSize, to - at);
+            result.advance(std::copy(in + at, in + at + n, result.room(n)));
+            at += n;
+        }
+    };
+    const auto rewrite = [&](qsizetype from, qsizetype to) {
+        for (qsizetype at = from; at < to && !result.stopped();) {
+            const qsizetype end = to - at <= TextPieceSize ? to : splitBefore(text, at + TextPieceSize, to);
+            result.advance(rewriteInto(QStringView(text).mid(at, end - at), result.room(growth(end - at))));
+            at = end;
+        }
+    };
+    const auto lineBreak = [&result] {
+        char16_t* out = result.room(2);
         *out++ = u'\r';
         *out++ = u'\n';
+        result.advance(out);
     };
     auto script = blocks.scripts.cbegin();
     auto style = blocks.styles.cbegin();
@@ -253,7 +319,7 @@ QString outsideBlocks(const QString& text, qsizetype maxGrowth, bool breakAfterB
             style != blocks.styles.cend() && (script == blocks.scripts.cend() || style->from < script->from);
         if (!styleNext && script == blocks.scripts.cend()) break;
         const BlockRange block = styleNext ? *style++ : *script++;
-        out = rewriteInto(QStringView(text).mid(done, block.from - done), out);
+        rewrite(done, block.from);
         lineBreak();
         qsizetype at = block.from;
         // The script blocks a style block holds come back inside it, each after a CR LF.
@@ -266,10 +332,9 @@ QString outsideBlocks(const QString& text, qsizetype maxGrowth, bool breakAfterB
         copy(at, block.to);
         if (breakAfterBlock) lineBreak();
         done = block.to;
+        if (result.stopped()) return;
     }
-    out = rewriteInto(QStringView(text).mid(done), out);
-    result.truncate(out - start);
-    return result;
+    rewrite(done, text.size());
 }
 
 // The first position from i on where removeBreaksAndCollapse has more to do than copy: a CR,
@@ -340,14 +405,60 @@ char16_t* breakAfterBrackets(QStringView text, char16_t* out) {
     return out;
 }
 
+// Where removeBreaksAndCollapse may cut a stretch into parts that it rewrites one by one:
+// between two characters that are neither a blank nor a line-break character, which no run
+// and no CR LF spans. The first such place at or before want, else the first after it.
+qsizetype splitOutsideRuns(const QString& text, qsizetype want, qsizetype end) {
+    const auto plain = [&text](qsizetype i) {
+        const char16_t c = text.at(i).unicode();
+        return c != u' ' && c != u'\r' && c != u'\n';
+    };
+    for (qsizetype p = want; p > want - TextPieceSize / 2; --p)
+        if (plain(p - 1) && plain(p)) return p;
+    for (qsizetype p = want + 1; p < end; ++p)
+        if (plain(p - 1) && plain(p)) return p;
+    return end;
+}
+
+qsizetype splitAnywhere(const QString&, qsizetype want, qsizetype) {
+    return want;
+}
+
+qsizetype sameSize(qsizetype n) {
+    return n;
+}
+
+// Each '>' gains a CR LF.
+qsizetype threeTimes(qsizetype n) {
+    return 3 * n;
+}
+
 } // namespace
 
 QString removeLineBreaks(const QString& text) {
-    return outsideBlocks(text, 0, false, removeBreaksAndCollapse);
+    const BlockRanges blocks = findBlocks(text);
+    WholeResult result(text.size() + 4 * qsizetype(blocks.scripts.size() + blocks.styles.size()));
+    outsideBlocks(text, blocks, false, removeBreaksAndCollapse, splitOutsideRuns, sameSize, result);
+    return result.take();
 }
 
 QString insertLineBreaks(const QString& text) {
-    return outsideBlocks(text, 2 * text.count(u'>'), true, breakAfterBrackets);
+    const BlockRanges blocks = findBlocks(text);
+    WholeResult result(text.size() + 2 * text.count(u'>') + 4 * qsizetype(blocks.scripts.size() + blocks.styles.size()));
+    outsideBlocks(text, blocks, true, breakAfterBrackets, splitAnywhere, threeTimes, result);
+    return result.take();
+}
+
+bool removeLineBreaksInPieces(const QString& text, const TextPieces& put, const BlockRanges* blocks) {
+    PiecedResult result(put);
+    outsideBlocks(text, blocks ? *blocks : findBlocks(text), false, removeBreaksAndCollapse, splitOutsideRuns, sameSize, result);
+    return result.finish();
+}
+
+bool insertLineBreaksInPieces(const QString& text, const TextPieces& put, const BlockRanges* blocks) {
+    PiecedResult result(put);
+    outsideBlocks(text, blocks ? *blocks : findBlocks(text), true, breakAfterBrackets, splitAnywhere, threeTimes, result);
+    return result.finish();
 }
 
 void removeLineBreaksInDocument(EditorBuffer& buf) {

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
 
 FileKind kindOfMode(mode_t mode) {
@@ -77,8 +79,11 @@ QString withReason(const QString& message, const QString& reason) {
     return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
 }
 
-FileRead readRegularFile(const QString& path, qint64 limit) {
-    FileRead r;
+namespace {
+
+// Opens the file for readRegularFile and its piecewise form: the descriptor, or -1 with the
+// result and its reason in r.
+int openRegularFile(const QString& path, qint64 limit, FileRead& r, struct stat& st) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer, for ever.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -86,27 +91,81 @@ FileRead readRegularFile(const QString& path, qint64 limit) {
         r.result = err == ENOENT ? FileRead::Missing : FileRead::Failed;
         r.kind = err == ENOENT ? FileKind::Missing : FileKind::Unknown;
         r.error = systemError(err);
-        return r;
+        return -1;
     }
-    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         r.error = systemError(errno);
         ::close(fd);
-        return r;
+        return -1;
     }
     r.kind = kindOfMode(st.st_mode);
     if (r.kind != FileKind::Regular) {
         r.result = FileRead::NotRegular;
         r.error = notRegularFileMessage(path, r.kind);
         ::close(fd);
-        return r;
+        return -1;
     }
     if (limit >= 0 && st.st_size > limit) {
         r.result = FileRead::TooLarge;
         r.error = largeFileQuestion(path, st.st_size);
         ::close(fd);
-        return r;
+        return -1;
     }
+    return fd;
+}
+
+} // namespace
+
+FileRead readRegularFileInPieces(const QString& path, qint64 limit, const std::function<bool(QByteArrayView)>& piece,
+                                 qint64* size) {
+    FileRead r;
+    struct stat st {};
+    const int fd = openRegularFile(path, limit, r, st);
+    if (fd < 0) return r;
+    if (size) *size = qint64(st.st_size);
+    std::vector<char> buffer(size_t(1) << 20);
+    qint64 total = 0;
+    for (;;) {
+        // A piece is filled before it is handed on: a file is read in few system calls.
+        size_t used = 0;
+        bool end = false;
+        while (used < buffer.size()) {
+            const ssize_t n = ::read(fd, buffer.data() + used, buffer.size() - used);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                r.error = systemError(errno);
+                ::close(fd);
+                return r;
+            }
+            if (n == 0) {
+                end = true;
+                break;
+            }
+            used += size_t(n);
+        }
+        if (limit >= 0 && total + qint64(used) > limit) {
+            r.result = FileRead::TooLarge;
+            r.error = largeFileQuestion(path, total + qint64(used));
+            ::close(fd);
+            return r;
+        }
+        total += qint64(used);
+        if (used > 0 && !piece(QByteArrayView(buffer.data(), qsizetype(used)))) {
+            ::close(fd);
+            return r;
+        }
+        if (end) break;
+    }
+    ::close(fd);
+    r.result = FileRead::Ok;
+    return r;
+}
+
+FileRead readRegularFile(const QString& path, qint64 limit) {
+    FileRead r;
+    struct stat st {};
+    const int fd = openRegularFile(path, limit, r, st);
+    if (fd < 0) return r;
     // The size is a hint only: files under /proc report 0 and a file may grow while it is read.
     QByteArray bytes;
     bytes.reserve(qsizetype(st.st_size));

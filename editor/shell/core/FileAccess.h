@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 enum class FileKind { Missing, Regular, Folder, Fifo, Device, Socket, Unknown };
 
 // Above this size a document is opened only after the user said yes.
@@ -37,3 +39,8 @@ QString withReason(const QString& message, const QString& reason);
 // is reported as NotRegular at once. A limit of -1 reads any size; a file above the limit gives
 // TooLarge and nothing read.
 FileRead readRegularFile(const QString& path, qint64 limit);
+// The same read handed to `piece` about a megabyte at a time instead of held whole; the answer
+// false from piece ends it (result Failed, no reason). size receives the size the system
+// gives before the first piece, a hint only.
+FileRead readRegularFileInPieces(const QString& path, qint64 limit,
+                                 const std::function<bool(QByteArrayView)>& piece, qint64* size = nullptr);

@@ -10,9 +10,14 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -174,6 +179,21 @@ public:
     QString take() {
         m_out.resize(m_used);
         return std::move(m_out);
+    }
+
+    // Asks the system for the memory of the first `count` characters at once rather than a
+    // page at a time as they are written: one call instead of one fault per 4 KiB. Advice
+    // only; a system without it leaves the pages to come as they are touched.
+    void takeMemoryFor(qsizetype count) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        constexpr std::uintptr_t Page = 4096;
+        const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(m_data) + Page - 1) & ~(Page - 1);
+        const std::uintptr_t to =
+            reinterpret_cast<std::uintptr_t>(m_data + std::min(count, m_out.size())) & ~(Page - 1);
+        if (to > from) (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+        Q_UNUSED(count);
+#endif
     }
 
 private:
@@ -351,6 +371,7 @@ public:
         flush();
         return m_ok;
     }
+    bool ok() const { return m_ok; }
     char* room(qsizetype count) {
         const qsizetype need = m_used + count;
         if (need > m_out.size()) m_out.resize(std::max(need, m_out.size() + m_out.size() / 2));
@@ -631,6 +652,162 @@ DecodedText decodeDocument(const QByteArray& bytes) {
     return r;
 }
 
+namespace {
+
+bool holdsNonAscii(QByteArrayView b) {
+    for (char c : b)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+// Text of ASCII bytes only is read in the ANSI code page, which gives it as UTF-8 does when
+// the code page maps each of those bytes to itself, cleanly.
+bool ansiKeepsAscii() {
+    const AnsiTables& t = ansiTables();
+    if (!t.singleByte) return false;
+    for (int b = 0; b < 0x80; ++b)
+        if (t.toUnicode[size_t(b)] != char16_t(b) || !t.decodesCleanly[size_t(b)]) return false;
+    return true;
+}
+
+// How many bytes the UTF-8 sequence that starts with this byte has (1 for a byte that starts
+// none).
+int sequenceLength(uchar lead) {
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+} // namespace
+
+struct PieceDecoder::State {
+    explicit State(qsizetype expected) : expected(expected), writer(2 * expected + 2) {}
+    enum class Kind { Undecided, Utf8, Utf8NoBom, Utf16LE, Utf16BE, GivenUp };
+    Kind kind = Kind::Undecided;
+    QByteArray head;  // the first bytes, until they tell the encoding
+    QByteArray carry; // the start of a character the next piece completes
+    bool nonAscii = false;
+    qsizetype expected;
+    CrLfWriter writer;
+
+    void giveUp() {
+        kind = Kind::GivenUp;
+        head = carry = QByteArray();
+    }
+
+    // Decides as decodeDocument does on the first bytes; whole when they are all there are.
+    void decide(bool whole) {
+        QByteArrayView b = head;
+        if (b.startsWith("\xEF\xBB\xBF")) {
+            kind = Kind::Utf8;
+            b = b.sliced(3);
+        } else if (b.startsWith("\xFF\xFE")) {
+            kind = Kind::Utf16LE;
+            b = b.sliced(2);
+        } else if (b.startsWith("\xFE\xFF")) {
+            kind = Kind::Utf16BE;
+            b = b.sliced(2);
+        } else {
+            // The pattern looks at the first 4,096 bytes; of a longer file an even number of
+            // them, which is all an odd length would change: it would only rule UTF-16 out.
+            const QByteArray sample = whole ? head : head.left(4096);
+            if (utf16ByNulPattern(sample) != TextEncoding::Ansi) return giveUp();
+            kind = Kind::Utf8NoBom;
+        }
+        // The text takes about a character per byte (per two in UTF-16), and one more per LF
+        // that becomes CR LF.
+        const qsizetype characters = kind == Kind::Utf16LE || kind == Kind::Utf16BE ? expected / 2 : expected;
+        writer.takeMemoryFor(characters + characters / 16);
+        const QByteArray rest = b.toByteArray();
+        head = QByteArray();
+        feed(rest);
+    }
+
+    void feed(QByteArrayView b) {
+        if (kind == Kind::Utf16LE || kind == Kind::Utf16BE) return feedUtf16(b);
+        if (!carry.isEmpty()) {
+            const qsizetype need = std::min(sequenceLength(uchar(carry.at(0))) - carry.size(), b.size());
+            carry.append(b.first(need));
+            b = b.sliced(need);
+            if (carry.size() < sequenceLength(uchar(carry.at(0)))) return;
+            decodeUtf8Part(carry);
+            carry = QByteArray();
+            if (kind == Kind::GivenUp) return;
+        }
+        // A character whose bytes the next piece completes waits for them.
+        qsizetype cut = b.size();
+        for (qsizetype i = b.size() - 1; i >= 0 && i >= b.size() - 4; --i) {
+            const uchar c = uchar(b[i]);
+            if ((c & 0xC0) == 0x80) continue;
+            if (i + sequenceLength(c) > b.size()) cut = i;
+            break;
+        }
+        decodeUtf8Part(b.first(cut));
+        if (kind != Kind::GivenUp) carry = b.sliced(cut).toByteArray();
+    }
+
+    void decodeUtf8Part(QByteArrayView b) {
+        if (b.isEmpty()) return;
+        if (!nonAscii) nonAscii = holdsNonAscii(b);
+        if (!decodeUtf8(b.data(), b.size(), writer, true)) giveUp();
+    }
+
+    void feedUtf16(QByteArrayView b) {
+        if (!carry.isEmpty() && !b.isEmpty()) {
+            const char unit[2] = {carry.at(0), b[0]};
+            carry = QByteArray();
+            decodeUtf16(unit, 2, kind == Kind::Utf16BE, writer);
+            b = b.sliced(1);
+        }
+        const qsizetype even = b.size() & ~qsizetype(1);
+        // A pair whose halves two pieces hold is only told from a broken one at the end.
+        decodeUtf16(b.data(), even, kind == Kind::Utf16BE, writer);
+        if (even < b.size()) carry = b.sliced(even).toByteArray();
+    }
+};
+
+PieceDecoder::PieceDecoder(qsizetype expectedBytes) : m_state(std::make_unique<State>(expectedBytes)) {}
+
+PieceDecoder::~PieceDecoder() = default;
+
+bool PieceDecoder::add(QByteArrayView bytes) {
+    State& s = *m_state;
+    if (s.kind == State::Kind::GivenUp) return false;
+    if (s.kind == State::Kind::Undecided) {
+        s.head.append(bytes);
+        if (s.head.size() >= 4096) s.decide(false);
+    } else {
+        s.feed(bytes);
+    }
+    return s.kind != State::Kind::GivenUp;
+}
+
+std::optional<DecodedText> PieceDecoder::finish() {
+    State& s = *m_state;
+    if (s.kind == State::Kind::Undecided) s.decide(true);
+    if (s.kind == State::Kind::GivenUp || !s.carry.isEmpty() || s.writer.brokenSurrogates()) return std::nullopt;
+    TextEncoding e = TextEncoding::Ansi;
+    switch (s.kind) {
+    case State::Kind::Utf8:
+        e = TextEncoding::Utf8;
+        break;
+    case State::Kind::Utf16LE:
+        e = TextEncoding::Utf16LE;
+        break;
+    case State::Kind::Utf16BE:
+        e = TextEncoding::Utf16BE;
+        break;
+    default:
+        if (s.nonAscii)
+            e = TextEncoding::Utf8NoBom;
+        else if (!ansiKeepsAscii())
+            return std::nullopt;
+    }
+    DecodedText r;
+    r.format = {e, s.writer.lineEnds()};
+    r.mixedLineEnds = s.writer.mixedLineEnds();
+    r.text = s.writer.take();
+    return r;
+}
+
 QByteArray encodeDocument(const QString& text, const FileFormat& format) {
     ByteSink sink(expectedBytes(text.size(), format.encoding));
     sink.append(markOf(format.encoding));
@@ -644,6 +821,82 @@ bool encodeDocumentInPieces(const QString& text, const FileFormat& format,
     sink.append(markOf(format.encoding));
     encodeBody(text, format, sink);
     return sink.finish();
+}
+
+namespace {
+
+// Whether the ANSI code page gives the text back as it is once it is encoded: a character the
+// tables hold does; for any other the converter is asked about the whole piece.
+bool ansiHolds(QStringView text) {
+    const AnsiTables& t = ansiTables();
+    if (t.singleByte) {
+        const char16_t* s = reinterpret_cast<const char16_t*>(text.data());
+        qsizetype i = 0;
+        while (i < text.size() && t.fromUnicode[s[i]] >= 0 && s[i] != 0x1A)
+            ++i;
+        if (i == text.size()) return true;
+    }
+    return ansiToText(textToAnsi(text)) == text;
+}
+
+} // namespace
+
+struct PieceEncoder::Sink {
+    Sink(const std::function<bool(QByteArrayView)>& put) : put(put), bytes(qsizetype(1) << 20, this->put) {}
+    std::function<bool(QByteArrayView)> put;
+    ByteSink bytes;
+};
+
+PieceEncoder::PieceEncoder(const FileFormat& format, const std::function<bool(QByteArrayView)>& put,
+                           bool refuseUnencodable)
+    : m_sink(std::make_unique<Sink>(put)), m_format(format),
+      m_check(refuseUnencodable && format.encoding == TextEncoding::Ansi) {
+    m_sink->bytes.append(markOf(format.encoding));
+}
+
+PieceEncoder::~PieceEncoder() = default;
+
+bool PieceEncoder::encode(QStringView text) {
+    if (text.isEmpty()) return m_ok;
+    if (m_check && !ansiHolds(text)) {
+        m_refused = true;
+        m_ok = false;
+        return false;
+    }
+    encodeBody(text, m_format, m_sink->bytes);
+    m_ok = m_sink->bytes.ok();
+    return m_ok;
+}
+
+bool PieceEncoder::add(QStringView text) {
+    if (!m_ok) return false;
+    if (text.isEmpty()) return true;
+    if (m_holding) {
+        // The held character and the first of this piece go together when they are one line
+        // break or one character.
+        const char16_t pair[2] = {m_held, text.front().unicode()};
+        const bool joined = (pair[0] == u'\r' && pair[1] == u'\n') || (isHigh(pair[0]) && isLow(pair[1]));
+        m_holding = false;
+        if (!encode(QStringView(pair, joined ? 2 : 1))) return false;
+        if (joined) text = text.mid(1);
+        if (text.isEmpty()) return true;
+    }
+    const char16_t last = text.back().unicode();
+    if (last == u'\r' || isHigh(last)) {
+        m_held = last;
+        m_holding = true;
+        text.chop(1);
+    }
+    return encode(text);
+}
+
+bool PieceEncoder::finish() {
+    if (m_holding) {
+        m_holding = false;
+        encode(QStringView(&m_held, 1));
+    }
+    if (!m_ok) return false;
+    return m_sink->bytes.finish();
 }
 
 namespace {

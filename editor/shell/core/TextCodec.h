@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 struct DecodedText {
@@ -28,6 +30,27 @@ struct DecodedText {
 // over the bytes, without a second copy of the text.
 DecodedText decodeDocument(const QByteArray& bytes);
 
+// decodeDocument of bytes that arrive a piece at a time, never held whole, for the files that
+// decode cleanly as they begin: with a byte-order mark, or valid UTF-8 (or ASCII) without one.
+// Anything else (a NUL pattern of UTF-16 without mark, bytes that do not decode) gives up:
+// add answers false from then on and finish gives nothing, and decodeDocument of the whole
+// bytes is what the caller wants then.
+class PieceDecoder {
+public:
+    // expectedBytes: the size of the file as far as it is known, to take the room for the text
+    // at once.
+    explicit PieceDecoder(qsizetype expectedBytes);
+    ~PieceDecoder();
+    PieceDecoder(const PieceDecoder&) = delete;
+    PieceDecoder& operator=(const PieceDecoder&) = delete;
+    bool add(QByteArrayView bytes);
+    std::optional<DecodedText> finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
 // The reverse: the text in the format's encoding with its mark, line ends put back, in one
 // pass. Characters the encoding cannot hold become "?".
 QByteArray encodeDocument(const QString& text, const FileFormat& format);
@@ -36,6 +59,38 @@ QByteArray encodeDocument(const QString& text, const FileFormat& format);
 // put refuses one.
 bool encodeDocumentInPieces(const QString& text, const FileFormat& format,
                             const std::function<bool(QByteArrayView)>& put);
+
+// The bytes of a text that arrives a piece at a time, the same as encodeDocumentInPieces makes
+// of the whole text, handed to put about a megabyte at a time. The pieces may end anywhere,
+// even between the halves of a CR LF or of a surrogate pair.
+class PieceEncoder {
+public:
+    // With refuseUnencodable, a text in the ANSI code page stops at the first piece that holds a
+    // character the code page cannot hold both ways (refused() then says so), as a plain save
+    // refuses to write it.
+    PieceEncoder(const FileFormat& format, const std::function<bool(QByteArrayView)>& put,
+                 bool refuseUnencodable = false);
+    ~PieceEncoder();
+    PieceEncoder(const PieceEncoder&) = delete;
+    PieceEncoder& operator=(const PieceEncoder&) = delete;
+    // False once put refused bytes or the text was refused.
+    bool add(QStringView text);
+    // The rest of the bytes; false when any piece failed.
+    bool finish();
+    bool refused() const { return m_refused; }
+
+private:
+    bool encode(QStringView text);
+
+    struct Sink;
+    std::unique_ptr<Sink> m_sink;
+    FileFormat m_format;
+    bool m_check = false;
+    bool m_refused = false;
+    bool m_ok = true;
+    char16_t m_held = 0; // a CR or a high surrogate whose partner may start the next piece
+    bool m_holding = false;
+};
 
 // Like encodeDocument, but the lines at the start and at the end that are still as they were
 // read (loadedText, decoded from original) keep the original bytes, line ends included; only

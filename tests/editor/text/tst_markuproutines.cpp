@@ -216,9 +216,9 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(::replaceAllAscii(text, from, to, ignoreCase), expected);
     }
-    // The search compares the needle's first two characters at eight positions at a time: a
-    // hit is found wherever it stands against those blocks, the last possible place included,
-    // and a start that only looks like the needle does not stop it.
+    // The search compares the needle's first characters (three where it has them, else two)
+    // at eight positions at a time: a hit is found wherever it stands against those blocks, the
+    // last possible place included, and a start that only looks like the needle does not stop it.
     void indexOfAscii_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("needle");
@@ -235,6 +235,12 @@ private slots:
         QTest::newRow("hit before from") << u"<body><p>"_s << u"<body"_s << qsizetype(1) << qsizetype(-1);
         QTest::newRow("cut off at the end")
             << u"........<bod"_s << u"<body"_s << qsizetype(0) << qsizetype(-1);
+        QTest::newRow("first two characters alike, the third not, then the hit")
+            << u"</b></p></SCRIPT>"_s << u"</script>"_s << qsizetype(0) << qsizetype(8);
+        QTest::newRow("three characters at the very end")
+            << u"xxxxxxxxxxxx<bO"_s << u"<Bo"_s << qsizetype(0) << qsizetype(12);
+        QTest::newRow("two characters at the very end")
+            << u"xxxxxxxxxxxxx</"_s << u"</"_s << qsizetype(0) << qsizetype(13);
         QTest::newRow("umlaut not folded")
             << u"xx\u00c4\u00c4x\u00e4\u00e4"_s << u"\u00e4\u00e4"_s << qsizetype(0) << qsizetype(5);
     }

@@ -4,6 +4,7 @@
 #include "shell/core/MemoryBuffer.h"
 #include "shell/core/UiMessages.h"
 #include "support/ScriptedPrompts.h"
+#include "text/SearchRoutines.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,6 +220,70 @@ private slots:
         const QString large = piece.repeated(count);
         const QString expected = rewrite(piece).repeated(count);
         QVERIFY(rewrite(large) == expected);
+    }
+
+    // Handed out a piece at a time, for a file written as they are made, the rewrites join to
+    // the whole result. A run of blanks and line breaks, which a piece must not cut, stands
+    // where a piece would end, one is longer than a piece, and a block is longer than one.
+    void rewritesInPiecesJoinToTheWhole_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString x(TextPieceSize - 5, u'x');
+        QTest::newRow("run of blanks and a CR LF at the end of a piece")
+            << 0 << x + QString(20, u' ') + "\r\n" + QString(20, u' ') + "y" << x + " y";
+        QTest::newRow("CR LF across the end of a piece")
+            << 0 << QString(TextPieceSize - 1, u'x') + "\r\ny" << QString(TextPieceSize - 1, u'x') + "y";
+        QTest::newRow("run longer than a piece")
+            << 0 << QString(40000, u'x') + QString(70000, u' ') + "\r\nz"
+            << QString(40000, u'x') + QString(1094, u' ') + "z";
+        QTest::newRow("blanks only") << 0 << QString(200000, u' ') << QString(3125, u' ');
+        const QString script = "<script>" + QStringLiteral("x\r\n").repeated(50000) + "</script>";
+        QTest::newRow("script block longer than a piece")
+            << 0 << "a\r\n" + script + "\r\nb" << "a\r\n" + script + "b";
+        QTest::newRow("insert line breaks") << 1 << QStringLiteral("<b>").repeated(30000)
+                                            << QStringLiteral("<b>\r\n").repeated(30000);
+        QTest::newRow("upper case") << 2 << QString(70000, u'a') + "äz" << QString(70000, u'A') + "äZ";
+        QTest::newRow("lower case") << 3 << QString(70000, u'A') + "ÄZ" << QString(70000, u'a') + "Äz";
+    }
+    void rewritesInPiecesJoinToTheWhole() {
+        QFETCH(int, command);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const auto inPieces = [command](const QString& t, const TextPieces& put) {
+            switch (command) {
+            case 0:
+                return removeLineBreaksInPieces(t, put);
+            case 1:
+                return insertLineBreaksInPieces(t, put);
+            case 2:
+                return asciiUpperInPieces(t, put);
+            default:
+                return asciiLowerInPieces(t, put);
+            }
+        };
+        const QString whole = command == 0   ? ::removeLineBreaks(text)
+                              : command == 1 ? ::insertLineBreaks(text)
+                              : command == 2 ? asciiUpper(text)
+                                             : asciiLower(text);
+        QCOMPARE(whole.size(), expected.size());
+        QVERIFY(whole == expected);
+        QString joined;
+        QVERIFY(inPieces(text, [&](QStringView piece) {
+            joined.append(piece);
+            return true;
+        }));
+        QCOMPARE(joined.size(), expected.size());
+        QVERIFY(joined == expected);
+        // Refused, the rewrite stops at once and says so.
+        bool handedAfterRefusal = false, refused = false;
+        QVERIFY(!inPieces(text, [&](QStringView) {
+            handedAfterRefusal = refused;
+            refused = true;
+            return false;
+        }));
+        QVERIFY(refused);
+        QVERIFY(!handedAfterRefusal);
     }
 
     void insertLineBreaks_data() {

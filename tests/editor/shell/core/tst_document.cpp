@@ -415,6 +415,131 @@ private slots:
         QVERIFY(readFile(path) == expected);
     }
 
+    // Bytes read a piece at a time decode as the whole bytes do, wherever a piece ends: cut at
+    // every place in two and into single bytes, inside a character of several bytes, a CR LF
+    // and a surrogate pair too. Files the pieces cannot tell give up, for a decoding of the whole.
+    void bytesInPiecesDecodeAsTheWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("decodes");
+        // The first 4,096 bytes tell the encoding; what follows them is decoded piece by piece.
+        const QByteArray pad(4100, 'a');
+        const QByteArray padLE = QByteArray("a\0", 2).repeated(2050), padBE = QByteArray("\0a", 2).repeated(2050);
+        const QByteArray utf8 = QString::fromUtf8("<p>ä€\xF0\x9F\x98\x80</p>").toUtf8();
+        QTest::newRow("utf-8 with mark, CR LF") << "\xEF\xBB\xBF" + pad + utf8 + "\r\nx\r\n" << true;
+        QTest::newRow("utf-8 without mark, LF") << pad + utf8 + "\nx\n" << true;
+        QTest::newRow("short utf-8") << utf8 + "\r\n" << true;
+        QTest::newRow("ascii, read as ansi") << pad + "<p>a</p>\r<p>b</p>\r" << true;
+        QTest::newRow("lines in several styles") << pad + utf8 + "\r\na\nb\rc" << true;
+        QTest::newRow("utf-16 LE with mark")
+            << "\xFF\xFE" + padLE + QByteArray("<\0\xE4\0=\xD8\0\xDE\r\0\n\0x\0", 14) << true;
+        QTest::newRow("utf-16 BE with mark")
+            << "\xFE\xFF" + padBE + QByteArray("\0<\0\xE4\xD8=\xDE\0\0\r\0x", 12) << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("utf-16 without mark") << padLE + QByteArray("<\0p\0>\0", 6) << false;
+        QTest::newRow("not utf-8 after utf-8") << pad + utf8 + "\n\xE4x" << false;
+        QTest::newRow("utf-8 ending inside a character") << pad + utf8 + "\xE2\x82" << false;
+        QTest::newRow("utf-8 with mark, a byte that does not decode")
+            << "\xEF\xBB\xBF" + pad + utf8 + "\xFF" << false;
+        QTest::newRow("utf-16 with an odd last byte") << "\xFF\xFE" + padLE + "b" << false;
+        QTest::newRow("utf-16 with half a pair") << "\xFF\xFE" + padLE + QByteArray("=\xD8\n\0", 4) << false;
+    }
+    void bytesInPiecesDecodeAsTheWhole() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, decodes);
+        const DecodedText whole = decodeDocument(bytes);
+        const auto check = [&](const QList<QByteArrayView>& pieces) {
+            PieceDecoder decoder(bytes.size());
+            bool taken = true;
+            for (QByteArrayView piece : pieces)
+                taken = decoder.add(piece) && taken;
+            const std::optional<DecodedText> d = decoder.finish();
+            QCOMPARE(d.has_value(), decodes);
+            if (!d) return;
+            QVERIFY(taken);
+            QVERIFY(whole.clean);
+            QCOMPARE(d->text, whole.text);
+            QCOMPARE(d->format, whole.format);
+            QCOMPARE(d->mixedLineEnds, whole.mixedLineEnds);
+        };
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            check({QByteArrayView(bytes).first(cut), QByteArrayView(bytes).sliced(cut)});
+            if (QTest::currentTestFailed()) return;
+        }
+        QList<QByteArrayView> single;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            single.append(QByteArrayView(bytes).sliced(i, 1));
+        check(single);
+    }
+
+    // A text that a rewrite hands on in pieces of its own choosing is encoded as the whole
+    // text is, wherever a piece ends: cut at every place in two, and cut into single
+    // characters, between the halves of a CR LF and of a surrogate pair too.
+    void textInPiecesEncodesAsTheWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<LineEnds>("lineEnds");
+        const QString mixed = QString::fromUtf8("<p>ä\r\n€\r\n\xF0\x9F\x98\x80</p>\r\nx\r");
+        QTest::newRow("utf-8, LF") << mixed << TextEncoding::Utf8 << LineEnds::Lf;
+        QTest::newRow("utf-8 without mark, CR") << mixed << TextEncoding::Utf8NoBom << LineEnds::Cr;
+        QTest::newRow("utf-8 without mark, CR LF") << mixed << TextEncoding::Utf8NoBom << LineEnds::CrLf;
+        QTest::newRow("utf-16 LE, LF") << mixed << TextEncoding::Utf16LE << LineEnds::Lf;
+        QTest::newRow("utf-16 BE without mark, CR") << mixed << TextEncoding::Utf16BENoBom << LineEnds::Cr;
+        QTest::newRow("ansi, LF") << QString::fromUtf8("<p>ä\r\n©\r\nx</p>\r") << TextEncoding::Ansi
+                                  << LineEnds::Lf;
+        QTest::newRow("half pairs, utf-8")
+            << QStringView(u"a\xD83D\r\nb\xDE00"
+                           u"c\xD83D")
+                   .toString()
+            << TextEncoding::Utf8 << LineEnds::Lf;
+        QTest::newRow("empty, utf-8") << QString() << TextEncoding::Utf8 << LineEnds::Lf;
+    }
+    void textInPiecesEncodesAsTheWhole() {
+        QFETCH(QString, text);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(LineEnds, lineEnds);
+        const FileFormat format{encoding, lineEnds};
+        const QByteArray expected = encodeDocument(text, format);
+        const auto encoded = [&](const QList<QStringView>& pieces) {
+            QByteArray joined;
+            PieceEncoder encoder(format, [&](QByteArrayView bytes) {
+                joined.append(bytes);
+                return true;
+            });
+            for (QStringView piece : pieces)
+                if (!encoder.add(piece)) return QByteArray("refused");
+            return encoder.finish() ? joined : QByteArray("failed");
+        };
+        for (qsizetype cut = 0; cut <= text.size(); ++cut)
+            QCOMPARE(encoded({QStringView(text).left(cut), QStringView(text).mid(cut)}), expected);
+        QList<QStringView> single;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            single.append(QStringView(text).mid(i, 1));
+        QCOMPARE(encoded(single), expected);
+    }
+
+    // Asked to refuse, an encoder for the ANSI code page stops at a character the code page
+    // cannot hold, as a plain save refuses to write it; other encodings hold every character.
+    void pieceEncoderRefusesWhatAnsiCannotHold() {
+        QByteArray handed;
+        const auto put = [&](QByteArrayView bytes) {
+            handed.append(bytes);
+            return true;
+        };
+        PieceEncoder ansi({TextEncoding::Ansi, LineEnds::CrLf}, put, true);
+        QVERIFY(ansi.add(u"<p>Grüße</p>"));
+        QVERIFY(!ansi.refused());
+        QVERIFY(!ansi.add(QString::fromUtf8("<p>\xD0\xB6</p>")));
+        QVERIFY(ansi.refused());
+        QVERIFY(!ansi.finish());
+        QCOMPARE(handed, QByteArray());
+        const QString cyrillic = QString::fromUtf8("<p>\xD0\xB6</p>");
+        PieceEncoder utf8({TextEncoding::Utf8, LineEnds::CrLf}, put, true);
+        QVERIFY(utf8.add(cyrillic));
+        QVERIFY(utf8.finish());
+        QVERIFY(!utf8.refused());
+        QCOMPARE(handed, encodeDocument(cyrillic, {TextEncoding::Utf8, LineEnds::CrLf}));
+    }
+
     // The text holds CR LF throughout; the format names the style most lines have.
     void mixedLineEndsAreNoted_data() {
         QTest::addColumn<QByteArray>("bytes");
