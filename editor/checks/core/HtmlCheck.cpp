@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <set>
 #include <utility>
 #include <vector>
@@ -780,15 +781,69 @@ bool startsTag(QStringView at) {
     return at[1] == u'/' && at.size() > 2 && letter(at[2]);
 }
 
+// The result of a pass that reads a text left to right and writes what it makes of it into
+// the same text: a piece goes where the characters already read were, and what does not fit
+// there yet waits in a queue until reading has made room, or until the end, when the text
+// grows by it. No second whole text is held; the queue holds what the pass has added so far.
+class InPlaceOutput {
+public:
+    explicit InPlaceOutput(QString& text) : m_text(text), m_d(text.data()) {}
+
+    qsizetype size() const { return m_written + m_queue.size() - m_queued; }
+
+    // Appends piece. Everything before readTo has been read and may be written over; piece
+    // may be a stretch of the text itself up to readTo.
+    void append(QStringView piece, qsizetype readTo) {
+        if (m_queued == m_queue.size()) {
+            const qsizetype direct = qMin(piece.size(), readTo - m_written);
+            std::memmove(m_d + m_written, piece.data(), size_t(direct) * sizeof(QChar));
+            m_written += direct;
+            if (direct == piece.size()) return;
+            piece = piece.mid(direct);
+        }
+        m_queue.append(piece);
+        flush(readTo);
+    }
+
+    // Writes what is left, the text then being read to its end.
+    void finish() {
+        flush(m_text.size());
+        const qsizetype rest = m_queue.size() - m_queued;
+        m_text.resize(m_written + rest);
+        std::copy(m_queue.cbegin() + m_queued, m_queue.cend(), m_text.data() + m_written);
+    }
+
+private:
+    void flush(qsizetype readTo) {
+        const qsizetype n = qMin(m_queue.size() - m_queued, readTo - m_written);
+        if (n <= 0) return;
+        std::copy(m_queue.cbegin() + m_queued, m_queue.cbegin() + m_queued + n, m_d + m_written);
+        m_written += n;
+        m_queued += n;
+        if (m_queued == m_queue.size()) {
+            m_queue.clear();
+            m_queued = 0;
+        } else if (m_queued > 4096 && m_queued * 2 > m_queue.size()) {
+            m_queue.remove(0, m_queued);
+            m_queued = 0;
+        }
+    }
+
+    QString& m_text;
+    QChar* m_d;
+    qsizetype m_written = 0;
+    QString m_queue;
+    qsizetype m_queued = 0; // the part of the queue already written
+};
+
 // Normalises every tag left to right; comments, the content of a <textarea> and a '<' that
 // starts no tag stay as written. After a tag the next search starts where the tag before its
 // rewrite ended (one character earlier unless it stood at the very start), so a rewrite that
 // grew the tag may be looked at again from inside, and one that shrank it skips
 // what follows it by as much. The text is kept as: out (final) + window (the last rewritten
-// tag and what may still be revisited) + src from si.
-QString tagPass(const QString& src) {
-    QString out;
-    out.reserve(src.size() + src.size() / 8);
+// tag and what may still be revisited) + src from si; out is written within src, before si.
+void tagPass(QString& src) {
+    InPlaceOutput out(src);
     QString window;
     QString quoted;
     QString rawUntil; // the closing that ends raw content after the tag just rewritten
@@ -797,19 +852,19 @@ QString tagPass(const QString& src) {
     for (;;) {
         if (p >= window.size()) {
             const qsizetype skip = qMin(p - window.size(), src.size() - si);
-            out.append(window);
+            out.append(window, si);
             window.clear();
-            out.append(QStringView(src).mid(si, skip));
+            out.append(QStringView(src).mid(si, skip), si + skip);
             si += skip;
         } else {
-            out.append(QStringView(window).left(p));
+            out.append(QStringView(window).left(p), si);
             window.remove(0, p);
         }
         QString old;
         qsizetype s0 = 0;
         const qsizetype k = window.indexOf(u'<');
         if (k >= 0) {
-            out.append(QStringView(window).left(k));
+            out.append(QStringView(window).left(k), si);
             window.remove(0, k);
             s0 = out.size();
             const qsizetype g = window.indexOf(u'>');
@@ -824,33 +879,33 @@ QString tagPass(const QString& src) {
                 window = closeEmptyTag(normalizeTag(old));
             }
         } else {
-            out.append(window);
+            out.append(window, si);
             window.clear();
             if (!rawUntil.isEmpty()) {
                 // The content of a <textarea> is what the field shows: no tag stands in it.
                 const qsizetype e = indexOfAscii(src, rawUntil, si, true);
                 const qsizetype to = e < 0 ? src.size() : e;
-                out.append(QStringView(src).mid(si, to - si));
+                out.append(QStringView(src).mid(si, to - si), to);
                 si = to;
                 rawUntil.clear();
             }
             const qsizetype j = src.indexOf(u'<', si);
             if (j < 0) break;
-            out.append(QStringView(src).mid(si, j - si));
+            out.append(QStringView(src).mid(si, j - si), j);
             si = j;
             s0 = out.size();
             // A comment stays as written, whatever it holds, up to its "-->".
             if (QStringView(src).mid(j, 4) == "<!--"_L1) {
                 const qsizetype e = src.indexOf("-->"_L1, j + 4);
                 const qsizetype to = e < 0 ? src.size() : e + 3;
-                out.append(QStringView(src).mid(j, to - j));
+                out.append(QStringView(src).mid(j, to - j), to);
                 si = to;
                 p = 0;
                 continue;
             }
             // A '<' that starts no tag is text: "x << 2 < y" in a code sample.
             if (!startsTag(QStringView(src).mid(j))) {
-                out.append(u'<');
+                out.append(QStringView(src).mid(j, 1), j + 1);
                 si = j + 1;
                 p = 0;
                 continue;
@@ -865,13 +920,13 @@ QString tagPass(const QString& src) {
             const QStringView tag = QStringView(src).mid(j, h + 1 - j);
             if (isNamedAt(tag, 0, u"<textarea")) rawUntil = u"</textarea"_s;
             if (isNormalTag(tag)) {
-                out.append(tag);
+                out.append(tag, h + 1);
                 si = h + 1;
                 p = 0;
                 continue;
             }
             if (normalizeQuotedTag(tag, quoted)) {
-                out.append(closeEmptyTag(quoted));
+                out.append(closeEmptyTag(quoted), h + 1);
                 si = h + 1;
                 p = 0;
                 continue;
@@ -882,9 +937,9 @@ QString tagPass(const QString& src) {
         }
         p = s0 == 0 ? old.size() : old.size() - 1;
     }
-    out.append(window);
-    out.append(QStringView(src).mid(si));
-    return out;
+    out.append(window, si);
+    out.append(QStringView(src).mid(si), src.size());
+    out.finish();
 }
 
 // A line break inside a tag becomes one blank. After a replacement the next search starts
@@ -1335,11 +1390,12 @@ struct ProtectedText {
         // aside before it and comes back with it.
         return restoreBlocks(restoreBlocks(text, BlockKind::Style, styles), BlockKind::Script, scripts);
     }
-    // The same, giving up the protected text on the way: no more than two whole texts are
-    // held at a time.
+    // The same, giving up the protected text: the blocks go back within it.
     QString takeRestored() {
-        QString withStyles = restoreBlocks(std::exchange(text, QString()), BlockKind::Style, styles);
-        return restoreBlocks(std::exchange(withStyles, QString()), BlockKind::Script, scripts);
+        QString r = std::exchange(text, QString());
+        restoreBlocksInPlace(r, BlockKind::Style, styles);
+        restoreBlocksInPlace(r, BlockKind::Script, scripts);
+        return r;
     }
 };
 
@@ -1365,7 +1421,7 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
                 maps);
 
     maps.textChanged();
-    t = tagPass(t);
+    tagPass(t);
     t = replaceAllAscii(t, u"&NBSP;", u"&nbsp;", false);
     std::vector<Rewrite> rows;
     for (const FixedReplacement& row : fixedReplacements())
