@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -203,6 +204,156 @@ enum : uint8_t {
 };
 }
 
+// The entries of the markup map, half a byte each: of the combinations of the bits above only
+// fifteen occur (a tag's characters are neither <pre> text nor a comment's start, only a '<'
+// starts a stretch, a <textarea> is open only inside a <pre>-like block), so each is a code
+// of four bits. A page's map takes half a byte a character.
+namespace MapCode {
+using namespace Markup;
+constexpr uint8_t Flags[16] = {
+    0,
+    Pre,
+    Tag,
+    Tag | End,
+    Tag | Comment,
+    Tag | Start,
+    Stretch,
+    Stretch | OpenPre,
+    Stretch | OpenPre | OpenTextarea,
+    Stretch | Pre,
+    Stretch | Pre | OpenPre,
+    Stretch | Pre | OpenPre | OpenTextarea,
+    Stretch | Tag | Start,
+    Stretch | Tag | Start | OpenPre,
+    Stretch | Tag | Start | OpenPre | OpenTextarea,
+    0, // never written
+};
+constexpr std::array<uint8_t, 256> codes = [] {
+    std::array<uint8_t, 256> r{};
+    r.fill(15);
+    for (uint8_t c = 0; c < 15; ++c)
+        r[Flags[c]] = c;
+    return r;
+}();
+inline uint8_t of(uint8_t flags) {
+    const uint8_t c = codes[flags];
+#ifdef TAGWRIGHT_CHECK_MAP_EDITS
+    if (c == 15) qFatal("a markup map entry without a code: %d", int(flags));
+#endif
+    return c;
+}
+} // namespace MapCode
+
+// Entries of a markup map at a place in its storage; entry k is the low half of byte k / 2
+// when k is even, the high half when it is odd.
+class MapEntries {
+public:
+    explicit MapEntries(uint8_t* bytes) : m_b(bytes) {}
+    uint8_t operator[](qsizetype k) const { return MapCode::Flags[(m_b[k >> 1] >> ((k & 1) * 4)) & 15]; }
+    void set(qsizetype k, uint8_t flags) { setCode(k, MapCode::of(flags)); }
+    void fill(qsizetype from, qsizetype to, uint8_t flags) {
+        if (from >= to) return;
+        const uint8_t c = MapCode::of(flags);
+        if (from & 1) setCode(from++, c);
+        if (to > from && (to & 1)) setCode(--to, c);
+        std::memset(m_b + (from >> 1), c | (c << 4), size_t((to - from) >> 1));
+    }
+    // Copies count entries from at of src to at of this, the way memmove does when this lies
+    // before src in the same storage: every entry is read before it is written over.
+    void copyFrom(qsizetype at, const MapEntries& src, qsizetype from, qsizetype count) {
+        if (count <= 0 || (m_b == src.m_b && at == from)) return;
+        const auto copyOne = [&] {
+            setCode(at++, src.code(from++));
+            --count;
+        };
+        if (at & 1) copyOne();
+        if (count == 0) return;
+        if (!(from & 1)) {
+            std::memmove(m_b + (at >> 1), src.m_b + (from >> 1), size_t(count >> 1));
+            const qsizetype whole = count & ~qsizetype(1);
+            at += whole;
+            from += whole;
+            count -= whole;
+        } else {
+            // Every entry of this byte comes from the high half of one byte of src and the low
+            // half of the next.
+            uint8_t* d = m_b + (at >> 1);
+            const uint8_t* s = src.m_b + (from >> 1);
+            const qsizetype pairs = count >> 1;
+            for (qsizetype k = 0; k < pairs; ++k)
+                d[k] = uint8_t((s[k] >> 4) | (s[k + 1] << 4));
+            at += 2 * pairs;
+            from += 2 * pairs;
+            count -= 2 * pairs;
+        }
+        if (count) copyOne();
+    }
+
+private:
+    uint8_t code(qsizetype k) const { return (m_b[k >> 1] >> ((k & 1) * 4)) & 15; }
+    void setCode(qsizetype k, uint8_t c) {
+        const int shift = (k & 1) * 4;
+        m_b[k >> 1] = uint8_t((m_b[k >> 1] & ~(15 << shift)) | (c << shift));
+    }
+    uint8_t* m_b;
+};
+
+// The markup map of a text, one four-bit entry a character. Its storage grows and shrinks
+// with realloc, which moves a large block by its pages instead of holding a second one.
+class MarkupMap {
+public:
+    MarkupMap() = default;
+    explicit MarkupMap(qsizetype size) : m_size(size), m_capacity(size) {
+        m_bytes = static_cast<uint8_t*>(std::calloc(size_t(bytesFor(size)), 1));
+        if (!m_bytes) qBadAlloc();
+    }
+    MarkupMap(MarkupMap&& other) noexcept
+        : m_bytes(std::exchange(other.m_bytes, nullptr)), m_size(std::exchange(other.m_size, 0)),
+          m_capacity(std::exchange(other.m_capacity, 0)) {}
+    MarkupMap& operator=(MarkupMap&& other) noexcept {
+        std::swap(m_bytes, other.m_bytes);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+        return *this;
+    }
+    ~MarkupMap() { std::free(m_bytes); }
+
+    qsizetype size() const { return m_size; }
+    uint8_t operator[](qsizetype k) const { return entries()[k]; }
+    MapEntries entries(qsizetype from = 0) const { return MapEntries(m_bytes + (from >> 1)); }
+
+    // Room for capacity entries, those kept as they were.
+    void reserve(qsizetype capacity) {
+        if (capacity <= m_capacity) return;
+        auto* grown = static_cast<uint8_t*>(std::realloc(m_bytes, size_t(bytesFor(capacity))));
+        if (!grown) qBadAlloc();
+        m_bytes = grown;
+        m_capacity = capacity;
+    }
+    void setSize(qsizetype size) {
+        reserve(size);
+        m_size = size;
+    }
+    // The first size entries moved up by by entries (an even number) within the storage.
+    void moveUp(qsizetype size, qsizetype by) {
+        reserve(size + by);
+        std::memmove(m_bytes + (by >> 1), m_bytes, size_t(bytesFor(size)));
+    }
+
+    bool operator==(const MarkupMap& other) const {
+        if (m_size != other.m_size) return false;
+        for (qsizetype k = 0; k < m_size; ++k)
+            if ((*this)[k] != other[k]) return false;
+        return true;
+    }
+
+private:
+    static qsizetype bytesFor(qsizetype entries) { return (entries + 1) / 2 + 1; }
+    uint8_t* m_bytes = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = 0;
+};
+
 char16_t foldAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
 }
@@ -235,7 +386,7 @@ public:
         bool operator==(const Open&) const = default;
     };
 
-    MapMaker(QStringView t, uint8_t* m)
+    MapMaker(QStringView t, MapEntries m)
         : m_t(t), m_d(t.utf16()), m_n(t.size()), m_m(m), m_nextLt(t, u'<'), m_nextBracket(t, u'<', u'>') {}
 
     // Maps the stretch from i (a '<', or the start of the text) up to the next '<' after it,
@@ -247,7 +398,7 @@ public:
             const uint8_t before = Stretch | (open.pre ? OpenPre : 0) | (open.textarea ? OpenTextarea : 0);
             const qsizetype at = i;
             i = tagAt(i, open);
-            m_m[at] |= before;
+            m_m.set(at, m_m[at] | before);
         }
         // Text up to the next '<' is passed at once; only a <pre> block's is marked.
         const qsizetype lt = m_nextLt.from(i);
@@ -260,7 +411,7 @@ public:
     }
 
 private:
-    void fill(qsizetype from, qsizetype to, uint8_t what) { std::fill(m_m + from, m_m + to, what); }
+    void fill(qsizetype from, qsizetype to, uint8_t what) { m_m.fill(from, to, what); }
 
     // The '<' at i and what it opens; returns the position after it.
     [[gnu::always_inline]] qsizetype tagAt(qsizetype i, Open& open) {
@@ -273,13 +424,11 @@ private:
         // read again.
         const char16_t* const d = m_d;
         const qsizetype n = m_n;
-        uint8_t* const m = m_m;
-        const auto fill = [m](qsizetype from, qsizetype to, uint8_t what) {
-            std::fill(m + from, m + to, what);
-        };
+        MapEntries m = m_m;
+        const auto fill = [&m](qsizetype from, qsizetype to, uint8_t what) { m.fill(from, to, what); };
         const CharFinder& nextBracket = m_nextBracket;
         if (open.textarea && !isNamedAt(m_t, i, u"</textarea")) {
-            m[i] = Pre;
+            m.set(i, Pre);
             return i + 1;
         }
         // Up to the next '<': the first '>' and the first "-->" there. Every look-ahead stops
@@ -297,9 +446,9 @@ private:
         if (commentEnd >= 0) {
             // A comment that the tag pass has made a tag of ('<!--a="b--" >'), or one that
             // holds markup, counts as a tag up to its first '>', as it always has.
-            m[i] = Tag | Start;
+            m.set(i, Tag | Start);
             fill(i + 1, commentEnd, Tag | Comment);
-            m[commentEnd] = Tag | End;
+            m.set(commentEnd, Tag | End);
             return commentEnd + 1;
         }
         if (gt < 0 || (open.pre && !nameStart(d[i + 1]))) {
@@ -307,9 +456,9 @@ private:
             if (open.pre) fill(i, j, Pre);
             return j;
         }
-        m[i] = Tag | Start;
+        m.set(i, Tag | Start);
         fill(i + 1, gt, Tag);
-        m[gt] = Tag | End;
+        m.set(gt, Tag | End);
         // Only a name starting with p, t or '/' can open or close a <pre> or <textarea>.
         const char16_t first = d[i + 1] | 0x20;
         const bool mayChangePre = first == u'p' || first == u't' || d[i + 1] == u'/';
@@ -331,13 +480,13 @@ private:
     QStringView m_t;
     const char16_t* m_d;
     qsizetype m_n;
-    uint8_t* m_m;
+    MapEntries m_m;
     CharFinder m_nextLt, m_nextBracket;
 };
 
-std::vector<uint8_t> markupMap(QStringView t) {
-    std::vector<uint8_t> m(size_t(t.size()), 0);
-    MapMaker maker(t, m.data());
+MarkupMap markupMap(QStringView t) {
+    MarkupMap m(t.size());
+    MapMaker maker(t, m.entries());
     MapMaker::Open open;
     for (qsizetype i = 0; i < t.size();)
         i = maker.stretch(i, open);
@@ -352,31 +501,45 @@ struct MapEdit {
     qsizetype inserted;
 };
 
+// Edits of one rewrite, all of the same size: only their positions are kept, a third of the
+// memory of as many MapEdits (tens of thousands on a large page).
+struct SameSizeEdits {
+    std::vector<qsizetype> at;
+    qsizetype removed = 0;
+    qsizetype inserted = 0;
+    size_t size() const { return at.size(); }
+    bool empty() const { return at.empty(); }
+    MapEdit operator[](size_t k) const { return {at[k], removed, inserted}; }
+};
+
 // The map of text made from the map of the text before the edits (in order, not overlapping):
 // the stretches the edits touch are made again, and after them as many as it takes until a
-// stretch starts with the same things open as before; the rest is the old map moved. Edits
-// that only shorten the text have their map made within the old one: every entry still to be
-// read lies at or after the one being written.
-void editMap(std::vector<uint8_t>& map, QStringView text, const std::vector<MapEdit>& edits) {
+// stretch starts with the same things open as before; the rest is the old map moved. It is
+// made within the old one's storage: the old map first moves up by the most the text has
+// grown by before any edit, so every entry still to be read lies at or after the one being
+// written.
+template <typename Edits> void editMap(MarkupMap& map, QStringView text, const Edits& edits) {
     using namespace Markup;
-    const qsizetype oldSize = qsizetype(map.size()), n = text.size();
-    const bool inPlace =
-        std::all_of(edits.begin(), edits.end(), [](const MapEdit& e) { return e.inserted <= e.removed; });
-    std::vector<uint8_t> grown;
-    if (!inPlace) grown.assign(size_t(n), 0);
-    const uint8_t* const old = map.data();
-    uint8_t* const m = inPlace ? map.data() : grown.data();
+    const qsizetype oldSize = map.size(), n = text.size();
+    qsizetype lead = 0;
+    {
+        qsizetype grown = 0;
+        for (size_t k = 0; k < edits.size(); ++k) {
+            grown += edits[k].inserted - edits[k].removed;
+            lead = qMax(lead, grown);
+        }
+    }
+    lead += lead & 1;
+    if (lead > 0) map.moveUp(oldSize, lead);
+    map.reserve(n);
+    const MapEntries old = map.entries(lead);
+    MapEntries m = map.entries();
     MapMaker maker(text, m);
     const CharFinder nextLt(text, u'<');
     const auto copyOld = [&](qsizetype oldFrom, qsizetype oldTo, qsizetype newFrom) {
-        std::copy(old + oldFrom, old + oldTo, m + newFrom);
+        m.copyFrom(newFrom, old, oldFrom, oldTo - oldFrom);
     };
-    const auto finish = [&] {
-        if (inPlace)
-            map.resize(size_t(n));
-        else
-            map.swap(grown);
-    };
+    const auto finish = [&] { map.setSize(n); };
     qsizetype oldAt = 0, newAt = 0, delta = 0; // the old map is taken over up to oldAt
     size_t e = 0;
     while (e < edits.size()) {
@@ -392,11 +555,9 @@ void editMap(std::vector<uint8_t>& map, QStringView text, const std::vector<MapE
         copyOld(oldAt, from, newAt);
         qsizetype i = from + delta;
         for (;;) {
-            if (inPlace) {
-                // A stretch is made into entries that are zero.
-                const qsizetype end = i < n && text[i] == u'<' ? nextLt.from(i + 1) : nextLt.from(i);
-                std::fill(m + i, m + end, uint8_t(0));
-            }
+            // A stretch is made into entries that are zero.
+            const qsizetype end = i < n && text[i] == u'<' ? nextLt.from(i + 1) : nextLt.from(i);
+            m.fill(i, end, 0);
             i = maker.stretch(i, open);
             if (i >= n) return finish();
             while (e < edits.size() && edits[e].pos + delta + edits[e].inserted <= i) {
@@ -427,7 +588,7 @@ enum class Where {
     BetweenTags,  // the '>' of a tag, text, the '<' of a tag ("> <")
 };
 
-bool appliesAt(const std::vector<uint8_t>& m, qsizetype at, qsizetype length, Where where) {
+bool appliesAt(const MarkupMap& m, qsizetype at, qsizetype length, Where where) {
     using namespace Markup;
     const auto text = [&](qsizetype k) { return (m[k] & (Tag | Pre)) == 0; };
     const qsizetype last = at + length - 1;
@@ -552,7 +713,7 @@ patternPositions(QStringView text, const std::vector<QStringView>& patterns, qui
 // through its edits.
 class MapCache {
 public:
-    const std::vector<uint8_t>& of(const QString& text) {
+    const MarkupMap& of(const QString& text) {
         if (!m_valid) {
             m_map = markupMap(text);
             m_valid = true;
@@ -560,7 +721,7 @@ public:
         return m_map;
     }
     // text is what the edits made of the text the map was last of.
-    void edited(const QString& text, const std::vector<MapEdit>& edits) {
+    template <typename Edits> void edited(const QString& text, const Edits& edits) {
         if (!m_valid || edits.empty()) return;
         if (m_lastUse) {
             textChanged();
@@ -575,7 +736,7 @@ public:
     // through a rewrite that does not say what it changed.
     void textChanged() {
         m_valid = false;
-        std::vector<uint8_t>().swap(m_map);
+        m_map = MarkupMap();
     }
 
     // No rewrite after the next one needs the map: its edits let it go.
@@ -584,7 +745,7 @@ public:
     }
 
 private:
-    std::vector<uint8_t> m_map;
+    MarkupMap m_map;
     bool m_valid = false;
     bool m_lastUse = false;
 };
@@ -611,8 +772,8 @@ qsizetype findAnchored(QStringView text, QStringView pattern, qsizetype from) {
 bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where where, MapCache& maps) {
     qsizetype hit = findAnchored(text, from, 0);
     if (hit < 0) return false;
-    const std::vector<uint8_t>& m = maps.of(text);
-    std::vector<MapEdit> edits;
+    const MarkupMap& m = maps.of(text);
+    SameSizeEdits edits{{}, from.size(), to.size()};
     if (to.size() <= from.size()) {
         // Every rewrite here shortens or keeps the text: done in place, the part after the
         // first change moved down as the matches are passed.
@@ -632,7 +793,7 @@ bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where wher
             }
             std::copy(to.begin(), to.end(), d + write);
             write += to.size();
-            edits.push_back({hit, from.size(), to.size()});
+            edits.at.push_back(hit);
             read = hit + from.size();
             hit = findAnchored(text, from, read);
         }
@@ -653,7 +814,7 @@ bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where wher
         if (out.isEmpty()) out.reserve(text.size());
         out.append(QStringView(text).mid(done, hit - done));
         out.append(to);
-        edits.push_back({hit, from.size(), to.size()});
+        edits.at.push_back(hit);
         done = hit + from.size();
         hit = findAnchored(text, from, done);
     }
@@ -796,7 +957,7 @@ public:
     void append(QStringView piece, qsizetype readTo) {
         if (m_queued == m_queue.size()) {
             const qsizetype direct = qMin(piece.size(), readTo - m_written);
-            std::memmove(m_d + m_written, piece.data(), size_t(direct) * sizeof(QChar));
+            if (direct > 0) std::memmove(m_d + m_written, piece.data(), size_t(direct) * sizeof(QChar));
             m_written += direct;
             if (direct == piece.size()) return;
             piece = piece.mid(direct);
@@ -960,14 +1121,14 @@ void joinTagLineBreaks(QString& text, MapCache& maps) {
         };
         // The lines of a <pre> block are what it shows, a '>' ahead or not ("a >>> 1"). The
         // map that tells is made only for a line break that stands in a tag.
-        const std::vector<uint8_t>* m = nullptr;
+        const MarkupMap* m = nullptr;
         for (qsizetype i = nextLineBreak(0); i >= 0;) {
             const qsizetype a = lt.from(i);
             const qsizetype c = gt.from(i);
             qsizetype next = i + 2;
             if (c < 0 || (a >= 0 && a > c)) {
                 if (!m) m = &maps.of(text);
-                if (!((*m)[size_t(i)] & Markup::Pre)) {
+                if (!((*m)[i] & Markup::Pre)) {
                     joins.push_back(i);
                     next = i + 3;
                 }
@@ -978,18 +1139,15 @@ void joinTagLineBreaks(QString& text, MapCache& maps) {
     if (joins.empty()) return;
     QChar* w = text.data();
     qsizetype write = joins.front(), read = joins.front();
-    std::vector<MapEdit> edits;
-    edits.reserve(joins.size());
     for (const qsizetype at : joins) {
         std::copy(w + read, w + at, w + write);
         write += at - read;
         w[write++] = u' ';
         read = at + 2;
-        edits.push_back({at, 2, 1});
     }
     std::copy(w + read, w + text.size(), w + write);
     text.truncate(write + (text.size() - read));
-    maps.edited(text, edits);
+    maps.edited(text, SameSizeEdits{std::move(joins), 2, 1});
 }
 
 // The skeleton's missing parts put in, each one told to the map.
@@ -1004,7 +1162,7 @@ bool containsNearEnd(QStringView t, QStringView needle) {
 void completeSkeleton(QString& t, MapCache& maps) {
     const auto change = [&t, &maps](qsizetype at, qsizetype removed, const QString& piece) {
         t.replace(at, removed, piece);
-        maps.edited(t, {{at, removed, piece.size()}});
+        maps.edited(t, std::vector<MapEdit>{{at, removed, piece.size()}});
     };
     if (!containsAscii(t, u"<html")) {
         const MemoryBuffer guard(t);
@@ -1062,12 +1220,11 @@ struct BalanceTags {
     std::vector<qsizetype> closings;
 };
 
-// The openings and closings of every kind of the balance from the kind first on, found in one
-// pass over the tags as checkTagBalance would find them one kind at a time: an opening is
-// '<', the name (letter case ignored) and the end of a name; a closing is exactly "</", the
-// name and '>'.
-std::array<BalanceTags, std::size(BalancePairs)> balanceTags(QStringView text, size_t first) {
-    std::array<BalanceTags, std::size(BalancePairs)> tags{};
+// Calls onTag(kind, closing, position) for every opening and closing of the kinds of the
+// balance from the kind first on, left to right, as checkTagBalance would find them one kind
+// at a time: an opening is '<', the name (letter case ignored) and the end of a name; a
+// closing is exactly "</", the name and '>'.
+template <typename OnTag> void forEachBalanceTag(QStringView text, size_t first, OnTag onTag) {
     // Names of the kinds, without '<' and the ' ' or '>' of the opening.
     static const auto names = [] {
         std::array<QString, std::size(BalancePairs)> r;
@@ -1096,17 +1253,26 @@ std::array<BalanceTags, std::size(BalancePairs)> balanceTags(QStringView text, s
         const QStringView got(name, len);
         for (size_t k = first; k < names.size(); ++k) {
             if (names[k] != got) continue;
-            (closing ? tags[k].closings : tags[k].openings).push_back(i);
+            onTag(k, closing, i);
             break;
         }
     }
-    // Only the kinds whose numbers differ are paired: the positions of the others are let go
-    // before a paired kind builds its new text.
-    for (BalanceTags& kind : tags) {
-        if (kind.openings.size() != kind.closings.size()) continue;
-        std::vector<qsizetype>().swap(kind.openings);
-        std::vector<qsizetype>().swap(kind.closings);
-    }
+}
+
+// The openings and closings of the kinds of the balance from the kind first on whose numbers
+// differ; the others are left empty. The tags are counted in one pass and only the kinds that
+// will be paired have their positions taken in a second: a page holds tens of thousands of
+// tags of these kinds, nearly all of them in balance.
+std::array<BalanceTags, std::size(BalancePairs)> balanceTags(QStringView text, size_t first) {
+    std::array<BalanceTags, std::size(BalancePairs)> tags{};
+    std::array<qsizetype, std::size(BalancePairs)> surplus{};
+    forEachBalanceTag(text, first,
+                      [&surplus](size_t k, bool closing, qsizetype) { surplus[k] += closing ? -1 : 1; });
+    const auto unbalanced = std::find_if(surplus.begin(), surplus.end(), [](qsizetype d) { return d != 0; });
+    if (unbalanced == surplus.end()) return tags;
+    forEachBalanceTag(text, size_t(unbalanced - surplus.begin()), [&](size_t k, bool closing, qsizetype at) {
+        if (surplus[k] != 0) (closing ? tags[k].closings : tags[k].openings).push_back(at);
+    });
     return tags;
 }
 

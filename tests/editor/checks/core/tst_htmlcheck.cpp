@@ -205,6 +205,12 @@ private slots:
             << "<SPAN>a</SPAN></span><DIV>x /div>"
             << "<span>a</span>       <div>x</div>"
             << "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing\r\n1 redundant</span> deleted.";
+        // The tag pass writes within the page it reads; what the tags grow by waits until
+        // reading has made room for it, here thousands of characters.
+        QTest::newRow("tags that grow the page by thousands of characters")
+            << QStringLiteral("<BR>x").repeated(3000) + "<B>y</B>"
+            << QStringLiteral("<br />x").repeated(3000) + "<b>y</b>"
+            << "";
         QTest::newRow("blank between tags removed") << "<b>x</b> <i>y</i>"
                                                     << "<b>x</b><i>y</i>"
                                                     << "";
