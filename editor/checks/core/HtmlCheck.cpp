@@ -889,7 +889,7 @@ bool isNormalTag(QStringView tag) {
     return true;
 }
 
-bool squeezedPair(char16_t before, char16_t c) {
+bool isSqueezedPair(char16_t before, char16_t c) {
     return (c == u' ' &&
             (before == u' ' || before == u':' || before == u';' || before == u',' || before == u'(')) ||
            (c == u')' && before == u' ');
@@ -905,7 +905,7 @@ bool normalizeQuotedTag(QStringView tag, QString& out) {
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = tag[i].unicode();
         if ((c == u'<' && i > 0) || c == u'"' || c == u'\'' || c == 0xE000 || c == 0xE001 ||
-            squeezedPair(before, c))
+            isSqueezedPair(before, c))
             return false;
         if (c != u'=') {
             out.append(QChar(foldAscii(c)));
@@ -918,7 +918,8 @@ bool normalizeQuotedTag(QStringView tag, QString& out) {
         before = u'"';
         for (qsizetype k = i + 2; k < close; ++k) {
             const char16_t v = tag[k].unicode();
-            if (v == u'=' || v == u'\'' || v == u'<' || v == 0xE000 || v == 0xE001 || squeezedPair(before, v))
+            if (v == u'=' || v == u'\'' || v == u'<' || v == 0xE000 || v == 0xE001 ||
+                isSqueezedPair(before, v))
                 return false;
             before = v;
         }
@@ -1002,73 +1003,73 @@ private:
 // rewrite ended (one character earlier unless it stood at the very start), so a rewrite that
 // grew the tag may be looked at again from inside, and one that shrank it skips
 // what follows it by as much. The text is kept as: out (final) + window (the last rewritten
-// tag and what may still be revisited) + src from si; out is written within src, before si.
+// tag and what may still be revisited) + src from readAt; out is written within src, before readAt.
 void tagPass(QString& src) {
     InPlaceOutput out(src);
     QString window;
     QString quoted;
     QString rawUntil; // the closing that ends raw content after the tag just rewritten
-    qsizetype si = 0;
-    qsizetype p = 0; // next search position, relative to the start of window
+    qsizetype readAt = 0;
+    qsizetype resumeAt = 0; // next search position, relative to the start of window
     for (;;) {
-        if (p >= window.size()) {
-            const qsizetype skip = qMin(p - window.size(), src.size() - si);
-            out.append(window, si);
+        if (resumeAt >= window.size()) {
+            const qsizetype skip = qMin(resumeAt - window.size(), src.size() - readAt);
+            out.append(window, readAt);
             window.clear();
-            out.append(QStringView(src).mid(si, skip), si + skip);
-            si += skip;
+            out.append(QStringView(src).mid(readAt, skip), readAt + skip);
+            readAt += skip;
         } else {
-            out.append(QStringView(window).left(p), si);
-            window.remove(0, p);
+            out.append(QStringView(window).left(resumeAt), readAt);
+            window.remove(0, resumeAt);
         }
         QString old;
-        qsizetype s0 = 0;
+        qsizetype tagStart = 0;
         const qsizetype k = window.indexOf(u'<');
         if (k >= 0) {
-            out.append(QStringView(window).left(k), si);
+            out.append(QStringView(window).left(k), readAt);
             window.remove(0, k);
-            s0 = out.size();
+            tagStart = out.size();
             const qsizetype g = window.indexOf(u'>');
             if (g >= 0) {
                 old = window.left(g + 1);
                 window = closeEmptyTag(normalizeTag(old)) + window.mid(g + 1);
             } else {
-                const qsizetype h = src.indexOf(u'>', si);
+                const qsizetype h = src.indexOf(u'>', readAt);
                 if (h < 0) break;
-                old = window + src.mid(si, h + 1 - si);
-                si = h + 1;
+                old = window + src.mid(readAt, h + 1 - readAt);
+                readAt = h + 1;
                 window = closeEmptyTag(normalizeTag(old));
             }
         } else {
-            out.append(window, si);
+            out.append(window, readAt);
             window.clear();
             if (!rawUntil.isEmpty()) {
                 // The content of a <textarea> is what the field shows: no tag stands in it.
-                const qsizetype e = indexOfAscii(src, rawUntil, si, true);
+                const qsizetype e = indexOfAscii(src, rawUntil, readAt, true);
                 const qsizetype to = e < 0 ? src.size() : e;
-                out.append(QStringView(src).mid(si, to - si), to);
-                si = to;
+                out.append(QStringView(src).mid(readAt, to - readAt), to);
+                readAt = to;
                 rawUntil.clear();
             }
-            const qsizetype j = src.indexOf(u'<', si);
+            const qsizetype j = src.indexOf(u'<', readAt);
             if (j < 0) break;
-            out.append(QStringView(src).mid(si, j - si), j);
-            si = j;
-            s0 = out.size();
+            out.append(QStringView(src).mid(readAt, j - readAt), j);
+            readAt = j;
+            tagStart = out.size();
             // A comment stays as written, whatever it holds, up to its "-->".
             if (QStringView(src).mid(j, 4) == "<!--"_L1) {
                 const qsizetype e = src.indexOf("-->"_L1, j + 4);
                 const qsizetype to = e < 0 ? src.size() : e + 3;
                 out.append(QStringView(src).mid(j, to - j), to);
-                si = to;
-                p = 0;
+                readAt = to;
+                resumeAt = 0;
                 continue;
             }
             // A '<' that starts no tag is text: "x << 2 < y" in a code sample.
             if (!startsTag(QStringView(src).mid(j))) {
                 out.append(QStringView(src).mid(j, 1), j + 1);
-                si = j + 1;
-                p = 0;
+                readAt = j + 1;
+                resumeAt = 0;
                 continue;
             }
             // A '<' that no '>' follows ends the pass: every later '<' is in the same case.
@@ -1082,24 +1083,24 @@ void tagPass(QString& src) {
             if (isNamedAt(tag, 0, u"<textarea")) rawUntil = u"</textarea"_s;
             if (isNormalTag(tag)) {
                 out.append(tag, h + 1);
-                si = h + 1;
-                p = 0;
+                readAt = h + 1;
+                resumeAt = 0;
                 continue;
             }
             if (normalizeQuotedTag(tag, quoted)) {
                 out.append(closeEmptyTag(quoted), h + 1);
-                si = h + 1;
-                p = 0;
+                readAt = h + 1;
+                resumeAt = 0;
                 continue;
             }
             old = src.mid(j, h + 1 - j);
-            si = h + 1;
+            readAt = h + 1;
             window = closeEmptyTag(normalizeTag(old));
         }
-        p = s0 == 0 ? old.size() : old.size() - 1;
+        resumeAt = tagStart == 0 ? old.size() : old.size() - 1;
     }
-    out.append(window, si);
-    out.append(QStringView(src).mid(si), src.size());
+    out.append(window, readAt);
+    out.append(QStringView(src).mid(readAt), src.size());
     out.finish();
 }
 
@@ -1201,12 +1202,12 @@ void completeSkeleton(QString& t, MapCache& maps) {
     }
 }
 
-struct Pair {
+struct TagPair {
     const char* opening;
     const char* closing;
 };
 
-const Pair BalancePairs[] = {
+const TagPair BalancePairs[] = {
     {"<div", "</div>"},  {"<span", "</span>"},      {"<table", "</table>"}, {"<tr", "</tr>"},
     {"<td", "</td>"},    {"<font", "</font>"},      {"<a ", "</a>"},        {"<strong>", "</strong>"},
     {"<b>", "</b>"},     {"<ul", "</ul>"},          {"<i>", "</i>"},        {"<em>", "</em>"},
@@ -1276,7 +1277,7 @@ std::array<BalanceTags, std::size(BalancePairs)> balanceTags(QStringView text, s
     return tags;
 }
 
-const Pair EmptyElementPairs[] = {
+const TagPair EmptyElementPairs[] = {
     {"<font", "</font>"},     {"<blockquote", "</blockquote>"},
     {"<span", "</span>"},     {"<strike", "</strike>"},
     {"<strong", "</strong>"}, {"<a href", "</a>"},
@@ -1454,22 +1455,22 @@ bool lineBreakInTag(QStringView text, int position) {
 
 namespace {
 
-// checkTagBalance with the positions of the openings (o) and closings (c) known; what it
+// checkTagBalance with the positions of the openings and closings known; what it
 // changed goes into applied when asked.
 QString checkTagBalanceAt(QString text, const QString& opening, const QString& closing,
-                          const std::vector<qsizetype>& o, const std::vector<qsizetype>& c, QString& report,
-                          bool& repaired, std::vector<MapEdit>* applied = nullptr) {
-    if (o.size() == c.size()) return text;
+                          const std::vector<qsizetype>& openings, const std::vector<qsizetype>& closings,
+                          QString& report, bool& repaired, std::vector<MapEdit>* applied = nullptr) {
+    if (openings.size() == closings.size()) return text;
 
     // Each opening, from the last back to the first, takes the first closing after it that
     // no later opening has taken.
-    std::vector<bool> openPaired(o.size(), false), closePaired(c.size(), false);
-    std::set<qsizetype> freeClosings; // indexes into c
-    for (qsizetype l = 0; l < qsizetype(c.size()); ++l)
+    std::vector<bool> openPaired(openings.size(), false), closePaired(closings.size(), false);
+    std::set<qsizetype> freeClosings; // indexes into closings
+    for (qsizetype l = 0; l < qsizetype(closings.size()); ++l)
         freeClosings.insert(l);
-    for (qsizetype k = qsizetype(o.size()) - 1; k >= 0; --k) {
-        const auto first = std::upper_bound(c.begin(), c.end(), o[k]);
-        const auto it = freeClosings.lower_bound(qsizetype(first - c.begin()));
+    for (qsizetype k = qsizetype(openings.size()) - 1; k >= 0; --k) {
+        const auto first = std::upper_bound(closings.begin(), closings.end(), openings[k]);
+        const auto it = freeClosings.lower_bound(qsizetype(first - closings.begin()));
         if (it == freeClosings.end()) continue;
         openPaired[k] = true;
         closePaired[*it] = true;
@@ -1484,7 +1485,7 @@ QString checkTagBalanceAt(QString text, const QString& opening, const QString& c
     bool candidatesKnown = false;
     std::vector<Edit> edits;
     QString lines;
-    for (size_t k = 0; k < o.size(); ++k) {
+    for (size_t k = 0; k < openings.size(); ++k) {
         if (openPaired[k]) continue;
         if (!candidatesKnown) {
             blankSlash = exactOccurrences(text, " /"_L1 + name);
@@ -1495,7 +1496,7 @@ QString checkTagBalanceAt(QString text, const QString& opening, const QString& c
         // A closing tag that lost its '<' after the opening is repaired in place; each broken
         // closing serves one opening.
         const auto take = [&](std::set<qsizetype>& s) -> qsizetype {
-            const auto it = s.lower_bound(o[k]);
+            const auto it = s.lower_bound(openings[k]);
             if (it == s.end()) return -1;
             const qsizetype at = *it;
             s.erase(it);
@@ -1512,16 +1513,17 @@ QString checkTagBalanceAt(QString text, const QString& opening, const QString& c
         if (at >= 0)
             repaired = true;
         else
-            edits.push_back({o[k], markLength, "<!"_L1 + opening.mid(1, markLength - 1)});
+            edits.push_back({openings[k], markLength, "<!"_L1 + opening.mid(1, markLength - 1)});
         lines += CrLf + uiMessage(13) + u' ' + opening + u' ' + uiMessage(12);
     }
-    if (o.size() > c.size())
-        lines += CrLf + QString::number(qsizetype(o.size() - c.size())) + closing + u' ' + uiMessage(14);
-    if (o.size() < c.size()) {
+    if (openings.size() > closings.size())
+        lines += CrLf + QString::number(qsizetype(openings.size() - closings.size())) + closing + u' ' +
+                 uiMessage(14);
+    if (openings.size() < closings.size()) {
         int deleted = 0;
-        for (size_t l = 0; l < c.size(); ++l) {
+        for (size_t l = 0; l < closings.size(); ++l) {
             if (closePaired[l]) continue;
-            edits.push_back({c[l], closing.size(), QString(closing.size(), u' ')});
+            edits.push_back({closings[l], closing.size(), QString(closing.size(), u' ')});
             ++deleted;
         }
         lines += CrLf + QString::number(deleted) + uiMessage(16) + closing + uiMessage(17);
@@ -1605,7 +1607,7 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
         std::vector<MapEdit> applied;
         t = checkTagBalanceAt(std::move(t), QString::fromLatin1(BalancePairs[k].opening),
                               QString::fromLatin1(BalancePairs[k].closing), tags[k].openings,
-                              tags[k].closings, state.CheckReport, state.ClosingTagRepaired, &applied);
+                              tags[k].closings, state.report, state.closingTagRepaired, &applied);
         if (applied.empty()) continue;
         maps.edited(t, applied);
         tags = balanceTags(t, k + 1);
@@ -1744,9 +1746,9 @@ QString expandOpenMarkers(const QString& text, const QString& marker, bool& mark
     return applyEdits(t, edits);
 }
 
-QList<ProblemMatch> findProblemMarkers(const QString& text) {
+QList<ProblemMarker> findProblemMarkers(const QString& text) {
     static const QRegularExpression marker(u"<![/a-z]*>"_s);
-    QList<ProblemMatch> r;
+    QList<ProblemMarker> r;
     auto it = marker.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
@@ -1783,8 +1785,8 @@ void trimInPlace(QString& s) {
 
 void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& state,
                   const std::function<void(bool)>& busy) {
-    state.ProblemIndex = 0;
-    state.ProblemsMarked = false;
+    state.nextProblemIndex = 0;
+    state.problemsMarked = false;
     QString text = buf.text();
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 32; })) return;
 
@@ -1796,9 +1798,9 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
         return;
     }
 
-    state.EmptyElementCount = 0;
-    state.CheckReport.clear();
-    state.ClosingTagRepaired = false;
+    state.emptyElementsRemoved = 0;
+    state.report.clear();
+    state.closingTagRepaired = false;
     if (busy) busy(true);
 
     ProtectedText t = cleanUpProtected(text, state);
@@ -1809,7 +1811,7 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
     // an element was removed.
     static const std::vector<QString> emptyOpenings = [] {
         std::vector<QString> r;
-        for (const Pair& pair : EmptyElementPairs)
+        for (const TagPair& pair : EmptyElementPairs)
             r.push_back(QString::fromLatin1(pair.opening));
         return r;
     }();
@@ -1818,7 +1820,7 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
     for (size_t k = 0; k < std::size(EmptyElementPairs); ++k) {
         if (positions[k].empty()) continue;
         if (removeEmptyElementsIn(t.text, positions[k], QString::fromLatin1(EmptyElementPairs[k].closing),
-                                  state.EmptyElementCount))
+                                  state.emptyElementsRemoved))
             positions = patternPositions(t.text, openings, (quint64(2) << k) - 1);
     }
     // The markers are looked for in the trimmed text, which stays trimmed through them.
@@ -1830,7 +1832,7 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
         if (!((present >> k) & 1)) continue;
         bool marked = false;
         t.text = expandOpenMarkers(t.text, markers[k], marked);
-        if (marked) state.ProblemsMarked = true;
+        if (marked) state.problemsMarked = true;
         present |= patternsPresent(t.text, markerViews, (quint64(2) << k) - 1);
     }
     {
@@ -1849,7 +1851,7 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
 
     // A repaired closing tag is written to the document's file at once, with the whole
     // checked text, so the file never holds a half-checked state.
-    if (state.ClosingTagRepaired) {
+    if (state.closingTagRepaired) {
         QString error;
         if (!confirmLossyEncoding(buf.text(), buf.fileFormat().encoding) ||
             !confirmOverwriteOfChangedFile(buf, fileName)) {
@@ -1860,50 +1862,50 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
     }
 
     if (deprecated)
-        state.CheckReport +=
+        state.report +=
             CrLf + checkText(QT_TRANSLATE_NOOP("HtmlCheck", "<font tag is deprecated! Use CSS instead!"));
-    if (!trimBlanks(state.CheckReport).isEmpty())
-        state.CheckReport = uiMessage(32) + CrLf + state.CheckReport;
+    if (!trimBlanks(state.report).isEmpty())
+        state.report = uiMessage(32) + CrLf + state.report;
     else
-        state.CheckReport = uiMessage(32);
-    if (state.EmptyElementCount > 0)
-        state.CheckReport += CrLf + checkText(QT_TRANSLATE_NOOP("HtmlCheck", "Blank tags removed."));
+        state.report = uiMessage(32);
+    if (state.emptyElementsRemoved > 0)
+        state.report += CrLf + checkText(QT_TRANSLATE_NOOP("HtmlCheck", "Blank tags removed."));
 
-    prompts().message(MsgKind::Information, messageCaption(), state.CheckReport);
+    prompts().message(MsgKind::Information, messageCaption(), state.report);
     buf.setModified(true);
-    if (state.ProblemsMarked) countProblems(buf, state);
+    if (state.problemsMarked) countProblems(buf, state);
 }
 
 void countProblems(EditorBuffer& buf, HtmlCheckState& state) {
-    state.ProblemMatches = findProblemMarkers(buf.text());
-    state.ProblemIndex = 0;
-    if (state.ProblemMatches.isEmpty()) {
+    state.problemMarkers = findProblemMarkers(buf.text());
+    state.nextProblemIndex = 0;
+    if (state.problemMarkers.isEmpty()) {
         prompts().message(MsgKind::Information, messageCaption(),
                           checkText(QT_TRANSLATE_NOOP("HtmlCheck", "No problems found.")));
         return;
     }
     const QString text =
         checkText(QT_TRANSLATE_NOOP("HtmlCheck", "%1 problems found. Press F4 to show next problem."))
-            .arg(state.ProblemMatches.size());
+            .arg(state.problemMarkers.size());
     if (prompts().message(MsgKind::Information, messageCaption(), text, MsgButtons::OkCancel) ==
         MsgAnswer::Ok)
         selectNextProblem(buf, state);
 }
 
 void selectNextProblem(EditorBuffer& buf, HtmlCheckState& state) {
-    if (!state.ProblemMatches.isEmpty() && state.ProblemIndex < state.ProblemMatches.size()) {
-        const ProblemMatch& m = state.ProblemMatches.at(state.ProblemIndex);
+    if (!state.problemMarkers.isEmpty() && state.nextProblemIndex < state.problemMarkers.size()) {
+        const ProblemMarker& m = state.problemMarkers.at(state.nextProblemIndex);
         buf.select(m.position - 1, m.length);
-        ++state.ProblemIndex;
+        ++state.nextProblemIndex;
         return;
     }
     prompts().message(MsgKind::Information, u"Penwick"_s,
                       checkText(QT_TRANSLATE_NOOP("HtmlCheck", "No further errors found.")));
-    state.ProblemIndex = 0;
+    state.nextProblemIndex = 0;
 }
 
 void countOrSelectNextProblem(EditorBuffer& buf, HtmlCheckState& state) {
-    if (state.ProblemIndex <= 0)
+    if (state.nextProblemIndex <= 0)
         countProblems(buf, state);
     else
         selectNextProblem(buf, state);

@@ -230,8 +230,8 @@ private slots:
         QFETCH(QString, report);
         HtmlCheckState state;
         QCOMPARE(cleanUpMarkup(Head + body + Tail, state), Head + expected + Tail);
-        QCOMPARE(state.CheckReport, report);
-        QCOMPARE(state.ClosingTagRepaired,
+        QCOMPARE(state.report, report);
+        QCOMPARE(state.closingTagRepaired,
                  report.contains(QStringLiteral("missing")) && !expected.contains(QStringLiteral("<!")));
     }
 
@@ -261,7 +261,7 @@ private slots:
         QFETCH(QString, expected);
         HtmlCheckState state;
         QCOMPARE(cleanUpMarkup(Head + body + Tail, state), Head + expected + Tail);
-        QCOMPARE(state.CheckReport, QString());
+        QCOMPARE(state.report, QString());
     }
 
     void skeleton_data() {
@@ -350,7 +350,7 @@ private slots:
 
     void problemMarkers() {
         const QString text = QStringLiteral("<!/div>x<!b><!font color=red><!DIV>y<!/td>");
-        const QList<ProblemMatch> expected = {{1, 7}, {9, 4}, {37, 6}};
+        const QList<ProblemMarker> expected = {{1, 7}, {9, 4}, {37, 6}};
         QCOMPARE(findProblemMarkers(text), expected);
     }
 
@@ -400,9 +400,9 @@ private slots:
                                    "2 problems found. Press F4 to show next problem.",
                                }));
         QCOMPARE(p.asked.at(1).buttons, MsgButtons::OkCancel);
-        QVERIFY(state.ProblemsMarked);
-        QCOMPARE(state.ProblemMatches.size(), 2);
-        QCOMPARE(state.ProblemIndex, 0);
+        QVERIFY(state.problemsMarked);
+        QCOMPARE(state.problemMarkers.size(), 2);
+        QCOMPARE(state.nextProblemIndex, 0);
     }
 
     void refusedAndBlank_data() {
@@ -424,12 +424,12 @@ private slots:
         MemoryBuffer buf(text);
         buf.setModified(false);
         HtmlCheckState state;
-        state.ProblemIndex = 3;
+        state.nextProblemIndex = 3;
         runHtmlCheck(buf, file, state);
         QCOMPARE(p.messages(), messages);
         QCOMPARE(buf.text(), text);
         QVERIFY(!buf.isModified());
-        QCOMPARE(state.ProblemIndex, 0);
+        QCOMPARE(state.nextProblemIndex, 0);
     }
 
     void germanReport() {
@@ -485,12 +485,12 @@ private slots:
         countOrSelectNextProblem(buf, state);
         QCOMPARE(p.messages(), QStringList{"No further errors found."});
         QCOMPARE(p.asked.first().caption, QStringLiteral("Penwick"));
-        QCOMPARE(state.ProblemIndex, 0);
+        QCOMPARE(state.nextProblemIndex, 0);
         // Cancel in the count prompt leaves the next F4 counting again.
         p.clear();
         p.messageAnswers << MsgAnswer::Cancel;
         countOrSelectNextProblem(buf, state);
-        QCOMPARE(state.ProblemIndex, 0);
+        QCOMPARE(state.nextProblemIndex, 0);
         buf.setText(QStringLiteral("clean"));
         p.clear();
         countOrSelectNextProblem(buf, state);
