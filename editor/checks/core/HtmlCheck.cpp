@@ -21,6 +21,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <set>
 #include <utility>
 #include <vector>
@@ -501,6 +502,34 @@ struct MapEdit {
     qsizetype inserted;
 };
 
+// Edits kept in 32 bits each, half the memory of as many MapEdits: the tag pass rewrites tens
+// of thousands of tags of a large page. An edit beyond 32 bits is not kept but noted.
+class CompactEdits {
+public:
+    void push_back(const MapEdit& e) {
+        constexpr qsizetype limit = 0xFFFFFFFF;
+        if (e.pos > limit || e.removed > limit || e.inserted > limit) {
+            m_lost = true;
+            return;
+        }
+        m_edits.push_back({quint32(e.pos), quint32(e.removed), quint32(e.inserted)});
+    }
+    bool lostAny() const { return m_lost; }
+    size_t size() const { return m_edits.size(); }
+    bool empty() const { return m_edits.empty(); }
+    MapEdit operator[](size_t k) const {
+        const Entry& e = m_edits[k];
+        return {qsizetype(e.pos), qsizetype(e.removed), qsizetype(e.inserted)};
+    }
+
+private:
+    struct Entry {
+        quint32 pos, removed, inserted;
+    };
+    std::deque<Entry> m_edits;
+    bool m_lost = false;
+};
+
 // Edits of one rewrite, all of the same size: only their positions are kept, a third of the
 // memory of as many MapEdits (tens of thousands on a large page).
 struct SameSizeEdits {
@@ -737,6 +766,10 @@ public:
     void textChanged() {
         m_valid = false;
         m_map = MarkupMap();
+    }
+
+    bool isMade() const {
+        return m_valid;
     }
 
     // No rewrite after the next one needs the map: its edits let it go.
@@ -1004,8 +1037,23 @@ private:
 // grew the tag may be looked at again from inside, and one that shrank it skips
 // what follows it by as much. The text is kept as: out (final) + window (the last rewritten
 // tag and what may still be revisited) + src from readAt; out is written within src, before readAt.
-void tagPass(QString& src) {
+// Each stretch of src that a rewrite changed goes into edits when asked, for the markup map.
+void tagPass(QString& src, CompactEdits* edits = nullptr) {
     InPlaceOutput out(src);
+    // The stretch of src being rewritten, from editFrom (-1: none) and from editOutFrom in out.
+    // It ends where window is empty again: out then stands for src up to readAt.
+    qsizetype editFrom = -1, editOutFrom = 0;
+    const auto startEdit = [&](qsizetype at) {
+        if (edits && editFrom < 0) {
+            editFrom = at;
+            editOutFrom = out.size();
+        }
+    };
+    const auto endEdit = [&](qsizetype readTo) {
+        if (editFrom < 0) return;
+        edits->push_back({editFrom, readTo - editFrom, out.size() - editOutFrom});
+        editFrom = -1;
+    };
     QString window;
     QString quoted;
     QString rawUntil; // the closing that ends raw content after the tag just rewritten
@@ -1016,6 +1064,7 @@ void tagPass(QString& src) {
             const qsizetype skip = qMin(resumeAt - window.size(), src.size() - readAt);
             out.append(window, readAt);
             window.clear();
+            endEdit(readAt);
             out.append(QStringView(src).mid(readAt, skip), readAt + skip);
             readAt += skip;
         } else {
@@ -1043,6 +1092,7 @@ void tagPass(QString& src) {
         } else {
             out.append(window, readAt);
             window.clear();
+            endEdit(readAt);
             if (!rawUntil.isEmpty()) {
                 // The content of a <textarea> is what the field shows: no tag stands in it.
                 const qsizetype e = indexOfAscii(src, rawUntil, readAt, true);
@@ -1088,11 +1138,13 @@ void tagPass(QString& src) {
                 continue;
             }
             if (normalizeQuotedTag(tag, quoted)) {
+                startEdit(j);
                 out.append(closeEmptyTag(quoted), h + 1);
                 readAt = h + 1;
                 resumeAt = 0;
                 continue;
             }
+            startEdit(j);
             old = src.mid(j, h + 1 - j);
             readAt = h + 1;
             window = closeEmptyTag(normalizeTag(old));
@@ -1100,6 +1152,7 @@ void tagPass(QString& src) {
         resumeAt = tagStart == 0 ? old.size() : old.size() - 1;
     }
     out.append(window, readAt);
+    endEdit(readAt);
     out.append(QStringView(src).mid(readAt), src.size());
     out.finish();
 }
@@ -1588,8 +1641,15 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
                  {u"= ", u"=", Where::AfterTagChar}},
                 maps);
 
-    maps.textChanged();
-    tagPass(t);
+    {
+        // The map is carried through the tag pass, told only the tags it rewrote.
+        CompactEdits tagEdits;
+        tagPass(t, maps.isMade() ? &tagEdits : nullptr);
+        if (tagEdits.lostAny())
+            maps.textChanged();
+        else
+            maps.edited(t, tagEdits);
+    }
     t = replaceAllAscii(t, u"&NBSP;", u"&nbsp;", false);
     std::vector<Rewrite> rows;
     for (const FixedReplacement& row : fixedReplacements())

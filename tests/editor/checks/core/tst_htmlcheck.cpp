@@ -211,6 +211,12 @@ private slots:
             << QStringLiteral("<BR>x").repeated(3000) + "<B>y</B>"
             << QStringLiteral("<br />x").repeated(3000) + "<b>y</b>"
             << "";
+        // The markup map is carried through the tag pass: after a tag grown by it, a " >" in
+        // the text is still text and the one ending the tag still markup.
+        QTest::newRow("blank before '>' after the tag pass grew a tag")
+            << "<P CLASS=x>a > b</P><I>c > d</I>"
+            << "<p class=\"x\">a > b</p><i>c > d</i>"
+            << "";
         QTest::newRow("blank between tags removed") << "<b>x</b> <i>y</i>"
                                                     << "<b>x</b><i>y</i>"
                                                     << "";
