@@ -66,9 +66,9 @@ int main(int argc, char** argv) {
     std::printf("%-28s %6lld ms   %9lld -> %9lld characters, %lld problem markers\n", "whole check",
                 static_cast<long long>(timer.elapsed()), static_cast<long long>(page.size()),
                 static_cast<long long>(buf.text().size()),
-                static_cast<long long>(whole.ProblemMatches.size()));
+                static_cast<long long>(whole.problemMarkers.size()));
     std::printf("report:\n%s\n",
-                qPrintable(QString(whole.CheckReport).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+                qPrintable(QString(whole.report).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
     QFile::remove(target);
     setPrompts(nullptr);
     return 0;

@@ -180,7 +180,7 @@ int worse(int a, int b) {
 // --- check ------------------------------------------------------------------------------------
 
 // The positions of the problem markers as line:column.
-QString markerLocation(const EditorBuffer& buf, const ProblemMatch& m) {
+QString markerLocation(const EditorBuffer& buf, const ProblemMarker& m) {
     int line = 0, column = 0;
     buf.lineColumnOf(m.position - 1, line, column);
     return QString::number(line) + u':' + QString::number(column);
@@ -253,17 +253,17 @@ int runCheck(const QStringList& args, const QList<QByteArray>& raw) {
             status = worse(status, StatusError);
             continue;
         }
-        QString report = state.CheckReport;
+        QString report = state.report;
         report.replace("\r\n"_L1, "\n"_L1);
         writeOut(in.shown + u'\n');
         if (!report.isEmpty())
             for (const QString& line : report.split(u'\n'))
                 writeOut((line.isEmpty() ? QString() : u"  "_s + line) + u'\n');
-        const QList<ProblemMatch> marks =
-            state.ProblemsMarked ? findProblemMarkers(buf.text()) : QList<ProblemMatch>{};
+        const QList<ProblemMarker> marks =
+            state.problemsMarked ? findProblemMarkers(buf.text()) : QList<ProblemMarker>{};
         if (!marks.isEmpty()) {
             writeOut(u"  "_s + CliText::tx("%1 problems found:").arg(marks.size()) + u'\n');
-            for (const ProblemMatch& m : marks)
+            for (const ProblemMarker& m : marks)
                 writeOut(u"  "_s + in.shown + u':' + markerLocation(buf, m) + u": "_s +
                          buf.text().mid(m.position - 1, m.length) + u'\n');
             status = worse(status, StatusFound);

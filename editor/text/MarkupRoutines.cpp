@@ -3,6 +3,7 @@
 #include "text/SearchRoutines.h"
 #include "text/TextRewrite.h"
 
+#include <cstring>
 #include <vector>
 
 #ifdef __SSE2__
@@ -160,9 +161,19 @@ BlockRanges findBlocks(QStringView text) {
     return r;
 }
 
-QString restoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks& blocks,
-                      bool newLineBefore) {
-    if (blocks.blocks.isEmpty() || blocks.mark.isEmpty()) return text;
+namespace {
+
+// A placeholder of restoreBlocks: the stretch [from, to) of the text and the block it stands for.
+struct Placeholder {
+    qsizetype from;
+    qsizetype to;
+    qsizetype block;
+};
+
+// The placeholders of kind in text, left to right, each search going on after the last one.
+std::vector<Placeholder> placeholdersIn(QStringView text, BlockKind kind, const ProtectedBlocks& blocks) {
+    std::vector<Placeholder> r;
+    if (blocks.blocks.isEmpty() || blocks.mark.isEmpty()) return r;
     const QString stem = QLatin1String("<!--") + blocks.mark;
     const QString word = wordOf(kind);
     // A placeholder is found by its mark, which stands almost nowhere else: the search for
@@ -172,45 +183,83 @@ QString restoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks
         for (qsizetype k = from + 4;; ++k) {
             k = m == 1 ? text.indexOf(blocks.mark.front(), k) : text.indexOf(blocks.mark, k);
             if (k < 0) return -1;
-            if (QStringView(text).mid(k - 4, 4) == QLatin1String("<!--")) return k - 4;
+            if (text.mid(k - 4, 4) == QLatin1String("<!--")) return k - 4;
         }
     };
-    QString out;
-    qsizetype done = 0;
     qsizetype at = findStem(0);
     while (at >= 0) {
         // A placeholder is the stem, the word, decimal digits and "-->"; anything else stays.
         const qsizetype w = at + stem.size();
         qsizetype d = w + word.size();
-        const bool named = indexOfAscii(QStringView(text).mid(w, word.size()), word, 0, true) == 0;
+        const bool named = indexOfAscii(text.mid(w, word.size()), word, 0, true) == 0;
         while (named && d < text.size() && text.at(d).unicode() >= '0' && text.at(d).unicode() <= '9')
             ++d;
         bool ok = false;
         const qsizetype digits = named ? d - (w + word.size()) : 0;
-        const int n =
-            digits > 0 && digits < 10 ? QStringView(text).mid(w + word.size(), digits).toInt(&ok) : -1;
+        const int n = digits > 0 && digits < 10 ? text.mid(w + word.size(), digits).toInt(&ok) : -1;
         // "<!--script01-->" is not the placeholder of entry 1.
         if (ok && QString::number(n).size() == digits && n < blocks.blocks.size() &&
-            QStringView(text).mid(d, 3) == QLatin1String("-->")) {
-            if (out.isEmpty()) {
-                // Room for every block once, as protecting left them.
-                qsizetype size = text.size();
-                for (const QString& block : blocks.blocks)
-                    size += block.size() + (newLineBefore ? 2 : 0);
-                out.reserve(size);
-            }
-            out.append(QStringView(text).mid(done, at - done));
-            if (newLineBefore) out.append(QLatin1String("\r\n"));
-            out.append(blocks.blocks.at(n));
-            done = d + 3;
-            at = findStem(done);
+            text.mid(d, 3) == QLatin1String("-->")) {
+            r.push_back({at, d + 3, n});
+            at = findStem(d + 3);
         } else {
             at = findStem(at + 1);
         }
     }
-    if (done == 0) return text;
+    return r;
+}
+
+} // namespace
+
+QString restoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks& blocks,
+                      bool newLineBefore) {
+    const std::vector<Placeholder> found = placeholdersIn(text, kind, blocks);
+    if (found.empty()) return text;
+    // Room for every block once, as protecting left them.
+    qsizetype size = text.size();
+    for (const QString& block : blocks.blocks)
+        size += block.size() + (newLineBefore ? 2 : 0);
+    QString out;
+    out.reserve(size);
+    qsizetype done = 0;
+    for (const Placeholder& p : found) {
+        out.append(QStringView(text).mid(done, p.from - done));
+        if (newLineBefore) out.append(QLatin1String("\r\n"));
+        out.append(blocks.blocks.at(p.block));
+        done = p.to;
+    }
     out.append(QStringView(text).mid(done));
     return out;
+}
+
+void restoreBlocksInPlace(QString& text, BlockKind kind, const ProtectedBlocks& blocks) {
+    const std::vector<Placeholder> found = placeholdersIn(text, kind, blocks);
+    if (found.empty()) return;
+    // Filled from the end, every block after its placeholder has been passed: that works while
+    // the blocks from each placeholder on are together no shorter than their placeholders,
+    // which a block, never shorter than its opening and closing, almost always is.
+    qsizetype growth = 0;
+    for (auto p = found.rbegin(); p != found.rend(); ++p) {
+        growth += blocks.blocks.at(p->block).size() - (p->to - p->from);
+        if (growth < 0) {
+            text = restoreBlocks(text, kind, blocks);
+            return;
+        }
+    }
+    qsizetype read = text.size();
+    // Grown within its own allocation where the allocator can: no second page is held.
+    text.resize(read + growth);
+    QChar* d = text.data();
+    qsizetype write = text.size();
+    for (auto p = found.rbegin(); p != found.rend(); ++p) {
+        const qsizetype tail = read - p->to;
+        write -= tail;
+        std::memmove(d + write, d + p->to, size_t(tail) * sizeof(QChar));
+        const QString& block = blocks.blocks.at(p->block);
+        write -= block.size();
+        std::copy(block.begin(), block.end(), d + write);
+        read = p->from;
+    }
 }
 
 QString colorToHtml(int colourValue) {

@@ -53,6 +53,8 @@ BlockRanges findBlocks(QStringView text);
 // is preceded by CR LF.
 QString restoreBlocks(const QString& text, BlockKind kind, const ProtectedBlocks& blocks,
                       bool newLineBefore = false);
+// restoreBlocks within text itself, for pages so large that a second whole copy counts.
+void restoreBlocksInPlace(QString& text, BlockKind kind, const ProtectedBlocks& blocks);
 
 // "#RRGGBB" in upper-case hexadecimal for a colour value with red in the low byte.
 QString colorToHtml(int colourValue);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     removeEmptyElements(cleaned, QStringLiteral("<p"), QStringLiteral("</p>"), count);
     bool marked = false;
     expandOpenMarkers(cleaned, QStringLiteral("<!/div>"), marked);
-    for (const ProblemMatch& m : findProblemMarkers(text)) {
+    for (const ProblemMarker& m : findProblemMarkers(text)) {
         FUZZ_CHECK(m.position >= 1 && m.length >= 0 && m.position - 1 + m.length <= text.size());
     }
     normalizeTag(text);

@@ -94,8 +94,8 @@ WindowCheck windowCheck(const QString& path, const QString& scratchFolder) {
     const QString scratch = scratchFolder + u'/' + QFileInfo(path).fileName();
     runHtmlCheck(buf, scratch, state);
     w.bytes = encodeDocument(buf.text(), buf.fileFormat());
-    w.report = state.CheckReport;
-    w.marked = state.ProblemsMarked;
+    w.report = state.report;
+    w.marked = state.problemsMarked;
     return w;
 }
 
@@ -311,10 +311,10 @@ private slots:
         QCOMPARE(r.status, 1);
         MemoryBuffer checked;
         QVERIFY(checked.loadLines(folder + u"/out.html"_s));
-        const QList<ProblemMatch> marks = findProblemMarkers(checked.text());
+        const QList<ProblemMarker> marks = findProblemMarkers(checked.text());
         QVERIFY(!marks.isEmpty());
         QString expected = u"  "_s + QString::number(marks.size()) + u" problems found:\n"_s;
-        for (const ProblemMatch& m : marks) {
+        for (const ProblemMarker& m : marks) {
             int line = 0, column = 0;
             checked.lineColumnOf(m.position - 1, line, column);
             expected += u"  messy.html:%1:%2: %3\n"_s.arg(line).arg(column).arg(

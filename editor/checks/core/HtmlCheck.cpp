@@ -19,6 +19,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <set>
 #include <utility>
 #include <vector>
@@ -202,6 +205,156 @@ enum : uint8_t {
 };
 }
 
+// The entries of the markup map, half a byte each: of the combinations of the bits above only
+// fifteen occur (a tag's characters are neither <pre> text nor a comment's start, only a '<'
+// starts a stretch, a <textarea> is open only inside a <pre>-like block), so each is a code
+// of four bits. A page's map takes half a byte a character.
+namespace MapCode {
+using namespace Markup;
+constexpr uint8_t Flags[16] = {
+    0,
+    Pre,
+    Tag,
+    Tag | End,
+    Tag | Comment,
+    Tag | Start,
+    Stretch,
+    Stretch | OpenPre,
+    Stretch | OpenPre | OpenTextarea,
+    Stretch | Pre,
+    Stretch | Pre | OpenPre,
+    Stretch | Pre | OpenPre | OpenTextarea,
+    Stretch | Tag | Start,
+    Stretch | Tag | Start | OpenPre,
+    Stretch | Tag | Start | OpenPre | OpenTextarea,
+    0, // never written
+};
+constexpr std::array<uint8_t, 256> codes = [] {
+    std::array<uint8_t, 256> r{};
+    r.fill(15);
+    for (uint8_t c = 0; c < 15; ++c)
+        r[Flags[c]] = c;
+    return r;
+}();
+inline uint8_t of(uint8_t flags) {
+    const uint8_t c = codes[flags];
+#ifdef TAGWRIGHT_CHECK_MAP_EDITS
+    if (c == 15) qFatal("a markup map entry without a code: %d", int(flags));
+#endif
+    return c;
+}
+} // namespace MapCode
+
+// Entries of a markup map at a place in its storage; entry k is the low half of byte k / 2
+// when k is even, the high half when it is odd.
+class MapEntries {
+public:
+    explicit MapEntries(uint8_t* bytes) : m_b(bytes) {}
+    uint8_t operator[](qsizetype k) const { return MapCode::Flags[(m_b[k >> 1] >> ((k & 1) * 4)) & 15]; }
+    void set(qsizetype k, uint8_t flags) { setCode(k, MapCode::of(flags)); }
+    void fill(qsizetype from, qsizetype to, uint8_t flags) {
+        if (from >= to) return;
+        const uint8_t c = MapCode::of(flags);
+        if (from & 1) setCode(from++, c);
+        if (to > from && (to & 1)) setCode(--to, c);
+        std::memset(m_b + (from >> 1), c | (c << 4), size_t((to - from) >> 1));
+    }
+    // Copies count entries from at of src to at of this, the way memmove does when this lies
+    // before src in the same storage: every entry is read before it is written over.
+    void copyFrom(qsizetype at, const MapEntries& src, qsizetype from, qsizetype count) {
+        if (count <= 0 || (m_b == src.m_b && at == from)) return;
+        const auto copyOne = [&] {
+            setCode(at++, src.code(from++));
+            --count;
+        };
+        if (at & 1) copyOne();
+        if (count == 0) return;
+        if (!(from & 1)) {
+            std::memmove(m_b + (at >> 1), src.m_b + (from >> 1), size_t(count >> 1));
+            const qsizetype whole = count & ~qsizetype(1);
+            at += whole;
+            from += whole;
+            count -= whole;
+        } else {
+            // Every entry of this byte comes from the high half of one byte of src and the low
+            // half of the next.
+            uint8_t* d = m_b + (at >> 1);
+            const uint8_t* s = src.m_b + (from >> 1);
+            const qsizetype pairs = count >> 1;
+            for (qsizetype k = 0; k < pairs; ++k)
+                d[k] = uint8_t((s[k] >> 4) | (s[k + 1] << 4));
+            at += 2 * pairs;
+            from += 2 * pairs;
+            count -= 2 * pairs;
+        }
+        if (count) copyOne();
+    }
+
+private:
+    uint8_t code(qsizetype k) const { return (m_b[k >> 1] >> ((k & 1) * 4)) & 15; }
+    void setCode(qsizetype k, uint8_t c) {
+        const int shift = (k & 1) * 4;
+        m_b[k >> 1] = uint8_t((m_b[k >> 1] & ~(15 << shift)) | (c << shift));
+    }
+    uint8_t* m_b;
+};
+
+// The markup map of a text, one four-bit entry a character. Its storage grows and shrinks
+// with realloc, which moves a large block by its pages instead of holding a second one.
+class MarkupMap {
+public:
+    MarkupMap() = default;
+    explicit MarkupMap(qsizetype size) : m_size(size), m_capacity(size) {
+        m_bytes = static_cast<uint8_t*>(std::calloc(size_t(bytesFor(size)), 1));
+        if (!m_bytes) qBadAlloc();
+    }
+    MarkupMap(MarkupMap&& other) noexcept
+        : m_bytes(std::exchange(other.m_bytes, nullptr)), m_size(std::exchange(other.m_size, 0)),
+          m_capacity(std::exchange(other.m_capacity, 0)) {}
+    MarkupMap& operator=(MarkupMap&& other) noexcept {
+        std::swap(m_bytes, other.m_bytes);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+        return *this;
+    }
+    ~MarkupMap() { std::free(m_bytes); }
+
+    qsizetype size() const { return m_size; }
+    uint8_t operator[](qsizetype k) const { return entries()[k]; }
+    MapEntries entries(qsizetype from = 0) const { return MapEntries(m_bytes + (from >> 1)); }
+
+    // Room for capacity entries, those kept as they were.
+    void reserve(qsizetype capacity) {
+        if (capacity <= m_capacity) return;
+        auto* grown = static_cast<uint8_t*>(std::realloc(m_bytes, size_t(bytesFor(capacity))));
+        if (!grown) qBadAlloc();
+        m_bytes = grown;
+        m_capacity = capacity;
+    }
+    void setSize(qsizetype size) {
+        reserve(size);
+        m_size = size;
+    }
+    // The first size entries moved up by by entries (an even number) within the storage.
+    void moveUp(qsizetype size, qsizetype by) {
+        reserve(size + by);
+        std::memmove(m_bytes + (by >> 1), m_bytes, size_t(bytesFor(size)));
+    }
+
+    bool operator==(const MarkupMap& other) const {
+        if (m_size != other.m_size) return false;
+        for (qsizetype k = 0; k < m_size; ++k)
+            if ((*this)[k] != other[k]) return false;
+        return true;
+    }
+
+private:
+    static qsizetype bytesFor(qsizetype entries) { return (entries + 1) / 2 + 1; }
+    uint8_t* m_bytes = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = 0;
+};
+
 char16_t foldAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
 }
@@ -234,7 +387,7 @@ public:
         bool operator==(const Open&) const = default;
     };
 
-    MapMaker(QStringView t, uint8_t* m)
+    MapMaker(QStringView t, MapEntries m)
         : m_t(t), m_d(t.utf16()), m_n(t.size()), m_m(m), m_nextLt(t, u'<'), m_nextBracket(t, u'<', u'>') {}
 
     // Maps the stretch from i (a '<', or the start of the text) up to the next '<' after it,
@@ -246,7 +399,7 @@ public:
             const uint8_t before = Stretch | (open.pre ? OpenPre : 0) | (open.textarea ? OpenTextarea : 0);
             const qsizetype at = i;
             i = tagAt(i, open);
-            m_m[at] |= before;
+            m_m.set(at, m_m[at] | before);
         }
         // Text up to the next '<' is passed at once; only a <pre> block's is marked.
         const qsizetype lt = m_nextLt.from(i);
@@ -259,7 +412,7 @@ public:
     }
 
 private:
-    void fill(qsizetype from, qsizetype to, uint8_t what) { std::fill(m_m + from, m_m + to, what); }
+    void fill(qsizetype from, qsizetype to, uint8_t what) { m_m.fill(from, to, what); }
 
     // The '<' at i and what it opens; returns the position after it.
     [[gnu::always_inline]] qsizetype tagAt(qsizetype i, Open& open) {
@@ -272,13 +425,11 @@ private:
         // read again.
         const char16_t* const d = m_d;
         const qsizetype n = m_n;
-        uint8_t* const m = m_m;
-        const auto fill = [m](qsizetype from, qsizetype to, uint8_t what) {
-            std::fill(m + from, m + to, what);
-        };
+        MapEntries m = m_m;
+        const auto fill = [&m](qsizetype from, qsizetype to, uint8_t what) { m.fill(from, to, what); };
         const CharFinder& nextBracket = m_nextBracket;
         if (open.textarea && !isNamedAt(m_t, i, u"</textarea")) {
-            m[i] = Pre;
+            m.set(i, Pre);
             return i + 1;
         }
         // Up to the next '<': the first '>' and the first "-->" there. Every look-ahead stops
@@ -296,9 +447,9 @@ private:
         if (commentEnd >= 0) {
             // A comment that the tag pass has made a tag of ('<!--a="b--" >'), or one that
             // holds markup, counts as a tag up to its first '>', as it always has.
-            m[i] = Tag | Start;
+            m.set(i, Tag | Start);
             fill(i + 1, commentEnd, Tag | Comment);
-            m[commentEnd] = Tag | End;
+            m.set(commentEnd, Tag | End);
             return commentEnd + 1;
         }
         if (gt < 0 || (open.pre && !nameStart(d[i + 1]))) {
@@ -306,9 +457,9 @@ private:
             if (open.pre) fill(i, j, Pre);
             return j;
         }
-        m[i] = Tag | Start;
+        m.set(i, Tag | Start);
         fill(i + 1, gt, Tag);
-        m[gt] = Tag | End;
+        m.set(gt, Tag | End);
         // Only a name starting with p, t or '/' can open or close a <pre> or <textarea>.
         const char16_t first = d[i + 1] | 0x20;
         const bool mayChangePre = first == u'p' || first == u't' || d[i + 1] == u'/';
@@ -330,13 +481,13 @@ private:
     QStringView m_t;
     const char16_t* m_d;
     qsizetype m_n;
-    uint8_t* m_m;
+    MapEntries m_m;
     CharFinder m_nextLt, m_nextBracket;
 };
 
-std::vector<uint8_t> markupMap(QStringView t) {
-    std::vector<uint8_t> m(size_t(t.size()), 0);
-    MapMaker maker(t, m.data());
+MarkupMap markupMap(QStringView t) {
+    MarkupMap m(t.size());
+    MapMaker maker(t, m.entries());
     MapMaker::Open open;
     for (qsizetype i = 0; i < t.size();)
         i = maker.stretch(i, open);
@@ -351,31 +502,73 @@ struct MapEdit {
     qsizetype inserted;
 };
 
+// Edits kept in 32 bits each, half the memory of as many MapEdits: the tag pass rewrites tens
+// of thousands of tags of a large page. An edit beyond 32 bits is not kept but noted.
+class CompactEdits {
+public:
+    void push_back(const MapEdit& e) {
+        constexpr qsizetype limit = 0xFFFFFFFF;
+        if (e.pos > limit || e.removed > limit || e.inserted > limit) {
+            m_lost = true;
+            return;
+        }
+        m_edits.push_back({quint32(e.pos), quint32(e.removed), quint32(e.inserted)});
+    }
+    bool lostAny() const { return m_lost; }
+    size_t size() const { return m_edits.size(); }
+    bool empty() const { return m_edits.empty(); }
+    MapEdit operator[](size_t k) const {
+        const Entry& e = m_edits[k];
+        return {qsizetype(e.pos), qsizetype(e.removed), qsizetype(e.inserted)};
+    }
+
+private:
+    struct Entry {
+        quint32 pos, removed, inserted;
+    };
+    std::deque<Entry> m_edits;
+    bool m_lost = false;
+};
+
+// Edits of one rewrite, all of the same size: only their positions are kept, a third of the
+// memory of as many MapEdits (tens of thousands on a large page).
+struct SameSizeEdits {
+    std::vector<qsizetype> at;
+    qsizetype removed = 0;
+    qsizetype inserted = 0;
+    size_t size() const { return at.size(); }
+    bool empty() const { return at.empty(); }
+    MapEdit operator[](size_t k) const { return {at[k], removed, inserted}; }
+};
+
 // The map of text made from the map of the text before the edits (in order, not overlapping):
 // the stretches the edits touch are made again, and after them as many as it takes until a
-// stretch starts with the same things open as before; the rest is the old map moved. Edits
-// that only shorten the text have their map made within the old one: every entry still to be
-// read lies at or after the one being written.
-void editMap(std::vector<uint8_t>& map, QStringView text, const std::vector<MapEdit>& edits) {
+// stretch starts with the same things open as before; the rest is the old map moved. It is
+// made within the old one's storage: the old map first moves up by the most the text has
+// grown by before any edit, so every entry still to be read lies at or after the one being
+// written.
+template <typename Edits> void editMap(MarkupMap& map, QStringView text, const Edits& edits) {
     using namespace Markup;
-    const qsizetype oldSize = qsizetype(map.size()), n = text.size();
-    const bool inPlace =
-        std::all_of(edits.begin(), edits.end(), [](const MapEdit& e) { return e.inserted <= e.removed; });
-    std::vector<uint8_t> grown;
-    if (!inPlace) grown.assign(size_t(n), 0);
-    const uint8_t* const old = map.data();
-    uint8_t* const m = inPlace ? map.data() : grown.data();
+    const qsizetype oldSize = map.size(), n = text.size();
+    qsizetype lead = 0;
+    {
+        qsizetype grown = 0;
+        for (size_t k = 0; k < edits.size(); ++k) {
+            grown += edits[k].inserted - edits[k].removed;
+            lead = qMax(lead, grown);
+        }
+    }
+    lead += lead & 1;
+    if (lead > 0) map.moveUp(oldSize, lead);
+    map.reserve(n);
+    const MapEntries old = map.entries(lead);
+    MapEntries m = map.entries();
     MapMaker maker(text, m);
     const CharFinder nextLt(text, u'<');
     const auto copyOld = [&](qsizetype oldFrom, qsizetype oldTo, qsizetype newFrom) {
-        std::copy(old + oldFrom, old + oldTo, m + newFrom);
+        m.copyFrom(newFrom, old, oldFrom, oldTo - oldFrom);
     };
-    const auto finish = [&] {
-        if (inPlace)
-            map.resize(size_t(n));
-        else
-            map.swap(grown);
-    };
+    const auto finish = [&] { map.setSize(n); };
     qsizetype oldAt = 0, newAt = 0, delta = 0; // the old map is taken over up to oldAt
     size_t e = 0;
     while (e < edits.size()) {
@@ -391,11 +584,9 @@ void editMap(std::vector<uint8_t>& map, QStringView text, const std::vector<MapE
         copyOld(oldAt, from, newAt);
         qsizetype i = from + delta;
         for (;;) {
-            if (inPlace) {
-                // A stretch is made into entries that are zero.
-                const qsizetype end = i < n && text[i] == u'<' ? nextLt.from(i + 1) : nextLt.from(i);
-                std::fill(m + i, m + end, uint8_t(0));
-            }
+            // A stretch is made into entries that are zero.
+            const qsizetype end = i < n && text[i] == u'<' ? nextLt.from(i + 1) : nextLt.from(i);
+            m.fill(i, end, 0);
             i = maker.stretch(i, open);
             if (i >= n) return finish();
             while (e < edits.size() && edits[e].pos + delta + edits[e].inserted <= i) {
@@ -426,7 +617,7 @@ enum class Where {
     BetweenTags,  // the '>' of a tag, text, the '<' of a tag ("> <")
 };
 
-bool appliesAt(const std::vector<uint8_t>& m, qsizetype at, qsizetype length, Where where) {
+bool appliesAt(const MarkupMap& m, qsizetype at, qsizetype length, Where where) {
     using namespace Markup;
     const auto text = [&](qsizetype k) { return (m[k] & (Tag | Pre)) == 0; };
     const qsizetype last = at + length - 1;
@@ -551,7 +742,7 @@ patternPositions(QStringView text, const std::vector<QStringView>& patterns, qui
 // through its edits.
 class MapCache {
 public:
-    const std::vector<uint8_t>& of(const QString& text) {
+    const MarkupMap& of(const QString& text) {
         if (!m_valid) {
             m_map = markupMap(text);
             m_valid = true;
@@ -559,7 +750,7 @@ public:
         return m_map;
     }
     // text is what the edits made of the text the map was last of.
-    void edited(const QString& text, const std::vector<MapEdit>& edits) {
+    template <typename Edits> void edited(const QString& text, const Edits& edits) {
         if (!m_valid || edits.empty()) return;
         if (m_lastUse) {
             textChanged();
@@ -574,7 +765,11 @@ public:
     // through a rewrite that does not say what it changed.
     void textChanged() {
         m_valid = false;
-        std::vector<uint8_t>().swap(m_map);
+        m_map = MarkupMap();
+    }
+
+    bool isMade() const {
+        return m_valid;
     }
 
     // No rewrite after the next one needs the map: its edits let it go.
@@ -583,7 +778,7 @@ public:
     }
 
 private:
-    std::vector<uint8_t> m_map;
+    MarkupMap m_map;
     bool m_valid = false;
     bool m_lastUse = false;
 };
@@ -610,8 +805,8 @@ qsizetype findAnchored(QStringView text, QStringView pattern, qsizetype from) {
 bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where where, MapCache& maps) {
     qsizetype hit = findAnchored(text, from, 0);
     if (hit < 0) return false;
-    const std::vector<uint8_t>& m = maps.of(text);
-    std::vector<MapEdit> edits;
+    const MarkupMap& m = maps.of(text);
+    SameSizeEdits edits{{}, from.size(), to.size()};
     if (to.size() <= from.size()) {
         // Every rewrite here shortens or keeps the text: done in place, the part after the
         // first change moved down as the matches are passed.
@@ -631,7 +826,7 @@ bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where wher
             }
             std::copy(to.begin(), to.end(), d + write);
             write += to.size();
-            edits.push_back({hit, from.size(), to.size()});
+            edits.at.push_back(hit);
             read = hit + from.size();
             hit = findAnchored(text, from, read);
         }
@@ -652,7 +847,7 @@ bool replaceInMarkup(QString& text, QStringView from, QStringView to, Where wher
         if (out.isEmpty()) out.reserve(text.size());
         out.append(QStringView(text).mid(done, hit - done));
         out.append(to);
-        edits.push_back({hit, from.size(), to.size()});
+        edits.at.push_back(hit);
         done = hit + from.size();
         hit = findAnchored(text, from, done);
     }
@@ -727,7 +922,7 @@ bool isNormalTag(QStringView tag) {
     return true;
 }
 
-bool squeezedPair(char16_t before, char16_t c) {
+bool isSqueezedPair(char16_t before, char16_t c) {
     return (c == u' ' &&
             (before == u' ' || before == u':' || before == u';' || before == u',' || before == u'(')) ||
            (c == u')' && before == u' ');
@@ -743,7 +938,7 @@ bool normalizeQuotedTag(QStringView tag, QString& out) {
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = tag[i].unicode();
         if ((c == u'<' && i > 0) || c == u'"' || c == u'\'' || c == 0xE000 || c == 0xE001 ||
-            squeezedPair(before, c))
+            isSqueezedPair(before, c))
             return false;
         if (c != u'=') {
             out.append(QChar(foldAscii(c)));
@@ -756,7 +951,8 @@ bool normalizeQuotedTag(QStringView tag, QString& out) {
         before = u'"';
         for (qsizetype k = i + 2; k < close; ++k) {
             const char16_t v = tag[k].unicode();
-            if (v == u'=' || v == u'\'' || v == u'<' || v == 0xE000 || v == 0xE001 || squeezedPair(before, v))
+            if (v == u'=' || v == u'\'' || v == u'<' || v == 0xE000 || v == 0xE001 ||
+                isSqueezedPair(before, v))
                 return false;
             before = v;
         }
@@ -780,79 +976,150 @@ bool startsTag(QStringView at) {
     return at[1] == u'/' && at.size() > 2 && letter(at[2]);
 }
 
+// The result of a pass that reads a text left to right and writes what it makes of it into
+// the same text: a piece goes where the characters already read were, and what does not fit
+// there yet waits in a queue until reading has made room, or until the end, when the text
+// grows by it. No second whole text is held; the queue holds what the pass has added so far.
+class InPlaceOutput {
+public:
+    explicit InPlaceOutput(QString& text) : m_text(text), m_d(text.data()) {}
+
+    qsizetype size() const { return m_written + m_queue.size() - m_queued; }
+
+    // Appends piece. Everything before readTo has been read and may be written over; piece
+    // may be a stretch of the text itself up to readTo.
+    void append(QStringView piece, qsizetype readTo) {
+        if (m_queued == m_queue.size()) {
+            const qsizetype direct = qMin(piece.size(), readTo - m_written);
+            if (direct > 0) std::memmove(m_d + m_written, piece.data(), size_t(direct) * sizeof(QChar));
+            m_written += direct;
+            if (direct == piece.size()) return;
+            piece = piece.mid(direct);
+        }
+        m_queue.append(piece);
+        flush(readTo);
+    }
+
+    // Writes what is left, the text then being read to its end.
+    void finish() {
+        flush(m_text.size());
+        const qsizetype rest = m_queue.size() - m_queued;
+        m_text.resize(m_written + rest);
+        std::copy(m_queue.cbegin() + m_queued, m_queue.cend(), m_text.data() + m_written);
+    }
+
+private:
+    void flush(qsizetype readTo) {
+        const qsizetype n = qMin(m_queue.size() - m_queued, readTo - m_written);
+        if (n <= 0) return;
+        std::copy(m_queue.cbegin() + m_queued, m_queue.cbegin() + m_queued + n, m_d + m_written);
+        m_written += n;
+        m_queued += n;
+        if (m_queued == m_queue.size()) {
+            m_queue.clear();
+            m_queued = 0;
+        } else if (m_queued > 4096 && m_queued * 2 > m_queue.size()) {
+            m_queue.remove(0, m_queued);
+            m_queued = 0;
+        }
+    }
+
+    QString& m_text;
+    QChar* m_d;
+    qsizetype m_written = 0;
+    QString m_queue;
+    qsizetype m_queued = 0; // the part of the queue already written
+};
+
 // Normalises every tag left to right; comments, the content of a <textarea> and a '<' that
 // starts no tag stay as written. After a tag the next search starts where the tag before its
 // rewrite ended (one character earlier unless it stood at the very start), so a rewrite that
 // grew the tag may be looked at again from inside, and one that shrank it skips
 // what follows it by as much. The text is kept as: out (final) + window (the last rewritten
-// tag and what may still be revisited) + src from si.
-QString tagPass(const QString& src) {
-    QString out;
-    out.reserve(src.size() + src.size() / 8);
+// tag and what may still be revisited) + src from readAt; out is written within src, before readAt.
+// Each stretch of src that a rewrite changed goes into edits when asked, for the markup map.
+void tagPass(QString& src, CompactEdits* edits = nullptr) {
+    InPlaceOutput out(src);
+    // The stretch of src being rewritten, from editFrom (-1: none) and from editOutFrom in out.
+    // It ends where window is empty again: out then stands for src up to readAt.
+    qsizetype editFrom = -1, editOutFrom = 0;
+    const auto startEdit = [&](qsizetype at) {
+        if (edits && editFrom < 0) {
+            editFrom = at;
+            editOutFrom = out.size();
+        }
+    };
+    const auto endEdit = [&](qsizetype readTo) {
+        if (editFrom < 0) return;
+        edits->push_back({editFrom, readTo - editFrom, out.size() - editOutFrom});
+        editFrom = -1;
+    };
     QString window;
     QString quoted;
     QString rawUntil; // the closing that ends raw content after the tag just rewritten
-    qsizetype si = 0;
-    qsizetype p = 0; // next search position, relative to the start of window
+    qsizetype readAt = 0;
+    qsizetype resumeAt = 0; // next search position, relative to the start of window
     for (;;) {
-        if (p >= window.size()) {
-            const qsizetype skip = qMin(p - window.size(), src.size() - si);
-            out.append(window);
+        if (resumeAt >= window.size()) {
+            const qsizetype skip = qMin(resumeAt - window.size(), src.size() - readAt);
+            out.append(window, readAt);
             window.clear();
-            out.append(QStringView(src).mid(si, skip));
-            si += skip;
+            endEdit(readAt);
+            out.append(QStringView(src).mid(readAt, skip), readAt + skip);
+            readAt += skip;
         } else {
-            out.append(QStringView(window).left(p));
-            window.remove(0, p);
+            out.append(QStringView(window).left(resumeAt), readAt);
+            window.remove(0, resumeAt);
         }
         QString old;
-        qsizetype s0 = 0;
+        qsizetype tagStart = 0;
         const qsizetype k = window.indexOf(u'<');
         if (k >= 0) {
-            out.append(QStringView(window).left(k));
+            out.append(QStringView(window).left(k), readAt);
             window.remove(0, k);
-            s0 = out.size();
+            tagStart = out.size();
             const qsizetype g = window.indexOf(u'>');
             if (g >= 0) {
                 old = window.left(g + 1);
                 window = closeEmptyTag(normalizeTag(old)) + window.mid(g + 1);
             } else {
-                const qsizetype h = src.indexOf(u'>', si);
+                const qsizetype h = src.indexOf(u'>', readAt);
                 if (h < 0) break;
-                old = window + src.mid(si, h + 1 - si);
-                si = h + 1;
+                old = window + src.mid(readAt, h + 1 - readAt);
+                readAt = h + 1;
                 window = closeEmptyTag(normalizeTag(old));
             }
         } else {
-            out.append(window);
+            out.append(window, readAt);
             window.clear();
+            endEdit(readAt);
             if (!rawUntil.isEmpty()) {
                 // The content of a <textarea> is what the field shows: no tag stands in it.
-                const qsizetype e = indexOfAscii(src, rawUntil, si, true);
+                const qsizetype e = indexOfAscii(src, rawUntil, readAt, true);
                 const qsizetype to = e < 0 ? src.size() : e;
-                out.append(QStringView(src).mid(si, to - si));
-                si = to;
+                out.append(QStringView(src).mid(readAt, to - readAt), to);
+                readAt = to;
                 rawUntil.clear();
             }
-            const qsizetype j = src.indexOf(u'<', si);
+            const qsizetype j = src.indexOf(u'<', readAt);
             if (j < 0) break;
-            out.append(QStringView(src).mid(si, j - si));
-            si = j;
-            s0 = out.size();
+            out.append(QStringView(src).mid(readAt, j - readAt), j);
+            readAt = j;
+            tagStart = out.size();
             // A comment stays as written, whatever it holds, up to its "-->".
             if (QStringView(src).mid(j, 4) == "<!--"_L1) {
                 const qsizetype e = src.indexOf("-->"_L1, j + 4);
                 const qsizetype to = e < 0 ? src.size() : e + 3;
-                out.append(QStringView(src).mid(j, to - j));
-                si = to;
-                p = 0;
+                out.append(QStringView(src).mid(j, to - j), to);
+                readAt = to;
+                resumeAt = 0;
                 continue;
             }
             // A '<' that starts no tag is text: "x << 2 < y" in a code sample.
             if (!startsTag(QStringView(src).mid(j))) {
-                out.append(u'<');
-                si = j + 1;
-                p = 0;
+                out.append(QStringView(src).mid(j, 1), j + 1);
+                readAt = j + 1;
+                resumeAt = 0;
                 continue;
             }
             // A '<' that no '>' follows ends the pass: every later '<' is in the same case.
@@ -865,26 +1132,29 @@ QString tagPass(const QString& src) {
             const QStringView tag = QStringView(src).mid(j, h + 1 - j);
             if (isNamedAt(tag, 0, u"<textarea")) rawUntil = u"</textarea"_s;
             if (isNormalTag(tag)) {
-                out.append(tag);
-                si = h + 1;
-                p = 0;
+                out.append(tag, h + 1);
+                readAt = h + 1;
+                resumeAt = 0;
                 continue;
             }
             if (normalizeQuotedTag(tag, quoted)) {
-                out.append(closeEmptyTag(quoted));
-                si = h + 1;
-                p = 0;
+                startEdit(j);
+                out.append(closeEmptyTag(quoted), h + 1);
+                readAt = h + 1;
+                resumeAt = 0;
                 continue;
             }
+            startEdit(j);
             old = src.mid(j, h + 1 - j);
-            si = h + 1;
+            readAt = h + 1;
             window = closeEmptyTag(normalizeTag(old));
         }
-        p = s0 == 0 ? old.size() : old.size() - 1;
+        resumeAt = tagStart == 0 ? old.size() : old.size() - 1;
     }
-    out.append(window);
-    out.append(QStringView(src).mid(si));
-    return out;
+    out.append(window, readAt);
+    endEdit(readAt);
+    out.append(QStringView(src).mid(readAt), src.size());
+    out.finish();
 }
 
 // A line break inside a tag becomes one blank. After a replacement the next search starts
@@ -905,14 +1175,14 @@ void joinTagLineBreaks(QString& text, MapCache& maps) {
         };
         // The lines of a <pre> block are what it shows, a '>' ahead or not ("a >>> 1"). The
         // map that tells is made only for a line break that stands in a tag.
-        const std::vector<uint8_t>* m = nullptr;
+        const MarkupMap* m = nullptr;
         for (qsizetype i = nextLineBreak(0); i >= 0;) {
             const qsizetype a = lt.from(i);
             const qsizetype c = gt.from(i);
             qsizetype next = i + 2;
             if (c < 0 || (a >= 0 && a > c)) {
                 if (!m) m = &maps.of(text);
-                if (!((*m)[size_t(i)] & Markup::Pre)) {
+                if (!((*m)[i] & Markup::Pre)) {
                     joins.push_back(i);
                     next = i + 3;
                 }
@@ -923,18 +1193,15 @@ void joinTagLineBreaks(QString& text, MapCache& maps) {
     if (joins.empty()) return;
     QChar* w = text.data();
     qsizetype write = joins.front(), read = joins.front();
-    std::vector<MapEdit> edits;
-    edits.reserve(joins.size());
     for (const qsizetype at : joins) {
         std::copy(w + read, w + at, w + write);
         write += at - read;
         w[write++] = u' ';
         read = at + 2;
-        edits.push_back({at, 2, 1});
     }
     std::copy(w + read, w + text.size(), w + write);
     text.truncate(write + (text.size() - read));
-    maps.edited(text, edits);
+    maps.edited(text, SameSizeEdits{std::move(joins), 2, 1});
 }
 
 // The skeleton's missing parts put in, each one told to the map.
@@ -949,7 +1216,7 @@ bool containsNearEnd(QStringView t, QStringView needle) {
 void completeSkeleton(QString& t, MapCache& maps) {
     const auto change = [&t, &maps](qsizetype at, qsizetype removed, const QString& piece) {
         t.replace(at, removed, piece);
-        maps.edited(t, {{at, removed, piece.size()}});
+        maps.edited(t, std::vector<MapEdit>{{at, removed, piece.size()}});
     };
     if (!containsAscii(t, u"<html")) {
         const MemoryBuffer guard(t);
@@ -988,12 +1255,12 @@ void completeSkeleton(QString& t, MapCache& maps) {
     }
 }
 
-struct Pair {
+struct TagPair {
     const char* opening;
     const char* closing;
 };
 
-const Pair BalancePairs[] = {
+const TagPair BalancePairs[] = {
     {"<div", "</div>"},  {"<span", "</span>"},      {"<table", "</table>"}, {"<tr", "</tr>"},
     {"<td", "</td>"},    {"<font", "</font>"},      {"<a ", "</a>"},        {"<strong>", "</strong>"},
     {"<b>", "</b>"},     {"<ul", "</ul>"},          {"<i>", "</i>"},        {"<em>", "</em>"},
@@ -1007,12 +1274,11 @@ struct BalanceTags {
     std::vector<qsizetype> closings;
 };
 
-// The openings and closings of every kind of the balance from the kind first on, found in one
-// pass over the tags as checkTagBalance would find them one kind at a time: an opening is
-// '<', the name (letter case ignored) and the end of a name; a closing is exactly "</", the
-// name and '>'.
-std::array<BalanceTags, std::size(BalancePairs)> balanceTags(QStringView text, size_t first) {
-    std::array<BalanceTags, std::size(BalancePairs)> tags{};
+// Calls onTag(kind, closing, position) for every opening and closing of the kinds of the
+// balance from the kind first on, left to right, as checkTagBalance would find them one kind
+// at a time: an opening is '<', the name (letter case ignored) and the end of a name; a
+// closing is exactly "</", the name and '>'.
+template <typename OnTag> void forEachBalanceTag(QStringView text, size_t first, OnTag onTag) {
     // Names of the kinds, without '<' and the ' ' or '>' of the opening.
     static const auto names = [] {
         std::array<QString, std::size(BalancePairs)> r;
@@ -1041,21 +1307,30 @@ std::array<BalanceTags, std::size(BalancePairs)> balanceTags(QStringView text, s
         const QStringView got(name, len);
         for (size_t k = first; k < names.size(); ++k) {
             if (names[k] != got) continue;
-            (closing ? tags[k].closings : tags[k].openings).push_back(i);
+            onTag(k, closing, i);
             break;
         }
     }
-    // Only the kinds whose numbers differ are paired: the positions of the others are let go
-    // before a paired kind builds its new text.
-    for (BalanceTags& kind : tags) {
-        if (kind.openings.size() != kind.closings.size()) continue;
-        std::vector<qsizetype>().swap(kind.openings);
-        std::vector<qsizetype>().swap(kind.closings);
-    }
+}
+
+// The openings and closings of the kinds of the balance from the kind first on whose numbers
+// differ; the others are left empty. The tags are counted in one pass and only the kinds that
+// will be paired have their positions taken in a second: a page holds tens of thousands of
+// tags of these kinds, nearly all of them in balance.
+std::array<BalanceTags, std::size(BalancePairs)> balanceTags(QStringView text, size_t first) {
+    std::array<BalanceTags, std::size(BalancePairs)> tags{};
+    std::array<qsizetype, std::size(BalancePairs)> surplus{};
+    forEachBalanceTag(text, first,
+                      [&surplus](size_t k, bool closing, qsizetype) { surplus[k] += closing ? -1 : 1; });
+    const auto unbalanced = std::find_if(surplus.begin(), surplus.end(), [](qsizetype d) { return d != 0; });
+    if (unbalanced == surplus.end()) return tags;
+    forEachBalanceTag(text, size_t(unbalanced - surplus.begin()), [&](size_t k, bool closing, qsizetype at) {
+        if (surplus[k] != 0) (closing ? tags[k].closings : tags[k].openings).push_back(at);
+    });
     return tags;
 }
 
-const Pair EmptyElementPairs[] = {
+const TagPair EmptyElementPairs[] = {
     {"<font", "</font>"},     {"<blockquote", "</blockquote>"},
     {"<span", "</span>"},     {"<strike", "</strike>"},
     {"<strong", "</strong>"}, {"<a href", "</a>"},
@@ -1233,22 +1508,22 @@ bool lineBreakInTag(QStringView text, int position) {
 
 namespace {
 
-// checkTagBalance with the positions of the openings (o) and closings (c) known; what it
+// checkTagBalance with the positions of the openings and closings known; what it
 // changed goes into applied when asked.
 QString checkTagBalanceAt(QString text, const QString& opening, const QString& closing,
-                          const std::vector<qsizetype>& o, const std::vector<qsizetype>& c, QString& report,
-                          bool& repaired, std::vector<MapEdit>* applied = nullptr) {
-    if (o.size() == c.size()) return text;
+                          const std::vector<qsizetype>& openings, const std::vector<qsizetype>& closings,
+                          QString& report, bool& repaired, std::vector<MapEdit>* applied = nullptr) {
+    if (openings.size() == closings.size()) return text;
 
     // Each opening, from the last back to the first, takes the first closing after it that
     // no later opening has taken.
-    std::vector<bool> openPaired(o.size(), false), closePaired(c.size(), false);
-    std::set<qsizetype> freeClosings; // indexes into c
-    for (qsizetype l = 0; l < qsizetype(c.size()); ++l)
+    std::vector<bool> openPaired(openings.size(), false), closePaired(closings.size(), false);
+    std::set<qsizetype> freeClosings; // indexes into closings
+    for (qsizetype l = 0; l < qsizetype(closings.size()); ++l)
         freeClosings.insert(l);
-    for (qsizetype k = qsizetype(o.size()) - 1; k >= 0; --k) {
-        const auto first = std::upper_bound(c.begin(), c.end(), o[k]);
-        const auto it = freeClosings.lower_bound(qsizetype(first - c.begin()));
+    for (qsizetype k = qsizetype(openings.size()) - 1; k >= 0; --k) {
+        const auto first = std::upper_bound(closings.begin(), closings.end(), openings[k]);
+        const auto it = freeClosings.lower_bound(qsizetype(first - closings.begin()));
         if (it == freeClosings.end()) continue;
         openPaired[k] = true;
         closePaired[*it] = true;
@@ -1263,7 +1538,7 @@ QString checkTagBalanceAt(QString text, const QString& opening, const QString& c
     bool candidatesKnown = false;
     std::vector<Edit> edits;
     QString lines;
-    for (size_t k = 0; k < o.size(); ++k) {
+    for (size_t k = 0; k < openings.size(); ++k) {
         if (openPaired[k]) continue;
         if (!candidatesKnown) {
             blankSlash = exactOccurrences(text, " /"_L1 + name);
@@ -1274,7 +1549,7 @@ QString checkTagBalanceAt(QString text, const QString& opening, const QString& c
         // A closing tag that lost its '<' after the opening is repaired in place; each broken
         // closing serves one opening.
         const auto take = [&](std::set<qsizetype>& s) -> qsizetype {
-            const auto it = s.lower_bound(o[k]);
+            const auto it = s.lower_bound(openings[k]);
             if (it == s.end()) return -1;
             const qsizetype at = *it;
             s.erase(it);
@@ -1291,16 +1566,17 @@ QString checkTagBalanceAt(QString text, const QString& opening, const QString& c
         if (at >= 0)
             repaired = true;
         else
-            edits.push_back({o[k], markLength, "<!"_L1 + opening.mid(1, markLength - 1)});
+            edits.push_back({openings[k], markLength, "<!"_L1 + opening.mid(1, markLength - 1)});
         lines += CrLf + uiMessage(13) + u' ' + opening + u' ' + uiMessage(12);
     }
-    if (o.size() > c.size())
-        lines += CrLf + QString::number(qsizetype(o.size() - c.size())) + closing + u' ' + uiMessage(14);
-    if (o.size() < c.size()) {
+    if (openings.size() > closings.size())
+        lines += CrLf + QString::number(qsizetype(openings.size() - closings.size())) + closing + u' ' +
+                 uiMessage(14);
+    if (openings.size() < closings.size()) {
         int deleted = 0;
-        for (size_t l = 0; l < c.size(); ++l) {
+        for (size_t l = 0; l < closings.size(); ++l) {
             if (closePaired[l]) continue;
-            edits.push_back({c[l], closing.size(), QString(closing.size(), u' ')});
+            edits.push_back({closings[l], closing.size(), QString(closing.size(), u' ')});
             ++deleted;
         }
         lines += CrLf + QString::number(deleted) + uiMessage(16) + closing + uiMessage(17);
@@ -1335,11 +1611,12 @@ struct ProtectedText {
         // aside before it and comes back with it.
         return restoreBlocks(restoreBlocks(text, BlockKind::Style, styles), BlockKind::Script, scripts);
     }
-    // The same, giving up the protected text on the way: no more than two whole texts are
-    // held at a time.
+    // The same, giving up the protected text: the blocks go back within it.
     QString takeRestored() {
-        QString withStyles = restoreBlocks(std::exchange(text, QString()), BlockKind::Style, styles);
-        return restoreBlocks(std::exchange(withStyles, QString()), BlockKind::Script, scripts);
+        QString r = std::exchange(text, QString());
+        restoreBlocksInPlace(r, BlockKind::Style, styles);
+        restoreBlocksInPlace(r, BlockKind::Script, scripts);
+        return r;
     }
 };
 
@@ -1364,8 +1641,15 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
                  {u"= ", u"=", Where::AfterTagChar}},
                 maps);
 
-    maps.textChanged();
-    t = tagPass(t);
+    {
+        // The map is carried through the tag pass, told only the tags it rewrote.
+        CompactEdits tagEdits;
+        tagPass(t, maps.isMade() ? &tagEdits : nullptr);
+        if (tagEdits.lostAny())
+            maps.textChanged();
+        else
+            maps.edited(t, tagEdits);
+    }
     t = replaceAllAscii(t, u"&NBSP;", u"&nbsp;", false);
     std::vector<Rewrite> rows;
     for (const FixedReplacement& row : fixedReplacements())
@@ -1383,7 +1667,7 @@ ProtectedText cleanUpProtected(const QString& text, HtmlCheckState& state) {
         std::vector<MapEdit> applied;
         t = checkTagBalanceAt(std::move(t), QString::fromLatin1(BalancePairs[k].opening),
                               QString::fromLatin1(BalancePairs[k].closing), tags[k].openings,
-                              tags[k].closings, state.CheckReport, state.ClosingTagRepaired, &applied);
+                              tags[k].closings, state.report, state.closingTagRepaired, &applied);
         if (applied.empty()) continue;
         maps.edited(t, applied);
         tags = balanceTags(t, k + 1);
@@ -1522,9 +1806,9 @@ QString expandOpenMarkers(const QString& text, const QString& marker, bool& mark
     return applyEdits(t, edits);
 }
 
-QList<ProblemMatch> findProblemMarkers(const QString& text) {
+QList<ProblemMarker> findProblemMarkers(const QString& text) {
     static const QRegularExpression marker(u"<![/a-z]*>"_s);
-    QList<ProblemMatch> r;
+    QList<ProblemMarker> r;
     auto it = marker.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
@@ -1561,8 +1845,8 @@ void trimInPlace(QString& s) {
 
 void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& state,
                   const std::function<void(bool)>& busy) {
-    state.ProblemIndex = 0;
-    state.ProblemsMarked = false;
+    state.nextProblemIndex = 0;
+    state.problemsMarked = false;
     QString text = buf.text();
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 32; })) return;
 
@@ -1574,9 +1858,9 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
         return;
     }
 
-    state.EmptyElementCount = 0;
-    state.CheckReport.clear();
-    state.ClosingTagRepaired = false;
+    state.emptyElementsRemoved = 0;
+    state.report.clear();
+    state.closingTagRepaired = false;
     if (busy) busy(true);
 
     ProtectedText t = cleanUpProtected(text, state);
@@ -1587,7 +1871,7 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
     // an element was removed.
     static const std::vector<QString> emptyOpenings = [] {
         std::vector<QString> r;
-        for (const Pair& pair : EmptyElementPairs)
+        for (const TagPair& pair : EmptyElementPairs)
             r.push_back(QString::fromLatin1(pair.opening));
         return r;
     }();
@@ -1596,7 +1880,7 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
     for (size_t k = 0; k < std::size(EmptyElementPairs); ++k) {
         if (positions[k].empty()) continue;
         if (removeEmptyElementsIn(t.text, positions[k], QString::fromLatin1(EmptyElementPairs[k].closing),
-                                  state.EmptyElementCount))
+                                  state.emptyElementsRemoved))
             positions = patternPositions(t.text, openings, (quint64(2) << k) - 1);
     }
     // The markers are looked for in the trimmed text, which stays trimmed through them.
@@ -1608,7 +1892,7 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
         if (!((present >> k) & 1)) continue;
         bool marked = false;
         t.text = expandOpenMarkers(t.text, markers[k], marked);
-        if (marked) state.ProblemsMarked = true;
+        if (marked) state.problemsMarked = true;
         present |= patternsPresent(t.text, markerViews, (quint64(2) << k) - 1);
     }
     {
@@ -1627,7 +1911,7 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
 
     // A repaired closing tag is written to the document's file at once, with the whole
     // checked text, so the file never holds a half-checked state.
-    if (state.ClosingTagRepaired) {
+    if (state.closingTagRepaired) {
         QString error;
         if (!confirmLossyEncoding(buf.text(), buf.fileFormat().encoding) ||
             !confirmOverwriteOfChangedFile(buf, fileName)) {
@@ -1638,50 +1922,50 @@ void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& st
     }
 
     if (deprecated)
-        state.CheckReport +=
+        state.report +=
             CrLf + checkText(QT_TRANSLATE_NOOP("HtmlCheck", "<font tag is deprecated! Use CSS instead!"));
-    if (!trimBlanks(state.CheckReport).isEmpty())
-        state.CheckReport = uiMessage(32) + CrLf + state.CheckReport;
+    if (!trimBlanks(state.report).isEmpty())
+        state.report = uiMessage(32) + CrLf + state.report;
     else
-        state.CheckReport = uiMessage(32);
-    if (state.EmptyElementCount > 0)
-        state.CheckReport += CrLf + checkText(QT_TRANSLATE_NOOP("HtmlCheck", "Blank tags removed."));
+        state.report = uiMessage(32);
+    if (state.emptyElementsRemoved > 0)
+        state.report += CrLf + checkText(QT_TRANSLATE_NOOP("HtmlCheck", "Blank tags removed."));
 
-    prompts().message(MsgKind::Information, messageCaption(), state.CheckReport);
+    prompts().message(MsgKind::Information, messageCaption(), state.report);
     buf.setModified(true);
-    if (state.ProblemsMarked) countProblems(buf, state);
+    if (state.problemsMarked) countProblems(buf, state);
 }
 
 void countProblems(EditorBuffer& buf, HtmlCheckState& state) {
-    state.ProblemMatches = findProblemMarkers(buf.text());
-    state.ProblemIndex = 0;
-    if (state.ProblemMatches.isEmpty()) {
+    state.problemMarkers = findProblemMarkers(buf.text());
+    state.nextProblemIndex = 0;
+    if (state.problemMarkers.isEmpty()) {
         prompts().message(MsgKind::Information, messageCaption(),
                           checkText(QT_TRANSLATE_NOOP("HtmlCheck", "No problems found.")));
         return;
     }
     const QString text =
         checkText(QT_TRANSLATE_NOOP("HtmlCheck", "%1 problems found. Press F4 to show next problem."))
-            .arg(state.ProblemMatches.size());
+            .arg(state.problemMarkers.size());
     if (prompts().message(MsgKind::Information, messageCaption(), text, MsgButtons::OkCancel) ==
         MsgAnswer::Ok)
         selectNextProblem(buf, state);
 }
 
 void selectNextProblem(EditorBuffer& buf, HtmlCheckState& state) {
-    if (!state.ProblemMatches.isEmpty() && state.ProblemIndex < state.ProblemMatches.size()) {
-        const ProblemMatch& m = state.ProblemMatches.at(state.ProblemIndex);
+    if (!state.problemMarkers.isEmpty() && state.nextProblemIndex < state.problemMarkers.size()) {
+        const ProblemMarker& m = state.problemMarkers.at(state.nextProblemIndex);
         buf.select(m.position - 1, m.length);
-        ++state.ProblemIndex;
+        ++state.nextProblemIndex;
         return;
     }
     prompts().message(MsgKind::Information, u"Penwick"_s,
                       checkText(QT_TRANSLATE_NOOP("HtmlCheck", "No further errors found.")));
-    state.ProblemIndex = 0;
+    state.nextProblemIndex = 0;
 }
 
 void countOrSelectNextProblem(EditorBuffer& buf, HtmlCheckState& state) {
-    if (state.ProblemIndex <= 0)
+    if (state.nextProblemIndex <= 0)
         countProblems(buf, state);
     else
         selectNextProblem(buf, state);

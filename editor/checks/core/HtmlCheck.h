@@ -12,21 +12,24 @@
 class EditorBuffer;
 
 // One problem marker in the document: 1-based position and length.
-struct ProblemMatch {
+struct ProblemMarker {
     int position = 0;
     int length = 0;
-    bool operator==(const ProblemMatch&) const = default;
+    bool operator==(const ProblemMarker&) const = default;
 };
 
 // What the main window keeps between and during checks.
 struct HtmlCheckState {
-    QString CheckReport;
-    int EmptyElementCount = 0;
-    bool ProblemsMarked = false;
-    QList<ProblemMatch> ProblemMatches;
-    int ProblemIndex = 0;
+    // What the last check tells the user, CR LF between its lines.
+    QString report;
+    int emptyElementsRemoved = 0;
+    // Set when the last check marked an opening without its closing.
+    bool problemsMarked = false;
+    // The markers of the last count, and the one to select next; at 0, F4 counts afresh.
+    QList<ProblemMarker> problemMarkers;
+    int nextProblemIndex = 0;
     // Set when a broken closing tag (" /div>") was repaired during the last check.
-    bool ClosingTagRepaired = false;
+    bool closingTagRepaired = false;
 };
 
 // The tag at the start of text (from its first '<' to the first '>') with names lower-cased,
@@ -44,7 +47,7 @@ QString checkTagBalance(const QString& text, const QString& opening, const QStri
                         bool& repaired);
 
 // The whole rewrite of the markup, with the balance checks; the report lines of the balance
-// checks are appended to state.CheckReport.
+// checks are appended to state.report.
 QString cleanUpMarkup(const QString& text, HtmlCheckState& state);
 
 // Removes elements whose content is nothing but blanks, "&nbsp;" and line breaks, leaving the
@@ -57,7 +60,7 @@ QString removeEmptyElements(const QString& text, const QString& opening, const Q
 QString expandOpenMarkers(const QString& text, const QString& marker, bool& marked);
 
 // Every problem marker ("<!/div>", "<!b>") of text, left to right.
-QList<ProblemMatch> findProblemMarkers(const QString& text);
+QList<ProblemMarker> findProblemMarkers(const QString& text);
 
 // The command. busy is told when the long part starts and ends (the wait cursor).
 void runHtmlCheck(EditorBuffer& buf, const QString& fileName, HtmlCheckState& state,

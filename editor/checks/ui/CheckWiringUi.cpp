@@ -25,7 +25,8 @@ void attachChecks(MainWindow& w) {
     CheckState* st = &CheckState::of(w);
     w.showNextProblem = [&w, st] { countOrSelectNextProblem(w.buffer(), st->html); };
     // The markers counted are those of one document: in another tab F4 counts afresh.
-    QObject::connect(w.documentTabs(), &QTabWidget::currentChanged, st, [st] { st->html.ProblemIndex = 0; });
+    QObject::connect(w.documentTabs(), &QTabWidget::currentChanged, st,
+                     [st] { st->html.nextProblemIndex = 0; });
 }
 
 void runHtmlCheck(const CommandContext& c) {

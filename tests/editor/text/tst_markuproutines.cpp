@@ -151,6 +151,37 @@ private slots:
                  QString(restored).replace(u'@', blocks.mark));
     }
 
+    // Put back within the text itself, filled from its end; where a block is shorter than its
+    // placeholder and no later one makes up for it, the text is built anew. "@" stands for the
+    // mark.
+    void restoreBlocksInPlace_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("blocks");
+        QTest::addColumn<QString>("restored");
+        const QString longBlock = QStringLiteral("<script>var a = 1;</script>");
+        QTest::newRow("blocks longer than their placeholders")
+            << "a<!--@script0-->b<!--@script1-->c" << QStringList{longBlock, "<script>x</script>"}
+            << "a" + longBlock + "b<script>x</script>c";
+        QTest::newRow("the last block shorter than its placeholder")
+            << "a<!--@script0-->b<!--@script1-->c" << QStringList{longBlock, "S"} << "a" + longBlock + "bSc";
+        QTest::newRow("a shorter block made up for by a later one")
+            << "a<!--@script0-->b<!--@script1-->c" << QStringList{"S", longBlock} << "aSb" + longBlock + "c";
+        QTest::newRow("text like a placeholder stays")
+            << "<!--@script9--><!--@script0-->" << QStringList{longBlock} << "<!--@script9-->" + longBlock;
+        QTest::newRow("no placeholder") << "<p>x</p>" << QStringList{longBlock} << "<p>x</p>";
+    }
+    void restoreBlocksInPlace() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, blocks);
+        QFETCH(QString, restored);
+        ProtectedBlocks protectedBlocks;
+        protectedBlocks.blocks = blocks;
+        protectedBlocks.mark = QChar(0xE123);
+        QString t = QString(text).replace(u'@', protectedBlocks.mark);
+        ::restoreBlocksInPlace(t, BlockKind::Script, protectedBlocks);
+        QCOMPARE(t, QString(restored).replace(u'@', protectedBlocks.mark));
+    }
+
     void colorToHtml_data() {
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("code");

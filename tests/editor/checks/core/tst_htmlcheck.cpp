@@ -205,6 +205,18 @@ private slots:
             << "<SPAN>a</SPAN></span><DIV>x /div>"
             << "<span>a</span>       <div>x</div>"
             << "\r\nFor <div  closing Tag(s) missing.\r\n1</div> missing\r\n1 redundant</span> deleted.";
+        // The tag pass writes within the page it reads; what the tags grow by waits until
+        // reading has made room for it, here thousands of characters.
+        QTest::newRow("tags that grow the page by thousands of characters")
+            << QStringLiteral("<BR>x").repeated(3000) + "<B>y</B>"
+            << QStringLiteral("<br />x").repeated(3000) + "<b>y</b>"
+            << "";
+        // The markup map is carried through the tag pass: after a tag grown by it, a " >" in
+        // the text is still text and the one ending the tag still markup.
+        QTest::newRow("blank before '>' after the tag pass grew a tag")
+            << "<P CLASS=x>a > b</P><I>c > d</I>"
+            << "<p class=\"x\">a > b</p><i>c > d</i>"
+            << "";
         QTest::newRow("blank between tags removed") << "<b>x</b> <i>y</i>"
                                                     << "<b>x</b><i>y</i>"
                                                     << "";
@@ -224,8 +236,8 @@ private slots:
         QFETCH(QString, report);
         HtmlCheckState state;
         QCOMPARE(cleanUpMarkup(Head + body + Tail, state), Head + expected + Tail);
-        QCOMPARE(state.CheckReport, report);
-        QCOMPARE(state.ClosingTagRepaired,
+        QCOMPARE(state.report, report);
+        QCOMPARE(state.closingTagRepaired,
                  report.contains(QStringLiteral("missing")) && !expected.contains(QStringLiteral("<!")));
     }
 
@@ -255,7 +267,7 @@ private slots:
         QFETCH(QString, expected);
         HtmlCheckState state;
         QCOMPARE(cleanUpMarkup(Head + body + Tail, state), Head + expected + Tail);
-        QCOMPARE(state.CheckReport, QString());
+        QCOMPARE(state.report, QString());
     }
 
     void skeleton_data() {
@@ -344,7 +356,7 @@ private slots:
 
     void problemMarkers() {
         const QString text = QStringLiteral("<!/div>x<!b><!font color=red><!DIV>y<!/td>");
-        const QList<ProblemMatch> expected = {{1, 7}, {9, 4}, {37, 6}};
+        const QList<ProblemMarker> expected = {{1, 7}, {9, 4}, {37, 6}};
         QCOMPARE(findProblemMarkers(text), expected);
     }
 
@@ -394,9 +406,9 @@ private slots:
                                    "2 problems found. Press F4 to show next problem.",
                                }));
         QCOMPARE(p.asked.at(1).buttons, MsgButtons::OkCancel);
-        QVERIFY(state.ProblemsMarked);
-        QCOMPARE(state.ProblemMatches.size(), 2);
-        QCOMPARE(state.ProblemIndex, 0);
+        QVERIFY(state.problemsMarked);
+        QCOMPARE(state.problemMarkers.size(), 2);
+        QCOMPARE(state.nextProblemIndex, 0);
     }
 
     void refusedAndBlank_data() {
@@ -418,12 +430,12 @@ private slots:
         MemoryBuffer buf(text);
         buf.setModified(false);
         HtmlCheckState state;
-        state.ProblemIndex = 3;
+        state.nextProblemIndex = 3;
         runHtmlCheck(buf, file, state);
         QCOMPARE(p.messages(), messages);
         QCOMPARE(buf.text(), text);
         QVERIFY(!buf.isModified());
-        QCOMPARE(state.ProblemIndex, 0);
+        QCOMPARE(state.nextProblemIndex, 0);
     }
 
     void germanReport() {
@@ -479,12 +491,12 @@ private slots:
         countOrSelectNextProblem(buf, state);
         QCOMPARE(p.messages(), QStringList{"No further errors found."});
         QCOMPARE(p.asked.first().caption, QStringLiteral("Penwick"));
-        QCOMPARE(state.ProblemIndex, 0);
+        QCOMPARE(state.nextProblemIndex, 0);
         // Cancel in the count prompt leaves the next F4 counting again.
         p.clear();
         p.messageAnswers << MsgAnswer::Cancel;
         countOrSelectNextProblem(buf, state);
-        QCOMPARE(state.ProblemIndex, 0);
+        QCOMPARE(state.nextProblemIndex, 0);
         buf.setText(QStringLiteral("clean"));
         p.clear();
         countOrSelectNextProblem(buf, state);
