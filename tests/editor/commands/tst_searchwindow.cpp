@@ -180,6 +180,61 @@ private slots:
         QCOMPARE(w->buffer().selLength(), 3);
         QCOMPARE(QApplication::activeWindow(), dlg);
     }
+
+    // The replace window's buttons change the page outside any menu command: each press is
+    // still one step of the editor's undo.
+    void eachReplaceButtonIsOneUndoStep_data() {
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<bool>("regex");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Replace, words")
+            << false << false << QStringLiteral("<b>") << QStringLiteral("<strong>")
+            << QStringLiteral("<strong>eins</b> zwei <B>drei</B>\r\nä");
+        QTest::newRow("Replace, expression")
+            << false << true << QStringLiteral("<(b)>") << QStringLiteral("<\\1 class=\"k\">")
+            << QStringLiteral("<b class=\"k\">eins</b> zwei <B>drei</B>\r\nä");
+        QTest::newRow("Replace All, words")
+            << true << false << QStringLiteral("<b>") << QStringLiteral("<strong>")
+            << QStringLiteral("<strong>eins</b> zwei <strong>drei</B>\r\nä");
+        QTest::newRow("Replace All, expression") << true << true << QStringLiteral("</?[bB]>") << QString()
+                                                 << QStringLiteral("eins zwei drei\r\nä");
+        QTest::newRow("Replace All, across lines")
+            << true << true << QStringLiteral("\\r\\n") << QStringLiteral("<br>\r\n<br>")
+            << QStringLiteral("<b>eins</b> zwei <B>drei</B><br>\r\n<br>ä");
+    }
+
+    void eachReplaceButtonIsOneUndoStep() {
+        QFETCH(bool, all);
+        QFETCH(bool, regex);
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(QString, after);
+        ScriptedWindowPrompts p;
+        auto w = makeTestWindow(dir.filePath("replaceundo"));
+        const QString before = QStringLiteral("<b>eins</b> zwei <B>drei</B>\r\nä");
+        w->buffer().setText(before);
+        w->buffer().resetUndo();
+        QVERIFY(w->runCommand(QStringLiteral("Replace1")));
+        auto* dlg = w->findChild<ReplaceDialog*>();
+        QVERIFY(dlg && dlg->isVisible());
+        dlg->findEdit()->setText(find);
+        dlg->replaceEdit()->setText(replacement);
+        dlg->regexCheck()->setChecked(regex);
+        if (all) {
+            dlg->replaceAllButton()->click();
+        } else {
+            w->buffer().setSelStart(0);
+            dlg->findNextButton()->click();
+            QVERIFY(w->buffer().selLength() > 0);
+            dlg->replaceButton()->click();
+        }
+        QCOMPARE(w->buffer().text(), after);
+        w->buffer().undo();
+        QCOMPARE(w->buffer().text(), before);
+        QVERIFY(!w->editorWidget()->isUndoAvailable());
+    }
 };
 
 QTEST_MAIN(TestSearchWindow)
