@@ -220,6 +220,9 @@ private slots:
             QVERIFY(listEntries().contains("_blank"));
             w->editorWidget()->cancelList();
         }
+        // The choice is one step of the undo: what was typed before it comes back.
+        w->buffer().undo();
+        QCOMPARE(w->buffer().text(), page + typed);
     }
 
     void switchesInTheirOwnFile() {
