@@ -192,7 +192,7 @@ MainWindow::MainWindow(const Options& options)
     connect(m_editorWidget, &QsciScintilla::selectionChanged, this, [this] { onSelectionChanged(); });
     m_editorWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_editorWidget, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { editorContextMenu->popup(m_editorWidget->mapToGlobal(p)); });
+            [this](const QPoint& p) { m_editorContextMenu->popup(m_editorWidget->mapToGlobal(p)); });
     m_editorWidget->viewport()->installEventFilter(this);
     m_editorWidget->installEventFilter(this);
     qApp->installEventFilter(this);
@@ -234,19 +234,19 @@ void MainWindow::buildCommands() {
     // The top-level menus in their order; sub-menus appear where their first entry stands.
     for (const MenuTitle& t : kMenuTitles)
         if (!QByteArray(t.path).contains('/')) ensureMenu(QString::fromLatin1(t.path));
-    standardToolBar = addToolBar(QStringLiteral("StandardToolBar"));
-    standardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
+    m_standardToolBar = addToolBar(QStringLiteral("StandardToolBar"));
+    m_standardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
     addToolBarBreak();
-    lowerToolBar = addToolBar(QStringLiteral("ToolBar2"));
-    lowerToolBar->setObjectName(QStringLiteral("ToolBar2"));
-    for (QToolBar* tb : {standardToolBar, lowerToolBar}) {
+    m_lowerToolBar = addToolBar(QStringLiteral("ToolBar2"));
+    m_lowerToolBar->setObjectName(QStringLiteral("ToolBar2"));
+    for (QToolBar* tb : {m_standardToolBar, m_lowerToolBar}) {
         tb->setMovable(false);
         tb->setIconSize(QSize(20, 20));
     }
-    editorContextMenu = new QMenu(this);
-    editorContextMenu->setObjectName(QStringLiteral("PopupMenu2"));
-    browserMenu = new QMenu(this);
-    browserMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_editorContextMenu = new QMenu(this);
+    m_editorContextMenu->setObjectName(QStringLiteral("PopupMenu2"));
+    m_browserMenu = new QMenu(this);
+    m_browserMenu->setObjectName(QStringLiteral("PopupMenu1"));
 
     QSet<QString> placed;
     for (const CommandRow& row : commandTable()) {
@@ -276,11 +276,11 @@ void MainWindow::buildCommands() {
 
         QWidget* container = nullptr;
         if (place == QLatin1String("@Standard"))
-            container = standardToolBar;
+            container = m_standardToolBar;
         else if (place == QLatin1String("@Lower"))
-            container = lowerToolBar;
+            container = m_lowerToolBar;
         else if (place == QLatin1String("#Editor"))
-            container = editorContextMenu;
+            container = m_editorContextMenu;
         else
             container = ensureMenu(place);
         if ((row.flags & CommandFlag::Separator) && placed.contains(place)) {
@@ -292,7 +292,7 @@ void MainWindow::buildCommands() {
         placed.insert(place);
 
         if (row.menu == CommandMenu::Bookmarks) {
-            auto* sub = new QMenu(editorContextMenu);
+            auto* sub = new QMenu(m_editorContextMenu);
             sub->setObjectName(name + QStringLiteral("Menu"));
             a->setMenu(sub);
             QList<QAction*> entries;
@@ -319,7 +319,7 @@ void MainWindow::buildCommands() {
             if (auto* btn = qobject_cast<QToolButton*>(tb->widgetForAction(a))) btn->setObjectName(name);
             if (row.menu == CommandMenu::BrowserChoice) {
                 if (auto* btn = qobject_cast<QToolButton*>(tb->widgetForAction(a))) {
-                    btn->setMenu(browserMenu);
+                    btn->setMenu(m_browserMenu);
                     btn->setPopupMode(QToolButton::MenuButtonPopup);
                 }
             }
@@ -327,12 +327,12 @@ void MainWindow::buildCommands() {
             static_cast<QMenu*>(container)->addAction(a);
         }
         // Shortcuts of entries that live only in popups must still work.
-        if (container == editorContextMenu) addAction(a);
+        if (container == m_editorContextMenu) addAction(a);
     }
 
     // The browser choice is an answer the browser command reads, not a command of its own.
     for (const BrowserChoiceRow& choice : browserChoices()) {
-        auto* a = browserMenu->addAction(browserChoiceCaption(choice));
+        auto* a = m_browserMenu->addAction(browserChoiceCaption(choice));
         a->setObjectName(QString::fromLatin1(choice.name));
         a->setData(int(choice.entry));
         a->setVisible(!choice.hidden);

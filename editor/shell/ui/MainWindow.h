@@ -84,10 +84,11 @@ public:
     QAction* action(const QString& controlName) const { return m_actions.value(controlName); }
     QAction* action(CommandId id) const { return m_commandActions[static_cast<std::size_t>(id)]; }
     QMenu* menu(const QString& path) const { return m_menus.value(path); }
-    QToolBar* standardToolBar = nullptr;
-    QToolBar* lowerToolBar = nullptr;
-    QMenu* editorContextMenu = nullptr;
-    QMenu* browserMenu = nullptr;
+    QToolBar* standardToolBar() const { return m_standardToolBar; }
+    QToolBar* lowerToolBar() const { return m_lowerToolBar; }
+    QMenu* editorContextMenu() const { return m_editorContextMenu; }
+    // The menu of the browser button: which browser the preview goes to.
+    QMenu* browserMenu() const { return m_browserMenu; }
 
     // The window's operations other parts call.
     // Opens the file in a tab of its own, or brings its tab forward when it is open already.
@@ -195,6 +196,10 @@ public:
 
 private:
     QsciScintilla* m_editorWidget = nullptr;
+    QToolBar* m_standardToolBar = nullptr;
+    QToolBar* m_lowerToolBar = nullptr;
+    QMenu* m_editorContextMenu = nullptr;
+    QMenu* m_browserMenu = nullptr;
     // A text of the main window in the interface language; lupdate reads tx() as tr().
     QString tx(const char* source) const { return translated(uiLanguage(), staticMetaObject.className(), source); }
     void buildWindow();

@@ -77,9 +77,9 @@ bool chooseBrowser(MainWindow& w, OutsideState& st) {
     if (!st.browsers.any()) return true;
     QAction* chosen = nullptr;
     if (w.browserChoice)
-        chosen = w.browserChoice(*w.browserMenu);
+        chosen = w.browserChoice(*w.browserMenu());
     else
-        chosen = w.browserMenu->exec(w.mapToGlobal(QPoint(40, 100)));
+        chosen = w.browserMenu()->exec(w.mapToGlobal(QPoint(40, 100)));
     if (!chosen) return false;
     // Each entry carries the browser it stands for; an action from anywhere else means the default.
     bool known = false;

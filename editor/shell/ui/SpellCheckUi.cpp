@@ -374,7 +374,7 @@ constexpr int kOffered = 6;
 class SpellMenu : public QObject {
 public:
     SpellMenu(MainWindow& w, SpellCheck* spell) : QObject(spell), m_spell(spell), m_ed(w.editorWidget()) {
-        QMenu* menu = w.editorContextMenu;
+        QMenu* menu = w.editorContextMenu();
         QAction* first = menu->actions().value(0);
         auto add = [menu, first] {
             auto* a = new QAction(menu);

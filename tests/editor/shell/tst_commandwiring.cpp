@@ -119,7 +119,7 @@ class TestCommandWiring : public QObject {
     QAction* bookmarkEntry(const char* subMenu, int n) {
         const int which = qstrcmp(subMenu, "Bookmark1") == 0 ? 0 : 1;
         int seen = 0;
-        for (QAction* a : w().editorContextMenu->actions()) {
+        for (QAction* a : w().editorContextMenu()->actions()) {
             if (!a->menu()) continue;
             if (seen++ != which) continue;
             const QList<QAction*> entries = a->menu()->actions();
@@ -327,7 +327,7 @@ private slots:
         for (const char* name : {"BoldButton", "ItalicButton", "UnderlineButton", "ToolButton7"}) {
             setDocument(QStringLiteral("ab"), 0, 2);
             auto* button = qobject_cast<QToolButton*>(
-                w().standardToolBar->widgetForAction(w().action(QLatin1String(name))));
+                w().standardToolBar()->widgetForAction(w().action(QLatin1String(name))));
             QVERIFY(button);
             button->click();
             QVERIFY2(buf().text().startsWith(QLatin1Char('<')), name);

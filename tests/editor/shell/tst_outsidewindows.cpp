@@ -322,7 +322,7 @@ private slots:
         auto w = makeTestWindow(dir.path());
         qputenv("PATH", oldPath);
         QStringList shown;
-        for (QAction* a : w->browserMenu->actions())
+        for (QAction* a : w->browserMenu()->actions())
             if (a->isVisible() && !a->isSeparator()) shown << a->text();
         QCOMPARE(shown, entries);
     }

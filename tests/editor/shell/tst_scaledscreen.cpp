@@ -162,7 +162,7 @@ private slots:
         QVERIFY(w->menuWidget()->geometry().top() >= 0);
         // The toolbars keep to the window's width; what does not fit is behind their
         // extension button, which unfolds them into more rows.
-        for (QToolBar* bar : {w->standardToolBar, w->lowerToolBar}) {
+        for (QToolBar* bar : {w->standardToolBar(), w->lowerToolBar()}) {
             QVERIFY(w->rect().contains(bar->geometry()));
             auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
             QVERIFY(more);

@@ -99,7 +99,7 @@ class TestSpellCheck : public QObject {
                        int(ed->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0L, pos)) + ed->textHeight(0) / 2);
         QContextMenuEvent event(QContextMenuEvent::Mouse, p, ed->viewport()->mapToGlobal(p));
         QApplication::sendEvent(ed->viewport(), &event);
-        return w.editorContextMenu->isVisible() ? w.editorContextMenu : nullptr;
+        return w.editorContextMenu()->isVisible() ? w.editorContextMenu() : nullptr;
     }
 
     static QStringList offers(QMenu& menu) {
@@ -218,9 +218,9 @@ private slots:
                            int(ed->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0L, posOf(*w, "sentense", 3))));
         QContextMenuEvent event(QContextMenuEvent::Keyboard, caret, ed->mapToGlobal(caret));
         QApplication::sendEvent(ed, &event);
-        QVERIFY(w->editorContextMenu->isVisible());
-        QVERIFY(offers(*w->editorContextMenu).contains("sentence"));
-        w->editorContextMenu->hide();
+        QVERIFY(w->editorContextMenu()->isVisible());
+        QVERIFY(offers(*w->editorContextMenu()).contains("sentence"));
+        w->editorContextMenu()->hide();
     }
 
     void addToDictionaryRemembersTheWord() {
