@@ -50,7 +50,7 @@ static QString noSuchFile() {
     return QString::fromLocal8Bit(std::strerror(ENOENT));
 }
 
-class TestMainForm : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -908,5 +908,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainForm)
-#include "tst_mainform.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

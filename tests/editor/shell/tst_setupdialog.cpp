@@ -83,7 +83,7 @@ void makeProgram(const QString& dir, const QString& name) {
 
 } // namespace
 
-class TestFormSetup : public QObject {
+class TestSetupDialog : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -359,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormSetup)
-#include "tst_formsetup.moc"
+QTEST_MAIN(TestSetupDialog)
+#include "tst_setupdialog.moc"

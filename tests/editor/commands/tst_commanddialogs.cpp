@@ -25,7 +25,7 @@ DocumentTypeDialog& doctype(QDialog& d) {
 }
 } // namespace
 
-class TestCommandForms : public QObject {
+class TestCommandDialogs : public QObject {
     Q_OBJECT
 private slots:
     void init() { setUiLanguage(1); }
@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCommandForms)
-#include "tst_commandforms.moc"
+QTEST_MAIN(TestCommandDialogs)
+#include "tst_commanddialogs.moc"

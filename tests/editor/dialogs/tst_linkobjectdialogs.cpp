@@ -40,7 +40,7 @@ QString memo(const ObjectDialog& f) {
 }
 } // namespace
 
-class TestLinkObjectForms : public QObject {
+class TestLinkObjectDialogs : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
 
@@ -490,5 +490,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLinkObjectForms)
-#include "tst_linkobjectforms.moc"
+QTEST_MAIN(TestLinkObjectDialogs)
+#include "tst_linkobjectdialogs.moc"
