@@ -54,7 +54,7 @@ const FontColour FontColours[] = {
 QComboBox* addColourChoice(QFontDialog& dlg, int preset) {
     auto shown = [](const char* source) { return translated(uiLanguage(), "FontDialog", source); };
     auto* combo = new QComboBox;
-    combo->setObjectName(QStringLiteral("ComboBoxFontColor"));
+    combo->setObjectName(QStringLiteral("fontColorBox"));
     auto swatch = [](int v) {
         QPixmap pm(16, 12);
         pm.fill(fromValue(v));

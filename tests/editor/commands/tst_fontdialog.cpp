@@ -25,7 +25,7 @@ void whenFontDialogShows(std::function<void(QFontDialog&)> work) {
 }
 
 QComboBox* colourList(QFontDialog& dlg) {
-    return dlg.findChild<QComboBox*>(QStringLiteral("ComboBoxFontColor"));
+    return dlg.findChild<QComboBox*>(QStringLiteral("fontColorBox"));
 }
 
 } // namespace
