@@ -59,8 +59,8 @@ TableState& tableState() {
 
 bool selectEnclosingElement(EditorBuffer& buf, const QString& openStem, const QString& closeTag) {
     TableState& st = tableState();
-    st.CellSelected = false;
-    st.RowOrTableSelected = false;
+    st.cellSelected = false;
+    st.rowOrTableSelected = false;
 
     const QString text = buf.text();
     const QString lowered = asciiLower(text);
@@ -120,8 +120,8 @@ bool selectEnclosingElement(EditorBuffer& buf, const QString& openStem, const QS
 
     buf.setSelStart(start);
     buf.setSelLength(C >= 1 ? C + Lc - 1 - start : n - start);
-    if (openStem == QLatin1String("<tr") || openStem == QLatin1String("<table")) st.RowOrTableSelected = true;
-    if (openStem == QLatin1String("<td")) st.CellSelected = true;
+    if (openStem == QLatin1String("<tr") || openStem == QLatin1String("<table")) st.rowOrTableSelected = true;
+    if (openStem == QLatin1String("<td")) st.cellSelected = true;
     return true;
 }
 
@@ -185,17 +185,17 @@ void insertRowOrCell(EditorBuffer& buf, TableElement kind, const PlaceChooser& c
 
 void deleteTableCell(EditorBuffer& buf) {
     selectTableCell(buf);
-    confirmAndDelete(buf, tableState().CellSelected);
+    confirmAndDelete(buf, tableState().cellSelected);
 }
 
 void deleteTableRow(EditorBuffer& buf) {
     selectTableRow(buf);
-    confirmAndDelete(buf, tableState().RowOrTableSelected);
+    confirmAndDelete(buf, tableState().rowOrTableSelected);
 }
 
 void deleteTable(EditorBuffer& buf) {
     selectTable(buf);
-    confirmAndDelete(buf, tableState().RowOrTableSelected);
+    confirmAndDelete(buf, tableState().rowOrTableSelected);
 }
 
 QString normalizeWhitespace(const QString& text) {
@@ -212,7 +212,7 @@ QString normalizeWhitespace(const QString& text) {
 
 QString mergeCells(const QString& text) {
     TableState& st = tableState();
-    st.MergeCount = 1;
+    st.mergeCount = 1;
     const QString lowered = asciiLower(text);
     const qsizetype first = lowered.indexOf(QLatin1String("<td"));
     const qsizetype gt = first < 0 ? -1 : lowered.indexOf(QLatin1Char('>'), first);
@@ -236,7 +236,7 @@ QString mergeCells(const QString& text) {
         const QString lowInner = asciiLower(inner);
         const qsizetype open = lowInner.indexOf(QLatin1String("<td"), from);
         if (open < 0) break;
-        ++st.MergeCount;
+        ++st.mergeCount;
         const qsizetype end = lowInner.indexOf(QLatin1Char('>'), open + 3);
         if (end < 0) break;
         inner.remove(open, end - open + 1);
@@ -252,7 +252,7 @@ QString mergeCells(const QString& text) {
 }
 
 QString adjustSpan(const QString& text) {
-    const int count = tableState().MergeCount;
+    const int count = tableState().mergeCount;
     const QString lowered = asciiLower(text);
     qsizetype lead = 0;
     while (lead < lowered.size() && lowered.at(lead).unicode() <= 32)
@@ -310,7 +310,7 @@ void mergeTableCells(EditorBuffer& buf) {
         return;
     }
     QString r = mergeCells(x);
-    if (tableState().MergeCount > 1) r = adjustSpan(r);
+    if (tableState().mergeCount > 1) r = adjustSpan(r);
     if (!r.isEmpty() && startOffset > 0) buf.replaceSelection(r);
 }
 
@@ -324,9 +324,9 @@ void splitCell(EditorBuffer& buf, const PlaceChooser& choosePlace) {
     const int place = choosePlace ? choosePlace(TableElement::Cell) : InsertCancelled;
     if (place != InsertBefore && place != InsertBehind && place != InsertAtCaret) return;
     TableState& st = tableState();
-    st.MergeCount = -1;
+    st.mergeCount = -1;
     const QString placed = trimBlanks(adjustSpan(buf.selText()));
-    st.MergeCount = 0;
+    st.mergeCount = 0;
     const int at = buf.selStart();
     buf.replaceSelection(placed);
     // The new cell's place is asked relative to what now stands in the text: a cell stays

@@ -11,9 +11,9 @@ class EditorBuffer;
 // What the latest locator run and the latest merge or split left behind; the delete commands
 // read the two flags right after they ran a select command.
 struct TableState {
-    bool CellSelected = false;       // the latest run selected a "<td" element
-    bool RowOrTableSelected = false; // the latest run selected a "<tr" or "<table" element
-    int MergeCount = 0;              // cells joined by the merge; -1 while a split runs
+    bool cellSelected = false;       // the latest run selected a "<td" element
+    bool rowOrTableSelected = false; // the latest run selected a "<tr" or "<table" element
+    int mergeCount = 0;              // cells joined by the merge; -1 while a split runs
 };
 TableState& tableState();
 
@@ -53,9 +53,9 @@ void deleteTable(EditorBuffer& buf);
 QString normalizeWhitespace(const QString& text);
 
 // The cells of text joined into its first cell; empty when nothing is to be replaced (the user
-// has then been told why, where there is something to tell). Sets MergeCount.
+// has then been told why, where there is something to tell). Sets mergeCount.
 QString mergeCells(const QString& text);
-// Writes the column span of the first cell of text: MergeCount - 1 more during a merge, one
+// Writes the column span of the first cell of text: mergeCount - 1 more during a merge, one
 // less (at least 1) during a split.
 QString adjustSpan(const QString& text);
 

@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, flag);
         ScriptedPrompts p;
-        tableState().CellSelected = tableState().RowOrTableSelected = true;
+        tableState().cellSelected = tableState().rowOrTableSelected = true;
         MemoryBuffer buf;
         loadMarked(buf, before);
         const QString text = buf.text();
@@ -125,8 +125,8 @@ private slots:
         QCOMPARE(markedText(buf), after);
         QCOMPARE(buf.text(), text);
         QVERIFY(!buf.isModified());
-        QCOMPARE(tableState().CellSelected, flag == Cell);
-        QCOMPARE(tableState().RowOrTableSelected, flag == RowOrTable);
+        QCOMPARE(tableState().cellSelected, flag == Cell);
+        QCOMPARE(tableState().rowOrTableSelected, flag == RowOrTable);
         QVERIFY(p.asked.isEmpty());
     }
 
@@ -146,7 +146,7 @@ private slots:
         loadMarked(buf, "<table><tr><td>a|</td></tr></table>");
         selectTable(buf);
         QCOMPARE(markedText(buf), QStringLiteral("<table><tr><td>a|</td></tr></table>"));
-        QVERIFY(!tableState().RowOrTableSelected);
+        QVERIFY(!tableState().rowOrTableSelected);
         QCOMPARE(p.messages(), QStringList{message});
         // The cell inside it is no such element and is found as usual.
         p.clear();
@@ -160,14 +160,14 @@ private slots:
         MemoryBuffer buf;
         loadMarked(buf, kPage);
         selectTableCell(buf);
-        QVERIFY(tableState().CellSelected);
-        QVERIFY(!tableState().RowOrTableSelected);
+        QVERIFY(tableState().cellSelected);
+        QVERIFY(!tableState().rowOrTableSelected);
         selectTableRow(buf);
-        QVERIFY(!tableState().CellSelected);
-        QVERIFY(tableState().RowOrTableSelected);
+        QVERIFY(!tableState().cellSelected);
+        QVERIFY(tableState().rowOrTableSelected);
         selectForm(buf); // no form: nothing found
-        QVERIFY(!tableState().CellSelected);
-        QVERIFY(!tableState().RowOrTableSelected);
+        QVERIFY(!tableState().cellSelected);
+        QVERIFY(!tableState().rowOrTableSelected);
     }
 
     void stemsAreComparedAsGiven() {
@@ -178,7 +178,7 @@ private slots:
         loadMarked(buf, kPage);
         QVERIFY(selectEnclosingElement(buf, "<TD", "</TD>"));
         QCOMPARE(buf.selText(), QStringLiteral("<td>a</td>"));
-        QVERIFY(!tableState().CellSelected);
+        QVERIFY(!tableState().cellSelected);
     }
 };
 

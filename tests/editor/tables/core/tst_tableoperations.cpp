@@ -111,7 +111,7 @@ private slots:
         QFETCH(int, mergeCount);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        tableState().MergeCount = mergeCount;
+        tableState().mergeCount = mergeCount;
         QCOMPARE(::adjustSpan(text), expected);
     }
 
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(markedText(buf), after);
         QCOMPARE(p.messages(), message < 0 ? QStringList() : QStringList{uiMessage(message)});
         if (message >= 0) QCOMPARE(p.asked.first().kind, MsgKind::Error);
-        QCOMPARE(tableState().MergeCount, mergeCount);
+        QCOMPARE(tableState().mergeCount, mergeCount);
     }
 
     void mergeMessagesInGerman() {
@@ -315,7 +315,7 @@ private slots:
         splitCell(buf, choose.fn());
         QCOMPARE(markedText(buf), after);
         QCOMPARE(choose.asked, QList<TableElement>{TableElement::Cell});
-        QCOMPARE(tableState().MergeCount, 0);
+        QCOMPARE(tableState().mergeCount, 0);
         QCOMPARE(buf.isModified(), place >= 0);
         QVERIFY(p.asked.isEmpty());
     }
