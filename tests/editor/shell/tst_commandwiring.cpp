@@ -5,6 +5,7 @@
 #include "commands/ui/DocumentTypeDialog.h"
 #include "commands/ui/SearchDialogs.h"
 #include "commands/ui/SpecialCharactersDialog.h"
+#include "dialogs/ui/LinkDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
 #include "shell/ui/MainWindow.h"
@@ -55,6 +56,8 @@ int acceptDialog(QDialog& d) {
         t->variantButtons()->button(0)->click();
     } else if (auto* s = qobject_cast<SpecialCharactersDialog*>(&d)) {
         s->characterButtons().at(5)->click();
+    } else if (auto* l = qobject_cast<LinkDialog*>(&d)) {
+        l->addressEdit()->setText(QStringLiteral("www.example.org"));
     }
     if (auto* p = qobject_cast<InsertPlaceDialog*>(&d)) {
         p->behindButton()->click();
@@ -768,7 +771,12 @@ private slots:
                                         "ToolButtonEditb",
                                         "EditPasteItem",
                                         "EditCutItem",
-                                        "Paragraph1"};
+                                        "Paragraph1",
+                                        "UppertoLower1",
+                                        "Mergecells1",
+                                        "ToolButtonMerge",
+                                        "Link1",
+                                        "ToolButtonLink"};
         QStringList changed, notOneStep;
         for (const CommandRow& row : commandTable()) {
             const QString name = QString::fromLatin1(row.name());
@@ -779,11 +787,18 @@ private slots:
             QApplication::clipboard()->setText(QStringLiteral("<i>geklebt</i>"));
             buf().setText(undoPage);
             buf().resetUndo();
-            // The formatting remover works on the tag at the caret, the others on a word in a cell.
-            if (name == QLatin1String("RemoveFormat1") || name == QLatin1String("ToolButtonRemoveF"))
+            // The formatting remover works on the tag at the caret, the others on a word in a cell;
+            // the case command on a word with a capital, the merge on the cells of a row.
+            if (name == QLatin1String("RemoveFormat1") || name == QLatin1String("ToolButtonRemoveF")) {
                 buf().select(int(undoPage.indexOf(QStringLiteral("<b>fett"))), 0);
-            else
+            } else if (name == QLatin1String("UppertoLower1")) {
+                buf().select(int(undoPage.indexOf(QStringLiteral("Grüße"))), 5);
+            } else if (name == QLatin1String("Mergecells1") || name == QLatin1String("ToolButtonMerge")) {
+                const int cells = int(undoPage.indexOf(QStringLiteral("<td>eins")));
+                buf().select(cells, int(undoPage.indexOf(QStringLiteral("</tr>"), cells)) - cells);
+            } else {
                 buf().select(int(undoPage.indexOf(QStringLiteral("eins"))), 4);
+            }
             // Yes to the question before a deletion, and to any question after it.
             for (int i = 0; i < 3; ++i)
                 m_prompts->messageAnswers.enqueue(MsgAnswer::Yes);
