@@ -5,6 +5,7 @@
 #include "commands/ui/DocumentTypeDialog.h"
 #include "commands/ui/SearchDialogs.h"
 #include "commands/ui/SpecialCharactersDialog.h"
+#include "dialogs/ui/ImageDialog.h"
 #include "dialogs/ui/LinkDialog.h"
 #include "shell/ui/CommandTable.h"
 #include "shell/ui/ScintillaBufferUi.h"
@@ -49,7 +50,8 @@ const QString undoPage = QString::fromUtf8(
     "<form action=\"x\"><input type=\"text\" name=\"a\"></form>\r\n</body>\r\n</html>\r\n");
 
 // Answers whichever dialog a command shows as a user who takes what it offers and presses
-// OK; the document type becomes HTML 4.01 Transitional, a new row or cell goes behind.
+// OK; the document type becomes HTML 4.01 Transitional, a new row or cell goes behind, a link
+// goes to www.example.org and a picture is named bild.png.
 int acceptDialog(QDialog& d) {
     if (auto* t = qobject_cast<DocumentTypeDialog*>(&d)) {
         t->documentButtons()->button(0)->click();
@@ -58,6 +60,8 @@ int acceptDialog(QDialog& d) {
         s->characterButtons().at(5)->click();
     } else if (auto* l = qobject_cast<LinkDialog*>(&d)) {
         l->addressEdit()->setText(QStringLiteral("www.example.org"));
+    } else if (auto* i = qobject_cast<ImageDialog*>(&d)) {
+        i->fileNameEdit()->setText(QStringLiteral("bild.png"));
     }
     if (auto* p = qobject_cast<InsertPlaceDialog*>(&d)) {
         p->behindButton()->click();
@@ -776,7 +780,9 @@ private slots:
                                         "Mergecells1",
                                         "ToolButtonMerge",
                                         "Link1",
-                                        "ToolButtonLink"};
+                                        "ToolButtonLink",
+                                        "Image1",
+                                        "ToolButtonImage"};
         QStringList changed, notOneStep;
         for (const CommandRow& row : commandTable()) {
             const QString name = QString::fromLatin1(row.name());
