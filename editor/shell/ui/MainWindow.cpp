@@ -337,6 +337,7 @@ void MainWindow::buildCommands() {
         a->setData(int(choice.entry));
         a->setVisible(!choice.hidden);
         m_actions.insert(a->objectName(), a);
+        m_browserEntries[static_cast<std::size_t>(choice.entry)] = a;
     }
 
     // Keys the window sees first, whichever control has the focus.
@@ -983,7 +984,7 @@ void MainWindow::applyUiLanguage() {
                     ->setText(uiMessage(213) + QString::number(i));
     }
     for (const BrowserChoiceRow& choice : browserChoices())
-        m_actions.value(QString::fromLatin1(choice.name))->setText(browserChoiceCaption(choice));
+        browserEntry(choice.entry)->setText(browserChoiceCaption(choice));
     m_menus.value(QStringLiteral("File/Encoding"))->setTitle(tx("Encoding"));
     m_menus.value(QStringLiteral("File/LineEnds"))->setTitle(tx("Line ends"));
     updateFormatPanels();

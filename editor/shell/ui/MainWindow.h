@@ -5,6 +5,7 @@
 
 #include "Translations.h"
 #include "shell/core/EditorSettings.h"
+#include "shell/core/ExternalPrograms.h"
 #include "shell/core/UiMessages.h"
 #include "shell/ui/CommandIds.h"
 #include "shell/ui/CommandRegistry.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -89,6 +91,10 @@ public:
     QMenu* editorContextMenu() const { return m_editorContextMenu; }
     // The menu of the browser button: which browser the preview goes to.
     QMenu* browserMenu() const { return m_browserMenu; }
+    // The entry of that menu which sends the preview to the given browser.
+    QAction* browserEntry(BrowserEntry entry) const {
+        return m_browserEntries[static_cast<std::size_t>(entry)];
+    }
 
     // The window's operations other parts call.
     // Opens the file in a tab of its own, or brings its tab forward when it is open already.
@@ -200,6 +206,7 @@ private:
     QToolBar* m_lowerToolBar = nullptr;
     QMenu* m_editorContextMenu = nullptr;
     QMenu* m_browserMenu = nullptr;
+    std::array<QAction*, 4> m_browserEntries{};
     // A text of the main window in the interface language; lupdate reads tx() as tr().
     QString tx(const char* source) const { return translated(uiLanguage(), staticMetaObject.className(), source); }
     void buildWindow();

@@ -105,10 +105,10 @@ void attachOutsideWorld(MainWindow& w) {
     w.onStartUpBegins = [&w, st] {
         clearRecentMenu(w, st->recent);
         st->browsers = findBrowsers();
-        w.action(QStringLiteral("Firefox1"))->setVisible(!st->browsers.firefox.isEmpty());
-        w.action(QStringLiteral("Chrome1"))->setVisible(!st->browsers.chrome.isEmpty());
-        w.action(QStringLiteral("Edge1"))->setVisible(!st->browsers.edge.isEmpty());
-        w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers));
+        w.browserEntry(BrowserEntry::Firefox)->setVisible(!st->browsers.firefox.isEmpty());
+        w.browserEntry(BrowserEntry::Chrome)->setVisible(!st->browsers.chrome.isEmpty());
+        w.browserEntry(BrowserEntry::Edge)->setVisible(!st->browsers.edge.isEmpty());
+        w.browserEntry(BrowserEntry::Chrome)->setText(chromeEntryCaption(st->browsers));
         st->colorTool = findColorTool(w.programFolder());
         w.action(CommandId::ColorPicker)->setVisible(!st->colorTool.isEmpty());
     };
@@ -116,7 +116,7 @@ void attachOutsideWorld(MainWindow& w) {
     w.onSettingsLoaded = [&w, st] { st->externalBrowser = w.settings.externalBrowser; };
     // The menu names the browser that was found, in either language.
     w.onLanguageApplied = [&w, st] {
-        w.action(QStringLiteral("Chrome1"))->setText(chromeEntryCaption(st->browsers));
+        w.browserEntry(BrowserEntry::Chrome)->setText(chromeEntryCaption(st->browsers));
     };
 
     w.onStartUpDone = [&w, st] {

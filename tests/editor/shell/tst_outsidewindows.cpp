@@ -179,7 +179,10 @@ private slots:
         ScriptedWindowPrompts prompts;
         auto w = makeTestWindow(dir.path());
         qputenv("PATH", oldPath);
-        QVERIFY(w->action(QStringLiteral("Firefox1"))->isVisible());
+        // The entry keeps its object name beside its typed access.
+        QCOMPARE(w->browserEntry(BrowserEntry::Firefox), w->action(QStringLiteral("Firefox1")));
+        QVERIFY(w->browserEntry(BrowserEntry::Firefox)->isVisible());
+        QVERIFY(!w->browserEntry(BrowserEntry::Edge)->isVisible());
         RecordingLauncher launcher;
         QStringList offered;
         QAction* answer = nullptr;
@@ -205,7 +208,7 @@ private slots:
         QVERIFY(launcher.started.isEmpty());
 
         // Firefox chosen for the preview is the browser editing uses from then on.
-        answer = w->action(QStringLiteral("Firefox1"));
+        answer = w->browserEntry(BrowserEntry::Firefox);
         QVERIFY(w->runCommand(QStringLiteral("ToolButtonBrowser")));
         QVERIFY(w->runCommand(QStringLiteral("MenEdit")));
         QCOMPARE(offered.size(), 2);
