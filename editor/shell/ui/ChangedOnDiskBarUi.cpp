@@ -54,6 +54,17 @@ void ChangedOnDiskBar::retranslate() {
     m_text->setText(m_change == DiskChange::None ? QString() : changedOnDiskText(m_change, m_fileName));
 }
 
+DeletedOnDiskNote::DeletedOnDiskNote(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("DiskNote"));
+    setStyleSheet(QStringLiteral("QLabel { color: #a02000; padding: 0 6px; }"));
+    retranslate();
+    hide();
+}
+
+void DeletedOnDiskNote::retranslate() {
+    setText(deletedOnDiskNote());
+}
+
 void wireDiskWatchEntries(MainWindow& w) {
     QMenu* extra = w.menu(QStringLiteral("Extra"));
     if (!extra) return;
@@ -72,7 +83,7 @@ void wireDiskWatchEntries(MainWindow& w) {
         a->setText(reloadSilentlyCaption());
         for (ChangedOnDiskBar* bar : w.findChildren<ChangedOnDiskBar*>())
             bar->retranslate();
-        for (QLabel* note : w.findChildren<QLabel*>(QStringLiteral("DiskNote")))
-            note->setText(deletedOnDiskNote());
+        for (DeletedOnDiskNote* note : w.findChildren<DeletedOnDiskNote*>())
+            note->retranslate();
     };
 }

@@ -5,8 +5,8 @@
 #include "shell/core/DiskIdentity.h"
 
 #include <QFrame>
+#include <QLabel>
 
-class QLabel;
 class QPushButton;
 
 class ChangedOnDiskBar : public QFrame {
@@ -34,6 +34,14 @@ private:
     QPushButton* m_keep;
     DiskChange m_change = DiskChange::None;
     QString m_fileName;
+};
+
+// The status bar's note that the document in front has lost its file.
+class DeletedOnDiskNote : public QLabel {
+    Q_OBJECT
+public:
+    explicit DeletedOnDiskNote(QWidget* parent = nullptr);
+    void retranslate();
 };
 
 class MainWindow;

@@ -1485,11 +1485,7 @@ void MainWindow::attachDiskWatch(DocumentPane& pane) {
     auto* watch = new DiskWatch(pane.document->diskRecord, &pane);
     auto* bar = new ChangedOnDiskBar(&pane);
     pane.column()->insertWidget(0, bar);
-    auto* note = new QLabel(statusBar());
-    note->setObjectName(QStringLiteral("DiskNote"));
-    note->setStyleSheet(QStringLiteral("QLabel { color: #a02000; padding: 0 6px; }"));
-    note->setText(deletedOnDiskNote());
-    note->hide();
+    auto* note = new DeletedOnDiskNote(statusBar());
     statusBar()->addPermanentWidget(note);
     connect(&pane, &QObject::destroyed, note, &QObject::deleteLater);
     // The status bar speaks of the document in front.
