@@ -389,13 +389,22 @@ void SiteDock::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------- the window's part
 
+namespace {
+// The window's one dock, kept where the window keeps its parts.
+struct SiteDockSlot : QObject {
+    explicit SiteDockSlot(MainWindow* w) : QObject(w) {}
+    QPointer<SiteDock> dock;
+};
+} // namespace
+
 SiteDock* siteDockOf(MainWindow& w) {
-    return w.findChild<SiteDock*>(QStringLiteral("SiteDock"), Qt::FindDirectChildrenOnly);
+    return w.part<SiteDockSlot>().dock;
 }
 
 void attachSiteDock(MainWindow& w) {
     if (siteDockOf(w)) return;
     auto* dock = new SiteDock(w);
+    w.part<SiteDockSlot>().dock = dock;
     w.addDockWidget(Qt::LeftDockWidgetArea, dock);
     const SiteSettings s = SiteSettings::load(w.dataFolder());
     dock->setShowAllFiles(s.showAllFiles);
