@@ -233,14 +233,11 @@ void ReplaceDialog::replaceSelection() {
 
 int ReplaceDialog::replaceAll() {
     if (!m_buffer) return 0;
-    const SearchPattern p = pattern();
     int n = 0;
-    if (p.regex) {
-        // Replace All with an expression is one step of the editor's undo, whatever it changes.
+    {
+        // Replace All is one step of the editor's undo, whatever it changes and however.
         const EditTransaction step(*m_buffer);
-        n = replaceAllPatternInDocument(*m_buffer, p, m_replaceEdit->text());
-    } else {
-        n = replaceAllInDocument(*m_buffer, p.text, m_replaceEdit->text(), p.matchCase);
+        n = replaceAllPatternInDocument(*m_buffer, pattern(), m_replaceEdit->text());
     }
     updateMatchMarks();
     return n;
